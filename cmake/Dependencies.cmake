@@ -1,0 +1,31 @@
+# Libraries come from Debian's packages (scripts/setup.sh installs them).
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PNG REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(SDL2 REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+
+# Bullet's CMake config exposes variables, not targets: wrap them once here.
+if(NOT TARGET mx::bullet)
+  add_library(mx_bullet INTERFACE)
+  target_include_directories(mx_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+  target_link_libraries(mx_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+  add_library(mx::bullet ALIAS mx_bullet)
+endif()
+
+# cpp-httplib ships as a compiled library with a pkg-config file on Debian.
+if(NOT TARGET mx::httplib)
+  add_library(mx_httplib INTERFACE)
+  target_link_libraries(mx_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+  add_library(mx::httplib ALIAS mx_httplib)
+endif()

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the game and runs its main job against the embedded local backend.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh normal mx_game
+exec build/normal/app/mx_game "$@"
