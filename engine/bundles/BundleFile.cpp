@@ -1,0 +1,206 @@
+#include "engine/bundles/BundleFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <xxhash.h>
+
+namespace engine {
+
+using namespace bundle_format;
+
+namespace {
+
+bool SetError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+// Final path part without folders: "Brands/BrandPreviewX" -> "BrandPreviewX".
+std::string_view ShortName(std::string_view name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string BundleFile::FoldName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::shared_ptr<BundleFile> BundleFile::OpenPath(const std::string& path, std::string* error,
+                                                 bool verifyPayloads) {
+    auto source = ByteSource::OpenFile(path, error);
+    if (!source) return nullptr;
+    return Open(std::move(source), error, verifyPayloads);
+}
+
+std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source, std::string* error,
+                                             bool verifyPayloads) {
+    if (!source) {
+        SetError(error, "no data");
+        return nullptr;
+    }
+    const std::uint64_t fileSize = source->size();
+    const std::string& where = source->description();
+    auto fail = [&](const std::string& message) -> std::shared_ptr<BundleFile> {
+        SetError(error, "bundle '" + where + "': " + message);
+        return nullptr;
+    };
+
+    if (fileSize < kHeaderSize)
+        return fail("file is " + std::to_string(fileSize) + " bytes, too short for a bundle header");
+    unsigned char header[kHeaderSize];
+    if (!source->ReadAt(0, header, kHeaderSize)) return fail("cannot read the header");
+    if (std::memcmp(header + kOffMagic, kMagic, sizeof kMagic) != 0) return fail("not a bundle file (bad magic)");
+
+    const std::uint32_t version = GetU32(header + kOffVersion);
+    if (version == 0 || version > kFormatVersion)
+        return fail("format version " + std::to_string(version) + " is not supported (this build reads up to " +
+                    std::to_string(kFormatVersion) + ")");
+    if (GetU64(header + kOffHeaderChecksum) != Checksum(header, kOffHeaderChecksum))
+        return fail("header checksum mismatch");
+
+    const std::uint64_t declaredSize = GetU64(header + kOffFileSize);
+    if (declaredSize != fileSize)
+        return fail(fileSize < declaredSize ? "file is truncated (" + std::to_string(fileSize) + " of " +
+                                                  std::to_string(declaredSize) + " bytes)"
+                                            : "file has " + std::to_string(fileSize - declaredSize) +
+                                                  " unexpected trailing bytes");
+
+    const std::uint32_t count = GetU32(header + kOffAssetCount);
+    const std::uint64_t indexOffset = GetU64(header + kOffIndexOffset);
+    const std::uint64_t indexSize = GetU64(header + kOffIndexSize);
+    if (indexOffset < kHeaderSize || indexOffset > fileSize || indexSize > fileSize - indexOffset)
+        return fail("index lies outside the file");
+    if (indexSize > kMaxIndexSize) return fail("index is larger than any bundle index may be");
+    if (count > indexSize / kEntryFixedSize) return fail("index is too small for its asset count");
+
+    std::vector<unsigned char> index(static_cast<std::size_t>(indexSize));
+    if (!source->ReadAt(indexOffset, index.data(), index.size())) return fail("cannot read the index");
+    if (GetU64(header + kOffIndexChecksum) != Checksum(index.data(), index.size()))
+        return fail("index checksum mismatch");
+
+    std::shared_ptr<BundleFile> file(new BundleFile());
+    file->source_ = std::move(source);
+    file->formatVersion_ = version;
+    file->entries_.reserve(count);
+
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (index.size() - at < kEntryFixedSize) return fail("index entry " + std::to_string(i) + " is cut off");
+        const unsigned char* p = index.data() + at;
+        BundleIndexEntry e;
+        e.id = GetU32(p + 0);
+        e.parent = static_cast<std::int32_t>(GetU32(p + 4));
+        const std::uint8_t type = p[8];
+        const std::uint16_t nameLength = GetU16(p + 10);
+        e.offset = GetU64(p + 12);
+        e.storedSize = GetU64(p + 20);
+        e.rawSize = GetU64(p + 28);
+        e.checksum = GetU64(p + 36);
+        at += kEntryFixedSize;
+        const std::string label = "index entry " + std::to_string(i);
+        if (!IsKnownAssetType(type)) return fail(label + " has unknown asset type " + std::to_string(type));
+        e.type = static_cast<AssetType>(type);
+        if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label + " has a bad name length");
+        if (index.size() - at < nameLength) return fail(label + " name runs past the index");
+        e.name.assign(reinterpret_cast<const char*>(index.data() + at), nameLength);
+        at += nameLength;
+        if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
+            return fail(label + " ('" + e.name + "') points outside the payload area");
+        if (e.rawSize > kMaxRawAssetSize || e.rawSize > e.storedSize * kMaxInflateRatio + kInflateSlack)
+            return fail(label + " ('" + e.name + "') claims an impossible raw size");
+        if (!file->byId_.emplace(e.id, file->entries_.size()).second)
+            return fail(label + " repeats id " + std::to_string(e.id));
+        file->entries_.push_back(std::move(e));
+    }
+    if (at != index.size()) return fail("index has trailing bytes");
+
+    for (std::size_t i = 0; i < file->entries_.size(); ++i) {
+        const BundleIndexEntry& e = file->entries_[i];
+        if (e.isSubAsset()) {
+            const BundleIndexEntry* parent = file->FindById(static_cast<std::uint32_t>(e.parent));
+            if (e.parent < 0 || !parent || parent->isSubAsset() || parent == &e)
+                return fail("asset '" + e.name + "' names a parent that is not a top-level asset");
+            file->children_[parent->id].push_back(i);
+        }
+        const std::string full = FoldName(e.name);
+        const std::string shortName(ShortName(full));
+        file->byName_.emplace(full, i);
+        if (shortName != full) file->byName_.emplace(shortName, i);
+    }
+    if (verifyPayloads && !file->VerifyPayloads(error)) return nullptr;
+    return file;
+}
+
+bool BundleFile::VerifyPayloads(std::string* error) const {
+    constexpr std::size_t kChunk = 1u << 20;
+    std::vector<unsigned char> buffer;
+    XXH3_state_t* state = XXH3_createState();
+    if (!state) return SetError(error, "bundle '" + description() + "': out of memory");
+    bool ok = true;
+    for (const BundleIndexEntry& e : entries_) {
+        XXH3_64bits_reset(state);
+        std::uint64_t at = e.offset;
+        std::uint64_t left = e.storedSize;
+        while (left > 0 && ok) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk));
+            buffer.resize(std::max(buffer.size(), n));
+            ok = source_->ReadAt(at, buffer.data(), n);
+            if (ok) XXH3_64bits_update(state, buffer.data(), n);
+            at += n;
+            left -= n;
+        }
+        if (!ok) {
+            SetError(error, "bundle '" + description() + "': cannot read asset '" + e.name + "'");
+            break;
+        }
+        if (XXH3_64bits_digest(state) != e.checksum) {
+            ok = SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + e.name + "'");
+            break;
+        }
+    }
+    XXH3_freeState(state);
+    return ok;
+}
+
+const BundleIndexEntry* BundleFile::FindById(std::uint32_t id) const {
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &entries_[it->second];
+}
+
+std::vector<const BundleIndexEntry*> BundleFile::FindByName(std::string_view name) const {
+    std::vector<std::size_t> hits;
+    const auto range = byName_.equal_range(FoldName(name));
+    for (auto it = range.first; it != range.second; ++it) hits.push_back(it->second);
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    std::vector<const BundleIndexEntry*> out;
+    out.reserve(hits.size());
+    for (std::size_t i : hits) out.push_back(&entries_[i]);
+    return out;
+}
+
+std::vector<const BundleIndexEntry*> BundleFile::Children(std::uint32_t id) const {
+    std::vector<const BundleIndexEntry*> out;
+    const auto it = children_.find(id);
+    if (it == children_.end()) return out;
+    for (std::size_t i : it->second) out.push_back(&entries_[i]);
+    return out;
+}
+
+bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out,
+                            std::string* error) const {
+    out.resize(static_cast<std::size_t>(entry.storedSize));
+    if (!source_->ReadAt(entry.offset, out.data(), out.size()))
+        return SetError(error, "bundle '" + description() + "': cannot read asset '" + entry.name + "'");
+    if (Checksum(out.data(), out.size()) != entry.checksum)
+        return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/bundles/BundleIndexEntry.h"
+#include "engine/bundles/ByteSource.h"
+
+namespace engine {
+
+// A validated bundle container: header and index are read and checked when it opens,
+// payloads are read (and their checksums checked) on demand. Opening fails, with a
+// reason, on anything that does not add up (bad magic, newer format, truncation, index
+// or payload ranges outside the file, duplicate ids, bad parents), so a BundleFile that
+// exists has an index whose every range lies inside the file.
+class BundleFile {
+public:
+    // With verifyPayloads, every payload's checksum is checked as well (one sequential
+    // pass over the file), so a corrupt asset anywhere keeps the whole bundle closed.
+    static std::shared_ptr<BundleFile> Open(std::shared_ptr<ByteSource> source, std::string* error,
+                                            bool verifyPayloads = true);
+    static std::shared_ptr<BundleFile> OpenPath(const std::string& path, std::string* error,
+                                                bool verifyPayloads = true);
+
+    const std::vector<BundleIndexEntry>& entries() const { return entries_; }
+    const std::string& description() const { return source_->description(); }
+    std::uint32_t formatVersion() const { return formatVersion_; }
+    std::uint64_t fileSize() const { return source_->size(); }
+
+    // Entry by id; nullptr when absent.
+    const BundleIndexEntry* FindById(std::uint32_t id) const;
+    // Entries whose full name or final path part (without folders) equals `name`
+    // regardless of letter case, in index order.
+    std::vector<const BundleIndexEntry*> FindByName(std::string_view name) const;
+    // The sub-assets of an entry, in index order.
+    std::vector<const BundleIndexEntry*> Children(std::uint32_t id) const;
+
+    // Reads the stored bytes of an entry into `out` and checks its checksum.
+    bool ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out,
+                    std::string* error) const;
+
+    // Checks every payload's checksum; false with the first bad asset named.
+    bool VerifyPayloads(std::string* error) const;
+
+    // Case-folded lookup key: ASCII lower case (asset names are ASCII in practice; other
+    // bytes are kept as they are).
+    static std::string FoldName(std::string_view name);
+
+private:
+    BundleFile() = default;
+
+    std::shared_ptr<ByteSource> source_;
+    std::uint32_t formatVersion_ = 0;
+    std::vector<BundleIndexEntry> entries_;
+    std::unordered_map<std::uint32_t, std::size_t> byId_;
+    std::unordered_multimap<std::string, std::size_t> byName_;
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/bundles/BundleFormat.h"
+
+#include <xxhash.h>
+
+namespace engine {
+
+std::string_view AssetTypeName(AssetType type) {
+    switch (type) {
+        case AssetType::Text: return "Text";
+        case AssetType::Texture: return "Texture";
+        case AssetType::Sprite: return "Sprite";
+        case AssetType::Mesh: return "Mesh";
+        case AssetType::Template: return "Template";
+    }
+    return "Unknown";
+}
+
+bool IsKnownAssetType(std::uint8_t value) {
+    return value >= static_cast<std::uint8_t>(AssetType::Text) &&
+           value <= static_cast<std::uint8_t>(AssetType::Template);
+}
+
+namespace bundle_format {
+
+std::uint64_t Checksum(const void* data, std::size_t size) { return XXH3_64bits(data, size); }
+
+void PutU16(unsigned char* out, std::uint16_t v) {
+    out[0] = static_cast<unsigned char>(v);
+    out[1] = static_cast<unsigned char>(v >> 8);
+}
+void PutU32(unsigned char* out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void PutU64(unsigned char* out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+std::uint16_t GetU16(const unsigned char* in) {
+    return static_cast<std::uint16_t>(in[0] | (in[1] << 8));
+}
+std::uint32_t GetU32(const unsigned char* in) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | in[i];
+    return v;
+}
+std::uint64_t GetU64(const unsigned char* in) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | in[i];
+    return v;
+}
+
+}  // namespace bundle_format
+}  // namespace engine

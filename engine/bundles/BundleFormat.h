@@ -1,0 +1,68 @@
+#pragma once
+// On-disk layout of our asset bundle files (all integers little-endian).
+//
+//   [header: 64 bytes][payload 0][payload 1]...[index]
+//
+// The header names the index by offset and size; the index lists every asset with its
+// id, parent id (for sub-assets such as the sprites of a texture), type, name and the
+// offset, stored size, raw size and checksum of its zlib payload. The index sits at the
+// end so the writer can stream payloads without knowing the index size up front.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+enum class AssetType : std::uint8_t {
+    Text = 1,
+    Texture = 2,
+    Sprite = 3,
+    Mesh = 4,
+    Template = 5,
+};
+
+// Human-readable name for log lines ("Text", "Texture", ...); "Unknown" otherwise.
+std::string_view AssetTypeName(AssetType type);
+bool IsKnownAssetType(std::uint8_t value);
+
+namespace bundle_format {
+
+inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
+inline constexpr std::uint32_t kFormatVersion = 1;
+inline constexpr std::size_t kHeaderSize = 64;
+// id(4) parent(4) type(1) flags(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
+inline constexpr std::size_t kEntryFixedSize = 44;
+inline constexpr std::int32_t kNoParent = -1;
+
+// Bounds that keep a hostile file from driving allocation: nothing beyond these is
+// ever allocated, whatever the header or index claims.
+inline constexpr std::size_t kMaxNameLength = 1024;
+inline constexpr std::uint64_t kMaxIndexSize = 64ull << 20;
+inline constexpr std::uint64_t kMaxRawAssetSize = 1ull << 30;
+// Deflate cannot expand data by more than about 1032:1; a raw size claiming more than
+// that for its stored bytes is a lie and is rejected before anything is inflated.
+inline constexpr std::uint64_t kMaxInflateRatio = 1032;
+inline constexpr std::uint64_t kInflateSlack = 1024;
+
+// Header field offsets.
+inline constexpr std::size_t kOffMagic = 0;
+inline constexpr std::size_t kOffVersion = 8;
+inline constexpr std::size_t kOffFlags = 12;
+inline constexpr std::size_t kOffAssetCount = 16;
+inline constexpr std::size_t kOffIndexOffset = 24;
+inline constexpr std::size_t kOffIndexSize = 32;
+inline constexpr std::size_t kOffIndexChecksum = 40;
+inline constexpr std::size_t kOffFileSize = 48;
+inline constexpr std::size_t kOffHeaderChecksum = 56;
+
+std::uint64_t Checksum(const void* data, std::size_t size);
+
+void PutU16(unsigned char* out, std::uint16_t v);
+void PutU32(unsigned char* out, std::uint32_t v);
+void PutU64(unsigned char* out, std::uint64_t v);
+std::uint16_t GetU16(const unsigned char* in);
+std::uint32_t GetU32(const unsigned char* in);
+std::uint64_t GetU64(const unsigned char* in);
+
+}  // namespace bundle_format
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/bundles/BundleWriter.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+using namespace bundle_format;
+
+BundleWriter::BundleWriter(int compressionLevel) : level_(compressionLevel) {}
+
+std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
+                                               std::string_view raw, std::int32_t parent,
+                                               std::string* error) {
+    return Add(std::move(name), type,
+               std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(raw.data()),
+                                              raw.size()),
+               parent, error);
+}
+
+std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
+                                               std::span<const unsigned char> raw,
+                                               std::int32_t parent, std::string* error) {
+    auto fail = [&](std::string message) -> std::optional<std::uint32_t> {
+        if (error) *error = std::move(message);
+        return std::nullopt;
+    };
+    if (name.empty() || name.size() > kMaxNameLength)
+        return fail("asset name must be 1.." + std::to_string(kMaxNameLength) + " bytes: '" +
+                    name + "'");
+    if (!IsKnownAssetType(static_cast<std::uint8_t>(type)))
+        return fail("asset '" + name + "' has an unknown type");
+    if (raw.size() > kMaxRawAssetSize)
+        return fail("asset '" + name + "' is larger than a bundle can hold");
+    if (parent != kNoParent &&
+        (parent < 0 || static_cast<std::size_t>(parent) >= entries_.size() ||
+         entries_[static_cast<std::size_t>(parent)].isSubAsset()))
+        return fail("asset '" + name + "' names a parent that is not a top-level asset");
+
+    std::vector<unsigned char> out(compressBound(static_cast<uLong>(raw.size())));
+    uLongf outSize = static_cast<uLongf>(out.size());
+    if (compress2(out.data(), &outSize, raw.data(), static_cast<uLong>(raw.size()), level_) != Z_OK)
+        return fail("zlib failed to compress asset '" + name + "'");
+    out.resize(outSize);
+
+    BundleIndexEntry e;
+    e.id = static_cast<std::uint32_t>(entries_.size());
+    e.parent = parent;
+    e.type = type;
+    e.name = std::move(name);
+    e.storedSize = out.size();
+    e.rawSize = raw.size();
+    e.checksum = Checksum(out.data(), out.size());
+    entries_.push_back(std::move(e));
+    stored_.push_back(std::move(out));
+    return entries_.back().id;
+}
+
+std::vector<unsigned char> BundleWriter::Serialize() const {
+    std::uint64_t payloadBytes = 0;
+    for (const auto& s : stored_) payloadBytes += s.size();
+
+    std::vector<unsigned char> index;
+    std::uint64_t offset = kHeaderSize;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BundleIndexEntry& e = entries_[i];
+        unsigned char fixed[kEntryFixedSize];
+        PutU32(fixed + 0, e.id);
+        PutU32(fixed + 4, static_cast<std::uint32_t>(e.parent));
+        fixed[8] = static_cast<unsigned char>(e.type);
+        fixed[9] = 0;
+        PutU16(fixed + 10, static_cast<std::uint16_t>(e.name.size()));
+        PutU64(fixed + 12, offset);
+        PutU64(fixed + 20, e.storedSize);
+        PutU64(fixed + 28, e.rawSize);
+        PutU64(fixed + 36, e.checksum);
+        index.insert(index.end(), fixed, fixed + kEntryFixedSize);
+        index.insert(index.end(), e.name.begin(), e.name.end());
+        offset += e.storedSize;
+    }
+
+    const std::uint64_t indexOffset = kHeaderSize + payloadBytes;
+    const std::uint64_t fileSize = indexOffset + index.size();
+    std::vector<unsigned char> file;
+    file.reserve(static_cast<std::size_t>(fileSize));
+    file.resize(kHeaderSize, 0);
+    std::memcpy(file.data() + kOffMagic, kMagic, sizeof kMagic);
+    PutU32(file.data() + kOffVersion, kFormatVersion);
+    PutU32(file.data() + kOffFlags, 0);
+    PutU32(file.data() + kOffAssetCount, static_cast<std::uint32_t>(entries_.size()));
+    PutU64(file.data() + kOffIndexOffset, indexOffset);
+    PutU64(file.data() + kOffIndexSize, index.size());
+    PutU64(file.data() + kOffIndexChecksum, Checksum(index.data(), index.size()));
+    PutU64(file.data() + kOffFileSize, fileSize);
+    PutU64(file.data() + kOffHeaderChecksum, Checksum(file.data(), kOffHeaderChecksum));
+    for (const auto& s : stored_) file.insert(file.end(), s.begin(), s.end());
+    file.insert(file.end(), index.begin(), index.end());
+    return file;
+}
+
+bool BundleWriter::WriteToFile(const std::string& path, std::string* error) const {
+    const std::vector<unsigned char> bytes = Serialize();
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            if (error) *error = "cannot write '" + temp + "'";
+            return false;
+        }
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "failed writing '" + temp + "'";
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        if (error) *error = "cannot move '" + temp + "' to '" + path + "': " + ec.message();
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/bundles/BundleIndexEntry.h"
+
+namespace engine {
+
+// Builds one bundle file: payloads are compressed as they are added, then WriteToFile
+// writes header, payloads and index in one go (to a temporary file that is renamed
+// over the target, so a failed write never leaves half a bundle behind).
+class BundleWriter {
+public:
+    explicit BundleWriter(int compressionLevel = 6);
+
+    // Adds an asset and returns its id (ids run from 0 in the order of adding). `parent`
+    // is the id of the asset this one is a sub-asset of (the texture of a sprite).
+    // Nothing (and *error set) for a bad name, an oversized payload or a bad parent.
+    std::optional<std::uint32_t> Add(std::string name, AssetType type,
+                                     std::span<const unsigned char> raw,
+                                     std::int32_t parent = bundle_format::kNoParent,
+                                     std::string* error = nullptr);
+    std::optional<std::uint32_t> Add(std::string name, AssetType type, std::string_view raw,
+                                     std::int32_t parent = bundle_format::kNoParent,
+                                     std::string* error = nullptr);
+
+    std::size_t assetCount() const { return entries_.size(); }
+    const std::vector<BundleIndexEntry>& entries() const { return entries_; }
+
+    // The whole file as bytes.
+    std::vector<unsigned char> Serialize() const;
+    bool WriteToFile(const std::string& path, std::string* error) const;
+
+private:
+    int level_;
+    std::vector<BundleIndexEntry> entries_;
+    std::vector<std::vector<unsigned char>> stored_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/bundles/ByteSource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+class FileByteSource final : public ByteSource {
+public:
+    FileByteSource(int fd, std::uint64_t size, std::string path)
+        : fd_(fd), size_(size), path_(std::move(path)) {}
+    ~FileByteSource() override { ::close(fd_); }
+
+    std::uint64_t size() const override { return size_; }
+    const std::string& description() const override { return path_; }
+
+    bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const override {
+        if (offset > size_ || count > size_ - offset) return false;
+        auto* dst = static_cast<unsigned char*>(out);
+        while (count > 0) {
+            const ssize_t got = ::pread(fd_, dst, count, static_cast<off_t>(offset));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;  // error, or the file shrank under us
+            dst += got;
+            offset += static_cast<std::uint64_t>(got);
+            count -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+    std::uint64_t size_;
+    std::string path_;
+};
+
+class MemoryByteSource final : public ByteSource {
+public:
+    MemoryByteSource(std::vector<unsigned char> bytes, std::string description)
+        : bytes_(std::move(bytes)), description_(std::move(description)) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+    const std::string& description() const override { return description_; }
+
+    bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const override {
+        if (offset > bytes_.size() || count > bytes_.size() - offset) return false;
+        if (count > 0) std::memcpy(out, bytes_.data() + offset, count);
+        return true;
+    }
+
+private:
+    std::vector<unsigned char> bytes_;
+    std::string description_;
+};
+
+}  // namespace
+
+std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "cannot open '" + path + "': " + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error) *error = "'" + path + "' is not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_shared<FileByteSource>(fd, static_cast<std::uint64_t>(st.st_size), path);
+}
+
+std::shared_ptr<ByteSource> ByteSource::FromMemory(std::vector<unsigned char> bytes,
+                                                   std::string description) {
+    return std::make_shared<MemoryByteSource>(std::move(bytes), std::move(description));
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/bundles/PayloadInflater.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize)
+    : stored_(stored), rawSize_(rawSize) {
+    initialized_ = inflateInit(&stream_) == Z_OK;
+    ok_ = initialized_;
+    if (!ok_) error_ = "zlib could not start";
+}
+
+PayloadInflater::~PayloadInflater() {
+    if (initialized_) inflateEnd(&stream_);
+}
+
+bool PayloadInflater::Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    ok_ = false;
+    return false;
+}
+
+void PayloadInflater::FeedInput() {
+    if (stream_.avail_in > 0 || fed_ >= stored_.size()) return;
+    const std::size_t chunk =
+        std::min<std::size_t>(stored_.size() - fed_, std::numeric_limits<uInt>::max());
+    // zlib's API takes non-const input but never writes through it.
+    stream_.next_in = const_cast<Bytef*>(stored_.data() + fed_);
+    stream_.avail_in = static_cast<uInt>(chunk);
+    fed_ += chunk;
+}
+
+bool PayloadInflater::Read(void* out, std::size_t count) {
+    if (!ok_) return false;
+    if (count > remaining()) return Fail("payload is shorter than its contents claim");
+    auto* dst = static_cast<unsigned char*>(out);
+    while (count > 0) {
+        if (ended_) return Fail("payload ended early");
+        FeedInput();
+        const std::size_t chunk = std::min<std::size_t>(count, std::numeric_limits<uInt>::max());
+        stream_.next_out = dst;
+        stream_.avail_out = static_cast<uInt>(chunk);
+        const int rc = inflate(&stream_, Z_NO_FLUSH);
+        const std::size_t got = chunk - stream_.avail_out;
+        dst += got;
+        count -= got;
+        produced_ += got;
+        if (rc == Z_STREAM_END) {
+            ended_ = true;
+        } else if (rc == Z_BUF_ERROR && got == 0 && stream_.avail_in == 0 && fed_ >= stored_.size()) {
+            return Fail("payload is truncated");
+        } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            return Fail(std::string("payload is corrupt (") + (stream_.msg ? stream_.msg : "zlib") + ")");
+        }
+    }
+    return true;
+}
+
+bool PayloadInflater::Finish() {
+    if (!ok_) return false;
+    if (produced_ != rawSize_) return Fail("payload holds more than it was read for");
+    if (!ended_) {
+        // All raw bytes are out; let zlib consume the trailer and check it.
+        unsigned char probe = 0;
+        FeedInput();
+        stream_.next_out = &probe;
+        stream_.avail_out = 1;
+        const int rc = inflate(&stream_, Z_FINISH);
+        if (rc != Z_STREAM_END || stream_.avail_out != 1)
+            return Fail("payload is longer than its declared size or its trailer is bad");
+        ended_ = true;
+    }
+    if (stream_.avail_in != 0 || fed_ != stored_.size())
+        return Fail("payload has bytes after its end");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include <zlib.h>
+
+namespace engine {
+
+// Streams one zlib payload straight into its destinations (a texture's pixel buffer, a
+// mesh's vertex arrays), so decoded data is written exactly once and never gathered
+// into an intermediate buffer. Never produces more than the declared raw size.
+class PayloadInflater {
+public:
+    PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize);
+    ~PayloadInflater();
+    PayloadInflater(const PayloadInflater&) = delete;
+    PayloadInflater& operator=(const PayloadInflater&) = delete;
+
+    // Fills `count` bytes; false (with error()) on corrupt data or a read past the raw size.
+    bool Read(void* out, std::size_t count);
+
+    template <class T>
+    bool ReadPod(T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return Read(&value, sizeof(T));
+    }
+
+    // True when the whole payload was consumed and the zlib stream ended cleanly
+    // (its own Adler-32 check included).
+    bool Finish();
+
+    std::uint64_t remaining() const { return rawSize_ - produced_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool Fail(std::string message);
+    void FeedInput();
+
+    z_stream stream_{};
+    std::span<const unsigned char> stored_;
+    std::size_t fed_ = 0;
+    std::uint64_t rawSize_ = 0;
+    std::uint64_t produced_ = 0;
+    bool initialized_ = false;
+    bool ok_ = false;
+    bool ended_ = false;
+    std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+// Container-level checks: the index, the bounds every range is held to, and what a
+// damaged file does to Open.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/PayloadInflater.h"
+
+namespace engine {
+namespace {
+
+using namespace bundle_format;
+using Bytes = std::vector<unsigned char>;
+
+Bytes SampleBundle() {
+    BundleWriter w;
+    w.Add("bundle_items", AssetType::Text, std::string_view("{\"BundleItems\":[]}"));
+    const auto tex = w.Add("Textures/Atlas", AssetType::Texture, std::string(4096, 'x'));
+    w.Add("Left", AssetType::Sprite, std::string_view("L"), static_cast<std::int32_t>(*tex));
+    w.Add("Right", AssetType::Sprite, std::string_view("R"), static_cast<std::int32_t>(*tex));
+    w.Add("track_items", AssetType::Text, std::string_view("{}"));
+    return w.Serialize();
+}
+
+std::shared_ptr<BundleFile> OpenBytes(Bytes bytes, std::string* error) {
+    return BundleFile::Open(ByteSource::FromMemory(std::move(bytes), "test"), error);
+}
+
+std::string Inflate(const BundleFile& file, const BundleIndexEntry& e) {
+    Bytes stored;
+    if (!file.ReadStored(e, stored, nullptr)) return "<unreadable>";
+    std::string out(static_cast<std::size_t>(e.rawSize), '\0');
+    PayloadInflater in(stored, e.rawSize);
+    if (!in.Read(out.data(), out.size()) || !in.Finish()) return "<corrupt>";
+    return out;
+}
+
+// Re-seals the header after a test edits fields in it, so the edit itself is what gets
+// rejected rather than the header checksum.
+void ResealHeader(Bytes& b) { PutU64(b.data() + kOffHeaderChecksum, Checksum(b.data(), kOffHeaderChecksum)); }
+void ResealIndex(Bytes& b) {
+    const auto off = GetU64(b.data() + kOffIndexOffset);
+    const auto size = GetU64(b.data() + kOffIndexSize);
+    PutU64(b.data() + kOffIndexChecksum, Checksum(b.data() + off, static_cast<std::size_t>(size)));
+    ResealHeader(b);
+}
+unsigned char* FirstEntry(Bytes& b) { return b.data() + GetU64(b.data() + kOffIndexOffset); }
+
+TEST(BundleFile, IndexRoundTripWithNamesParentsAndPayloads) {
+    std::string error;
+    auto file = OpenBytes(SampleBundle(), &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->formatVersion(), kFormatVersion);
+    ASSERT_EQ(file->entries().size(), 5u);
+
+    // Whole name and final path part, any letter case.
+    for (const char* name : {"textures/atlas", "TEXTURES/ATLAS", "atlas", "AtLaS"}) {
+        auto hits = file->FindByName(name);
+        ASSERT_EQ(hits.size(), 1u) << name;
+        EXPECT_EQ(hits[0]->type, AssetType::Texture);
+    }
+    EXPECT_TRUE(file->FindByName("Textures").empty());
+    EXPECT_TRUE(file->FindByName("missing").empty());
+
+    const auto* atlas = file->FindByName("atlas")[0];
+    EXPECT_EQ(Inflate(*file, *atlas), std::string(4096, 'x'));
+    auto children = file->Children(atlas->id);
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->name, "Left");
+    EXPECT_EQ(children[1]->name, "Right");
+    EXPECT_EQ(Inflate(*file, *file->FindByName("BUNDLE_ITEMS")[0]), "{\"BundleItems\":[]}");
+}
+
+TEST(BundleFile, WriterRejectsBadInput) {
+    BundleWriter w;
+    std::string error;
+    EXPECT_FALSE(w.Add("", AssetType::Text, std::string_view("x"), kNoParent, &error));
+    EXPECT_FALSE(w.Add(std::string(kMaxNameLength + 1, 'n'), AssetType::Text, std::string_view("x"), kNoParent, &error));
+    EXPECT_FALSE(w.Add("orphan", AssetType::Sprite, std::string_view("x"), 7, &error));
+    const auto top = w.Add("top", AssetType::Texture, std::string_view("x"));
+    const auto sub = w.Add("sub", AssetType::Sprite, std::string_view("x"), static_cast<std::int32_t>(*top));
+    ASSERT_TRUE(sub);
+    // Sub-assets hang off top-level assets only.
+    EXPECT_FALSE(w.Add("subsub", AssetType::Sprite, std::string_view("x"), static_cast<std::int32_t>(*sub), &error));
+    EXPECT_NE(error.find("parent"), std::string::npos);
+}
+
+TEST(BundleFile, FileRoundTripOnDisk) {
+    const std::string path = ::testing::TempDir() + "/roundtrip.bundle";
+    BundleWriter w;
+    w.Add("hello", AssetType::Text, std::string_view("world"));
+    std::string error;
+    ASSERT_TRUE(w.WriteToFile(path, &error)) << error;
+    auto file = BundleFile::OpenPath(path, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(Inflate(*file, file->entries()[0]), "world");
+    EXPECT_FALSE(BundleFile::OpenPath(path + ".missing", &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+struct Damage {
+    const char* what;
+    void (*apply)(Bytes&);
+    const char* expected;  // part of the error text
+};
+
+const Damage kDamages[] = {
+    {"empty file", [](Bytes& b) { b.clear(); }, "too short"},
+    {"cut inside the header", [](Bytes& b) { b.resize(40); }, "too short"},
+    {"cut inside the payloads", [](Bytes& b) { b.resize(kHeaderSize + 10); }, "truncated"},
+    {"cut inside the index", [](Bytes& b) { b.pop_back(); }, "truncated"},
+    {"trailing garbage", [](Bytes& b) { b.push_back(0); }, "trailing"},
+    {"bad magic", [](Bytes& b) { b[0] = 'Z'; }, "bad magic"},
+    {"newer format", [](Bytes& b) { PutU32(b.data() + kOffVersion, kFormatVersion + 1); ResealHeader(b); },
+     "not supported"},
+    {"header bit flip", [](Bytes& b) { b[kOffAssetCount] ^= 1; }, "header checksum"},
+    {"index past the end",
+     [](Bytes& b) { PutU64(b.data() + kOffIndexOffset, b.size() - 4); ResealHeader(b); }, "outside the file"},
+    {"index size past the end",
+     [](Bytes& b) { PutU64(b.data() + kOffIndexSize, 1ull << 40); ResealHeader(b); }, "outside the file"},
+    {"index offset inside the header",
+     [](Bytes& b) { PutU64(b.data() + kOffIndexOffset, 8); ResealHeader(b); }, "outside the file"},
+    {"huge asset count", [](Bytes& b) { PutU32(b.data() + kOffAssetCount, 0xFFFFFFFFu); ResealHeader(b); },
+     "asset count"},
+    {"index byte flip", [](Bytes& b) { b[b.size() - 3] ^= 0x40; }, "index checksum"},
+    {"payload byte flip", [](Bytes& b) { b[kHeaderSize + 2] ^= 0x40; }, "checksum mismatch in asset"},
+    {"entry offset past the index",
+     [](Bytes& b) { PutU64(FirstEntry(b) + 12, b.size()); ResealIndex(b); }, "outside the payload area"},
+    {"entry size wraps around",
+     [](Bytes& b) { PutU64(FirstEntry(b) + 20, ~0ull - 10); ResealIndex(b); }, "outside the payload area"},
+    {"entry claims a huge raw size",
+     [](Bytes& b) { PutU64(FirstEntry(b) + 28, 1ull << 29); ResealIndex(b); }, "impossible raw size"},
+    {"unknown asset type", [](Bytes& b) { FirstEntry(b)[8] = 99; ResealIndex(b); }, "unknown asset type"},
+    {"name longer than the index", [](Bytes& b) { PutU16(FirstEntry(b) + 10, 1000); ResealIndex(b); },
+     "name"},
+    {"repeated id", [](Bytes& b) {
+         // Second entry follows the first one's fixed part and name ("bundle_items").
+         PutU32(FirstEntry(b) + kEntryFixedSize + 12, 0);
+         ResealIndex(b);
+     }, "repeats id"},
+    {"sprite parent missing", [](Bytes& b) {
+         unsigned char* e = FirstEntry(b);
+         PutU32(e + 4, 42);
+         ResealIndex(b);
+     }, "parent"},
+};
+
+TEST(BundleFile, DamagedFilesOpenNothingAndSayWhy) {
+    for (const Damage& d : kDamages) {
+        Bytes bytes = SampleBundle();
+        d.apply(bytes);
+        std::string error;
+        EXPECT_FALSE(OpenBytes(bytes, &error)) << d.what;
+        EXPECT_NE(error.find(d.expected), std::string::npos) << d.what << ": " << error;
+        EXPECT_NE(error.find("bundle 'test'"), std::string::npos) << d.what << ": " << error;
+    }
+}
+
+TEST(BundleFile, UnverifiedOpenStillCatchesBadPayloadOnRead) {
+    Bytes bytes = SampleBundle();
+    bytes[kHeaderSize + 2] ^= 0x40;
+    std::string error;
+    auto file = BundleFile::Open(ByteSource::FromMemory(bytes, "test"), &error, /*verifyPayloads=*/false);
+    ASSERT_TRUE(file) << error;
+    Bytes stored;
+    EXPECT_FALSE(file->ReadStored(file->entries()[0], stored, &error));
+    EXPECT_NE(error.find("checksum mismatch"), std::string::npos);
+}
+
+TEST(PayloadInflater, RefusesToReadPastTheRawSizeOrThroughGarbage) {
+    BundleWriter w;
+    w.Add("a", AssetType::Text, std::string_view("abcdef"));
+    auto file = OpenBytes(w.Serialize(), nullptr);
+    ASSERT_TRUE(file);
+    const auto& e = file->entries()[0];
+    Bytes stored;
+    ASSERT_TRUE(file->ReadStored(e, stored, nullptr));
+
+    char buf[16];
+    {
+        PayloadInflater in(stored, e.rawSize);
+        EXPECT_FALSE(in.Read(buf, 7));  // one more than there is
+    }
+    {
+        PayloadInflater in(stored, e.rawSize);
+        ASSERT_TRUE(in.Read(buf, 3));
+        EXPECT_FALSE(in.Finish());  // half read
+    }
+    {
+        // The stream holds 6 bytes; a payload that claims 5 must not pass.
+        PayloadInflater in(stored, 5);
+        ASSERT_TRUE(in.Read(buf, 5));
+        EXPECT_FALSE(in.Finish());
+    }
+    {
+        Bytes garbage(stored.size(), 0xAB);
+        PayloadInflater in(garbage, e.rawSize);
+        EXPECT_FALSE(in.Read(buf, 6));
+        EXPECT_FALSE(in.error().empty());
+    }
+    {
+        Bytes cut(stored.begin(), stored.begin() + 4);
+        PayloadInflater in(cut, e.rawSize);
+        EXPECT_FALSE(in.Read(buf, 6));
+    }
+}
+
+// Random damage to a real file must only ever fail cleanly: Open either rejects it or
+// yields an index whose every payload read stays within bounds (ASan watches).
+TEST(BundleFile, BoundedFuzzNeverReadsOutOfBounds) {
+    const Bytes original = SampleBundle();
+    std::mt19937 rng(1234);
+    int opened = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Bytes b = original;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int k = 0; k < edits; ++k) {
+            switch (rng() % 4) {
+                case 0: b[rng() % b.size()] ^= static_cast<unsigned char>(1u << (rng() % 8)); break;
+                case 1: b[rng() % b.size()] = static_cast<unsigned char>(rng()); break;
+                case 2: b.resize(rng() % b.size() + 1); break;
+                case 3: PutU64(b.data() + 8 * (rng() % 8), rng()); break;
+            }
+        }
+        // Half the runs fix the checksums up so the deeper checks get exercised too.
+        if (i % 2 == 0 && b.size() >= kHeaderSize) {
+            const auto off = GetU64(b.data() + kOffIndexOffset);
+            const auto size = GetU64(b.data() + kOffIndexSize);
+            if (off <= b.size() && size <= b.size() - off) ResealIndex(b);
+            else ResealHeader(b);
+        }
+        std::string error;
+        auto file = BundleFile::Open(ByteSource::FromMemory(b, "fuzz"), &error, (i % 3) != 0);
+        if (!file) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ++opened;
+        for (const auto& e : file->entries()) {
+            EXPECT_LE(e.offset + e.storedSize, file->fileSize());
+            Inflate(*file, e);
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
+}  // namespace
+}  // namespace engine
