@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools::bundler {
+
+struct BundleBuildOptions {
+    int compressionLevel = 6;
+    // Adds the "bundle_items" text asset (the bundle's item list: Id, Name and Parent of
+    // every asset) unless the source folder ships its own.
+    bool writeBundleItems = true;
+    // Name recorded in "bundle_items"; the output file's stem when empty.
+    std::string bundleName;
+};
+
+struct BundleBuildReport {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    std::vector<std::string> inputs;  // every file read, for build dependency tracking
+    std::size_t assetCount = 0;
+};
+
+// Builds one bundle from a source folder. Every file below the folder becomes an asset
+// named by its path relative to the folder, '/'-separated, without extension:
+//   *.template.json  object template (checked, with its asset references)
+//   *.mesh.json, *.obj   triangle mesh
+//   *.png            texture, with its sprites as sub-assets ("<stem>.sprites.json")
+//   *.json, *.txt, *.bytes  text asset
+// Hidden files are skipped; any other extension is a warning. Files are taken in sorted
+// path order so the same folder always gives the same bundle bytes. Nothing is written
+// when any error was found.
+bool BuildBundle(const std::filesystem::path& sourceDir, const std::filesystem::path& output,
+                 const BundleBuildOptions& options, BundleBuildReport& report);
+
+}  // namespace tools::bundler
