@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+} // namespace engine
