@@ -1,0 +1,57 @@
+#pragma once
+// CPU-side 2D image. Pixel (0, 0) is the bottom-left corner; PNG rows (top first)
+// are flipped on load and encode.
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureFormat.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture2D : public Texture {
+public:
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                             bool mipChain = false);
+    // A 2x2 placeholder grey, for failed loads.
+    static std::shared_ptr<Texture2D> whiteTexture();
+
+    TextureFormat format() const { return format_; }
+    bool mipChain() const { return mipChain_; }
+
+    Color GetPixel(int x, int y) const; // wraps out-of-range coordinates by wrapMode
+    void SetPixel(int x, int y, const Color& c);
+    Color GetPixelBilinear(float u, float v) const;
+    std::vector<Color> GetPixels() const;
+    std::vector<Color32> GetPixels32() const { return pixels_; }
+    // Whole image; a size mismatch logs an error and changes nothing.
+    void SetPixels(std::span<const Color> colors);
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+    void SetPixels32(std::span<const Color32> colors);
+    // Uploads to the GPU in a visual build; headless it only counts.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    int applyCount() const { return applyCount_; }
+    bool Reinitialize(int width, int height);
+
+    // Copies from the active render texture into this one at (destX, destY).
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
+
+    // Replaces size and pixels from PNG bytes; false (image unchanged) on bad data.
+    bool LoadImage(std::span<const uint8_t> data, bool markNonReadable = false);
+    std::vector<uint8_t> EncodeToPNG() const;
+
+private:
+    int Index(int x, int y) const;
+    TextureFormat format_;
+    bool mipChain_;
+    std::vector<Color32> pixels_;
+    int applyCount_ = 0;
+};
+
+} // namespace engine
