@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "src/frame/FrameLog.h"
+#include "engine/core/Debug.h"
 #include "src/frame/IExitableState.h"
 #include "src/frame/IPayloadedState.h"
 #include "src/frame/IState.h"
@@ -69,12 +69,12 @@ private:
     TState* GetState() {
         const auto it = States.find(std::type_index(typeid(TState)));
         if (it == States.end() || it->second == nullptr) {
-            FrameLog::Error(std::string("DefaultStateMachine: no state object for ") + TypeName<TState>());
+            engine::Debug::LogError(std::string("DefaultStateMachine: no state object for ") + TypeName<TState>());
             return nullptr;
         }
         auto* state = dynamic_cast<TState*>(it->second.get());
         if (state == nullptr) {
-            FrameLog::Error(std::string("DefaultStateMachine: the state registered for ") + TypeName<TState>() +
+            engine::Debug::LogError(std::string("DefaultStateMachine: the state registered for ") + TypeName<TState>() +
                             " is of another class");
         }
         return state;

@@ -31,13 +31,31 @@ public:
     static int ExtIntParse(const char* text);  // null reads as 0
 
     // A loosely typed value (a JSON value of downloaded data) converted to float or int the way the
-    // engine's value conversion does: numbers and booleans directly, text by the plain readers,
-    // floats to int rounding half to even; null and anything else give 0.
-    static float ExtParse(const nlohmann::json& value);
-    static int ExtIntParse(const nlohmann::json& value);
+    // engine's value conversion does: numbers and booleans directly, text by the plain readers
+    // (commas are thousands separators here), floats to int rounding half to even; null and anything
+    // else give 0.
+    template <class J>
+        requires nlohmann::detail::is_basic_json<J>::value
+    static float ExtParse(const J& value) {
+        if (value.is_boolean()) return value.template get<bool>() ? 1.0f : 0.0f;
+        if (value.is_number()) return value.template get<float>();
+        if (value.is_string()) return FloatFromValueText(value.template get_ref<const std::string&>());
+        return 0.0f;
+    }
+    template <class J>
+        requires nlohmann::detail::is_basic_json<J>::value
+    static int ExtIntParse(const J& value) {
+        if (value.is_boolean()) return value.template get<bool>() ? 1 : 0;
+        if (value.is_number_unsigned()) return IntFromUnsigned(value.template get<std::uint64_t>());
+        if (value.is_number_integer()) return IntFromSigned(value.template get<std::int64_t>());
+        if (value.is_number_float()) return IntFromDouble(value.template get<double>());
+        if (value.is_string()) return IntFromValueText(value.template get_ref<const std::string&>());
+        return 0;
+    }
     // int and float only; null and every other T give nothing.
-    template <class T>
-    static std::optional<T> ExtParseAs(const nlohmann::json& value) {
+    template <class T, class J>
+        requires nlohmann::detail::is_basic_json<J>::value
+    static std::optional<T> ExtParseAs(const J& value) {
         if (value.is_null()) return std::nullopt;
         if constexpr (std::is_same_v<T, int>) {
             return ExtIntParse(value);
@@ -67,6 +85,26 @@ public:
     }
 
     static std::mt19937& Random();
+
+private:
+    static float FloatFromValueText(const std::string& text);
+    static int IntFromValueText(const std::string& text);
+    static int IntFromUnsigned(std::uint64_t value);
+    static int IntFromSigned(std::int64_t value);
+    static int IntFromDouble(double value);
+
+public:
+
+    // ---- nested types (each defined in its own header) ----
+
+    class Timer;                     // HelperTimer.h
+    class BoolVantraEvent;           // HelperEvents.h
+    class FloatVantraEvent;
+    class IntVantraEvent;
+    class StringVantraEvent;
+    class StringStringVantraEvent;
+    class CollisionVantraEvent;
+    class ScenenodeEvent;
 };
 
 }  // namespace mx

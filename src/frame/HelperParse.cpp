@@ -1,60 +1,53 @@
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <string>
 
 #include "src/frame/Helper.h"
-#include "src/frame/InvariantNumber.h"
+#include "engine/text/InvariantParse.h"
+#include "engine/text/Rounding.h"
 
 namespace mx {
+
+using engine::text::InvariantParse;
+using engine::text::NumberStyles;
 
 float Helper::ExtParse(std::string_view text) {
     std::string normalized(text);
     std::replace(normalized.begin(), normalized.end(), ',', '.');
-    return InvariantNumber::ParseDecimalAsFloat(normalized, InvariantNumber::Any).value_or(0.0f);
+    // Read as a decimal: no NaN or infinity, nothing beyond the decimal's range (about 7.92e28), and
+    // nothing below its last place (1e-28), which reads as zero.
+    const auto value = InvariantParse::Double(normalized, NumberStyles::Any);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) >= 79228162514264337593543950335.0) return 0.0f;
+    if (std::fabs(*value) < 0.5e-28) return 0.0f;
+    return static_cast<float>(*value);
 }
 
 float Helper::ExtParse(const char* text) { return text == nullptr ? 0.0f : ExtParse(std::string_view(text)); }
 
 int Helper::ExtIntParse(std::string_view text) {
-    return InvariantNumber::ParseInt(text, InvariantNumber::Any).value_or(0);
+    return InvariantParse::Int32(text, NumberStyles::Any).value_or(0);
 }
 
 int Helper::ExtIntParse(const char* text) { return text == nullptr ? 0 : ExtIntParse(std::string_view(text)); }
 
-float Helper::ExtParse(const nlohmann::json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? 1.0f : 0.0f;
-    if (value.is_number()) return value.get<float>();
-    if (value.is_string()) {
-        return InvariantNumber::ParseFloat(value.get_ref<const std::string&>(), InvariantNumber::FloatThousands)
-            .value_or(0.0f);
-    }
-    return 0.0f;
+float Helper::FloatFromValueText(const std::string& text) { return InvariantParse::Float(text).value_or(0.0f); }
+
+int Helper::IntFromValueText(const std::string& text) {
+    return InvariantParse::Int32(text, NumberStyles::Integer).value_or(0);
 }
 
-int Helper::ExtIntParse(const nlohmann::json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            const auto u = value.get<std::uint64_t>();
-            return u > static_cast<std::uint64_t>(INT32_MAX) ? 0 : static_cast<int>(u);
-        }
-        const auto i = value.get<std::int64_t>();
-        return (i < INT32_MIN || i > INT32_MAX) ? 0 : static_cast<int>(i);
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!std::isfinite(d)) return 0;
-        const int saved = std::fegetround();
-        std::fesetround(FE_TONEAREST);
-        const double r = std::nearbyint(d);  // half to even
-        std::fesetround(saved);
-        return (r < INT32_MIN || r > INT32_MAX) ? 0 : static_cast<int>(r);
-    }
-    if (value.is_string()) {
-        return InvariantNumber::ParseInt(value.get_ref<const std::string&>(), InvariantNumber::Integer).value_or(0);
-    }
-    return 0;
+int Helper::IntFromUnsigned(std::uint64_t value) {
+    return value > static_cast<std::uint64_t>(INT32_MAX) ? 0 : static_cast<int>(value);
+}
+
+int Helper::IntFromSigned(std::int64_t value) {
+    return (value < INT32_MIN || value > INT32_MAX) ? 0 : static_cast<int>(value);
+}
+
+int Helper::IntFromDouble(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double r = engine::text::Rounding::HalfEven(value);
+    return (r < INT32_MIN || r > INT32_MAX) ? 0 : static_cast<int>(r);
 }
 
 std::mt19937& Helper::Random() {

@@ -1,7 +1,8 @@
 #include "src/frame/MathExtension.h"
 
+#include "engine/text/Rounding.h"
+
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace mx {
@@ -21,16 +22,7 @@ bool MathExtension::ApproximatelyAND(const glm::vec3& a, const glm::vec3& b, flo
 }
 
 float MathExtension::AfterDot(float value, int digits) {
-    digits = std::clamp(digits, 0, 15);
-    const double scale = std::pow(10.0, digits);
-    const double scaled = static_cast<double>(value) * scale;
-    // Ties go to the even neighbour; std::nearbyint does that in the default rounding mode, set it
-    // explicitly so a caller's rounding mode cannot change stored replay values.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(scaled);
-    std::fesetround(saved);
-    return static_cast<float>(rounded / scale);
+    return static_cast<float>(engine::text::Rounding::HalfEven(static_cast<double>(value), std::clamp(digits, 0, 15)));
 }
 
 }  // namespace mx

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "src/frame/FrameLog.h"
+#include "engine/core/Debug.h"
 
 namespace mx {
 
@@ -18,7 +18,7 @@ constexpr std::array<int, 3> kEnergyCapacityPacks{20, 50, 110};
 
 int PackAt(std::span<const int> table, int index, const char* tableName) {
     if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
-        FrameLog::Error(std::string("PrefsKeys: pack index ") + std::to_string(index) + " is outside the " +
+        engine::Debug::LogError(std::string("PrefsKeys: pack index ") + std::to_string(index) + " is outside the " +
                         tableName + " table");
         return 0;
     }

@@ -2,14 +2,15 @@
 
 #include <cfloat>
 
-#include "src/frame/FrameLog.h"
-#include "src/frame/InvariantNumber.h"
+#include "engine/core/Debug.h"
+#include "engine/text/InvariantParse.h"
+#include "engine/text/UnixTime.h"
 
 namespace mx {
 
 glm::vec3 QuorExt::AverageV(std::span<const glm::vec3> vectors) {
     if (vectors.empty()) {
-        FrameLog::Error("QuorExt.AverageV: no vectors to average");
+        engine::Debug::LogError("QuorExt.AverageV: no vectors to average");
         return glm::vec3(0.0f);
     }
     glm::vec3 sum(0.0f);
@@ -31,22 +32,15 @@ glm::vec3 QuorExt::ClampVector(const glm::vec3& v) {
 }
 
 int QuorExt::toInt(std::string_view text, bool throwExceptionIfFailed) {
-    if (const auto value = InvariantNumber::ParseInt(text, InvariantNumber::Integer)) return *value;
-    if (throwExceptionIfFailed) FrameLog::Error("'" + std::string(text) + "' cannot be converted as int");
+    if (const auto value = engine::text::InvariantParse::Int32(text, engine::text::NumberStyles::Integer)) return *value;
+    if (throwExceptionIfFailed) engine::Debug::LogError("'" + std::string(text) + "' cannot be converted as int");
     return 0;
 }
 
-std::int64_t QuorExt::ToMilliseconds(DateTime date) {
-    // duration_cast truncates toward zero, also before 1970.
-    return std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
-}
+std::int64_t QuorExt::ToMilliseconds(DateTime date) { return engine::text::UnixTime::ToMilliseconds(date); }
 
 std::optional<QuorExt::DateTime> QuorExt::ToDateTime(std::int64_t milliseconds) {
-    if (milliseconds < 0) return std::nullopt;
-    // Beyond the year 9999 there is no date to give.
-    constexpr std::int64_t kMaxMilliseconds = 253402300799999;
-    if (milliseconds > kMaxMilliseconds) return std::nullopt;
-    return DateTime(std::chrono::milliseconds(milliseconds));
+    return engine::text::UnixTime::FromMilliseconds(milliseconds);
 }
 
 std::uint32_t QuorExt::TimeSeed() {

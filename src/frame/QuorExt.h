@@ -14,6 +14,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/text/UnixTime.h"
+
 namespace mx {
 
 // Small extension operations used throughout the game: lists and sequences, vectors and angles,
@@ -101,9 +103,9 @@ public:
 
     // ---- time stamps ----
 
-    // A UTC instant in 100-nanosecond ticks (the resolution of the stored dates the game reads).
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
-    using DateTime = std::chrono::sys_time<Ticks>;
+    // A UTC instant in 100-nanosecond ticks; dates carry no zone, so every conversion is from UTC.
+    using Ticks = engine::text::TimeSpan;
+    using DateTime = engine::text::DateTime;
 
     // Milliseconds since 1970-01-01 00:00:00 UTC, fractions cut toward zero.
     static std::int64_t ToMilliseconds(DateTime date);

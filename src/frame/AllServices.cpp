@@ -1,0 +1,10 @@
+#include "src/frame/AllServices.h"
+
+namespace mx {
+
+AllServices& AllServices::Container() {
+    static AllServices container;
+    return container;
+}
+
+}  // namespace mx

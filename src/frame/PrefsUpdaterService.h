@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/IService.h"
+
+namespace mx {
+
+// Marks an item bought: the stored flag, the profile's synced bought set and, on request, an upload.
+class PrefsUpdaterService : public IService {
+public:
+    // The profile manager is looked up through the getter on each use, so a profile manager that is
+    // replaced or destroyed is never called through a stale pointer.
+    explicit PrefsUpdaterService(std::function<IProfilePrefsSync*()> profileManager);
+
+    void SetItemBought(const std::string& key, bool saveOnServer);
+
+private:
+    std::function<IProfilePrefsSync*()> _profileManager;
+};
+
+}  // namespace mx

@@ -1,0 +1,113 @@
+#include "src/frame/AllServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Runtime.h"
+#include "src/frame/AllServiceBootstrap.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/FlagsService.h"
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/PrefsUpdaterService.h"
+#include "src/frame/SteproutineRunnerService.h"
+#include "src/frame/standin/AudioService.h"
+#include "src/frame/standin/AvatarService.h"
+
+namespace mx {
+namespace {
+
+struct IGreeter : IService {
+    virtual std::string Hello() const = 0;
+};
+struct Greeter final : IGreeter {
+    explicit Greeter(std::string w) : word(std::move(w)) {}
+    std::string Hello() const override { return word; }
+    std::string word;
+};
+class ComponentService final : public engine::MonoBehaviour, public IServiceRigscript {};
+
+TEST(AllServices, OneSlotPerNamedTypeLaterWinsNullClears) {
+    AllServices& c = AllServices::Container();
+    EXPECT_EQ(&c, &AllServices::Container());
+    EXPECT_EQ(c.Single<Greeter>(), nullptr);  // never registered
+
+    c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("first"));
+    c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("second"));
+    EXPECT_EQ(c.Single<IGreeter>()->Hello(), "second");
+    EXPECT_EQ(c.Single<Greeter>(), nullptr);  // the key is the registered type, not the object's class
+
+    c.RegisterSingle<IGreeter>(nullptr);
+    EXPECT_EQ(c.Single<IGreeter>(), nullptr);
+}
+
+TEST(AllServices, ComponentServiceReadsAbsentOnceDestroyed) {
+    engine::Runtime runtime;
+    auto* go = engine::GameObject::Create("svc");
+    auto* svc = go->AddComponent<ComponentService>();
+    AllServices::Container().RegisterSingle<ComponentService>(svc);
+    AllServices::Container().RegisterSingle<IServiceRigscript>(svc);
+    EXPECT_EQ(AllServices::Container().Single<ComponentService>(), svc);
+    EXPECT_EQ(AllServices::Container().Single<IServiceRigscript>(), svc);
+    engine::Object::Destroy(go);
+    runtime.Step();
+    EXPECT_EQ(AllServices::Container().Single<ComponentService>(), nullptr);
+    EXPECT_EQ(AllServices::Container().Single<IServiceRigscript>(), nullptr);
+}
+
+struct FakeProfile final : IProfilePrefsSync {
+    std::vector<std::string> calls;
+    void UpdateBoughtPrefs(const std::string& key) override { calls.push_back("bought " + key); }
+    void SaveToServer() override { calls.push_back("save"); }
+};
+
+TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
+    engine::Runtime runtime;
+    engine::LogCapture log;
+    std::vector<std::string> order;
+    // What a later subsystem writes: one Provide per step it owns.
+    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService,
+                                 [&](AllServices&) { order.push_back("ProfileService"); });
+    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::CloudMessagesService,
+                                 [&](AllServices&) { order.push_back("CloudMessagesService"); });
+    auto fake = std::make_shared<FakeProfile>();
+    AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager, [&](AllServices& c) {
+        order.push_back("ProfileManager");
+        c.RegisterSingle<IProfilePrefsSync>(fake);
+    });
+
+    auto* host = engine::GameObject::Create("bootstrap");
+    host->AddComponent<AllServiceBootstrap>();  // wakes: first group
+    host->AddComponent<AllServiceBootstrap2>();
+    EXPECT_EQ(order, (std::vector<std::string>{"ProfileService", "CloudMessagesService"}));
+    AllServices& c = AllServices::Container();
+    EXPECT_NE(c.Single<FlagsService>(), nullptr);
+    EXPECT_EQ(c.Single<SteproutineRunnerService>(), Singleton<SteproutineRunnerService>::Instance());
+    EXPECT_NE(c.Single<standin::AvatarService>(), nullptr);
+    EXPECT_NE(c.Single<standin::AudioService>(), nullptr);
+    EXPECT_TRUE(log.Contains("DebugService"));  // a step nobody filled is named, not fatal
+
+    runtime.Step();  // starts: second group
+    EXPECT_EQ(order.back(), "ProfileManager");
+    ASSERT_NE(c.Single<PrefsUpdaterService>(), nullptr);
+    c.Single<PrefsUpdaterService>()->SetItemBought("Superman_Bought", true);
+    EXPECT_EQ(fake->calls, (std::vector<std::string>{"bought Superman_Bought", "save"}));
+
+    // Leave the shared order as the frame alone fills it.
+    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService, {});
+    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::CloudMessagesService, {});
+    AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager, {});
+    c.RegisterSingle<IProfilePrefsSync>(nullptr);
+}
+
+TEST(FlagsService, FlagAddressRules) {
+    EXPECT_EQ(FlagsService::FlagUrl("https://flags.example/", std::string("DE")), "https://flags.example/de/shiny/64.png");
+    EXPECT_EQ(FlagsService::FlagUrl("b/", std::nullopt), "b/au/shiny/64.png");
+    EXPECT_EQ(FlagsService::FlagUrl("b/", std::string("../x")), "b/au/shiny/64.png");
+}
+
+}  // namespace
+}  // namespace mx
