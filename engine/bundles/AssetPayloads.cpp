@@ -59,7 +59,7 @@ std::vector<unsigned char> EncodeTexture(const TextureImage& image) {
     out.Pod(image.wrapMode);
     out.Pod(image.filterMode);
     out.Pod(std::uint32_t{0});
-    out.Array(image.rgba);
+    out.Array(image.pixels);
     return std::move(out.bytes);
 }
 
@@ -75,16 +75,17 @@ bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error) {
     out.height = h[1];
     out.wrapMode = h[3];
     out.filterMode = h[4];
-    out.rgba.resize(static_cast<std::size_t>(bytes));
-    if (!in.Read(out.rgba.data(), out.rgba.size()) || !in.Finish())
+    static_assert(sizeof(Color32) == 4);
+    out.pixels.resize(static_cast<std::size_t>(bytes / 4));
+    if (!in.Read(out.pixels.data(), static_cast<std::size_t>(bytes)) || !in.Finish())
         return Fail(error, "texture pixels: " + in.error());
     return true;
 }
 
 std::vector<unsigned char> EncodeSprite(const SpriteFrame& f) {
     Out out;
-    const float v[11] = {f.rect.x,  f.rect.y,        f.rect.z,   f.rect.w,   f.pivot.x, f.pivot.y,
-                         f.pixelsPerUnit, f.border.x, f.border.y, f.border.z, f.border.w};
+    const float v[11] = {f.rect.x,   f.rect.y,        f.rect.width, f.rect.height, f.pivot.x, f.pivot.y,
+                         f.pixelsPerUnit, f.border.x, f.border.y,   f.border.z,    f.border.w};
     out.Raw(v, sizeof v);
     return std::move(out.bytes);
 }
@@ -96,7 +97,7 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& f, std::string* error) {
     for (float x : v)
         if (!std::isfinite(x)) return Fail(error, "sprite holds a non-finite number");
     if (v[2] < 0 || v[3] < 0 || v[6] <= 0) return Fail(error, "sprite rect or pixels-per-unit is invalid");
-    f.rect = {v[0], v[1], v[2], v[3]};
+    f.rect = Rect(v[0], v[1], v[2], v[3]);
     f.pivot = {v[4], v[5]};
     f.pixelsPerUnit = v[6];
     f.border = {v[7], v[8], v[9], v[10]};
@@ -105,20 +106,24 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& f, std::string* error) {
 
 bool ValidateMesh(const MeshData& m, std::string* error) {
     const std::size_t n = m.positions.size();
-    if (n > 0xFFFFFFFFu || m.triangles.size() > 0xFFFFFFFFu) return Fail(error, "mesh is too large");
+    if (n > kMaxMeshVertices || m.triangles.size() > 0xFFFFFFFFu) return Fail(error, "mesh is too large");
     if (!m.normals.empty() && m.normals.size() != n) return Fail(error, "mesh normals count differs from positions");
     if (!m.colors.empty() && m.colors.size() != n) return Fail(error, "mesh colours count differs from positions");
     if (!m.uv.empty() && m.uv.size() != n) return Fail(error, "mesh uv count differs from positions");
     if (m.triangles.size() % 3 != 0) return Fail(error, "mesh triangle index count is not a multiple of 3");
-    for (std::uint32_t i : m.triangles)
-        if (i >= n) return Fail(error, "mesh triangle index " + std::to_string(i) + " is past the vertices");
+    for (std::int32_t i : m.triangles)
+        if (i < 0 || static_cast<std::size_t>(i) >= n)
+            return Fail(error, "mesh triangle index " + std::to_string(i) + " is outside the vertices");
     if (m.streams.size() > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
-    for (const MeshStream& s : m.streams) {
-        if (s.name.empty() || s.name.size() > bundle_format::kMaxNameLength)
-            return Fail(error, "mesh stream name is empty or too long");
-        if (s.components < 1 || s.components > 4) return Fail(error, "mesh stream '" + s.name + "' needs 1..4 components");
+    for (std::size_t k = 0; k < m.streams.size(); ++k) {
+        const MeshStream& s = m.streams[k];
+        const std::string label = "mesh stream on channel " + std::to_string(s.channel);
+        if (s.channel < 1 || s.channel > 7) return Fail(error, label + ": channel must be 1..7");
+        for (std::size_t j = 0; j < k; ++j)
+            if (m.streams[j].channel == s.channel) return Fail(error, label + " is given twice");
+        if (s.components != 2 && s.components != 4) return Fail(error, label + " needs 2 or 4 components");
         if (s.values.size() != std::size_t{s.components} * n)
-            return Fail(error, "mesh stream '" + s.name + "' does not hold one value set per vertex");
+            return Fail(error, label + " does not hold one value set per vertex");
     }
     return true;
 }
@@ -140,8 +145,7 @@ std::vector<unsigned char> EncodeMesh(const MeshData& m, std::string* error) {
     out.Array(m.uv);
     out.Array(m.triangles);
     for (const MeshStream& s : m.streams) {
-        out.Pod(static_cast<std::uint16_t>(s.name.size()));
-        out.Raw(s.name.data(), s.name.size());
+        out.Pod(static_cast<std::uint8_t>(s.channel));
         out.Pod(static_cast<std::uint8_t>(s.components));
         out.Array(s.values);
     }
@@ -149,9 +153,11 @@ std::vector<unsigned char> EncodeMesh(const MeshData& m, std::string* error) {
 }
 
 bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error) {
+    static_assert(sizeof(Vector3) == 12 && sizeof(Vector2) == 8 && sizeof(Color) == 16);
     std::uint32_t h[4];
     if (!in.Read(h, sizeof h)) return Fail(error, "mesh header: " + in.error());
     const std::uint32_t n = h[0], indexCount = h[1], flags = h[2], streamCount = h[3];
+    if (n > kMaxMeshVertices) return Fail(error, "mesh is too large");
     if (flags & ~(kHasNormals | kHasColors | kHasUv)) return Fail(error, "mesh has unknown flags");
     if (indexCount % 3 != 0) return Fail(error, "mesh triangle index count is not a multiple of 3");
     if (streamCount > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
@@ -160,17 +166,15 @@ bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error) {
     if ((flags & kHasColors) && !ReadArray(in, m.colors, n, "colours", error)) return false;
     if ((flags & kHasUv) && !ReadArray(in, m.uv, n, "uv", error)) return false;
     if (!ReadArray(in, m.triangles, indexCount, "indices", error)) return false;
-    for (std::uint32_t i : m.triangles)
-        if (i >= n) return Fail(error, "mesh triangle index is past the vertices");
+    for (std::int32_t i : m.triangles)
+        if (i < 0 || static_cast<std::uint32_t>(i) >= n) return Fail(error, "mesh triangle index is outside the vertices");
     m.streams.resize(streamCount);
     for (MeshStream& s : m.streams) {
-        std::uint16_t nameLength = 0;
-        if (!in.ReadPod(nameLength) || nameLength == 0 || nameLength > in.remaining())
-            return Fail(error, "mesh stream name is bad");
-        s.name.resize(nameLength);
-        std::uint8_t components = 0;
-        if (!in.Read(s.name.data(), nameLength) || !in.ReadPod(components) || components < 1 || components > 4)
-            return Fail(error, "mesh stream '" + s.name + "' is bad");
+        std::uint8_t channel = 0, components = 0;
+        if (!in.ReadPod(channel) || !in.ReadPod(components) || channel < 1 || channel > 7 ||
+            (components != 2 && components != 4))
+            return Fail(error, "mesh extra stream header is bad");
+        s.channel = channel;
         s.components = components;
         if (!ReadArray(in, s.values, std::uint64_t{components} * n, "stream values", error)) return false;
     }

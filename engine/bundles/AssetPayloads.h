@@ -5,7 +5,7 @@
 //   sprite:  f32 rect x, y, w, h; pivot x, y; pixelsPerUnit; border l, b, r, t.
 //   mesh:    u32 vertexCount, triangleIndexCount, flags (1 normals, 2 colours, 4 uv),
 //            streamCount; positions (3 f32 each); normals; colours (4 f32); uv (2 f32);
-//            indices (u32); per stream: u16 nameLength, name, u8 components, floats.
+//            indices (i32); per stream: u8 channel, u8 components, floats.
 // Text and template payloads are their UTF-8 text as is.
 // Decoders stream into the destination arrays (no intermediate copy) and check every
 // count against the bytes the payload really holds before allocating.
@@ -20,7 +20,8 @@
 namespace engine::asset_payloads {
 
 inline constexpr std::uint32_t kMaxTextureSide = 16384;
-inline constexpr std::uint32_t kMaxMeshStreams = 16;
+inline constexpr std::uint32_t kMaxMeshStreams = 7;
+inline constexpr std::uint32_t kMaxMeshVertices = 0x7FFFFFFF;
 
 std::vector<unsigned char> EncodeTexture(const TextureImage& image);
 bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error);

@@ -1,29 +1,28 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
+#include "engine/core/Color.h"
+#include "engine/core/MathTypes.h"
 
 namespace engine {
 
-// A named per-vertex stream beyond the standard ones (the road's extra vertex data, for
-// instance): `components` floats per vertex, vertex after vertex.
+// An extra per-vertex stream: texture coordinate channel 1..7 with 2 or 4 components per
+// vertex (the road's extra vertex data rides in these), vertex after vertex.
 struct MeshStream {
-    std::string name;
-    std::uint32_t components = 1;  // 1..4
-    std::vector<float> values;     // components * vertexCount
+    std::uint32_t channel = 1;
+    std::uint32_t components = 4;
+    std::vector<float> values;  // components * vertexCount
 };
 
-// Triangle mesh contents. Optional arrays are empty or hold one entry per position.
+// Triangle mesh contents as a bundle stores them; the element types are the engine
+// mesh's own so decoded arrays move into a Mesh without another copy.
 struct MeshData {
-    std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;
-    std::vector<glm::vec4> colors;
-    std::vector<glm::vec2> uv;
-    std::vector<std::uint32_t> triangles;  // three indices per triangle
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Color> colors;
+    std::vector<Vector2> uv;
+    std::vector<std::int32_t> triangles;  // three indices per triangle
     std::vector<MeshStream> streams;
 
     std::size_t vertexCount() const { return positions.size(); }

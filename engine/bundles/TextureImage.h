@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
 // Decoded pixels of a texture asset: 8-bit RGBA, rows stored bottom row first (the
@@ -11,7 +13,7 @@ struct TextureImage {
     std::uint32_t height = 0;
     std::uint32_t wrapMode = 0;    // 0 repeat, 1 clamp
     std::uint32_t filterMode = 1;  // 0 point, 1 bilinear
-    std::vector<std::uint8_t> rgba;
+    std::vector<Color32> pixels;  // width * height
 };
 
 }  // namespace engine

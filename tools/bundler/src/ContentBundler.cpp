@@ -1,6 +1,7 @@
 #include "tools/bundler/src/ContentBundler.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -11,10 +12,10 @@
 #include "engine/bundles/AssetPayloads.h"
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/BundleWriter.h"
-#include "engine/bundles/TemplateDescription.h"
 #include "engine/codec/Png.h"
 #include "tools/bundler/src/MeshSource.h"
 #include "tools/bundler/src/SpriteSheet.h"
+#include "tools/bundler/src/TemplateCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -100,7 +101,7 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
 
     engine::BundleWriter writer(options.compressionLevel);
     std::map<std::string, std::string> names;  // folded asset name -> file that made it
-    std::vector<std::pair<std::string, engine::TemplateDescription>> templates;
+    std::vector<std::pair<std::string, TemplateCheck>> templates;
     bool hasOwnItems = false;
 
     auto add = [&](const Source& src, const std::string& name, engine::AssetType type,
@@ -144,13 +145,14 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
                 add(src, src.name, engine::AssetType::Text, bytesOf(*text), engine::bundle_format::kNoParent);
                 break;
             case Kind::Template: {
-                auto desc = engine::TemplateDescription::Parse(*text, &error);
-                if (!desc) {
-                    report.errors.push_back(src.rel + ": " + error);
+                TemplateCheck check = TemplateCheck::Run(*text);
+                for (const auto& w : check.warnings) report.warnings.push_back(src.rel + ": " + w);
+                if (!check.errors.empty()) {
+                    for (const auto& e : check.errors) report.errors.push_back(src.rel + ": " + e);
                     break;
                 }
                 if (add(src, src.name, engine::AssetType::Template, bytesOf(*text), engine::bundle_format::kNoParent))
-                    templates.emplace_back(src.rel, std::move(*desc));
+                    templates.emplace_back(src.rel, std::move(check));
                 break;
             }
             case Kind::MeshJson:
@@ -177,9 +179,10 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
                 image.height = static_cast<std::uint32_t>(png.height);
                 // Image files run top row first; textures bottom row first.
                 const std::size_t row = image.width * 4u;
-                image.rgba.resize(png.pixels.size());
+                image.pixels.resize(png.pixels.size() / 4);
                 for (std::uint32_t y = 0; y < image.height; ++y)
-                    std::copy_n(png.pixels.data() + (image.height - 1 - y) * row, row, image.rgba.data() + y * row);
+                    std::memcpy(image.pixels.data() + std::size_t{y} * image.width,
+                                png.pixels.data() + (image.height - 1 - y) * row, row);
 
                 const std::string shortName = ShortName(src.name);
                 std::optional<SpriteSheet> sheet;
@@ -210,8 +213,8 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
     }
 
     // A template may only point at assets the same bundle really holds.
-    for (const auto& [rel, desc] : templates)
-        for (const std::string& ref : desc.AssetReferences()) {
+    for (const auto& [rel, check] : templates)
+        for (const std::string& ref : check.assetReferences) {
             bool found = false;
             for (const auto& e : writer.entries()) {
                 const std::string folded = engine::BundleFile::FoldName(e.name);

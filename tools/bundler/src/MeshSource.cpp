@@ -67,7 +67,7 @@ std::optional<engine::MeshData> ParseMeshJson(std::string_view text, std::string
     engine::MeshData m;
     m.positions = Group<glm::vec3>(positions);
     m.normals = Group<glm::vec3>(normals);
-    m.colors = Group<glm::vec4>(colors);
+    for (const glm::vec4& c : Group<glm::vec4>(colors)) m.colors.emplace_back(c.r, c.g, c.b, c.a);
     m.uv = Group<glm::vec2>(uv);
     if (const auto t = j.find("triangles"); t != j.end()) {
         if (!t->is_array()) {
@@ -75,11 +75,11 @@ std::optional<engine::MeshData> ParseMeshJson(std::string_view text, std::string
             return std::nullopt;
         }
         for (const json& v : *t) {
-            if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<long long>() >= 0)) {
+            if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 0x7FFFFFFF) {
                 Fail(error, "\"triangles\" must hold non-negative whole numbers");
                 return std::nullopt;
             }
-            m.triangles.push_back(v.get<std::uint32_t>());
+            m.triangles.push_back(v.get<std::int32_t>());
         }
     }
     if (const auto s = j.find("streams"); s != j.end()) {
@@ -89,15 +89,15 @@ std::optional<engine::MeshData> ParseMeshJson(std::string_view text, std::string
         }
         for (const json& sj : *s) {
             engine::MeshStream stream;
-            if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string() || !sj.contains("components") ||
-                !sj["components"].is_number_unsigned()) {
-                Fail(error, "each stream needs \"name\", \"components\" and \"values\"");
+            if (!sj.is_object() || !sj.contains("channel") || !sj["channel"].is_number_unsigned() ||
+                !sj.contains("components") || !sj["components"].is_number_unsigned()) {
+                Fail(error, "each stream needs \"channel\" (1..7), \"components\" (2 or 4) and \"values\"");
                 return std::nullopt;
             }
-            stream.name = sj["name"].get<std::string>();
+            stream.channel = sj["channel"].get<std::uint32_t>();
             stream.components = sj["components"].get<std::uint32_t>();
-            if (stream.components < 1 || stream.components > 4) {
-                Fail(error, "stream '" + stream.name + "' needs 1..4 components");
+            if (stream.components != 2 && stream.components != 4) {
+                Fail(error, "stream on channel " + std::to_string(stream.channel) + " needs 2 or 4 components");
                 return std::nullopt;
             }
             if (!Floats(sj, "values", stream.components, stream.values, error)) return std::nullopt;
@@ -110,12 +110,12 @@ std::optional<engine::MeshData> ParseMeshJson(std::string_view text, std::string
 
 std::optional<engine::MeshData> ParseObj(std::string_view text, std::string* error) {
     std::vector<glm::vec3> v, vn;
-    std::vector<glm::vec4> vc;
+    std::vector<engine::Color> vc;
     std::vector<glm::vec2> vt;
     bool anyColour = false;
     engine::MeshData m;
     // One output vertex per distinct (position, uv, normal) triple.
-    std::map<std::tuple<long, long, long>, std::uint32_t> remap;
+    std::map<std::tuple<long, long, long>, std::int32_t> remap;
     bool anyUv = false, anyNormal = false;
 
     std::istringstream in{std::string(text)};
@@ -133,7 +133,7 @@ std::optional<engine::MeshData> ParseObj(std::string_view text, std::string* err
         if (tag == "v") {
             glm::vec3 p;
             if (!(ls >> p.x >> p.y >> p.z)) return fail("bad position");
-            glm::vec4 c(1.0f);
+            engine::Color c(1.0f, 1.0f, 1.0f, 1.0f);
             if (ls >> c.r >> c.g >> c.b) anyColour = true;
             v.push_back(p);
             vc.push_back(c);
@@ -146,7 +146,7 @@ std::optional<engine::MeshData> ParseObj(std::string_view text, std::string* err
             if (!(ls >> t.x >> t.y)) return fail("bad texture coordinate");
             vt.push_back(t);
         } else if (tag == "f") {
-            std::vector<std::uint32_t> poly;
+            std::vector<std::int32_t> poly;
             std::string corner;
             while (ls >> corner) {
                 long idx[3] = {0, 0, 0};
@@ -170,7 +170,7 @@ std::optional<engine::MeshData> ParseObj(std::string_view text, std::string* err
                 anyUv = anyUv || idx[1] != 0;
                 anyNormal = anyNormal || idx[2] != 0;
                 const auto key = std::make_tuple(idx[0], idx[1], idx[2]);
-                auto [it, inserted] = remap.emplace(key, static_cast<std::uint32_t>(m.positions.size()));
+                auto [it, inserted] = remap.emplace(key, static_cast<std::int32_t>(m.positions.size()));
                 if (inserted) {
                     m.positions.push_back(v[static_cast<std::size_t>(idx[0] - 1)]);
                     m.colors.push_back(vc[static_cast<std::size_t>(idx[0] - 1)]);

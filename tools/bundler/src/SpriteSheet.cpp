@@ -12,6 +12,18 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
+bool ReadRect(const json& j, engine::Rect& out, std::string* error) {
+    const auto it = j.find("rect");
+    if (!it->is_array() || it->size() != 4) return Fail(error, "sprite \"rect\" must be [x, y, width, height]");
+    float v[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!(*it)[i].is_number()) return Fail(error, "sprite \"rect\" must hold numbers");
+        v[i] = (*it)[i].get<float>();
+    }
+    out = engine::Rect(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
 template <class V>
 bool ReadVec(const json& j, const char* key, V& out, std::string* error) {
     const auto it = j.find(key);
@@ -32,7 +44,7 @@ SpriteSheet SpriteSheet::Single(std::uint32_t width, std::uint32_t height, const
     SpriteSheet sheet;
     NamedSprite s;
     s.name = textureName;
-    s.frame.rect = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    s.frame.rect = engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
     sheet.sprites.push_back(s);
     return sheet;
 }
@@ -77,12 +89,12 @@ std::optional<SpriteSheet> SpriteSheet::Parse(std::string_view text, std::uint32
         }
         s.name = sj["name"].get<std::string>();
         s.frame.pixelsPerUnit = ppu;
-        if (!ReadVec(sj, "rect", s.frame.rect, error) || !ReadVec(sj, "pivot", s.frame.pivot, error) ||
+        if (!ReadRect(sj, s.frame.rect, error) || !ReadVec(sj, "pivot", s.frame.pivot, error) ||
             !ReadVec(sj, "border", s.frame.border, error))
             return std::nullopt;
         const auto& r = s.frame.rect;
-        if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > static_cast<float>(width) ||
-            r.y + r.w > static_cast<float>(height)) {
+        if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.xMax() > static_cast<float>(width) ||
+            r.yMax() > static_cast<float>(height)) {
             Fail(error, "sprite '" + s.name + "' rect lies outside the " + std::to_string(width) + "x" +
                             std::to_string(height) + " texture");
             return std::nullopt;

@@ -1,0 +1,385 @@
+#include "engine/bundles/AssetBundle.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unordered_set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/bundles/DecodedAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
+
+namespace engine {
+namespace {
+
+std::mutex& RegistryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::weak_ptr<AssetBundle>>& Registry() {
+    static std::vector<std::weak_ptr<AssetBundle>> list;
+    return list;
+}
+
+std::string ShortName(std::string_view name) {
+    const auto slash = name.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+std::string FileKey(const std::string& path) {
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+// "Sprite:Left" names the sprite Left; a plain name takes the first asset of any kind.
+std::pair<std::optional<AssetType>, std::string_view> SplitTypedName(std::string_view name) {
+    const auto colon = name.find(':');
+    if (colon != std::string_view::npos) {
+        const std::string_view prefix = name.substr(0, colon);
+        for (AssetType t : {AssetType::Text, AssetType::Texture, AssetType::Sprite, AssetType::Mesh, AssetType::Template})
+            if (prefix == AssetTypeName(t)) return {t, name.substr(colon + 1)};
+    }
+    return {std::nullopt, name};
+}
+
+// Texts in a template's component fields that may name other assets.
+void CollectTexts(const nlohmann::json& j, std::vector<std::string>& out, int depth) {
+    if (depth > 64 || out.size() > 4096) return;
+    if (j.is_string()) {
+        out.push_back(j.get<std::string>());
+    } else if (j.is_object() || j.is_array()) {
+        for (const auto& v : j) CollectTexts(v, out, depth + 1);
+    }
+}
+void CollectNodeTexts(const nlohmann::json& node, std::vector<std::string>& out, int depth) {
+    if (depth > 64 || !node.is_object()) return;
+    if (const auto c = node.find("components"); c != node.end() && c->is_array())
+        for (const auto& comp : *c)
+            if (comp.is_object())
+                if (const auto f = comp.find("fields"); f != comp.end()) CollectTexts(*f, out, 0);
+    if (const auto ch = node.find("children"); ch != node.end() && ch->is_array())
+        for (const auto& child : *ch) CollectNodeTexts(child, out, depth + 1);
+}
+
+}  // namespace
+
+AssetBundle::AssetBundle(std::string path, std::shared_ptr<BundleFile> file)
+    : Object(std::filesystem::path(path).filename().string()), path_(std::move(path)), file_(std::move(file)) {}
+
+AssetBundle::~AssetBundle() {
+    std::lock_guard lock(RegistryMutex());
+    auto& list = Registry();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive) {
+    const std::string key = exclusive ? FileKey(path) : std::string();
+    std::lock_guard lock(RegistryMutex());
+    auto& list = Registry();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
+    if (!key.empty())
+        for (const auto& w : list)
+            if (auto other = w.lock(); other && other->isLoaded() && other->registryKey_ == key) {
+                Debug::LogError("AssetBundle: cannot load '" + path +
+                                "': this file is already open as another bundle; unload that one first");
+                return nullptr;
+            }
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(path), std::move(file)));
+    bundle->registryKey_ = key;
+    list.push_back(bundle);
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    std::string error;
+    auto file = BundleFile::OpenPath(path, &error);
+    if (!file) {
+        Debug::LogError("AssetBundle: unable to open '" + path + "': " + error);
+        return nullptr;
+    }
+    return Register(path, std::move(file), /*exclusive=*/true);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned char> bytes, std::string name) {
+    std::string error;
+    auto file = BundleFile::Open(ByteSource::FromMemory(std::move(bytes), name), &error);
+    if (!file) {
+        Debug::LogError("AssetBundle: unable to open '" + name + "': " + error);
+        return nullptr;
+    }
+    return Register(std::move(name), std::move(file), /*exclusive=*/false);
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
+    auto request = std::make_shared<AssetBundleCreateRequest>();
+    struct Opened {
+        std::shared_ptr<BundleFile> file;
+        std::string error;
+    };
+    MainThreadDispatcher::RunAsync<std::shared_ptr<Opened>>(
+        [path] {
+            auto opened = std::make_shared<Opened>();
+            opened->file = BundleFile::OpenPath(path, &opened->error);
+            return opened;
+        },
+        [path, request](std::shared_ptr<Opened> opened) {
+            if (!opened->file) {
+                Debug::LogError("AssetBundle: unable to open '" + path + "': " + opened->error);
+                request->Finish(nullptr);
+                return;
+            }
+            request->Finish(Register(path, std::move(opened->file), /*exclusive=*/true));
+        });
+    return request;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::lock_guard lock(RegistryMutex());
+    std::vector<std::shared_ptr<AssetBundle>> out;
+    for (const auto& w : Registry())
+        if (auto b = w.lock(); b && b->isLoaded()) out.push_back(std::move(b));
+    return out;
+}
+
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+    for (const auto& b : GetAllLoadedAssetBundles()) b->Unload(unloadAllObjects);
+}
+
+bool AssetBundle::CheckLoaded(const char* operation) const {
+    if (file_) return true;
+    Debug::LogError(std::string("AssetBundle: ") + operation + " on bundle '" + name() + "', which is unloaded");
+    return false;
+}
+
+bool AssetBundle::Contains(std::string_view name) const {
+    return file_ && !file_->FindByName(name).empty();
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> out;
+    if (!file_) return out;
+    for (const auto& e : file_->entries())
+        if (!e.isSubAsset()) out.push_back(e.name);
+    return out;
+}
+
+std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view name, std::optional<AssetType> kind) const {
+    for (const BundleIndexEntry* e : file_->FindByName(name))
+        if (!kind || e->type == *kind) return {e};
+    return {};
+}
+
+std::vector<const BundleIndexEntry*> AssetBundle::SelectWithSubAssets(std::string_view name,
+                                                                       std::optional<AssetType> kind) const {
+    std::vector<const BundleIndexEntry*> out;
+    for (const BundleIndexEntry* e : file_->FindByName(name)) {
+        if (e->isSubAsset()) continue;
+        if (!kind || e->type == *kind) out.push_back(e);
+        for (const BundleIndexEntry* child : file_->Children(e->id))
+            if (!kind || child->type == *kind) out.push_back(child);
+        break;
+    }
+    return out;
+}
+
+std::vector<const BundleIndexEntry*> AssetBundle::SelectAll(std::optional<AssetType> kind) const {
+    std::vector<const BundleIndexEntry*> out;
+    for (const auto& e : file_->entries())
+        if (!kind || e.type == *kind) out.push_back(&e);
+    return out;
+}
+
+std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view name, std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAsset")) return nullptr;
+    const auto hit = SelectOne(name, kind);
+    return hit.empty() ? nullptr : LoadEntry(*hit.front());
+}
+
+std::vector<std::shared_ptr<Object>> AssetBundle::LoadAssetWithSubAssets(std::string_view name,
+                                                                         std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAssetWithSubAssets")) return {};
+    return LoadEntries(SelectWithSubAssets(name, kind));
+}
+
+std::vector<std::shared_ptr<Object>> AssetBundle::LoadAllAssets(std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAllAssets")) return {};
+    return LoadEntries(SelectAll(kind));
+}
+
+std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<const BundleIndexEntry*>& entries) {
+    std::vector<std::shared_ptr<Object>> out;
+    out.reserve(entries.size());
+    for (const BundleIndexEntry* e : entries)
+        if (auto o = LoadEntry(*e)) out.push_back(std::move(o));
+    return out;
+}
+
+std::shared_ptr<Object> AssetBundle::LoadEntry(const BundleIndexEntry& entry) {
+    if (!file_) return nullptr;
+    if (const auto it = loaded_.find(entry.id); it != loaded_.end()) return it->second;
+    std::vector<unsigned char> stored;
+    return Materialize(DecodedAsset::Decode(*file_, entry, stored));
+}
+
+std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
+    const BundleIndexEntry& e = *d.entry;
+    if (const auto it = loaded_.find(e.id); it != loaded_.end()) return it->second;
+    if (!d.ok()) {
+        Debug::LogError("AssetBundle: " + d.error);
+        return nullptr;
+    }
+    const std::string name = ShortName(e.name);
+    std::shared_ptr<Object> made;
+    switch (e.type) {
+        case AssetType::Text: made = TextAsset::Create(name, std::move(d.text)); break;
+        case AssetType::Texture: {
+            auto tex = Texture2D::Create(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height));
+            tex->set_name(name);
+            tex->set_wrapMode(d.texture.wrapMode == 1 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
+            tex->set_filterMode(d.texture.filterMode == 0 ? FilterMode::Point : FilterMode::Bilinear);
+            tex->SetPixels32(d.texture.pixels);
+            made = std::move(tex);
+            break;
+        }
+        case AssetType::Sprite: {
+            const BundleIndexEntry* parent = file_->FindById(static_cast<std::uint32_t>(e.parent));
+            auto tex = parent ? std::dynamic_pointer_cast<Texture2D>(LoadEntry(*parent)) : nullptr;
+            if (!tex) {
+                Debug::LogError("AssetBundle: sprite '" + e.name + "' in bundle '" + this->name() +
+                                "' has no loadable texture");
+                return nullptr;
+            }
+            made = std::make_shared<Sprite>(name, std::move(tex), d.sprite);
+            break;
+        }
+        case AssetType::Mesh: {
+            auto mesh = Mesh::Create(name);
+            mesh->set_vertices(std::move(d.mesh.positions));
+            if (!d.mesh.normals.empty()) mesh->set_normals(std::move(d.mesh.normals));
+            if (!d.mesh.colors.empty()) mesh->set_colors(std::move(d.mesh.colors));
+            if (!d.mesh.uv.empty()) mesh->set_uv(d.mesh.uv);
+            for (const MeshStream& s : d.mesh.streams) {
+                const std::size_t n = mesh->vertices().size();
+                if (s.components == 2) {
+                    std::vector<Vector2> v(n);
+                    for (std::size_t i = 0; i < n; ++i) v[i] = {s.values[2 * i], s.values[2 * i + 1]};
+                    mesh->SetUVs(static_cast<int>(s.channel), v);
+                } else {
+                    std::vector<Vector4> v(n);
+                    for (std::size_t i = 0; i < n; ++i)
+                        v[i] = {s.values[4 * i], s.values[4 * i + 1], s.values[4 * i + 2], s.values[4 * i + 3]};
+                    mesh->SetUVs(static_cast<int>(s.channel), v);
+                }
+            }
+            mesh->set_triangles(std::move(d.mesh.triangles));
+            mesh->RecalculateBounds();
+            made = std::move(mesh);
+            break;
+        }
+        case AssetType::Template: {
+            // The assets a template's fields name are loaded with it and kept by it, so it
+            // still instantiates whole after the bundle is closed.
+            auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
+            loading_.insert(e.id);
+            std::vector<std::string> texts;
+            CollectNodeTexts(d.templateJson, texts, 0);
+            for (const std::string& text : texts) {
+                const auto [kind, refName] = SplitTypedName(text);
+                for (const BundleIndexEntry* hit : SelectOne(refName, kind)) {
+                    if (loading_.count(hit->id)) continue;
+                    if (auto obj = LoadEntry(*hit)) (*refs)[text] = std::move(obj);
+                }
+            }
+            loading_.erase(e.id);
+            auto tpl = Template::FromJson(name, d.templateJson);
+            if (!tpl) return nullptr;
+            std::weak_ptr<AssetBundle> weak = weak_from_this();
+            tpl->assetResolver = [refs, weak](std::string_view text) -> Object* {
+                if (const auto it = refs->find(std::string(text)); it != refs->end()) return it->second.get();
+                auto bundle = weak.lock();
+                if (!bundle || !bundle->isLoaded()) return nullptr;
+                const auto [kind, refName] = SplitTypedName(text);
+                auto obj = bundle->LoadAsset(refName, kind);
+                if (!obj) return nullptr;
+                Object* raw = obj.get();
+                (*refs)[std::string(text)] = std::move(obj);
+                return raw;
+            };
+            made = std::move(tpl);
+            break;
+        }
+    }
+    if (made) loaded_[e.id] = made;
+    return made;
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name, std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAssetAsync")) return StartAsync({});
+    return StartAsync(SelectOne(name, kind));
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetWithSubAssetsAsync(std::string_view name,
+                                                                              std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAssetWithSubAssetsAsync")) return StartAsync({});
+    return StartAsync(SelectWithSubAssets(name, kind));
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync(std::optional<AssetType> kind) {
+    if (!CheckLoaded("LoadAllAssetsAsync")) return StartAsync({});
+    return StartAsync(SelectAll(kind));
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const BundleIndexEntry*> entries) {
+    auto request = std::make_shared<AssetBundleRequest>();
+    // Work out what still needs inflating (sprites need their texture first), in index
+    // order so a texture is made before its sprites.
+    std::vector<const BundleIndexEntry*> toDecode;
+    if (file_) {
+        std::unordered_set<std::uint32_t> seen;
+        auto want = [&](const BundleIndexEntry* e) {
+            if (!loaded_.count(e->id) && seen.insert(e->id).second) toDecode.push_back(e);
+        };
+        for (const BundleIndexEntry* e : entries) {
+            if (e->type == AssetType::Sprite)
+                if (const auto* parent = file_->FindById(static_cast<std::uint32_t>(e->parent))) want(parent);
+            want(e);
+        }
+        std::sort(toDecode.begin(), toDecode.end(), [](const auto* a, const auto* b) { return a < b; });
+    }
+    struct Batch {
+        std::vector<DecodedAsset> decoded;
+    };
+    std::shared_ptr<BundleFile> file = file_;
+    std::weak_ptr<AssetBundle> weak = weak_from_this();
+    MainThreadDispatcher::RunAsync<std::shared_ptr<Batch>>(
+        [file, toDecode] {
+            auto batch = std::make_shared<Batch>();
+            std::vector<unsigned char> stored;
+            for (const BundleIndexEntry* e : toDecode) batch->decoded.push_back(DecodedAsset::Decode(*file, *e, stored));
+            return batch;
+        },
+        [weak, file, request, entries = std::move(entries)](std::shared_ptr<Batch> batch) {
+            auto bundle = weak.lock();
+            if (!bundle || !file || bundle->file_ != file) {
+                if (file) Debug::LogWarning("AssetBundle: '" + file->description() + "' was unloaded before an asynchronous load finished");
+                request->Finish({});
+                return;
+            }
+            for (DecodedAsset& d : batch->decoded) bundle->Materialize(std::move(d));
+            request->Finish(bundle->LoadEntries(entries));
+        });
+    return request;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (!file_) return;
+    if (unloadAllLoadedObjects)
+        for (auto& [id, obj] : loaded_)
+            if (obj && !obj->destroyed()) Object::DestroyImmediate(obj.get());
+    loaded_.clear();
+    file_.reset();
+}
+
+}  // namespace engine

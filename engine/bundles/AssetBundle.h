@@ -1,0 +1,125 @@
+#pragma once
+// An opened bundle file. Opening validates the whole container (header, index, every
+// payload checksum); a damaged file logs why and opens nothing. Assets are decoded on
+// first load and the same object is handed out on every later load until Unload.
+//
+// Names are matched without regard to letter case, against the full asset name
+// ("Brands/BrandPreviewQuor_white") or its last part ("BrandPreviewQuor_white").
+// Loads never throw and never log a plain miss: a missing asset is null / empty.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/bundles/AssetBundleRequest.h"
+#include "engine/bundles/BundleAssetKind.h"
+#include "engine/bundles/BundleFile.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+struct DecodedAsset;
+
+class AssetBundle : public Object, public std::enable_shared_from_this<AssetBundle> {
+public:
+    ~AssetBundle() override;
+
+    // Null (reason logged) when the file is missing or damaged, or when this same file is
+    // already open as another bundle.
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+    // Opens and validates on a worker thread; completes on the main thread.
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
+    // A bundle already in memory (a download); `name` labels it in log lines.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<unsigned char> bytes, std::string name);
+
+    static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
+
+    bool isLoaded() const { return file_ != nullptr; }
+    const std::string& path() const { return path_; }
+    bool Contains(std::string_view name) const;
+    // Full names of the top-level assets, in index order.
+    std::vector<std::string> GetAllAssetNames() const;
+
+    std::shared_ptr<Object> LoadAsset(std::string_view name, std::optional<AssetType> kind = std::nullopt);
+    template <class T>
+    std::shared_ptr<T> LoadAsset(std::string_view name) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(name, BundleAssetKind<T>()));
+    }
+
+    // The named top-level asset when it is a T, then its sub-assets that are T (the
+    // sprites of a texture), in index order.
+    std::vector<std::shared_ptr<Object>> LoadAssetWithSubAssets(std::string_view name, std::optional<AssetType> kind);
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadAssetWithSubAssets(std::string_view name) {
+        return Cast<T>(LoadAssetWithSubAssets(name, BundleAssetKind<T>()));
+    }
+
+    // Every asset of the type (sub-assets included), in index order.
+    std::vector<std::shared_ptr<Object>> LoadAllAssets(std::optional<AssetType> kind);
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadAllAssets() {
+        return Cast<T>(LoadAllAssets(BundleAssetKind<T>()));
+    }
+
+    // Asynchronous forms: payloads are inflated on a worker thread, objects are made and
+    // the request completes on the main thread.
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name, std::optional<AssetType> kind);
+    template <class T>
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name) {
+        return LoadAssetAsync(name, BundleAssetKind<T>());
+    }
+    std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name, std::optional<AssetType> kind);
+    template <class T>
+    std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name) {
+        return LoadAssetWithSubAssetsAsync(name, BundleAssetKind<T>());
+    }
+    std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync(std::optional<AssetType> kind);
+    template <class T>
+    std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync() {
+        return LoadAllAssetsAsync(BundleAssetKind<T>());
+    }
+
+    // Closes the file. With unloadAllLoadedObjects the objects loaded from it are destroyed
+    // too (their Refs read empty); otherwise they stay usable by whoever holds them.
+    void Unload(bool unloadAllLoadedObjects);
+
+    std::size_t loadedObjectCount() const { return loaded_.size(); }
+
+    // Lower-level access for the built-in resources and tools.
+    const BundleFile* file() const { return file_.get(); }
+    std::shared_ptr<Object> LoadEntry(const BundleIndexEntry& entry);
+
+private:
+    AssetBundle(std::string path, std::shared_ptr<BundleFile> file);
+    static std::shared_ptr<AssetBundle> Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive);
+
+    std::vector<const BundleIndexEntry*> SelectOne(std::string_view name, std::optional<AssetType> kind) const;
+    std::vector<const BundleIndexEntry*> SelectWithSubAssets(std::string_view name, std::optional<AssetType> kind) const;
+    std::vector<const BundleIndexEntry*> SelectAll(std::optional<AssetType> kind) const;
+    std::vector<std::shared_ptr<Object>> LoadEntries(const std::vector<const BundleIndexEntry*>& entries);
+    std::shared_ptr<AssetBundleRequest> StartAsync(std::vector<const BundleIndexEntry*> entries);
+    std::shared_ptr<Object> Materialize(DecodedAsset&& decoded);
+    bool CheckLoaded(const char* operation) const;
+
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Cast(const std::vector<std::shared_ptr<Object>>& in) {
+        std::vector<std::shared_ptr<T>> out;
+        out.reserve(in.size());
+        for (const auto& o : in)
+            if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(std::move(t));
+        return out;
+    }
+
+    std::string path_;
+    std::string registryKey_;
+    std::shared_ptr<BundleFile> file_;
+    std::unordered_map<std::uint32_t, std::shared_ptr<Object>> loaded_;  // by asset id
+    std::unordered_set<std::uint32_t> loading_;  // templates being made (reference cycles)
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/MeshData.h"
+#include "engine/bundles/SpriteFrame.h"
+#include "engine/bundles/TextureImage.h"
+
+namespace engine {
+
+// One asset inflated and parsed, not yet an engine object. Decoding touches only the
+// bundle file and plain data, so it may run on a worker thread; turning it into an
+// object (AssetBundle) happens on the main thread.
+struct DecodedAsset {
+    const BundleIndexEntry* entry = nullptr;
+    std::string text;
+    TextureImage texture;
+    SpriteFrame sprite;
+    MeshData mesh;
+    nlohmann::json templateJson;
+    std::string error;  // empty when decoding succeeded
+
+    bool ok() const { return error.empty(); }
+
+    // `stored` is scratch space for the compressed bytes, reused across calls.
+    static DecodedAsset Decode(const BundleFile& file, const BundleIndexEntry& entry,
+                               std::vector<unsigned char>& stored);
+};
+
+}  // namespace engine
