@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMiddleware.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,7 @@ AudioMiddleware& AudioMiddleware::Instance() {
 AudioMiddleware::AudioMiddleware() = default;
 
 void AudioMiddleware::EnsureRegistered() {
+    AudioModule::Ensure(); // a runtime ticks us only once its audio module exists
     if (!registered_) {
         AudioSystem::Instance().AddClient(this);
         registered_ = true;

@@ -73,6 +73,9 @@ public:
     float playlistVolume() const { return playlist_.volume.value; }
     float BusVolume(const std::string& bus) const;
 
+    // Drops every voice without recording a call (runtime shutdown).
+    void StopAllVoices() { StopEverythingImpl(); }
+
     void AudioTick(float dt) override;
 
 private:
