@@ -1,0 +1,257 @@
+// Opening, lookups, unloading and the asynchronous forms of AssetBundle, and what damaged
+// files and damaged payloads do to it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/AssetPayloads.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHost.h"
+#include "engine/core/Runtime.h"
+#include "tests/engine/bundles/BundleTestSupport.h"
+
+namespace engine {
+namespace {
+
+using test::Joined;
+using test::ScratchFolder;
+
+class AssetBundleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.Write("Track_Items.json", R"({"Props":[]})");
+        dir.Write("Props/Tree.template.json", R"({"name":"Tree"})");
+        dir.WritePng("equip_pack/map_helmet_albedo.png", 2, 2);
+        dir.WritePng("Icons.png", 4, 4);
+        dir.Write("Icons.sprites.json", R"({"sprites":[{"name":"icons_a","rect":[0,0,2,2]},{"name":"icons_b","rect":[2,2,2,2]}]})");
+        // A texture and a sprite answering to one name, as a default single-sprite PNG does.
+        dir.WritePng("palette_preview_red.png", 2, 2);
+        const auto report = dir.Build();
+        ASSERT_TRUE(report.errors.empty()) << Joined(report.errors);
+        path = dir.path("test.bundle").string();
+    }
+    void TearDown() override { AssetBundle::UnloadAllAssetBundles(false); }
+
+    ScratchFolder dir{"assetbundle"};
+    std::string path;
+    Runtime runtime;
+};
+
+TEST_F(AssetBundleTest, NamesMatchWithoutCaseByFullNameOrLastPart) {
+    auto bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(bundle);
+    for (const char* name : {"track_items", "TRACK_ITEMS", "Track_Items"})
+        EXPECT_TRUE(bundle->LoadAsset<TextAsset>(name)) << name;
+    for (const char* name : {"tree", "props/TREE", "Props/Tree"}) EXPECT_TRUE(bundle->LoadAsset<Template>(name)) << name;
+    EXPECT_FALSE(bundle->LoadAsset<Template>("Props"));
+    EXPECT_FALSE(bundle->LoadAsset<Template>("track_items"));  // wrong kind
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("missing"));
+    EXPECT_TRUE(bundle->Contains("MAP_HELMET_ALBEDO"));
+
+    // One name, two kinds: each typed load gets its own; an untyped load the first listed.
+    auto tex = bundle->LoadAsset<Texture2D>("palette_preview_red");
+    auto sprite = bundle->LoadAsset<Sprite>("palette_preview_red");
+    ASSERT_TRUE(tex && sprite);
+    EXPECT_EQ(sprite->texture(), tex.get());
+    EXPECT_EQ(bundle->LoadAsset("palette_preview_red"), tex);
+
+    // The same object every time until unload.
+    EXPECT_EQ(bundle->LoadAsset<Texture2D>("PALETTE_PREVIEW_RED"), tex);
+}
+
+TEST_F(AssetBundleTest, SubAssetsAndAllOfAType) {
+    auto bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(bundle);
+    auto icons = bundle->LoadAssetWithSubAssets<Sprite>("icons");
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->name(), "icons_a");
+    EXPECT_EQ(icons[1]->name(), "icons_b");
+    // With Object, the texture itself comes first.
+    auto everything = bundle->LoadAssetWithSubAssets<Object>("Icons");
+    ASSERT_EQ(everything.size(), 3u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Texture2D>(everything[0]));
+    EXPECT_TRUE(bundle->LoadAssetWithSubAssets<Sprite>("nothing").empty());
+
+    EXPECT_EQ(bundle->LoadAllAssets<Sprite>().size(), 4u);  // two icons, the preview, the albedo map's
+    EXPECT_EQ(bundle->LoadAllAssets<Texture2D>().size(), 3u);
+    EXPECT_EQ(bundle->LoadAllAssets<TextAsset>().size(), 2u);  // track items and bundle_items
+    const auto names = bundle->GetAllAssetNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "equip_pack/map_helmet_albedo"), names.end());
+}
+
+TEST_F(AssetBundleTest, OpenUnloadReopen) {
+    LogCapture log;
+    auto first = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+
+    // The same file cannot be open twice.
+    EXPECT_FALSE(AssetBundle::LoadFromFile(path));
+    EXPECT_TRUE(log.Contains(LogType::Error, "already open"));
+
+    auto kept = first->LoadAsset<TextAsset>("track_items");
+    Ref<TextAsset> keptRef(kept.get());
+    first->Unload(false);
+    EXPECT_FALSE(first->isLoaded());
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    // Kept objects stay whole after the bundle closes.
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(kept->text(), R"({"Props":[]})");
+    // An unloaded bundle loads nothing and says so.
+    EXPECT_FALSE(first->LoadAsset<TextAsset>("track_items"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "unloaded"));
+
+    auto second = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(second);
+    auto again = second->LoadAsset<TextAsset>("track_items");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, kept);  // a fresh object from the reopened file
+
+    Ref<TextAsset> againRef(again.get());
+    second->Unload(true);
+    EXPECT_FALSE(againRef);  // destroyed with the bundle
+    EXPECT_TRUE(again->destroyed());
+    EXPECT_TRUE(keptRef);  // the first load is not touched
+    EXPECT_TRUE(AssetBundle::LoadFromFile(path));
+}
+
+TEST_F(AssetBundleTest, DamagedFilesOnDiskOpenNothing) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    };
+    std::string flipped = good;
+    flipped[bundle_format::kHeaderSize + 5] ^= 0x10;
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "truncated"},
+        {"bad checksum", flipped, "checksum mismatch"},
+        {"not a bundle", "hello, this is not a bundle at all, just some text that goes on long enough", "bad magic"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const std::string bad = dir.path("bad.bundle").string();
+        std::ofstream(bad, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_FALSE(AssetBundle::LoadFromFile(bad)) << c.what;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.expected)) << c.what;
+        EXPECT_TRUE(log.Contains(LogType::Error, "bad.bundle")) << c.what;
+        EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty()) << c.what;
+    }
+    LogCapture log;
+    EXPECT_FALSE(AssetBundle::LoadFromFile(dir.path("nowhere.bundle").string()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot open"));
+}
+
+Routine LoadInRoutine(std::string path, std::shared_ptr<TextAsset>& text, std::vector<std::shared_ptr<Sprite>>& sprites,
+                      bool& done) {
+    auto open = AssetBundle::LoadFromFileAsync(path);
+    co_await open;
+    auto bundle = open->assetBundle();
+    if (!bundle) {
+        done = true;
+        co_return;
+    }
+    auto textReq = bundle->LoadAssetAsync<TextAsset>("track_items");
+    co_await textReq;
+    text = textReq->GetAsset<TextAsset>();
+    auto spriteReq = bundle->LoadAllAssetsAsync<Sprite>();
+    co_await spriteReq;
+    sprites = spriteReq->GetAllAssets<Sprite>();
+    done = true;
+}
+
+TEST_F(AssetBundleTest, AsyncFormsCompleteForAwaitingRoutines) {
+    RoutineHost host;
+    std::shared_ptr<TextAsset> text;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    bool done = false;
+    host.StartCoroutine(LoadInRoutine(path, text, sprites, done));
+    ASSERT_TRUE(runtime.RunUntil([&] { return done; }, 5.0f));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), R"({"Props":[]})");
+    ASSERT_EQ(sprites.size(), 4u);
+    // Async and sync loads hand out the same objects.
+    auto bundle = AssetBundle::GetAllLoadedAssetBundles().at(0);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("track_items"), text);
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("icons_b"), sprites[1]);
+}
+
+TEST_F(AssetBundleTest, AsyncOpenOfADamagedFileCompletesEmpty) {
+    LogCapture log;
+    auto req = AssetBundle::LoadFromFileAsync(dir.path("nowhere.bundle").string());
+    ASSERT_TRUE(runtime.RunUntil([&] { return req->isDone(); }, 2.0f));
+    EXPECT_FALSE(req->assetBundle());
+    EXPECT_TRUE(log.Contains(LogType::Error, "nowhere.bundle"));
+}
+
+TEST_F(AssetBundleTest, AsyncLoadOutlivedByUnloadCompletesEmpty) {
+    auto bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_TRUE(bundle);
+    LogCapture log;
+    auto req = bundle->LoadAllAssetsAsync<Texture2D>();
+    bundle->Unload(false);
+    ASSERT_TRUE(runtime.RunUntil([&] { return req->isDone(); }, 2.0f));
+    EXPECT_TRUE(req->allAssets().empty());
+    auto late = bundle->LoadAssetAsync<TextAsset>("track_items");
+    ASSERT_TRUE(runtime.RunUntil([&] { return late->isDone(); }, 2.0f));
+    EXPECT_FALSE(late->asset());
+}
+
+// Payloads whose container is sound (checksums match) but whose contents are garbage must
+// fail one asset at a time with a logged error, never crash or over-allocate.
+TEST(AssetBundlePayloads, BoundedFuzzOfPayloadContents) {
+    Runtime runtime;
+    TextureImage image;
+    image.width = 3;
+    image.height = 2;
+    image.pixels.resize(6, Color32(1, 2, 3, 4));
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.colors = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)};
+    mesh.triangles = {0, 1, 2};
+    mesh.streams.push_back({1, 2, {1, 2, 3, 4, 5, 6}});
+    SpriteFrame frame;
+    frame.rect = Rect(0, 0, 3, 2);
+    const std::vector<std::pair<AssetType, std::vector<unsigned char>>> seeds = {
+        {AssetType::Texture, asset_payloads::EncodeTexture(image)},
+        {AssetType::Mesh, asset_payloads::EncodeMesh(mesh, nullptr)},
+        {AssetType::Sprite, asset_payloads::EncodeSprite(frame)},
+        {AssetType::Template, std::vector<unsigned char>({'{', '"', 'n', 'a', 'm', 'e', '"', ':', '"', 'x', '"', '}'})},
+    };
+    std::mt19937 rng(99);
+    LogCapture log;
+    int failures = 0;
+    for (int i = 0; i < 400; ++i) {
+        BundleWriter w;
+        const auto tex = w.Add("tex", AssetType::Texture, seeds[0].second);
+        for (std::size_t k = 0; k < seeds.size(); ++k) {
+            std::vector<unsigned char> raw = seeds[k].second;
+            const int edits = 1 + static_cast<int>(rng() % 3);
+            for (int e = 0; e < edits; ++e) {
+                if (rng() % 4 == 0 && raw.size() > 1) raw.resize(rng() % raw.size());
+                else if (!raw.empty()) raw[rng() % raw.size()] = static_cast<unsigned char>(rng());
+            }
+            const std::int32_t parent = seeds[k].first == AssetType::Sprite ? static_cast<std::int32_t>(*tex)
+                                                                            : bundle_format::kNoParent;
+            w.Add("fuzz" + std::to_string(k), seeds[k].first, raw, parent);
+        }
+        auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "fuzz");
+        ASSERT_TRUE(bundle);
+        for (int k = 0; k < static_cast<int>(seeds.size()); ++k)
+            if (!bundle->LoadAsset("fuzz" + std::to_string(k))) ++failures;
+        bundle->Unload(true);
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_GE(log.Count(LogType::Error), failures);  // no silent failure
+    EXPECT_TRUE(log.Contains(LogType::Error, "is damaged"));
+}
+
+}  // namespace
+}  // namespace engine
