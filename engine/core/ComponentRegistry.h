@@ -24,6 +24,7 @@ class ComponentRegistry {
  public:
   using Factory = std::function<Component*(GameObject&)>;
   using FieldReader = std::function<void(Component&, const nlohmann::json& fields, TemplateReadContext& ctx)>;
+  using InstanceTest = std::function<bool(const Component&)>;
 
   template <class T>
   static void Register(std::string typeName,
@@ -32,9 +33,11 @@ class ComponentRegistry {
     if (reader)
       r = [reader](Component& c, const nlohmann::json& f, TemplateReadContext& ctx) { reader(static_cast<T&>(c), f, ctx); };
     RegisterRaw(std::move(typeName), [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
-                std::move(r));
+                std::move(r), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   }
-  static void RegisterRaw(std::string typeName, Factory factory, FieldReader reader);
+  static void RegisterRaw(std::string typeName, Factory factory, FieldReader reader, InstanceTest isInstance = {});
+  // The component is of the named registered type.
+  static bool IsInstance(const Component& c, std::string_view typeName);
   static bool IsRegistered(std::string_view typeName);
   static void Unregister(std::string_view typeName);
   static std::vector<std::string> RegisteredNames();

@@ -141,6 +141,8 @@ class GameObject final : public Object {
   int sceneHandle_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set once the object is placed in a scene
+  bool killing_ = false;
+  std::size_t storeIndex_ = 0;
 };
 
 }  // namespace engine
