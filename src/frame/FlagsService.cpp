@@ -2,17 +2,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/RawImage.h"
+#include "engine/web/WebRequest.h"
 
 namespace mx {
 
 namespace {
+
 std::string& BaseAddress() {
     static std::string address;
     return address;
 }
+
+// The decoded image has its top row first; textures keep the bottom row first.
+std::shared_ptr<engine::Texture2D> ToTexture(const engine::codec::RgbaTexture& image, const std::string& name) {
+    auto texture = engine::Texture2D::Create(name, image.width, image.height);
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> flipped(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(flipped.data() + static_cast<std::size_t>(y) * row,
+                    image.pixels.data() + static_cast<std::size_t>(image.height - 1 - y) * row, row);
+    }
+    texture->LoadRawTextureData(image.width, image.height, std::move(flipped));
+    return texture;
+}
+
 }  // namespace
 
 void FlagsService::Start() { engine::Object::DontDestroyOnLoad(gameObject()); }
+
+void FlagsService::SetFlag(engine::RawImage* flagPlace, const std::optional<std::string>& countryCode) {
+    if (countryCode && countryCode->empty()) {
+        if (flagPlace != nullptr) flagPlace->set_texture(defaultFlag);
+        return;
+    }
+    StartCoroutine(DownloadFlag(engine::Ref<engine::RawImage>(flagPlace), FlagUrl(BaseAddress(), countryCode)));
+}
+
+engine::Routine FlagsService::DownloadFlag(engine::Ref<engine::RawImage> flagPlace, std::string url) {
+    auto request = engine::web::WebRequest::Get(std::move(url));
+    co_await request->SendWebRequest();
+    if (!flagPlace) co_return;  // the view went while the flag was on its way
+    if (request->result() != engine::web::WebRequestResult::Success) {
+        flagPlace->set_texture(defaultFlag);
+        co_return;
+    }
+    auto decoded = request->DecodeTexture();
+    flagPlace->set_texture(decoded ? ToTexture(decoded.value(), "flag") : defaultFlag);
+}
 
 std::string FlagsService::FlagUrl(std::string_view baseAddress, const std::optional<std::string>& countryCode) {
     std::string code = (countryCode && !countryCode->empty()) ? *countryCode : std::string("AU");

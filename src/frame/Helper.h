@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <random>
 #include <string>
 #include <string_view>
@@ -11,6 +13,16 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Coroutine.h"
+#include "engine/json/JsonText.h"
+
+namespace engine {
+class GameObject;
+class MonoBehaviour;
+}  // namespace engine
 
 namespace mx {
 
@@ -65,6 +77,50 @@ public:
             return std::nullopt;
         }
     }
+
+    // ---- scene objects and timing ----
+
+    // Activates or deactivates every object; missing entries are skipped.
+    static void SetActive(std::span<engine::GameObject* const> objects, bool value);
+    // Waits the seconds of game time on a routine of the component, then calls the callback (when given).
+    static engine::Coroutine DelayedCall(engine::MonoBehaviour* component, float seconds, std::function<void()> callback);
+    // Red, green and blue each random in 0..1, alpha 1.
+    static engine::Color RandomColor();
+
+    // ---- field copy by name ----
+
+    // For every member of the source's JSON form, the target member of the same name and the same
+    // JSON type receives its value; members without a match are skipped. Nothing when either is missing.
+    template <class TTo, class TFrom>
+    static void Copy(TTo* to, const TFrom* from) {
+        if (to == nullptr || from == nullptr) return;
+        engine::json::Json source, target;
+        engine::json::WriteValue(source, *from);
+        engine::json::WriteValue(target, *to);
+        if (!source.is_object() || !target.is_object()) return;
+        for (auto it = source.begin(); it != source.end(); ++it) {
+            const auto match = target.find(it.key());
+            if (match == target.end() || match->type() != it->type()) continue;
+            *match = *it;
+        }
+        std::string error;
+        if (!engine::json::JsonText::Read(target, *to, error)) {
+            engine::Debug::LogError("Helper.Copy: " + error);
+        }
+    }
+
+    // ---- JSON files under the persistent data folder ----
+
+    // Writes persistent/folder/fileName.json (creating the folder); with uniqueName a free name
+    // fileName_1.json, fileName_2.json... is taken instead of replacing. Folder and file name come from
+    // content and replays, so each must be a plain relative name: anything else is logged and refused.
+    // The write replaces the file atomically. Returns the written path, or nothing on failure.
+    static std::optional<std::string> WriteJson(std::string_view folder, std::string_view fileName,
+                                                std::string_view text, bool uniqueName);
+    // The path itself when free, else dir/name_1.ext, dir/name_2.ext...
+    static std::string MakeUnique(const std::string& path);
+    // The files directly inside persistent/folder (full paths, sorted); empty when refused or missing.
+    static std::vector<std::string> GetAllInFolder(std::string_view folder);
 
     // ---- shuffling ----
 

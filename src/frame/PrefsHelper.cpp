@@ -4,7 +4,7 @@
 #include <string>
 
 #include "src/frame/Helper.h"
-#include "src/frame/PrefsStore.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace mx {
 
@@ -22,7 +22,7 @@ CustomTable& Custom() {
     return table;
 }
 
-std::string Key(std::string_view key) { return std::string(key); }
+using Store = engine::storage::PlayerPrefs;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ const std::string* PrefsHelper::CustomFind(std::string_view key) {
     return it == table.end() ? nullptr : &it->second;
 }
 
-bool PrefsHelper::HasKey(std::string_view key) { return PrefsStore::HasKey(Key(key)); }
+bool PrefsHelper::HasKey(std::string_view key) { return Store::HasKey(key); }
 
 bool PrefsHelper::HasAllKey(Keys keys) {
     for (const auto& key : keys) {
@@ -50,10 +50,10 @@ bool PrefsHelper::HasAllKey(bool isCustom, Keys keys) {
     return true;
 }
 
-void PrefsHelper::DeleteKey(std::string_view key) { PrefsStore::DeleteKey(Key(key)); }
+void PrefsHelper::DeleteKey(std::string_view key) { Store::DeleteKey(key); }
 
 int PrefsHelper::GetInt(std::string_view key, int defaultValue) {
-    return PrefsStore::GetInt(Key(key)).value_or(defaultValue);
+    return Store::GetInt(key, defaultValue);
 }
 
 int PrefsHelper::GetInt(std::string_view key, int defaultValue, bool isCustom) {
@@ -63,18 +63,17 @@ int PrefsHelper::GetInt(std::string_view key, int defaultValue, bool isCustom) {
     return text ? Helper::ExtIntParse(std::string_view(*text)) : defaultValue;
 }
 
-void PrefsHelper::SetInt(std::string_view key, int value) { PrefsStore::SetInt(Key(key), value); }
+void PrefsHelper::SetInt(std::string_view key, int value) { Store::SetInt(key, value); }
 
 int PrefsHelper::PlusInt(std::string_view key, int value) {
-    const std::string k = Key(key);
     // Wraps like 32-bit int arithmetic instead of overflowing.
-    const auto sum = static_cast<std::uint32_t>(PrefsStore::GetInt(k).value_or(0)) + static_cast<std::uint32_t>(value);
-    PrefsStore::SetInt(k, static_cast<int>(sum));
-    return PrefsStore::GetInt(k).value_or(0);
+    const auto sum = static_cast<std::uint32_t>(Store::GetInt(key, 0)) + static_cast<std::uint32_t>(value);
+    Store::SetInt(key, static_cast<int>(sum));
+    return Store::GetInt(key, 0);
 }
 
 float PrefsHelper::GetFloat(std::string_view key, float defaultValue) {
-    return PrefsStore::GetFloat(Key(key)).value_or(defaultValue);
+    return Store::GetFloat(key, defaultValue);
 }
 
 float PrefsHelper::GetFloat(std::string_view key, float defaultValue, bool isCustom) {
@@ -83,11 +82,10 @@ float PrefsHelper::GetFloat(std::string_view key, float defaultValue, bool isCus
     return text ? Helper::ExtParse(std::string_view(*text)) : defaultValue;
 }
 
-void PrefsHelper::SetFloat(std::string_view key, float value) { PrefsStore::SetFloat(Key(key), value); }
+void PrefsHelper::SetFloat(std::string_view key, float value) { Store::SetFloat(key, value); }
 
 std::string PrefsHelper::GetString(std::string_view key, std::string_view defaultValue) {
-    auto value = PrefsStore::GetString(Key(key));
-    return value ? std::move(*value) : std::string(defaultValue);
+    return Store::GetString(key, defaultValue);
 }
 
 std::string PrefsHelper::GetString(std::string_view key, std::string_view defaultValue, bool isCustom) {
@@ -97,7 +95,7 @@ std::string PrefsHelper::GetString(std::string_view key, std::string_view defaul
 }
 
 void PrefsHelper::SetString(std::string_view key, std::string_view value) {
-    PrefsStore::SetString(Key(key), std::string(value));
+    Store::SetString(key, value);
 }
 
 void PrefsHelper::SetCustom(const std::unordered_map<std::string, std::string>& custom) {

@@ -4,7 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <sstream>
+#include <exception>
 #include <random>
 #include <span>
 #include <string>
@@ -14,7 +18,23 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Color.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StringUtil.h"
+#include "engine/json/JsonReadOptions.h"
+#include "engine/json/JsonTask.h"
+#include "engine/json/JsonText.h"
 #include "engine/text/UnixTime.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class RectTransform;
+class SdfText;
+class Text;
+}  // namespace engine
 
 namespace mx {
 
@@ -23,6 +43,94 @@ namespace mx {
 class QuorExt {
 public:
     QuorExt() = delete;
+
+    // ---- JSON ----
+
+    // Compact text, members in declaration order. A serializer fault is logged and gives "".
+    template <class T>
+    static std::string ToJson(const T& value) {
+        try {
+            return engine::json::JsonText::ToJson(value);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("QuorExt.ToJson failed: ") + e.what());
+            return {};
+        }
+    }
+
+    // Serialises a copy of the record taken now, on a worker; the callback runs on the main thread
+    // with the text, or with nothing after the failure has been logged: a record is never lost silently.
+    // The returned operation can be awaited by a routine.
+    template <class T>
+    static std::shared_ptr<engine::json::JsonTaskOperation> ToJsonAsync(
+        T record, std::function<void(std::optional<std::string>)> callback) {
+        return engine::json::JsonTask::ToJsonAsync(
+            std::move(record), [callback = std::move(callback)](const engine::json::JsonTaskResult& result) {
+                if (!callback) return;
+                if (result.ok) {
+                    callback(result.text);
+                } else {
+                    callback(std::nullopt);
+                }
+            });
+    }
+
+    // The record read from the text, or nothing; never throws. The strict reader goes first, then the
+    // tolerant one (a wrong-typed value keeps its default); each failure logs
+    // "Error catched!!!!!!!!!! " with the type name.
+    template <class T>
+    static std::optional<T> FromJson(std::string_view text) {
+        if (auto value = engine::json::JsonText::FromJson<T>(text)) return value;
+        engine::json::JsonReadOptions tolerant;
+        tolerant.skipWrongTypes = true;
+        return engine::json::JsonText::FromJson<T>(text, tolerant);
+    }
+
+    // The strict reader on a worker; the callback gets the record (or nothing) on the main thread.
+    template <class T>
+    static std::shared_ptr<engine::json::JsonTaskOperation> FromJsonAsync(
+        std::string text, std::function<void(std::optional<T>)> callback) {
+        return engine::json::JsonTask::FromJsonAsync<T>(std::move(text), std::move(callback));
+    }
+
+    // ---- the information log line: the info text followed by the value's text ----
+
+    template <class T>
+    static void Log(const T& value, std::string_view info) {
+        engine::Debug::Log(std::string(info) + TextOf(value));
+    }
+
+    // ---- alpha and colour (a missing graphic is left alone) ----
+
+    // Image and graphic alpha is clamped to 0..1; text alpha is set as given.
+    static void SetAlpha(engine::Image* image, float alpha);
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
+    static void SetAlpha(engine::SdfText* text, float alpha);
+    static void SetAlpha(engine::Text* text, float alpha);
+    // Red, green and blue from the colour; the graphic keeps its alpha.
+    static void SetColorWithoutAlpha(engine::Graphic* graphic, const engine::Color& color);
+
+    // ---- popup tweens (the tween library's default ease; seconds) ----
+
+    // Uniform local scale set to start at once, then tweened to end; the callback when it completes.
+    static void AnimateShowPopupScale(engine::RectTransform* rect, float start, float end, float duration,
+                                      std::function<void()> callback = {});
+    static void AnimateClosePopupScale(engine::RectTransform* rect, float start, float end, float duration,
+                                       std::function<void()> callback);
+    // Anchored position set to (0, start), then its y tweened to end.
+    static void AnimateShowPopupScrollY(engine::RectTransform* rect, float start, float end, float duration);
+    // Starts the tween of the anchored y to end (callback at its end), then sets (0, start).
+    static void AnimateClosePopupScrollY(engine::RectTransform* rect, float start, float end, float duration,
+                                         std::function<void()> callback);
+
+    // Destroys at once the scene object of every present item (transforms or buttons, raw or checked
+    // references), then empties the list.
+    template <class Item>
+    static void ClearList(std::vector<Item>& list) {
+        for (auto& item : list) {
+            if (auto* present = ResolveItem(item)) engine::Object::DestroyImmediate(present->gameObject());
+        }
+        list.clear();
+    }
 
     // ---- lists and sequences ----
 
@@ -114,6 +222,37 @@ public:
 
 private:
     static std::uint32_t TimeSeed();
+
+    template <class T>
+    static T* ResolveItem(T* item) {
+        return item;
+    }
+    template <class T>
+    static T* ResolveItem(const engine::Ref<T>& item) {
+        return item.Get();
+    }
+
+    // A null pointer or an empty optional has no text.
+    template <class T>
+    static std::string TextOf(const T& value) {
+        if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+            return value == nullptr ? std::string() : std::string(value);
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else if constexpr (std::is_pointer_v<T>) {
+            return value == nullptr ? std::string() : TextOf(*value);
+        } else if constexpr (requires { value.has_value(); *value; }) {
+            return value.has_value() ? TextOf(*value) : std::string();
+        } else if constexpr (requires { engine::ToString(value); }) {
+            return engine::ToString(value);
+        } else if constexpr (requires(std::ostream& os) { os << value; }) {
+            std::ostringstream out;
+            out << value;
+            return out.str();
+        } else {
+            return std::string();
+        }
+    }
 };
 
 }  // namespace mx

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Runtime.h"
+#include "engine/json/JsonRecord.h"
+
 #include <string>
 #include <vector>
 
@@ -74,6 +79,66 @@ TEST(QuorExtTime, MillisecondsSince1970) {
     EXPECT_EQ(QuorExt::ToDateTime(0), epoch);
     EXPECT_EQ(QuorExt::ToDateTime(1709208000000), QuorExt::DateTime(date));
     EXPECT_EQ(QuorExt::ToMilliseconds(*QuorExt::ToDateTime(1234567890123)), 1234567890123);
+}
+
+}  // namespace
+}  // namespace mx
+
+namespace mx {
+namespace {
+
+struct Lap {
+    int Number = 0;
+    float Time = 0;
+    std::string Rider;
+};
+MX_JSON_RECORD(Lap, Number, Time, Rider)
+
+TEST(QuorExtJson, RoundTripAndNeverThrowingDecode) {
+    engine::LogCapture log;
+    const Lap lap{3, 41.5f, "Guest7"};
+    EXPECT_EQ(QuorExt::ToJson(lap), R"({"Number":3,"Time":41.5,"Rider":"Guest7"})");
+    const auto back = QuorExt::FromJson<Lap>(R"({"Number":3,"Time":41.5,"Rider":"Guest7","Extra":1})");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Rider, "Guest7");
+
+    // A wrong-typed member fails the strict reader; the tolerant one keeps its default.
+    const auto tolerant = QuorExt::FromJson<Lap>(R"({"Number":{"x":1},"Rider":"A"})");
+    ASSERT_TRUE(tolerant.has_value());
+    EXPECT_EQ(tolerant->Number, 0);
+    EXPECT_EQ(tolerant->Rider, "A");
+
+    EXPECT_FALSE(QuorExt::FromJson<Lap>("{broken").has_value());
+    EXPECT_TRUE(log.Contains("Error catched!!!!!!!!!! "));
+}
+
+TEST(QuorExtJson, AsyncSerialisesACopyAndReportsOnTheMainThread) {
+    engine::Runtime runtime;
+    Lap lap{1, 2.0f, "before"};
+    std::optional<std::string> text;
+    bool called = false;
+    auto op = QuorExt::ToJsonAsync(lap, [&](std::optional<std::string> t) {
+        called = true;
+        text = std::move(t);
+    });
+    lap.Rider = "after";  // the worker has its own copy
+    engine::MainThreadDispatcher::WaitForWorkers();
+    runtime.Step();
+    EXPECT_TRUE(called);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("before"), std::string::npos);
+    EXPECT_TRUE(op->isDone());
+}
+
+TEST(QuorExtLog, InfoTextThenValue) {
+    engine::LogCapture log;
+    QuorExt::Log(42, "coins: ");
+    QuorExt::Log(static_cast<const char*>(nullptr), "nothing after: ");
+    QuorExt::Log(std::string("x"), "text ");
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "coins: 42"));
+    EXPECT_TRUE(log.Contains("text x"));
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[1].text, "nothing after: ");
 }
 
 }  // namespace
