@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/backend/ServiceContext.h"
+#include "tools/backend/SocialNetwork.h"
+#include "tools/backend/Transaction.h"
+
+namespace backend {
+
+// Player identities inside a transaction: players, device bindings, social links, and the secrets
+// handed out for them. Secrets (access and refresh tokens, social credentials, device hashes) are
+// stored only as SHA-256 digests; the clear values exist only in the reply that issues them.
+class Accounts {
+public:
+    struct Tokens {
+        std::string access;
+        std::string refresh;
+    };
+
+    explicit Accounts(ServiceContext& ctx) : ctx_(ctx) {}
+
+    std::int64_t CreatePlayer(Transaction& tx, bool is_new = true) const;
+    // Removes the player and everything kept for it, in every table.
+    void ErasePlayer(Transaction& tx, std::int64_t player) const;
+    // Erases the player only when nothing but `device_id` leads to it (no social link or credential,
+    // no other device), so an erase never destroys data another sign-in could still reach.
+    bool EraseIfOnlyReachableFrom(Transaction& tx, std::int64_t player, const std::string& device_id) const;
+
+    // Binds the device to the player. A null credential keeps the device's stored one when the
+    // device already belongs to that player, and clears it when the device changes hands.
+    void BindDevice(Transaction& tx, const std::string& device_id, std::int64_t player,
+                    const std::optional<std::string>& credential, const std::string& app_id) const;
+    Tokens IssueTokens(Transaction& tx, std::int64_t player, const std::string& device_id) const;
+    std::string IssueSocialCredential(Transaction& tx, std::int64_t player) const;
+    void AddSocialCredential(Transaction& tx, std::int64_t player, const std::string& credential) const;
+
+    std::optional<std::int64_t> PlayerForToken(Transaction& tx, std::string_view token) const;
+    std::optional<std::int64_t> PlayerForSocialCredential(Transaction& tx, const std::string& credential) const;
+    std::optional<std::int64_t> PlayerForSocial(Transaction& tx, SocialNetwork network, const std::string& id) const;
+    void SetSocial(Transaction& tx, std::int64_t player, SocialNetwork network, const std::string& id) const;
+    bool HasSocialLink(Transaction& tx, std::int64_t player) const;
+
+    // The `user` member of an authorization reply.
+    nlohmann::ordered_json UserRecord(Transaction& tx, std::int64_t player, const std::string& social_credential,
+                                      const std::optional<std::string>& fb_access_token,
+                                      const std::optional<std::string>& gsi_access_token) const;
+
+    static std::string DeviceCredential(const std::string& device_id, const std::string& device_hash);
+    static const char* SocialColumn(SocialNetwork network);
+
+private:
+    ServiceContext& ctx_;
+};
+
+}  // namespace backend

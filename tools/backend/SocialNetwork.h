@@ -1,0 +1,7 @@
+#pragma once
+
+namespace backend {
+
+enum class SocialNetwork { Facebook, Apple, Google };
+
+}  // namespace backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "tools/backend/Transaction.h"
+
+namespace backend {
+
+// The backend's whole storage contract: run work inside a read or a write transaction. A write either
+// commits completely before Write returns or leaves nothing behind. SQLite implements it today; a
+// PostgreSQL store only has to provide the same two calls and its own schema.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual void Write(const std::function<void(Transaction&)>& work) = 0;
+    virtual void Read(const std::function<void(Transaction&)>& work) = 0;
+};
+
+}  // namespace backend
