@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,27 @@ void CollectNodeTexts(const nlohmann::json& node, std::vector<std::string>& out,
         for (const auto& child : *ch) CollectNodeTexts(child, out, depth + 1);
 }
 
+// Asynchronous work: `work` runs on a worker thread at once; `finish` runs on the main
+// thread at the start of the next frame, waiting there for the worker if it is not done
+// yet. So a request always completes exactly one frame after it was made: the same frame
+// on every run (the headless loop stays deterministic) while the inflating overlaps the
+// rest of the frame that asked for it.
+template <class R, class Work, class Finish>
+void RunThenFinishNextFrame(Work work, Finish finish) {
+    auto promise = std::make_shared<std::promise<std::shared_ptr<R>>>();
+    std::shared_future<std::shared_ptr<R>> result = promise->get_future().share();
+    MainThreadDispatcher::RunOnWorker([promise, work = std::move(work)]() mutable {
+        auto r = std::make_shared<R>();
+        try {
+            work(*r);
+        } catch (...) {
+            // Out of memory in a decoder: finish with what there is rather than never.
+        }
+        promise->set_value(std::move(r));
+    });
+    MainThreadDispatcher::Enqueue([result, finish = std::move(finish)]() mutable { finish(*result.get()); });
+}
+
 }  // namespace
 
 AssetBundle::AssetBundle(std::string path, std::shared_ptr<BundleFile> file)
@@ -118,19 +140,15 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
         std::shared_ptr<BundleFile> file;
         std::string error;
     };
-    MainThreadDispatcher::RunAsync<std::shared_ptr<Opened>>(
-        [path] {
-            auto opened = std::make_shared<Opened>();
-            opened->file = BundleFile::OpenPath(path, &opened->error);
-            return opened;
-        },
-        [path, request](std::shared_ptr<Opened> opened) {
-            if (!opened->file) {
-                Debug::LogError("AssetBundle: unable to open '" + path + "': " + opened->error);
+    RunThenFinishNextFrame<Opened>(
+        [path](Opened& opened) { opened.file = BundleFile::OpenPath(path, &opened.error); },
+        [path, request](Opened& opened) {
+            if (!opened.file) {
+                Debug::LogError("AssetBundle: unable to open '" + path + "': " + opened.error);
                 request->Finish(nullptr);
                 return;
             }
-            request->Finish(Register(path, std::move(opened->file), /*exclusive=*/true));
+            request->Finish(Register(path, std::move(opened.file), /*exclusive=*/true));
         });
     return request;
 }
@@ -353,21 +371,21 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const Bu
     };
     std::shared_ptr<BundleFile> file = file_;
     std::weak_ptr<AssetBundle> weak = weak_from_this();
-    MainThreadDispatcher::RunAsync<std::shared_ptr<Batch>>(
-        [file, toDecode] {
-            auto batch = std::make_shared<Batch>();
+    RunThenFinishNextFrame<Batch>(
+        [file, toDecode](Batch& batch) {
             std::vector<unsigned char> stored;
-            for (const BundleIndexEntry* e : toDecode) batch->decoded.push_back(DecodedAsset::Decode(*file, *e, stored));
-            return batch;
+            for (const BundleIndexEntry* e : toDecode) batch.decoded.push_back(DecodedAsset::Decode(*file, *e, stored));
         },
-        [weak, file, request, entries = std::move(entries)](std::shared_ptr<Batch> batch) {
+        [weak, file, request, entries = std::move(entries)](Batch& batch) {
             auto bundle = weak.lock();
             if (!bundle || !file || bundle->file_ != file) {
-                if (file) Debug::LogWarning("AssetBundle: '" + file->description() + "' was unloaded before an asynchronous load finished");
+                if (file)
+                    Debug::LogWarning("AssetBundle: '" + file->description() +
+                                      "' was unloaded before an asynchronous load finished");
                 request->Finish({});
                 return;
             }
-            for (DecodedAsset& d : batch->decoded) bundle->Materialize(std::move(d));
+            for (DecodedAsset& d : batch.decoded) bundle->Materialize(std::move(d));
             request->Finish(bundle->LoadEntries(entries));
         });
     return request;

@@ -6,6 +6,7 @@
 // Names are matched without regard to letter case, against the full asset name
 // ("Brands/BrandPreviewQuor_white") or its last part ("BrandPreviewQuor_white").
 // Loads never throw and never log a plain miss: a missing asset is null / empty.
+// A bundle stays open until Unload, or until the last shared_ptr to it is dropped.
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,7 +32,7 @@ public:
     // Null (reason logged) when the file is missing or damaged, or when this same file is
     // already open as another bundle.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
-    // Opens and validates on a worker thread; completes on the main thread.
+    // Opens and validates on a worker thread; completes at the start of the next frame.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
     // A bundle already in memory (a download); `name` labels it in log lines.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<unsigned char> bytes, std::string name);
@@ -66,8 +67,9 @@ public:
         return Cast<T>(LoadAllAssets(BundleAssetKind<T>()));
     }
 
-    // Asynchronous forms: payloads are inflated on a worker thread, objects are made and
-    // the request completes on the main thread.
+    // Asynchronous forms: payloads are inflated on a worker thread; the objects are made and
+    // the request completes on the main thread at the start of the next frame (always that
+    // frame, so headless runs stay deterministic).
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name, std::optional<AssetType> kind);
     template <class T>
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name) {

@@ -149,11 +149,11 @@ TEST_F(AssetBundleTest, DamagedFilesOnDiskOpenNothing) {
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot open"));
 }
 
-Routine LoadInRoutine(std::string path, std::shared_ptr<TextAsset>& text, std::vector<std::shared_ptr<Sprite>>& sprites,
-                      bool& done) {
+Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,
+                      std::vector<std::shared_ptr<Sprite>>& sprites, bool& done) {
     auto open = AssetBundle::LoadFromFileAsync(path);
     co_await open;
-    auto bundle = open->assetBundle();
+    bundle = open->assetBundle();
     if (!bundle) {
         done = true;
         co_return;
@@ -169,16 +169,20 @@ Routine LoadInRoutine(std::string path, std::shared_ptr<TextAsset>& text, std::v
 
 TEST_F(AssetBundleTest, AsyncFormsCompleteForAwaitingRoutines) {
     RoutineHost host;
+    std::shared_ptr<AssetBundle> bundle;
     std::shared_ptr<TextAsset> text;
     std::vector<std::shared_ptr<Sprite>> sprites;
     bool done = false;
-    host.StartCoroutine(LoadInRoutine(path, text, sprites, done));
+    host.StartCoroutine(LoadInRoutine(path, bundle, text, sprites, done));
+    EXPECT_FALSE(done);
+    const int start = runtime.frameCount();
     ASSERT_TRUE(runtime.RunUntil([&] { return done; }, 5.0f));
+    EXPECT_EQ(runtime.frameCount() - start, 3);  // open, text, sprites: one frame each, every run
+    ASSERT_TRUE(bundle);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), R"({"Props":[]})");
     ASSERT_EQ(sprites.size(), 4u);
     // Async and sync loads hand out the same objects.
-    auto bundle = AssetBundle::GetAllLoadedAssetBundles().at(0);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("track_items"), text);
     EXPECT_EQ(bundle->LoadAsset<Sprite>("icons_b"), sprites[1]);
 }

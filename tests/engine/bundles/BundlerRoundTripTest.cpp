@@ -134,13 +134,13 @@ TEST_F(BundlerRoundTrip, BundleItemsListEveryAssetWithParents) {
 }
 
 TEST_F(BundlerRoundTrip, SameSourceGivesSameBytes) {
-    ASSERT_TRUE(dir.Build("one").errors.empty());
-    ASSERT_TRUE(dir.Build("two").errors.empty());
+    ASSERT_TRUE(dir.Build("one/x").errors.empty());
+    ASSERT_TRUE(dir.Build("two/x").errors.empty());
     auto read = [&](const char* n) {
         std::ifstream in(dir.path(n), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    EXPECT_EQ(read("one"), read("two"));
+    EXPECT_TRUE(read("one/x") == read("two/x"));
 }
 
 struct BadSource {
