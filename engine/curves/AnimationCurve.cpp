@@ -42,7 +42,7 @@ float AnimationCurve::WrapTime(float time) const {
     float first = keys_.front().time;
     float last = keys_.back().time;
     float range = last - first;
-    WrapMode mode = time < first ? preWrapMode_ : (time > last ? postWrapMode_ : WrapMode::Clamp);
+    WrapMode mode = time < first ? preWrapMode_ : (time > last ? postWrapMode_ : WrapMode::Once);
     if (range <= 0.f) return first;
     switch (mode) {
     case WrapMode::Loop: {

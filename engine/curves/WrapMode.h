@@ -1,15 +1,5 @@
 #pragma once
 
-namespace engine {
-
-// How a curve is read outside its key range. Once and Clamp are the same mode under two names.
-enum class WrapMode {
-    Default = 0,
-    Once = 1,
-    Clamp = 1,
-    Loop = 2,
-    PingPong = 4,
-    ClampForever = 8,
-};
-
-} // namespace engine
+// Curves wrap with the same modes as animation clips; the enum lives with the clip.
+// Clamp is spelled Once there (the same mode).
+#include "engine/animation/AnimationClip.h"
