@@ -25,7 +25,7 @@ const std::string& BundlePath() {
         std::mt19937 rng(7);
         BundleWriter w(6);
         // Textures: smooth gradients with noise in the low bits, about 2:1 under zlib.
-        for (int t = 0; t < 12; ++t) {
+        for (int t = 0; t < 26; ++t) {
             TextureImage img;
             img.width = img.height = 512;
             img.pixels.resize(512 * 512);
