@@ -27,7 +27,7 @@ bool Finite(const std::vector<IKBonePose>& c) {
 }
 
 TEST(TwoBoneIKSolver, ReachesReachableGoalsKeepingBoneLengths) {
-    for (const glm::vec3 goal : {glm::vec3(1.2f, 0.8f, 0), glm::vec3(0.3f, -1.0f, 0.5f), glm::vec3(-1.5f, 0.2f, 0.1f)}) {
+    for (const glm::vec3& goal : {glm::vec3(1.2f, 0.8f, 0), glm::vec3(0.3f, -1.0f, 0.5f), glm::vec3(-1.5f, 0.2f, 0.1f)}) {
         auto chain = Arm();
         TwoBoneIKSolver::Goal g;
         g.position = goal;
@@ -94,7 +94,9 @@ TEST(TwoBoneIKSolver, DegenerateInputStaysFinite) {
         TwoBoneIKSolver::Solve(chain, g);
         bool inputFinite = true;
         for (const auto& b : c.chain) inputFinite = inputFinite && IKMath::IsFinite(b.position);
-        if (inputFinite) EXPECT_TRUE(Finite(chain)) << c.what;
+        if (inputFinite) {
+            EXPECT_TRUE(Finite(chain)) << c.what;
+        }
     }
 }
 
@@ -137,7 +139,7 @@ TEST(LookAtIKSolver, ClampAndZeroWeightLimitTheTurn) {
 }
 
 TEST(LookAtIKSolver, TargetOnTheHeadOrNaNStaysFinite) {
-    for (const glm::vec3 t : {glm::vec3(0, 1, 0), glm::vec3(std::numeric_limits<float>::infinity(), 0, 0)}) {
+    for (const glm::vec3& t : {glm::vec3(0, 1, 0), glm::vec3(std::numeric_limits<float>::infinity(), 0, 0)}) {
         std::vector<IKBonePose> chain = {{glm::vec3(0, 0.5f, 0)}, {glm::vec3(0, 1, 0)}};
         std::vector<IKBonePose> eyes = {{glm::vec3(0, 1.1f, 0.1f)}};
         LookAtIKSolver::Settings s;

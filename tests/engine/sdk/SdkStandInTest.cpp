@@ -235,7 +235,9 @@ TEST_F(Sdk, GoogleCancelledFaultedAndWrongClientId) {
         google.WaitIdle();
         EXPECT_EQ(task->state(), c.expected) << c.result << " " << c.clientId;
         EXPECT_EQ(calls.load(), 1);
-        if (c.expected == GoogleSignInTask::State::Faulted) ASSERT_TRUE(task->Exception());
+        if (c.expected == GoogleSignInTask::State::Faulted) {
+            ASSERT_TRUE(task->Exception());
+        }
         // A continuation added after the end still runs, once, on a worker.
         task->ContinueWith([&](const GoogleSignInTask&) { ++calls; });
         google.WaitIdle();
