@@ -1,7 +1,5 @@
 #include "src/frame/ApplicationQuitWatch.h"
 
-#include <mutex>
-
 #include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Runtime.h"
@@ -10,24 +8,19 @@ namespace mx {
 
 namespace {
 
+// Per engine instance: it subscribes to the quit notification when first asked for, which every
+// singleton does before it finds or creates anything, so the state is there when the quit comes.
 class QuitState final : public engine::EngineSystem {
 public:
+    QuitState() { engine::Application::quitting.Add(this, &QuitState::OnQuitting); }
+    ~QuitState() override { engine::Application::quitting.Remove(this, &QuitState::OnQuitting); }
+    void OnQuitting() { quitting = true; }
     bool quitting = false;
 };
-
-void WatchOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        engine::Application::quitting.Add([] {
-            if (auto* runtime = engine::Runtime::Current()) runtime->GetSystem<QuitState>().quitting = true;
-        });
-    });
-}
 
 }  // namespace
 
 bool ApplicationQuitWatch::IsQuitting() {
-    WatchOnce();
     auto* runtime = engine::Runtime::Current();
     if (runtime == nullptr) return true;
     return runtime->GetSystem<QuitState>().quitting;

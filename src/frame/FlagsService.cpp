@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "engine/ui/RawImage.h"
 #include "engine/web/WebRequest.h"
@@ -16,19 +14,6 @@ namespace {
 std::string& BaseAddress() {
     static std::string address;
     return address;
-}
-
-// The decoded image has its top row first; textures keep the bottom row first.
-std::shared_ptr<engine::Texture2D> ToTexture(const engine::codec::RgbaTexture& image, const std::string& name) {
-    auto texture = engine::Texture2D::Create(name, image.width, image.height);
-    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-    std::vector<std::uint8_t> flipped(image.pixels.size());
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(flipped.data() + static_cast<std::size_t>(y) * row,
-                    image.pixels.data() + static_cast<std::size_t>(image.height - 1 - y) * row, row);
-    }
-    texture->LoadRawTextureData(image.width, image.height, std::move(flipped));
-    return texture;
 }
 
 }  // namespace
@@ -51,8 +36,8 @@ engine::Routine FlagsService::DownloadFlag(engine::Ref<engine::RawImage> flagPla
         flagPlace->set_texture(defaultFlag);
         co_return;
     }
-    auto decoded = request->DecodeTexture();
-    flagPlace->set_texture(decoded ? ToTexture(decoded.value(), "flag") : defaultFlag);
+    auto flag = engine::Texture2D::Create(2, 2);
+    flagPlace->set_texture(flag->LoadImage(request->data()) ? flag : defaultFlag);
 }
 
 std::string FlagsService::FlagUrl(std::string_view baseAddress, const std::optional<std::string>& countryCode) {

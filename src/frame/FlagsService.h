@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "src/frame/IService.h"
 #include "src/frame/Singleton.h"
 

@@ -14,8 +14,8 @@ TEST(HelperTimer, AlarmOnceThenInactiveAndRestartableFromTheAlarm) {
     timer.OnTimerStart.Add([&] { ++starts; });
     timer.OnTimerAlarm.Add([&] { ++alarms; });
     auto runTwoSeconds = [&] {
-        for (int i = 0; i < 4; ++i) {
-            runtime.Step(0.5f);  // Tick reads the frame's game-time delta
+        for (int i = 0; i < 8; ++i) {
+            runtime.Step(0.25f);  // Tick reads the frame's game-time delta
             timer.Tick();
         }
     };
@@ -40,6 +40,37 @@ TEST(HelperTimer, AlarmOnceThenInactiveAndRestartableFromTheAlarm) {
     EXPECT_FLOAT_EQ(*timer.TimeLeft(), 2.0f);
     timer.RestartTimer();  // running or not
     EXPECT_EQ(starts, 4);
+}
+
+}  // namespace
+}  // namespace mx
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace mx {
+namespace {
+
+class Host final : public engine::MonoBehaviour {};
+
+TEST(HelperDelayedCall, CallsAfterTheGameTimeAndSetActiveSkipsMissing) {
+    engine::Runtime runtime;
+    auto* go = engine::GameObject::Create("host");
+    auto* host = go->AddComponent<Host>();
+    int calls = 0;
+    Helper::DelayedCall(host, 1.0f, [&] { ++calls; });
+    Helper::DelayedCall(host, 0.1f, nullptr);  // no callback: just waits
+    runtime.RunFor(0.9f);
+    EXPECT_EQ(calls, 0);
+    runtime.RunFor(0.2f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Helper::DelayedCall(nullptr, 1.0f, [] {}));
+
+    auto* other = engine::GameObject::Create("other");
+    engine::GameObject* objects[] = {go, nullptr, other};
+    Helper::SetActive(objects, false);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(other->activeSelf());
 }
 
 }  // namespace

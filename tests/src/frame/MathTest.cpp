@@ -35,7 +35,7 @@ TEST(MathUtils, DeadZoneAndMap) {
 }
 
 TEST(MathUtils, OrthonormalsAndAxisAngles) {
-    for (const glm::vec3 n : {glm::vec3(0, 1, 0), glm::vec3(0, 0, 1), glm::normalize(glm::vec3(1, 2, 3))}) {
+    for (const glm::vec3& n : {glm::vec3(0, 1, 0), glm::vec3(0, 0, 1), glm::normalize(glm::vec3(1, 2, 3))}) {
         const auto [o1, o2] = MathUtils::FindOrthonormals(n);
         EXPECT_NEAR(glm::dot(o1, n), 0.0f, 1e-5f);
         EXPECT_NEAR(glm::dot(o2, n), 0.0f, 1e-5f);
@@ -60,6 +60,36 @@ TEST(StringExtensions, SubstringFirstSlash) {
     EXPECT_EQ(StringExtensions::SubstringFirstSlash("json/a"), "json/a");
     EXPECT_EQ(StringExtensions::SubstringFirstSlash(""), "");
     EXPECT_EQ(StringExtensions::SubstringFirstSlash("//x"), "/x");
+}
+
+}  // namespace
+}  // namespace mx
+
+#include "src/frame/Extensions.h"
+#include "src/frame/V3Ext.h"
+
+namespace mx {
+namespace {
+
+TEST(V3Ext, AnglesTakeTheShortWayRound) {
+    const glm::vec3 mid = V3Ext::LerpAngles({350, 10, 90}, {10, 350, 270}, 0.5f);
+    EXPECT_FLOAT_EQ(mid.x, 360.0f);
+    EXPECT_FLOAT_EQ(mid.y, 0.0f);
+    EXPECT_FLOAT_EQ(std::fmod(mid.z + 360.0f, 360.0f), 180.0f);
+    EXPECT_FLOAT_EQ(V3Ext::LerpAngles({350, 0, 0}, {10, 0, 0}, 3.0f).x, 370.0f);  // t clamped to 1
+    const glm::vec3 step = V3Ext::MoveTowardsAngles({350, 0, 0}, {10, 0, 0}, 5.0f);
+    EXPECT_FLOAT_EQ(step.x, 355.0f);
+}
+
+TEST(Extensions, RandomElement) {
+    std::mt19937 random(3);
+    const std::vector<int> items{4, 5, 6};
+    for (int i = 0; i < 20; ++i) {
+        const auto pick = Extensions::RandomElementUsing(items, random);
+        ASSERT_TRUE(pick.has_value());
+        EXPECT_TRUE(*pick >= 4 && *pick <= 6);
+    }
+    EXPECT_FALSE(Extensions::RandomElement(std::vector<int>{}).has_value());
 }
 
 }  // namespace
