@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -241,6 +242,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                 if (!clipName.empty()) {
                     st.motion = ctrl->FindClip(clipName);
                     if (!st.motion) throw std::runtime_error("state '" + st.name + "' names unknown clip '" + clipName + "'");
+                }
+                if (s.contains("blendTree")) {
+                    const auto& bt = s.at("blendTree");
+                    BlendTree1D tree;
+                    tree.parameter = bt.value("parameter", std::string());
+                    for (const auto& ch : bt.value("children", json::array())) {
+                        const std::string cn = ch.value("clip", std::string());
+                        auto clip = ctrl->FindClip(cn);
+                        if (!clip) throw std::runtime_error("blend tree of '" + st.name + "' names unknown clip '" + cn + "'");
+                        tree.children.emplace_back(ch.value("threshold", 0.0f), clip);
+                    }
+                    std::stable_sort(tree.children.begin(), tree.children.end(),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                    st.blendTree = std::move(tree);
                 }
                 st.speed = s.value("speed", 1.0f);
                 st.speedParameter = s.value("speedParameter", std::string());

@@ -126,8 +126,33 @@ const AnimatorState* AnimatorPlayback::StateAt(int layer, int state) const {
     return &states[state];
 }
 
+float AnimatorPlayback::BlendValue(const BlendTree1D& tree) const {
+    const auto v = GetFloat(AnimatorController::StringToHash(tree.parameter));
+    return v ? *v : 0.0f;
+}
+
+const AnimationClip* AnimatorPlayback::TimingClip(int layer, int state) const {
+    const AnimatorState* s = StateAt(layer, state);
+    if (!s) return nullptr;
+    if (s->blendTree) {
+        const int d = s->blendTree->Dominant(BlendValue(*s->blendTree));
+        return d >= 0 ? s->blendTree->children[d].second.get() : nullptr;
+    }
+    return s->motion.get();
+}
+
 float AnimatorPlayback::StateLength(int layer, int state) const {
     const AnimatorState* s = StateAt(layer, state);
+    if (s && s->blendTree && !s->blendTree->children.empty()) {
+        // Children play in step: the state lasts the weighted mean of their lengths.
+        const auto w = s->blendTree->Weights(BlendValue(*s->blendTree));
+        float len = 0.0f;
+        for (size_t i = 0; i < w.size(); ++i) {
+            const auto& c = s->blendTree->children[i].second;
+            len += w[i] * (c ? c->length() : 0.0f);
+        }
+        return len > 0.0f ? len : 1.0f;
+    }
     if (!s || !s->motion || s->motion->length() <= 0.0f) return 1.0f;
     return s->motion->length();
 }
@@ -155,7 +180,8 @@ AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const StatePlay& p) cons
     info.length = StateLength(layer, p.state);
     info.speed = Finite(s->speed, 1.0f);
     info.speedMultiplier = info.speed != 0.0f ? StateSpeed(layer, p.state) / info.speed : 1.0f;
-    info.loop = s->motion && s->motion->isLooping();
+    const AnimationClip* timing = TimingClip(layer, p.state);
+    info.loop = timing && timing->isLooping();
     return info;
 }
 
@@ -189,8 +215,8 @@ void AnimatorPlayback::ConsumeTriggers(const AnimatorStateTransition& t) {
 
 bool AnimatorPlayback::ExitTimeReached(const AnimatorStateTransition& t, int layer, float prevNt, float nt) const {
     if (!t.hasExitTime) return true;
-    const AnimatorState* s = StateAt(layer, layers_[layer].current.state);
-    const bool loops = s && s->motion && s->motion->isLooping();
+    const AnimationClip* timing = TimingClip(layer, layers_[layer].current.state);
+    const bool loops = timing && timing->isLooping();
     const float e = Finite(t.exitTime, 1.0f);
     if (loops && e < 1.0f) {
         // Reached once per pass of a looping state.
@@ -257,11 +283,11 @@ bool AnimatorPlayback::CrossFade(int stateHash, float duration, bool fixedDurati
 }
 
 void AnimatorPlayback::FireEvents(int layer, StatePlay& p, float fromNt, float toNt, Listener* l) {
-    const AnimatorState* s = StateAt(layer, p.state);
-    if (!l || !s || !s->motion || s->motion->events().empty()) return;
+    const AnimationClip* timing = TimingClip(layer, p.state);
+    if (!l || !timing || timing->events().empty()) return;
     if (layer > 0 && layers_[layer].weight <= 0.0f) return; // a silent layer sends no events
     if (toNt < fromNt) return;
-    const AnimationClip& clip = *s->motion;
+    const AnimationClip& clip = *timing;
     const float len = std::max(clip.length(), 1e-6f);
     const AnimatorStateInfo info = MakeInfo(layer, p);
     auto fireRange = [&](float lo, float hi, bool inclusive) {
@@ -426,7 +452,25 @@ void AnimatorPlayback::SetCurrentStateTime(int layer, float seconds) {
 
 void AnimatorPlayback::SampleState(int layer, const StatePlay& p, std::map<std::string, BonePoseSample>& out) const {
     const AnimatorState* s = StateAt(layer, p.state);
-    if (!s || !s->motion) return;
+    if (!s) return;
+    if (s->blendTree) {
+        const auto w = s->blendTree->Weights(BlendValue(*s->blendTree));
+        float acc = 0.0f;
+        for (size_t i = 0; i < w.size(); ++i) {
+            const auto& clip = s->blendTree->children[i].second;
+            if (w[i] <= 0.0f || !clip) continue;
+            float t = p.normalizedTime;
+            t = clip->isLooping() ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);
+            acc += w[i];
+            for (const auto& c : clip->curves()) {
+                auto it = out.find(c.path);
+                if (it == out.end()) out[c.path] = c.Sample(t * clip->length());
+                else it->second.BlendTowards(c.Sample(t * clip->length()), w[i] / acc);
+            }
+        }
+        return;
+    }
+    if (!s->motion) return;
     const AnimationClip& clip = *s->motion;
     float t = p.normalizedTime;
     t = clip.isLooping() ? t - std::floor(t) : std::clamp(t, 0.0f, 1.0f);

@@ -112,6 +112,9 @@ private:
     void ApplyPending(int layer, Listener* l);
     bool ResolveLayerForState(int stateHash, int& layer, int& state) const;
     void SampleState(int layer, const StatePlay& p, std::map<std::string, BonePoseSample>& out) const;
+    // The clip that times the state and sends its events: the motion, or a blend tree's dominant child.
+    const AnimationClip* TimingClip(int layer, int state) const;
+    float BlendValue(const BlendTree1D& tree) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParamValue> params_;

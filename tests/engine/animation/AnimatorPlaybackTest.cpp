@@ -261,6 +261,33 @@ TEST(AnimatorPlayback, WrongTypeOrUnknownParameterIsRefused) {
     EXPECT_EQ(*p.GetFloat(H("Speed")), 0.0f) << "a NaN parameter would poison every condition";
 }
 
+TEST(AnimatorPlayback, BlendTreeChoosesTheVariantByParameter) {
+    auto c = AnimatorController::FromJson(R"({
+      "clips": [{"name": "Scrub0", "length": 1, "events": [{"time": 0.5, "function": "A"}],
+                 "curves": [{"path": "Hips", "position": [[0, [0, 0, 0]]]}]},
+                {"name": "Scrub1", "length": 2, "events": [{"time": 1.0, "function": "B"}],
+                 "curves": [{"path": "Hips", "position": [[0, [0, 4, 0]]]}]}],
+      "parameters": [{"name": "CurrentScrub", "type": "float"}],
+      "layers": [{"name": "Base", "states": [{"name": "ScrubIn",
+                  "blendTree": {"parameter": "CurrentScrub", "children": [{"clip": "Scrub1", "threshold": 1},
+                                                                          {"clip": "Scrub0", "threshold": 0}]}}]}]
+    })");
+    ASSERT_TRUE(c);
+    AnimatorPlayback p(c);
+    Recorder r;
+    p.Update(0.0f, &r);
+    EXPECT_FLOAT_EQ(p.GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    p.SetFloat(H("CurrentScrub"), 0.5f);
+    EXPECT_FLOAT_EQ(p.GetCurrentAnimatorStateInfo(0).length, 1.5f);
+    std::map<std::string, BonePoseSample> pose;
+    p.EvaluatePose(pose);
+    EXPECT_NEAR(pose["Hips"].localPosition->y, 2.0f, 1e-5f);
+    p.SetFloat(H("CurrentScrub"), 1.0f);
+    p.Update(1.1f, &r); // 0.55 of the 2 s variant
+    EXPECT_EQ(r.Count("event B"), 1);
+    EXPECT_EQ(r.Count("event A"), 0) << "only the dominant variant sends events";
+}
+
 TEST(AnimatorController, LoadsFromJsonWithAnyStateExitAndEvents) {
     const char* text = R"({
       "name": "Rider",
