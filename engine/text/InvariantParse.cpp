@@ -174,7 +174,9 @@ std::optional<F> ToReal(std::string_view text, NumberStyles styles) {
   }
   F zero = parsed->negative ? -F(0) : F(0);
   if (parsed->digits.empty()) return zero;
-  std::string decimal = parsed->digits + "e" + std::to_string(parsed->pointExponent);
+  std::string decimal = parsed->digits;
+  decimal += 'e';
+  decimal += std::to_string(parsed->pointExponent);
   F value{};
   auto r = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
   if (r.ec == std::errc::result_out_of_range) {

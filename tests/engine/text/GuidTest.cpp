@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using engine::text::Guid;
 
 TEST(Guid, NewGuidsAreRandomVersion4InLowerCase) {
-  const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+  // 8-4-4-4-12 lower-case hex, version digit 4, variant digit 8, 9, a or b.
+  auto wellFormed = [](const std::string& s) {
+    if (s.size() != 36) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+      if (dash != (s[i] == '-')) return false;
+      if (!dash && !((s[i] >= '0' && s[i] <= '9') || (s[i] >= 'a' && s[i] <= 'f'))) return false;
+    }
+    return s[14] == '4' && std::string("89ab").find(s[19]) != std::string::npos;
+  };
   Guid a = Guid::NewGuid();
   Guid b = Guid::NewGuid();
   EXPECT_NE(a, b);
-  EXPECT_TRUE(std::regex_match(a.ToString(), form)) << a.ToString();
+  EXPECT_TRUE(wellFormed(a.ToString())) << a.ToString();
+  EXPECT_TRUE(wellFormed(b.ToString())) << b.ToString();
   EXPECT_EQ(Guid::TryParse(a.ToString()), a);
   EXPECT_EQ(Guid::Empty().ToString(), "00000000-0000-0000-0000-000000000000");
 }
