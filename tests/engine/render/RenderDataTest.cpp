@@ -1,6 +1,7 @@
 // Textures, materials, renderers, meshes, lighting probes and global shader state.
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,6 +51,20 @@ TEST(Texture2D, BadPngIsRefusedAndTheImageKept) {
     EXPECT_FALSE(t->LoadImage(junk));
     EXPECT_EQ(t->width(), 4);
     EXPECT_TRUE(log.Contains(LogType::Error, "LoadImage"));
+}
+
+TEST(Graphics, BlitScalesATextureIntoARenderTarget) {
+    auto src = Texture2D::Create(2, 1);
+    src->set_wrapMode(TextureWrapMode::Clamp);
+    src->SetPixel(0, 0, Color::black());
+    src->SetPixel(1, 0, Color::white());
+    RenderTexture dst(4, 2);
+    Graphics::Blit(*src, dst);
+    EXPECT_EQ(dst.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    EXPECT_EQ(dst.GetPixel32(3, 1), Color32(255, 255, 255, 255));
+    const Color32 mid = dst.GetPixel32(1, 0);
+    EXPECT_GT(mid.r, 0);
+    EXPECT_LT(mid.r, 128) << "a quarter of the way across";
 }
 
 TEST(SphericalHarmonicsL2, DirectionalLightLightsItsSideOnly) {
