@@ -117,6 +117,12 @@ class GameObject final : public Object {
   }
   // This object and every ancestor.
   void SendMessageUpwards(std::string_view method, SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  template <class A>
+  void SendMessageUpwards(std::string_view method, A&& arg,
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver) {
+    std::any a(std::forward<A>(arg));
+    DeliverMessage(method, &a, options, Reach::Ancestors, false);
+  }
 
  private:
   friend class Transform;

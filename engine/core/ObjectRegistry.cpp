@@ -91,7 +91,10 @@ void UnregisterObject(std::uint32_t slot) {
 
 // --- remapping of references inside instantiated copies
 
+std::atomic<int> g_remapActive{0};
+namespace {
 thread_local RemapContext* t_remapContext = nullptr;
+}
 
 void TrackRefForRemap(RefCore* ref) {
   if (t_remapContext) t_remapContext->tracked.insert(ref);
@@ -100,8 +103,14 @@ void UntrackRefForRemap(RefCore* ref) {
   if (t_remapContext) t_remapContext->tracked.erase(ref);
 }
 
-RemapScope::RemapScope(RemapContext& ctx) : previous_(t_remapContext) { t_remapContext = &ctx; }
-RemapScope::~RemapScope() { t_remapContext = previous_; }
+RemapScope::RemapScope(RemapContext& ctx) : previous_(t_remapContext) {
+  t_remapContext = &ctx;
+  g_remapActive.fetch_add(1);
+}
+RemapScope::~RemapScope() {
+  t_remapContext = previous_;
+  g_remapActive.fetch_sub(1);
+}
 
 void RemapContext::Apply() {
   for (RefCore* ref : tracked) {

@@ -33,7 +33,7 @@ class Ref {
   }
   Ref& operator=(T* obj) noexcept { return *this = Ref(obj); }
   ~Ref() {
-    if (detail::t_remapContext) detail::UntrackRefForRemap(&core_);
+    if (detail::RemapActive()) detail::UntrackRefForRemap(&core_);
   }
 
   // The object, or null when empty or destroyed.
@@ -60,7 +60,7 @@ class Ref {
 
  private:
   void Track() noexcept {
-    if (detail::t_remapContext) detail::TrackRefForRemap(&core_);
+    if (detail::RemapActive()) detail::TrackRefForRemap(&core_);
   }
   detail::RefCore core_;
 };

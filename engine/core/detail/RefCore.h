@@ -1,6 +1,7 @@
 #pragma once
 // Internal plumbing of Ref<T>: a (slot, generation) pair resolved through the object registry,
 // plus the hook that lets a template copy point its references at the copy.
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -14,8 +15,9 @@ struct RefCore {
 
 Object* ResolveObject(std::uint32_t slot, std::uint32_t gen) noexcept;
 
-struct RemapContext;
-extern thread_local RemapContext* t_remapContext;
+// Non-zero while some thread copies a hierarchy; the tracking calls then check their own thread's context.
+extern std::atomic<int> g_remapActive;
+inline bool RemapActive() noexcept { return g_remapActive.load(std::memory_order_relaxed) != 0; }
 void TrackRefForRemap(RefCore* ref);
 void UntrackRefForRemap(RefCore* ref);
 
