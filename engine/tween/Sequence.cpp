@@ -142,6 +142,7 @@ void Sequence::ApplyAt(int loop, float position, bool backwards) {
                 return;
             }
             float local = pos - i.start;
+            if (forward && t.complete_) return;  // finished earlier on this pass
             if (!forward) t.complete_ = false;
             t.GotoFull(local, forward);
         } else if (forward && !i.fired && i.start <= pos && (i.start > prevPos_ || (prevPos_ < 0.f))) {

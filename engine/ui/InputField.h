@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/TextGraphic.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"

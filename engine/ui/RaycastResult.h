@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 

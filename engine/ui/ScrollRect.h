@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
