@@ -91,7 +91,9 @@ void AudioSource::StartVoice() {
     voice_ = 0;
     paused_ = false;
     if (!clip_) return;
-    voice_ = sys.renderer().Start(clip_, Params(1.0f), 0.0);
+    const double startFrame = static_cast<double>(std::clamp(startTime_, 0.0f, clip_->length())) * clip_->frequency();
+    startTime_ = 0.0f;
+    voice_ = sys.renderer().Start(clip_, Params(1.0f), startFrame);
     AudioRecord r;
     r.time = sys.clock();
     r.kind = "voice";
@@ -102,8 +104,12 @@ void AudioSource::StartVoice() {
 }
 
 bool AudioSource::isPlaying() const {
+    auto& r = AudioSystem::Instance().renderer();
+    for (const auto& s : oneShots_) {
+        if (r.IsPlaying(s.id)) return true;
+    }
     if (delay_ >= 0.0f) return false;
-    return voice_ != 0 && !paused_ && AudioSystem::Instance().renderer().IsPlaying(voice_);
+    return voice_ != 0 && !paused_ && r.IsPlaying(voice_);
 }
 
 float AudioSource::time() const {
@@ -116,7 +122,11 @@ float AudioSource::time() const {
 void AudioSource::set_time(float seconds) {
     if (!clip_) return;
     const float t = std::clamp(Finite(seconds, 0.0f), 0.0f, clip_->length());
-    if (voice_) AudioSystem::Instance().renderer().Seek(voice_, static_cast<double>(t) * clip_->frequency());
+    if (voice_ && AudioSystem::Instance().renderer().IsPlaying(voice_)) {
+        AudioSystem::Instance().renderer().Seek(voice_, static_cast<double>(t) * clip_->frequency());
+    } else {
+        startTime_ = t;
+    }
     pausedTime_ = t;
 }
 

@@ -50,6 +50,7 @@ public:
     AudioMixerGroup* outputAudioMixerGroup() const { return group_.Get(); }
     void set_outputAudioMixerGroup(AudioMixerGroup* g) { group_ = g; }
 
+    // True while the clip or a one-shot sounds.
     bool isPlaying() const;
     // Seconds into the clip; setting seeks.
     float time() const;
@@ -93,6 +94,7 @@ private:
 
     AudioRenderer::VoiceId voice_ = 0;
     float pausedTime_ = 0.0f;
+    float startTime_ = 0.0f; // a time set before Play is where the next Play starts
     bool paused_ = false;
     float delay_ = -1.0f; // seconds until a delayed Play, -1 when none
     struct OneShot {

@@ -194,6 +194,13 @@ TEST_F(SourceLoop, PlayAdvancesTimeAndEndsUnlessLooping) {
     EXPECT_NEAR(src->time(), 0.45f, 1e-3f);
     src->Stop();
     EXPECT_FALSE(src->isPlaying());
+    // A position set before Play is where playing starts (engine sounds start part-way in).
+    src->set_loop(false);
+    src->set_time(0.3f);
+    src->Play();
+    EXPECT_NEAR(src->time(), 0.3f, 1e-3f);
+    rt.Step(0.1f);
+    EXPECT_NEAR(src->time(), 0.4f, 0.01f);
 }
 
 TEST_F(SourceLoop, DelayedOneShotMuteAndMixerGroup) {
