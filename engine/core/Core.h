@@ -2,6 +2,7 @@
 // Convenience include of the engine core's public API (scripts usually need only MonoBehaviour.h).
 #include "engine/core/Application.h"
 #include "engine/core/BuildScope.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Color.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"

@@ -84,17 +84,22 @@ HookId Runtime::AddHook(LoopPhase phase, std::function<void()> fn, int order, st
   h.seq = h.id;
   h.fn = std::move(fn);
   h.name = std::move(name);
-  impl_->hooks.push_back(std::move(h));
+  HookId id = h.id;
+  if (impl_->hookRunDepth > 0)
+    impl_->pendingHooks.push_back(std::move(h));
+  else
+    impl_->hooks.push_back(std::move(h));
   impl_->hooksDirty = true;
-  return impl_->hooks.back().id;
+  return id;
 }
 
 void Runtime::RemoveHook(HookId id) {
-  for (auto& h : impl_->hooks)
-    if (h.id == id) {
-      h.removed = true;
-      impl_->hooksDirty = true;
-    }
+  for (auto* list : {&impl_->hooks, &impl_->pendingHooks})
+    for (auto& h : *list)
+      if (h.id == id) {
+        h.removed = true;
+        impl_->hooksDirty = true;
+      }
 }
 
 const RuntimeSettings& Runtime::settings() const { return impl_->settings; }

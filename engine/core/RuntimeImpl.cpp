@@ -522,7 +522,12 @@ void RuntimeImpl::DoUnload(int handle) {
 // ---------------------------------------------------------------- hooks, timed calls
 
 void RuntimeImpl::RunHooks(LoopPhase phase) {
-  if (hooksDirty) {
+  if (hookRunDepth == 0 && !pendingHooks.empty()) {
+    for (auto& h : pendingHooks) hooks.push_back(std::move(h));
+    pendingHooks.clear();
+    hooksDirty = true;
+  }
+  if (hooksDirty && hookRunDepth == 0) {
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return h.removed; }), hooks.end());
     std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) {
       if (a.phase != b.phase) return a.phase < b.phase;
@@ -531,14 +536,15 @@ void RuntimeImpl::RunHooks(LoopPhase phase) {
     });
     hooksDirty = false;
   }
-  // Hooks added while this runs wait for the next pass (the vector is only re-sorted here).
-  std::size_t n = hooks.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (hooks[i].phase != phase || hooks[i].removed) continue;
-    std::function<void()>& fn = hooks[i].fn;
-    if (!fn) continue;
-    Guard(hooks[i].name.empty() ? "loop hook" : hooks[i].name.c_str(), nullptr, [&] { fn(); });
+  // The hook vector does not change while hooks run: additions wait in pendingHooks.
+  ++hookRunDepth;
+  for (std::size_t i = 0; i < hooks.size(); ++i) {
+    Hook& h = hooks[i];
+    if (h.phase != phase || h.removed || !h.fn) continue;
+    const char* what = h.name.empty() ? "loop hook" : h.name.c_str();
+    Guard(what, nullptr, [&] { h.fn(); });
   }
+  --hookRunDepth;
   FlushGraveyard();
 }
 
@@ -664,6 +670,25 @@ void RuntimeImpl::Shutdown() {
   SceneManager::sceneUnloaded.RemoveAll();
   SceneManager::activeSceneChanged.RemoveAll();
   Application::quitting.RemoveAll();
+}
+
+}  // namespace engine::detail
+
+namespace engine::detail {
+
+void EnterCallback() noexcept {
+  if (RuntimeImpl* rt = Impl()) ++rt->callbackDepth;
+}
+
+void LeaveCallback() noexcept {
+  if (RuntimeImpl* rt = Impl(); rt && rt->callbackDepth > 0) --rt->callbackDepth;
+}
+
+void LogCallbackFault(const char* what, const Object* who, const std::exception* e) noexcept {
+  try {
+    RuntimeImpl::LogFault(what, who, e);
+  } catch (...) {
+  }
 }
 
 }  // namespace engine::detail

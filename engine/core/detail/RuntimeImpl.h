@@ -159,6 +159,8 @@ class RuntimeImpl {
 
   // --- hooks
   std::vector<Hook> hooks;
+  std::vector<Hook> pendingHooks;  // added while hooks run
+  int hookRunDepth = 0;
   std::uint64_t nextHookId = 1;
   bool hooksDirty = false;
   void RunHooks(LoopPhase phase);

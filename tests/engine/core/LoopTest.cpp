@@ -144,3 +144,35 @@ TEST_F(CoreTest, RunsRepeatExactly) {
   EXPECT_EQ(a.size(), 50u);
   EXPECT_EQ(a, b);
 }
+
+TEST_F(CoreTest, HooksAddedWhileHooksRunJoinTheNextPass) {
+  int added = 0;
+  bool once = false;
+  rt->AddHook(LoopPhase::FrameStart, [&] {
+    if (once) return;
+    once = true;
+    for (int i = 0; i < 50; ++i) rt->AddHook(LoopPhase::FrameStart, [&] { ++added; });  // forces growth
+  });
+  rt->Step(0.0f);
+  EXPECT_EQ(added, 0);
+  rt->Step(0.0f);
+  EXPECT_EQ(added, 50);
+}
+
+TEST_F(CoreTest, ModuleCallbacksRunGuarded) {
+  struct Victim : MonoBehaviour {
+    int value = 7;
+  };
+  GameObject* go = GameObject::Create("V");
+  Victim* v = go->AddComponent<Victim>();
+  int seen = 0;
+  bool ok = CallGuarded("OnCollisionEnter", v, [&] {
+    Object::DestroyImmediate(go);
+    seen = v->value;  // still readable until the callback returns
+    throw std::runtime_error("script fault");
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(seen, 7);
+  EXPECT_FALSE(Ref<Victim>(v));
+  EXPECT_TRUE(log->Contains(LogType::Exception, "OnCollisionEnter"));
+}
