@@ -8,6 +8,35 @@
 #include "engine/core/Debug.h"
 
 namespace engine::json {
+namespace {
+
+// Hostile text could nest arrays deeply enough to exhaust the stack of any recursive walk
+// (writing, copying); nothing we exchange comes near this.
+constexpr int kMaxDepth = 256;
+
+bool NestedTooDeeply(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<Json> JsonText::Parse(std::string_view text, std::string* error) {
   while (!text.empty() && (text.back() == '\0' || text.back() == ' ' || text.back() == '\n' || text.back() == '\r' ||
@@ -18,6 +47,10 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
   if (auto nul = text.find('\0'); nul != std::string_view::npos) {
     if (error != nullptr) *error = "unexpected NUL byte at offset " + std::to_string(nul);
+    return std::nullopt;
+  }
+  if (NestedTooDeeply(text)) {
+    if (error != nullptr) *error = "nested more than " + std::to_string(kMaxDepth) + " levels deep";
     return std::nullopt;
   }
   // The parser's exceptions stay inside this function.

@@ -168,7 +168,7 @@ TEST(JsonRecord, MatchesKeysRegardlessOfCaseWhereAsked) {
 
 TEST(JsonRecord, UnreadableTextLogsTheTypeAndYieldsNothing) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* reason;
   } cases[] = {
       {"{", "parse"},
@@ -179,6 +179,7 @@ TEST(JsonRecord, UnreadableTextLogsTheTypeAndYieldsNothing) {
       {R"({"Events":[{"Value":[1]}]})", "Events[0].Value"},
       {R"({"Flag":"yes"})", "Flag"},
       {R"([1,2])", "object"},
+      {"{\"Extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "deep"},
   };
   for (const Case& c : cases) {
     LogCapture log;
