@@ -1,5 +1,7 @@
 #pragma once
-// Captures log lines while alive (tests): lines are kept in order with their type.
+// Captures log lines while alive (tests): lines are kept in order with their type. Lines may arrive from
+// worker threads; read them once the work is done.
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +22,14 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<Line>& lines() const { return lines_; }
+  std::vector<Line> lines() const;
   bool Contains(std::string_view fragment) const;
   bool Contains(LogType type, std::string_view fragment) const;
   int Count(LogType type) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
+  mutable std::mutex mutex_;
   std::vector<Line> lines_;
   Debug::SinkId id_ = 0;
   bool restoreConsole_ = false;
