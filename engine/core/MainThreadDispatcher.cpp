@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/detail/RuntimeImpl.h"
@@ -37,10 +38,13 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
 }
 
 void MainThreadDispatcher::Drain() {
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;
   {
     std::lock_guard<std::mutex> lock(Q().mutex);
-    batch.swap(Q().actions);
+    if (Q().actions.empty()) return;  // the common frame: nothing to hand back, nothing allocated
+    batch.reserve(Q().actions.size());
+    for (auto& a : Q().actions) batch.push_back(std::move(a));
+    Q().actions.clear();
   }
   detail::RuntimeImpl* rt = detail::Impl();
   for (auto& a : batch) {
