@@ -1,0 +1,35 @@
+#pragma once
+// World-side state of a Joint: the Bullet constraint, the joint frames in each body's local frame,
+// and what it last measured.
+#include <cstdint>
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/MathTypes.h"
+
+namespace engine {
+class PhysicsWorld;
+class Rigidbody;
+}
+
+namespace engine::detail {
+
+struct JointState {
+  PhysicsWorld* world = nullptr;  // set while registered
+  bool rebuild = true;
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+  btJointFeedback feedback;
+  Rigidbody* body = nullptr;       // this object's body, while the constraint exists
+  Rigidbody* connected = nullptr;  // connected body, null for the world
+  bool connectedWasSet = false;    // a connected body was given (an empty one now means it is gone)
+  btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
+  btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world
+  std::uint64_t bodyComVersion = 0;
+  std::uint64_t connectedComVersion = 0;
+  bool broken = false;
+  Vector3 force{0.0f};
+  Vector3 torque{0.0f};
+};
+
+}  // namespace engine::detail
