@@ -184,8 +184,15 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view name, std::optional<AssetType> kind) const {
-    for (const BundleIndexEntry* e : file_->FindByName(name))
-        if (!kind || e->type == *kind) return {e};
+    // Several assets may answer to one name (a template "Ground" and a mesh "ground"): the
+    // one spelled exactly as asked wins, else the first in index order.
+    const BundleIndexEntry* first = nullptr;
+    for (const BundleIndexEntry* e : file_->FindByName(name)) {
+        if (kind && e->type != *kind) continue;
+        if (e->name == name || ShortName(e->name) == name) return {e};
+        if (!first) first = e;
+    }
+    if (first) return {first};
     return {};
 }
 
@@ -306,7 +313,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             for (const std::string& text : texts) {
                 const auto [kind, refName] = SplitTypedName(text);
                 for (const BundleIndexEntry* hit : SelectOne(refName, kind)) {
-                    if (loading_.count(hit->id)) continue;
+                    if (hit->id == e.id || loading_.count(hit->id)) continue;
                     if (auto obj = LoadEntry(*hit)) (*refs)[text] = std::move(obj);
                 }
             }

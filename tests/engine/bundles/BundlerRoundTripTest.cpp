@@ -160,6 +160,8 @@ TEST(Bundler, BrokenSourcesAreReportedAndNothingIsWritten) {
          "\"type\""},
         {"template names a missing asset", "a.template.json",
          R"({"name":"a","components":[{"type":"X","fields":{"m":{"asset":"nowhere"}}}]})", "does not hold"},
+        {"template names a missing typed asset", "a.template.json",
+         R"({"name":"a","components":[{"type":"X","fields":{"icon":"Sprite:nowhere"}}]})", "Sprite 'nowhere'"},
         {"mesh index past the vertices", "m.mesh.json", R"({"positions":[0,0,0],"triangles":[0,0,1]})",
          "outside the vertices"},
         {"mesh odd index count", "m.mesh.json", R"({"positions":[0,0,0, 1,0,0],"triangles":[0,1]})", "multiple of 3"},

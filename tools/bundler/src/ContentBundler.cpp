@@ -212,17 +212,32 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
         }
     }
 
-    // A template may only point at assets the same bundle really holds.
-    for (const auto& [rel, check] : templates)
-        for (const std::string& ref : check.assetReferences) {
-            bool found = false;
-            for (const auto& e : writer.entries()) {
-                const std::string folded = engine::BundleFile::FoldName(e.name);
-                found = found || folded == engine::BundleFile::FoldName(ref) ||
-                        engine::BundleFile::FoldName(ShortName(e.name)) == engine::BundleFile::FoldName(ref);
-            }
-            if (!found) report.errors.push_back(rel + ": refers to asset '" + ref + "', which this bundle does not hold");
+    // A template may only point at assets the same bundle really holds: {"asset": "name"}
+    // and typed names ("Sprite:flag") must resolve. Plain texts may be any field value, so
+    // they are not checked.
+    auto holds = [&](const std::string& ref, std::optional<engine::AssetType> type) {
+        const std::string want = engine::BundleFile::FoldName(ref);
+        for (const auto& e : writer.entries())
+            if ((!type || e.type == *type) && (engine::BundleFile::FoldName(e.name) == want ||
+                                               engine::BundleFile::FoldName(ShortName(e.name)) == want))
+                return true;
+        return false;
+    };
+    for (const auto& [rel, check] : templates) {
+        for (const std::string& ref : check.assetReferences)
+            if (!holds(ref, std::nullopt))
+                report.errors.push_back(rel + ": refers to asset '" + ref + "', which this bundle does not hold");
+        for (const std::string& text : check.fieldTexts) {
+            const auto colon = text.find(':');
+            if (colon == std::string::npos) continue;
+            const std::string prefix = text.substr(0, colon);
+            for (engine::AssetType t : {engine::AssetType::Text, engine::AssetType::Texture, engine::AssetType::Sprite,
+                                        engine::AssetType::Mesh, engine::AssetType::Template})
+                if (prefix == engine::AssetTypeName(t) && !holds(text.substr(colon + 1), t))
+                    report.errors.push_back(rel + ": refers to " + prefix + " '" + text.substr(colon + 1) +
+                                            "', which this bundle does not hold");
         }
+    }
 
     if (options.writeBundleItems && !hasOwnItems) {
         nlohmann::ordered_json items = nlohmann::ordered_json::array();
