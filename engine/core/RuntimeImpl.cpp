@@ -60,9 +60,9 @@ SceneData* RuntimeImpl::NewScene(std::string name, int buildIndex) {
 
 int RuntimeImpl::TargetSceneForNewObjects() {
   if (buildTargetScene && FindScene(buildTargetScene)) return buildTargetScene;
-  if (activeScene && FindScene(activeScene)) return activeScene;
+  if (SceneData* a = FindScene(activeScene); a && a->loaded) return activeScene;
   for (auto& s : scenes)
-    if (!s->keptObjects) return s->handle;
+    if (!s->keptObjects && s->loaded) return s->handle;
   SceneData* s = NewScene("Untitled", -1);
   s->loaded = true;
   activeScene = s->handle;
@@ -502,9 +502,14 @@ void RuntimeImpl::DoUnload(int handle) {
   SceneData* s = FindScene(handle);
   if (!s || s->keptObjects) return;
   s->loaded = false;
-  std::vector<Ref<GameObject>> roots(s->roots.begin(), s->roots.end());
-  for (auto& r : roots)
-    if (GameObject* go = r.Get()) KillGameObject(go, true);
+  // Destroy callbacks may make new objects here; a few passes take those too.
+  for (int pass = 0; pass < 4; ++pass) {
+    s = FindScene(handle);
+    if (!s || s->roots.empty()) break;
+    std::vector<Ref<GameObject>> roots(s->roots.begin(), s->roots.end());
+    for (auto& r : roots)
+      if (GameObject* go = r.Get()) KillGameObject(go, true);
+  }
   Guard("sceneUnloaded", nullptr, [&] { SceneManager::sceneUnloaded.Invoke(Scene(handle)); });
   scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [handle](const auto& sd) { return sd->handle == handle; }),
                scenes.end());
