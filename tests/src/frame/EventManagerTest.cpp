@@ -131,3 +131,24 @@ TEST(EventManagerShared, BusEventsCarryTheirFields) {
 
 }  // namespace
 }  // namespace mx
+
+#include "src/frame/ContentEvents.h"
+
+namespace mx {
+namespace {
+
+TEST(EventManagerShared, ContentEventsDispatchByTheirOwnClass) {
+    EventManager bus;
+    int local = 0, server = 0;
+    bus.AddListener<LoadLocalSuccess>(
+        EventManager::EventDelegate<LoadLocalSuccess>::Lambda([&](const LoadLocalSuccess&) { ++local; }));
+    bus.AddListener<LoadServerSuccess>(
+        EventManager::EventDelegate<LoadServerSuccess>::Lambda([&](const LoadServerSuccess&) { ++server; }));
+    bus.Invoke(LoadServerSuccess(nullptr));
+    bus.Invoke(AdsShowDone(engine::ShowResult::Finished));
+    EXPECT_EQ(local, 0);
+    EXPECT_EQ(server, 1);
+}
+
+}  // namespace
+}  // namespace mx
