@@ -148,8 +148,6 @@ void Animation::OnDisable() {
     if (auto* sys = AnimationSystem::Current()) sys->Remove(this);
 }
 
-void Animation::Start() {}
-
 void Animation::FireEvents(AnimationState& s, float from, float to) {
     if (!s.clip() || s.clip()->events().empty() || to <= from) return;
     const float len = s.length();

@@ -42,7 +42,6 @@ public:
     void Update(float deltaTime);
     void OnEnable() override;
     void OnDisable() override;
-    void Start();
 
 private:
     void FireEvents(AnimationState& s, float from, float to);

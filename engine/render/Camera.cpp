@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
@@ -13,23 +14,39 @@
 namespace engine {
 namespace {
 Camera* g_current = nullptr;
+// Enabled cameras in the order they were enabled: Camera::main is asked every frame by
+// scripts, so it must not search the scene.
+std::vector<Ref<Camera>>& Enabled() {
+    static std::vector<Ref<Camera>> cams;
+    return cams;
+}
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 } // namespace
 
 Event<Camera&, RenderTexture&> Camera::onRender;
 
+void Camera::OnEnable() {
+    auto& cams = Enabled();
+    std::erase_if(cams, [this](const Ref<Camera>& r) { return !r || r.Get() == this; });
+    cams.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(Enabled(), [this](const Ref<Camera>& r) { return !r || r.Get() == this; });
+}
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Object::FindObjectsOfType<Camera>(false)) {
-        if (c->isActiveAndEnabled()) out.push_back(c);
+    for (const auto& r : Enabled()) {
+        if (Camera* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Object::FindObjectsOfType<Camera>(false)) {
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    for (const auto& r : Enabled()) {
+        if (Camera* c = r.Get(); c && c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     }
     return nullptr;
 }

@@ -70,6 +70,9 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Clears the target texture (or nothing without one) and raises onRender.
     void Render();
     int renderCount() const { return renderCount_; }

@@ -97,6 +97,14 @@ TEST_F(CameraFixture, MainIsTheEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), main);
     main->set_enabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+    main->set_enabled(true);
+    main->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr) << "a camera on an inactive object does not count";
+    main->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(Camera::allCamerasCount(), 2);
+    Object::DestroyImmediate(main->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 TEST_F(CameraFixture, RenderClearsTheTargetAndLetsDrawersPaintForReadPixels) {
