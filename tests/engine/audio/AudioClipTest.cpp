@@ -13,7 +13,8 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
     std::vector<uint8_t> out;
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
     auto u16 = [&](uint16_t v) { out.push_back(static_cast<uint8_t>(v)); out.push_back(static_cast<uint8_t>(v >> 8)); };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    // push_back only: GCC 12 warns falsely on vector::insert of small ranges.
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
     tag("RIFF");
     u32(static_cast<uint32_t>(36 + data.size()));
     tag("WAVE");
@@ -27,10 +28,10 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
     u16(bits);
     tag("LIST"); // an unrelated chunk before the data must be skipped
     u32(3);
-    out.insert(out.end(), {'a', 'b', 'c', 0}); // odd size is padded
+    tag("abc"); // odd size, padded with the terminating zero
     tag("data");
     u32(static_cast<uint32_t>(data.size()));
-    out.insert(out.end(), data.begin(), data.end());
+    for (uint8_t b : data) out.push_back(b);
     return out;
 }
 
