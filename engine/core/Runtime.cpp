@@ -26,17 +26,21 @@ RuntimeImpl* ImplOrLog(const char* what) {
 Runtime::Runtime(RuntimeSettings settings) {
   if (g_current) Debug::LogWarning("A second Runtime was created; it replaces the current one until destroyed");
   detail::ResetApp(settings);
+  bool console = Debug::consoleOutput();
   Debug::set_consoleOutput(settings.logToConsole);
   Random::InitState(settings.randomSeed);
   impl_ = std::make_unique<detail::RuntimeImpl>(this, std::move(settings));
   impl_->previous = g_current;
+  impl_->consoleBefore = console;
   g_current = this;
 }
 
 Runtime::~Runtime() {
   Runtime* previous = impl_->previous;
+  bool console = impl_->consoleBefore;
   impl_->Shutdown();
   impl_.reset();
+  Debug::set_consoleOutput(console);
   if (g_current == this) g_current = previous;
 }
 

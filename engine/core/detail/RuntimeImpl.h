@@ -90,6 +90,7 @@ class RuntimeImpl {
 
   Runtime* owner;
   Runtime* previous = nullptr;
+  bool consoleBefore = true;
   RuntimeSettings settings;
   TimeState time;
   bool quitRequested = false;
