@@ -1,8 +1,9 @@
 // Opening a ~20 MB bundle and loading every asset in it, against two yardsticks on the same
-// file: reading it twice from a warm cache, and inflating its payloads with nothing else.
-// Loading is meant to stay decompression-bound: open + load-all should cost about the
-// inflate time plus well under two plain reads of the file (header/index parse, checksum pass,
-// object creation), with every payload copied out of the file once.
+// file: reading it twice from a warm cache, and inflating every payload on one thread into
+// fresh memory with nothing else. Loading is decompression-bound; LoadAllAssets spreads the
+// inflating over several threads, so open + load-all should come in well under the
+// one-thread inflate time, the header/index parse, checksum pass and object creation adding
+// little on top.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -87,11 +88,12 @@ void BM_ReadFileTwice(benchmark::State& state) {
 
 void BM_InflateOnly(benchmark::State& state) {
     auto file = BundleFile::OpenPath(BundlePath(), nullptr, /*verifyPayloads=*/false);
-    std::vector<unsigned char> stored, raw;
+    std::vector<unsigned char> stored;
     for (auto _ : state) {
         for (const auto& e : file->entries()) {
             file->ReadStored(e, stored, nullptr);
-            raw.resize(e.rawSize);
+            // Fresh memory per asset, as a load must hand each asset its own.
+            std::vector<unsigned char> raw(e.rawSize);
             PayloadInflater in(stored, e.rawSize);
             in.Read(raw.data(), raw.size());
             benchmark::DoNotOptimize(raw.data());

@@ -234,10 +234,33 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadAllAssets(std::optional<As
 }
 
 std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<const BundleIndexEntry*>& entries) {
+    // Inflate what is not loaded yet in one batch (sprites' textures first), then make the
+    // objects here in index order.
+    std::vector<const BundleIndexEntry*> missing = Missing(entries);
+    if (missing.size() > 1)
+        for (DecodedAsset& d : DecodedAsset::DecodeMany(*file_, missing)) Materialize(std::move(d));
     std::vector<std::shared_ptr<Object>> out;
     out.reserve(entries.size());
     for (const BundleIndexEntry* e : entries)
         if (auto o = LoadEntry(*e)) out.push_back(std::move(o));
+    return out;
+}
+
+std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<const BundleIndexEntry*>& entries) const {
+    // What still needs inflating, sprites' textures included, in index order so a texture
+    // is made before its sprites.
+    std::vector<const BundleIndexEntry*> out;
+    if (!file_) return out;
+    std::unordered_set<std::uint32_t> seen;
+    auto want = [&](const BundleIndexEntry* e) {
+        if (!loaded_.count(e->id) && seen.insert(e->id).second) out.push_back(e);
+    };
+    for (const BundleIndexEntry* e : entries) {
+        if (e->type == AssetType::Sprite)
+            if (const auto* parent = file_->FindById(static_cast<std::uint32_t>(e->parent))) want(parent);
+        want(e);
+    }
+    std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a < b; });
     return out;
 }
 
@@ -358,21 +381,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync(std::optiona
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const BundleIndexEntry*> entries) {
     auto request = std::make_shared<AssetBundleRequest>();
-    // Work out what still needs inflating (sprites need their texture first), in index
-    // order so a texture is made before its sprites.
-    std::vector<const BundleIndexEntry*> toDecode;
-    if (file_) {
-        std::unordered_set<std::uint32_t> seen;
-        auto want = [&](const BundleIndexEntry* e) {
-            if (!loaded_.count(e->id) && seen.insert(e->id).second) toDecode.push_back(e);
-        };
-        for (const BundleIndexEntry* e : entries) {
-            if (e->type == AssetType::Sprite)
-                if (const auto* parent = file_->FindById(static_cast<std::uint32_t>(e->parent))) want(parent);
-            want(e);
-        }
-        std::sort(toDecode.begin(), toDecode.end(), [](const auto* a, const auto* b) { return a < b; });
-    }
+    std::vector<const BundleIndexEntry*> toDecode = Missing(entries);
     struct Batch {
         std::vector<DecodedAsset> decoded;
     };
@@ -380,8 +389,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const Bu
     std::weak_ptr<AssetBundle> weak = weak_from_this();
     RunThenFinishNextFrame<Batch>(
         [file, toDecode](Batch& batch) {
-            std::vector<unsigned char> stored;
-            for (const BundleIndexEntry* e : toDecode) batch.decoded.push_back(DecodedAsset::Decode(*file, *e, stored));
+            if (file) batch.decoded = DecodedAsset::DecodeMany(*file, toDecode);
         },
         [weak, file, request, entries = std::move(entries)](Batch& batch) {
             auto bundle = weak.lock();

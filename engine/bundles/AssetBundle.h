@@ -104,6 +104,7 @@ private:
     std::vector<const BundleIndexEntry*> SelectWithSubAssets(std::string_view name, std::optional<AssetType> kind) const;
     std::vector<const BundleIndexEntry*> SelectAll(std::optional<AssetType> kind) const;
     std::vector<std::shared_ptr<Object>> LoadEntries(const std::vector<const BundleIndexEntry*>& entries);
+    std::vector<const BundleIndexEntry*> Missing(const std::vector<const BundleIndexEntry*>& entries) const;
     std::shared_ptr<AssetBundleRequest> StartAsync(std::vector<const BundleIndexEntry*> entries);
     std::shared_ptr<Object> Materialize(DecodedAsset&& decoded);
     bool CheckLoaded(const char* operation) const;

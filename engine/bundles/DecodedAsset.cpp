@@ -3,6 +3,10 @@
 #include "engine/bundles/AssetPayloads.h"
 #include "engine/bundles/PayloadInflater.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace engine {
 
 DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry& entry,
@@ -39,6 +43,35 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
     if (!ok)
         out.error = "bundle '" + file.description() + "': asset '" + entry.name + "' (" +
                     std::string(AssetTypeName(entry.type)) + ") is damaged: " + (error.empty() ? in.error() : error);
+    return out;
+}
+
+std::vector<DecodedAsset> DecodedAsset::DecodeMany(const BundleFile& file,
+                                                   const std::vector<const BundleIndexEntry*>& entries) {
+    std::vector<DecodedAsset> out(entries.size());
+    std::uint64_t stored = 0;
+    for (const BundleIndexEntry* e : entries) stored += e->storedSize;
+    // Threads pay off only for real work: a few MB and more than one asset.
+    constexpr std::uint64_t kParallelFrom = 2u << 20;
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        std::vector<unsigned char> scratch;
+        for (std::size_t i = next++; i < entries.size(); i = next++) {
+            try {
+                out[i] = Decode(file, *entries[i], scratch);
+            } catch (const std::exception& ex) {  // out of memory: this asset fails, the rest go on
+                out[i].entry = entries[i];
+                out[i].error = std::string("bundle '") + file.description() + "': asset '" + entries[i]->name +
+                               "' could not be decoded: " + ex.what();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
     return out;
 }
 

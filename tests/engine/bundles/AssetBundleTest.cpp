@@ -208,6 +208,49 @@ TEST_F(AssetBundleTest, AsyncLoadOutlivedByUnloadCompletesEmpty) {
     EXPECT_FALSE(late->asset());
 }
 
+// Batches of several megabytes are inflated on several threads; every asset must still come
+// back whole and in its place, in the sync and async forms alike.
+TEST(AssetBundleLarge, ParallelDecodeKeepsEveryAssetInItsPlace) {
+    Runtime runtime;
+    std::mt19937 rng(5);
+    BundleWriter w(1);
+    std::vector<std::vector<Color32>> expected;
+    for (int t = 0; t < 6; ++t) {
+        TextureImage img;
+        img.width = img.height = 384;
+        for (std::uint32_t i = 0; i < 384 * 384; ++i)
+            img.pixels.emplace_back(static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
+                                    static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(t));
+        expected.push_back(img.pixels);
+        const auto id = w.Add("tex" + std::to_string(t), AssetType::Texture, asset_payloads::EncodeTexture(img));
+        SpriteFrame f;
+        f.rect = Rect(0, 0, 8, 8);
+        w.Add("spr" + std::to_string(t), AssetType::Sprite, asset_payloads::EncodeSprite(f), static_cast<std::int32_t>(*id));
+    }
+    const auto bytes = w.Serialize();
+    ASSERT_GT(bytes.size(), 2u << 20);
+    for (bool async : {false, true}) {
+        auto bundle = AssetBundle::LoadFromMemory(bytes, "large");
+        ASSERT_TRUE(bundle);
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        if (async) {
+            auto req = bundle->LoadAllAssetsAsync<Sprite>();
+            runtime.Step(1.0f / 60);
+            ASSERT_TRUE(req->isDone());
+            sprites = req->GetAllAssets<Sprite>();
+        } else {
+            sprites = bundle->LoadAllAssets<Sprite>();
+        }
+        ASSERT_EQ(sprites.size(), 6u);
+        for (int t = 0; t < 6; ++t) {
+            EXPECT_EQ(sprites[static_cast<std::size_t>(t)]->name(), "spr" + std::to_string(t));
+            EXPECT_EQ(sprites[static_cast<std::size_t>(t)]->texture()->GetPixels32(), expected[static_cast<std::size_t>(t)])
+                << "texture " << t << (async ? " async" : " sync");
+        }
+        bundle->Unload(true);
+    }
+}
+
 // Payloads whose container is sound (checksums match) but whose contents are garbage must
 // fail one asset at a time with a logged error, never crash or over-allocate.
 TEST(AssetBundlePayloads, BoundedFuzzOfPayloadContents) {
