@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::uint64_t kMaxTemplateSize = 64ull << 20;
+}
+
 DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry& entry,
                                   std::vector<unsigned char>& stored) {
     DecodedAsset out;
@@ -23,6 +27,11 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
     switch (entry.type) {
         case AssetType::Text:
         case AssetType::Template:
+            // A parsed JSON tree takes several times its text; keep templates to a sane size.
+            if (entry.type == AssetType::Template && entry.rawSize > kMaxTemplateSize) {
+                error = "template is larger than " + std::to_string(kMaxTemplateSize >> 20) + " MB";
+                break;
+            }
             out.text.resize(static_cast<std::size_t>(entry.rawSize));
             ok = in.Read(out.text.data(), out.text.size()) && in.Finish();
             if (!ok) {

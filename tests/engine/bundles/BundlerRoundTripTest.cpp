@@ -155,6 +155,7 @@ TEST(Bundler, BrokenSourcesAreReportedAndNothingIsWritten) {
         {"template not JSON", "a.template.json", "{ nope", "not valid JSON"},
         {"template without name", "a.template.json", R"({"layer":1})", "needs a \"name\""},
         {"template bad layer", "a.template.json", R"({"name":"a","layer":40})", "layer"},
+        {"template layer by name", "a.template.json", R"({"name":"a","layer":"Ground"})", "layer number"},
         {"template bad position", "a.template.json", R"({"name":"a","position":[1,2]})", "position"},
         {"template component without type", "a.template.json", R"({"name":"a","components":[{"fields":{}}]})",
          "\"type\""},

@@ -52,8 +52,8 @@ struct Walker {
             if (key == "active") {
                 if (!v.is_boolean()) Error(here, "\"active\" must be true or false");
             } else if (key == "layer") {
-                if (!(v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 32) && !v.is_string())
-                    Error(here, "\"layer\" must be 0..31 or a layer name");
+                if (!(v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 32))
+                    Error(here, "\"layer\" must be a layer number 0..31");
             } else if (key == "tag") {
                 if (!v.is_string()) Error(here, "\"tag\" must be text");
             } else if (key == "position" || key == "rotation" || key == "scale") {

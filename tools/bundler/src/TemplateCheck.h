@@ -6,7 +6,7 @@
 namespace tools::bundler {
 
 // Build-time check of a data template (the JSON hierarchy the engine instantiates:
-// name, active, layer, tag, position, rotation or quaternion, scale, components by type
+// name, active, layer (a number), tag, position, rotation or quaternion, scale, components by type
 // name with "enabled" and "fields", children). Shape errors stop the build; unknown keys
 // are warnings, so a typo is seen without blocking keys a newer engine reads.
 struct TemplateCheck {
