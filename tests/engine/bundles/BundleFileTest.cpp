@@ -1,5 +1,6 @@
 // Container-level checks: the index, the bounds every range is held to, and what a
 // damaged file does to Open.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -91,7 +92,7 @@ TEST(BundleFile, WriterRejectsBadInput) {
 }
 
 TEST(BundleFile, FileRoundTripOnDisk) {
-    const std::string path = ::testing::TempDir() + "/roundtrip.bundle";
+    const std::string path = ::testing::TempDir() + "/roundtrip_" + std::to_string(::getpid()) + ".bundle";
     BundleWriter w;
     w.Add("hello", AssetType::Text, std::string_view("world"));
     std::string error;

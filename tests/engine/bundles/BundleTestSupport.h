@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/codec/Png.h"
 #include "tools/bundler/src/ContentBundler.h"
 
@@ -16,7 +18,7 @@ namespace engine::test {
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : root_(std::filesystem::path(::testing::TempDir()) / ("mx_bundles_" + name)) {
+        : root_(std::filesystem::path(::testing::TempDir()) / ("mx_bundles_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "src");
     }
