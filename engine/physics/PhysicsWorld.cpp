@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -24,6 +25,7 @@
 #include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/JointAxisSetup.h"
 #include "engine/physics/detail/JointState.h"
+#include "engine/physics/detail/RowSolver.h"
 
 namespace engine {
 
@@ -37,6 +39,10 @@ namespace {
 constexpr float kStickSpeed = 0.05f;
 // Rays are finite in Bullet; an "infinite" ray is this long.
 constexpr float kLongestRay = 1.0e4f;
+// Bounds of the broadphase grid (objects beyond still collide, less efficiently).
+constexpr float kWorldExtent = 1.0e5f;
+// The sweep-and-prune broadphase has a fixed number of places; beyond them objects are refused.
+constexpr int kMaxObjects = 16000;
 
 const detail::ObjectTag* TagOf(const btCollisionObject* o) {
   return static_cast<const detail::ObjectTag*>(o->getUserPointer());
@@ -80,6 +86,18 @@ void Guarded(const char* what, F&& f) {
   }
 }
 
+// The mass (or moment about the axis) that a joint spring between two bodies moves: the lighter side.
+float EffectiveMass(const btRigidBody& a, const btRigidBody& b, bool angular, const btVector3& axis) {
+  auto side = [&](const btRigidBody& r) -> float {
+    if (angular) {
+      const float inv = axis.dot(r.getInvInertiaTensorWorld() * axis);
+      return inv > 0.0f ? 1.0f / inv : Mathf::Infinity;
+    }
+    return r.getInvMass() > 0.0f ? 1.0f / r.getInvMass() : Mathf::Infinity;
+  };
+  return std::min(side(a), side(b));
+}
+
 int Depth(const Transform* t) {
   int d = 0;
   for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
@@ -109,10 +127,14 @@ PhysicsWorld::PhysicsWorld(PhysicsSystem& system, int sceneHandle) : system_(sys
   detail::InstallBulletCallbacks();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // Sweep and prune: pairs change only when bodies start or stop overlapping, which suits a world
+  // of a few moving bodies along a long static track.
+  broadphase_ = std::make_unique<bt32BitAxisSweep3>(btVector3(-kWorldExtent, -kWorldExtent, -kWorldExtent),
+                                                    btVector3(kWorldExtent, kWorldExtent, kWorldExtent),
+                                                    static_cast<unsigned int>(kMaxObjects + 2));
   filter_ = std::make_unique<detail::BroadphaseFilter>();
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  solver_ = std::make_unique<detail::RowSolver>();
   world_ = std::make_unique<detail::DynamicsWorld>(*this, dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                    config_.get());
   // Gravity, forces and drag are integrated by us before each step (see Integrate).
@@ -144,7 +166,26 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 int PhysicsWorld::collisionObjectCount() const { return world_->getNumCollisionObjects(); }
+
+bool PhysicsWorld::HasRoom(const std::string& what) {
+  if (world_->getNumCollisionObjects() < kMaxObjects) return true;
+  if (!fullReported_) {
+    Debug::LogError("Physics: the world holds " + std::to_string(kMaxObjects) + " objects already; '" + what +
+                    "' and any further ones are left out");
+    fullReported_ = true;
+  }
+  return false;
+}
 int PhysicsWorld::constraintCount() const { return world_->getNumConstraints(); }
+int PhysicsWorld::overlappingPairCount() const {
+  return broadphase_->getOverlappingPairCache()->getNumOverlappingPairs();
+}
+int PhysicsWorld::touchingPairCount() const {
+  int n = 0;
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i)
+    n += dispatcher_->getManifoldByIndexInternal(i)->getNumContacts() > 0 ? 1 : 0;
+  return n;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Registration
@@ -290,8 +331,7 @@ void PhysicsWorld::Detach(Collider& c) {
       RemoveOwnObject(c);
     } else {
       bs.solids.erase(std::remove(bs.solids.begin(), bs.solids.end(), &c), bs.solids.end());
-      if (st.shape && bs.compound) bs.compound->removeChildShape(st.shape.get());
-      bs.shapeDirty = true;
+      UnhookSolid(*st.body, c);
     }
   } else {
     RemoveOwnObject(c);
@@ -329,11 +369,7 @@ void PhysicsWorld::EnsureShape(Collider& c) {
   }
   if (fresh) fresh->setUserPointer(&c);
   const bool inBody = st.attached && st.body && !st.attachedAsTrigger;
-  if (inBody) {
-    detail::BodyState& bs = st.body->state();
-    if (st.shape && bs.compound) bs.compound->removeChildShape(st.shape.get());
-    bs.shapeDirty = true;
-  }
+  if (inBody) UnhookSolid(*st.body, c);
   const bool hadObject = st.inWorld;
   RemoveOwnObject(c);
   st.shape = std::move(fresh);
@@ -342,6 +378,21 @@ void PhysicsWorld::EnsureShape(Collider& c) {
   st.volume = st.shape ? c.Volume(scale) : 0.0f;
   if (st.object) st.object->setCollisionShape(st.shape.get());
   if (hadObject || (st.attached && !inBody)) AddOwnObject(c);
+}
+
+void PhysicsWorld::UnhookSolid(Rigidbody& rb, Collider& c) {
+  detail::BodyState& bs = rb.state();
+  detail::ColliderState& cs = c.state();
+  if (cs.shape && bs.body && bs.body->getCollisionShape() == cs.shape.get()) {
+    // The body used this shape directly; its pairs hold on to it, so the body leaves the world until
+    // it is rebuilt.
+    RemoveBodyFromWorld(rb);
+    bs.body->setCollisionShape(bs.compound.get());
+    bs.tag.collider = nullptr;
+  } else if (cs.shape && bs.compound) {
+    bs.compound->removeChildShape(cs.shape.get());
+  }
+  bs.shapeDirty = true;
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
@@ -367,6 +418,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
   obj.setInterpolationWorldTransform(world);
   if (st.body) st.relPose = PoseOf(st.body->transform()).inverse() * world;
   st.layer = c.gameObject()->layer();
+  if (!HasRoom(c.name())) return;
   world_->addCollisionObject(&obj, LayerBit(st.layer), static_cast<int>(system_.LayerMaskOf(st.layer)));
   st.inWorld = true;
   st.seenPoseVersion = c.transform()->poseVersion();
@@ -399,6 +451,7 @@ void PhysicsWorld::AddBodyToWorld(Rigidbody& rb) {
     group = 0;
     mask = 0;
   }
+  if (!HasRoom(rb.name())) return;
   world_->addRigidBody(st.body.get(), group, mask);
   st.inWorld = true;
 }
@@ -471,8 +524,14 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
                         -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), d2 - d.z() * d.z());
       tensor = tensor + shift * ch.mass;
     }
-    tensor.diagonalize(principalAxes, btScalar(1e-6), 24);
-    unitInertia = btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
+    if (children.size() == 1) {
+      // One collider: its own frame is principal, which lets the body use the shape directly.
+      principalAxes = children.front().rel.getBasis();
+      children.front().c->state().shape->calculateLocalInertia(1.0f, unitInertia);
+    } else {
+      tensor.diagonalize(principalAxes, btScalar(1e-6), 24);
+      unitInertia = btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
+    }
     const btScalar largest = std::max({unitInertia.x(), unitInertia.y(), unitInertia.z(), btScalar(1e-6)});
     for (int i = 0; i < 3; ++i) unitInertia[i] = std::max(unitInertia[i], largest * btScalar(1e-3));
   }
@@ -481,10 +540,20 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   st.comFrame = btTransform(principalAxes, com);
   if (!SameTransform(oldCom, st.comFrame)) ++st.comVersion;
 
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(children.size()));
-  const btTransform fromCom = st.comFrame.inverse();
-  for (const Child& ch : children) compound->addChildShape(fromCom * ch.rel, ch.c->state().shape.get());
-  st.body->setCollisionShape(compound.get());
+  // A single convex collider sitting on the centre of mass is the body's shape itself (cheaper pairs);
+  // anything else goes into a compound.
+  const bool direct = children.size() == 1 && st.hasColliderVolume && !rb.hasCustomCenterOfMass() &&
+                      children.front().c->state().shape->isConvex();
+  auto compound = std::make_unique<btCompoundShape>(true, direct ? 0 : static_cast<int>(children.size()));
+  if (direct) {
+    st.body->setCollisionShape(children.front().c->state().shape.get());
+    st.tag.collider = children.front().c;
+  } else {
+    const btTransform fromCom = st.comFrame.inverse();
+    for (const Child& ch : children) compound->addChildShape(fromCom * ch.rel, ch.c->state().shape.get());
+    st.body->setCollisionShape(compound.get());
+    st.tag.collider = nullptr;
+  }
   st.compound = std::move(compound);
 
   // Keep the motion: the new centre of mass moves with the old one's velocity field.
@@ -745,6 +814,7 @@ void PhysicsWorld::BuildJoint(Joint& j) {
   js.bodyComVersion = own->state().comVersion;
   js.connectedComVersion = conn ? conn->state().comVersion : 0;
   js.rebuild = false;
+  js.appliedValid = false;
   ApplyJointAxes(j, lastDt_);
 }
 
@@ -775,38 +845,67 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
   detail::JointState& js = j.state();
   btGeneric6DofSpring2Constraint* c = js.constraint.get();
   if (!c) return;
+  using Mode = detail::JointAxisSetup::Mode;
   detail::JointAxisSetup axes[6];
   j.DescribeAxes(axes);
-  c->calculateTransforms();
+  // The current position and speed of an axis matter only to soft limits, capped drives and pure
+  // dampers; most steps need no pose at all.
+  bool needPose = false;
+  for (const detail::JointAxisSetup& ax : axes) {
+    if (ax.mode == Mode::Limited && ax.limitSpring > 0.0f) needPose = true;
+    if (ax.drive && ax.mode != Mode::Locked &&
+        (ax.driveMaxForce < std::numeric_limits<float>::max() || ax.driveSpring <= 0.0f))
+      needPose = true;
+  }
+  if (needPose) c->calculateTransforms();
   const btRigidBody& a = c->getRigidBodyA();
   const btRigidBody& b = c->getRigidBodyB();
   const btTransform& fa = c->getCalculatedTransformA();
   const btTransform& fb = c->getCalculatedTransformB();
+  const bool fresh = !js.appliedValid;
+  js.appliedValid = true;
   for (int i = 0; i < 6; ++i) {
     const detail::JointAxisSetup& ax = axes[i];
+    detail::JointState::AppliedAxis& done = js.applied[i];
     const bool angular = i >= 3;
-    const float pos = angular ? c->getAngle(i - 3) : c->getRelativePivotPosition(i);
+    float pos = 0.0f;
     float vel = 0.0f;
-    if (angular) {
-      vel = (b.getAngularVelocity() - a.getAngularVelocity()).dot(c->getAxis(i - 3));
-    } else {
-      const btVector3 dir = fa.getBasis().getColumn(i);
-      const btVector3 va = a.getVelocityInLocalPoint(fa.getOrigin() - a.getCenterOfMassPosition());
-      const btVector3 vb = b.getVelocityInLocalPoint(fb.getOrigin() - b.getCenterOfMassPosition());
-      vel = (vb - va).dot(dir);
+    if (needPose) {
+      pos = angular ? c->getAngle(i - 3) : c->getRelativePivotPosition(i);
+      if (angular) {
+        vel = (b.getAngularVelocity() - a.getAngularVelocity()).dot(c->getAxis(i - 3));
+      } else {
+        const btVector3 dir = fa.getBasis().getColumn(i);
+        const btVector3 va = a.getVelocityInLocalPoint(fa.getOrigin() - a.getCenterOfMassPosition());
+        const btVector3 vb = b.getVelocityInLocalPoint(fb.getOrigin() - b.getCenterOfMassPosition());
+        vel = (vb - va).dot(dir);
+      }
     }
-    const bool soft = ax.mode == detail::JointAxisSetup::Mode::Limited && ax.limitSpring > 0.0f;
+    const bool soft = ax.mode == Mode::Limited && ax.limitSpring > 0.0f;
+    float lo = 0.0f;
+    float hi = 0.0f;
     switch (ax.mode) {
-      case detail::JointAxisSetup::Mode::Locked: c->setLimit(i, 0, 0); break;
-      case detail::JointAxisSetup::Mode::Free: c->setLimit(i, 1, -1); break;
-      case detail::JointAxisSetup::Mode::Limited:
+      case Mode::Locked: break;
+      case Mode::Free: lo = 1.0f; hi = -1.0f; break;  // lower above upper: free
+      case Mode::Limited:
         if (soft) {
-          c->setLimit(i, 1, -1);
+          lo = 1.0f;
+          hi = -1.0f;
         } else {
-          c->setLimit(i, std::min(ax.lo, ax.hi), std::max(ax.lo, ax.hi));
-          c->setBounce(i, ax.bounce);
+          lo = std::min(ax.lo, ax.hi);
+          hi = std::max(ax.lo, ax.hi);
         }
         break;
+    }
+    if (fresh || lo != done.lo || hi != done.hi) {
+      c->setLimit(i, lo, hi);
+      done.lo = lo;
+      done.hi = hi;
+    }
+    const float bounce = ax.mode == Mode::Limited && !soft ? ax.bounce : 0.0f;
+    if (fresh || bounce != done.bounce) {
+      c->setBounce(i, bounce);
+      done.bounce = bounce;
     }
     // Springs add up: a soft limit past its bound and a drive become one spring with the combined
     // stiffness, damping and equilibrium.
@@ -819,35 +918,53 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
       d += ax.limitDamper;
       kx += ax.limitSpring * bound;
     }
-    if (ax.drive && ax.mode != detail::JointAxisSetup::Mode::Locked) {
+    if (ax.drive && ax.mode != Mode::Locked) {
       float ks = std::max(0.0f, ax.driveSpring);
       float kd = std::max(0.0f, ax.driveDamper);
       const float target = ax.driveTarget + (ks > 0.0f ? kd * ax.driveTargetVelocity / ks : 0.0f);
-      const float f = std::abs(ks * (target - pos) - kd * vel);
-      if (ax.driveMaxForce >= 0.0f && f > ax.driveMaxForce && f > 0.0f) {
-        const float s = ax.driveMaxForce / f;
-        ks *= s;
-        kd *= s;
+      if (needPose) {
+        const float f = std::abs(ks * (target - pos) - kd * vel);
+        if (ax.driveMaxForce >= 0.0f && f > ax.driveMaxForce && f > 0.0f) {
+          const float scale = ax.driveMaxForce / f;
+          ks *= scale;
+          kd *= scale;
+        }
       }
       k += ks;
       d += kd;
       kx += ks * target;
     }
-    if (k > 0.0f || d > 0.0f) {
-      c->enableSpring(i, true);
-      c->setStiffness(i, k);
-      c->setDamping(i, d);
-      c->setEquilibriumPoint(i, k > 0.0f ? kx / k : pos);
-    } else {
+    const bool spring = k > 0.0f || d > 0.0f;
+    if (spring) {
+      const float equilibrium = k > 0.0f ? kx / k : pos;
+      // The spring acts explicitly, so it is kept within what a step can follow: a natural frequency
+      // of at most one radian per step and damping that cannot reverse the motion in one step.
+      // Bullet's own limits (a quarter of that) would soften ordinary suspension springs.
+      const float m = EffectiveMass(a, b, angular, angular ? c->getAxis(i - 3) : fa.getBasis().getColumn(i));
+      if (m > 0.0f && std::isfinite(m) && dt > 0.0f) {
+        k = std::min(k, m / (dt * dt));
+        d = std::min(d, m / dt);
+      }
+      if (fresh || !done.spring) c->enableSpring(i, true);
+      if (fresh || !done.spring || k != done.k) c->setStiffness(i, k, false);
+      if (fresh || !done.spring || d != done.d) c->setDamping(i, d, false);
+      if (fresh || !done.spring || equilibrium != done.equilibrium) c->setEquilibriumPoint(i, equilibrium);
+      done.k = k;
+      done.d = d;
+      done.equilibrium = equilibrium;
+    } else if (fresh || done.spring) {
       c->enableSpring(i, false);
     }
-    c->enableMotor(i, ax.motor);
-    if (ax.motor) {
+    done.spring = spring;
+    if (fresh || ax.motor != done.motor) c->enableMotor(i, ax.motor);
+    if (ax.motor && (fresh || !done.motor || ax.motorVelocity != done.motorVelocity || ax.motorForce != done.motorForce)) {
       c->setTargetVelocity(i, ax.motorVelocity);
       c->setMaxMotorForce(i, std::max(0.0f, ax.motorForce));
+      done.motorVelocity = ax.motorVelocity;
+      done.motorForce = ax.motorForce;
     }
+    done.motor = ax.motor;
   }
-  (void)dt;
 }
 
 void PhysicsWorld::BreakJoints() {

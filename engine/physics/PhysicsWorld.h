@@ -8,6 +8,7 @@
 //   5. break overloaded joints (OnJointBreak), then deliver contact and trigger messages.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,8 @@ class PhysicsWorld {
   // What Bullet holds right now (diagnostics and tests).
   int collisionObjectCount() const;
   int constraintCount() const;
+  int overlappingPairCount() const;  // broadphase pairs
+  int touchingPairCount() const;     // narrow-phase manifolds with contact points
 
   void Simulate(float dt);
   void Sync();
@@ -104,6 +107,7 @@ class PhysicsWorld {
   Rigidbody* FindBodyFor(Collider& c) const;
   void Detach(Collider& c);
   void Attach(Collider& c, Rigidbody* body);
+  void UnhookSolid(Rigidbody& rb, Collider& c);
   void EnsureShape(Collider& c);
   void AddOwnObject(Collider& c);
   void RemoveOwnObject(Collider& c);
@@ -124,6 +128,7 @@ class PhysicsWorld {
   void GatherContacts(std::vector<PendingMessage>& out);
   void Deliver(std::vector<PendingMessage>& messages);
   Collider* ColliderOfPoint(const btCollisionObject* obj, int slot, int serial) const;
+  bool HasRoom(const std::string& what);
 
   PhysicsSystem& system_;
   int sceneHandle_;
@@ -144,6 +149,7 @@ class PhysicsWorld {
   bool attachmentsDirty_ = true;
   bool filtersDirty_ = false;
   bool stepping_ = false;
+  bool fullReported_ = false;
   float lastDt_ = 0.02f;
   std::uint64_t stepCount_ = 0;
 

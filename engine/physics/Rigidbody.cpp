@@ -185,10 +185,12 @@ void Rigidbody::ApplyPhysicalProperties() {
   const float speed = std::sqrt(2.0f * sleepThreshold_);
   b.setSleepingThresholds(speed, speed);
   b.setDamping(0.0f, 0.0f);
-  if (collisionDetectionMode_ != CollisionDetectionMode::Discrete && st.compound &&
-      st.compound->getNumChildShapes() > 0) {
+  const btCollisionShape* shape = b.getCollisionShape();
+  const bool hasShape = shape && (!shape->isCompound() ||
+                                  static_cast<const btCompoundShape*>(shape)->getNumChildShapes() > 0);
+  if (collisionDetectionMode_ != CollisionDetectionMode::Discrete && hasShape) {
     btVector3 mn, mx;
-    st.compound->getAabb(btTransform::getIdentity(), mn, mx);
+    shape->getAabb(btTransform::getIdentity(), mn, mx);
     const btVector3 e = mx - mn;
     const float smallest = std::max(0.01f, std::min({e.x(), e.y(), e.z()}));
     b.setCcdMotionThreshold(0.5f * smallest);

@@ -12,6 +12,18 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* b = m_nonStaticRigidBodies[i];
+    if (b->isStaticOrKinematicObject()) continue;
+    if (b->getCcdSquareMotionThreshold() > btScalar(0)) {
+      b->predictIntegratedTransform(timeStep, b->getInterpolationWorldTransform());
+    } else {
+      b->setInterpolationWorldTransform(b->getWorldTransform());  // keeps its bounds unswept
+    }
+  }
+}
+
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
   // Bullet's own per-step turn limit (a quarter of a half turn).
   const btScalar limit = btScalar(0.5) * SIMD_HALF_PI * btScalar(0.999);

@@ -21,6 +21,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
  protected:
   void integrateTransforms(btScalar timeStep) override;
+  // The predicted pose serves swept (continuous) bodies only; the others skip it.
+  void predictUnconstraintMotion(btScalar timeStep) override;
 
  private:
   PhysicsWorld& owner_;

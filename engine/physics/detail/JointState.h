@@ -28,6 +28,16 @@ struct JointState {
   std::uint64_t bodyComVersion = 0;
   std::uint64_t connectedComVersion = 0;
   bool broken = false;
+  // What was last given to the constraint per axis, so unchanged settings are not written again.
+  struct AppliedAxis {
+    float lo = 0.0f, hi = 0.0f, bounce = 0.0f;
+    bool spring = false;
+    float k = 0.0f, d = 0.0f, equilibrium = 0.0f;
+    bool motor = false;
+    float motorVelocity = 0.0f, motorForce = 0.0f;
+  };
+  AppliedAxis applied[6];
+  bool appliedValid = false;
   Vector3 force{0.0f};
   Vector3 torque{0.0f};
 };
