@@ -1,6 +1,9 @@
 #include "tools/backend/Backend.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <httplib.h>
@@ -114,6 +117,14 @@ int Backend::Start(int port) {
         server->set_read_timeout(5, 0);
         server->set_write_timeout(5, 0);
         server->set_tcp_nodelay(true);
+        // The packaged HTTP library listens with a backlog of 5, so a burst of new connections (a client
+        // starting several calls at once) loses SYNs and stalls for a 1 s retransmit. Remember the
+        // listening socket and widen its queue once it is bound.
+        auto listen_socket = std::make_shared<socket_t>(INVALID_SOCKET);
+        server->set_socket_options([listen_socket](socket_t sock) {
+            httplib::default_socket_options(sock);
+            *listen_socket = sock;
+        });
         auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->router.Dispatch(req, res); };
         for (const char* pattern : {".*"}) {
             server->Get(pattern, handler);
@@ -136,6 +147,7 @@ int Backend::Start(int port) {
             ctx.log.Error(impl_->last_error);
             return 0;
         }
+        if (*listen_socket != INVALID_SOCKET) ::listen(*listen_socket, SOMAXCONN);
         ctx.port = bound;
         httplib::Server* raw = server.get();
         impl_->thread = std::thread([raw] { raw->listen_after_bind(); });

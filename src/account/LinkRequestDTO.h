@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/json/JsonValue.h"
+
+namespace mx {
+
+// Body of POST "/link/facebook" and "/link/gsi". The key eraseData is written only when the link asks
+// to erase, and then as "true" (lower case, unlike "/auth").
+struct LinkRequestDTO {
+    std::string appId;
+    std::string deviceId;
+    std::string deviceHash;
+    std::string socialAuthHash;
+    std::optional<std::string> accessToken;
+    bool eraseData = false;
+
+    static constexpr const char* kTrue = "true";
+
+    static LinkRequestDTO Create(std::string appId, std::string deviceId, const std::string& credential,
+                                 bool credentialIsSocial, std::optional<std::string> accessToken, bool eraseData) {
+        LinkRequestDTO body;
+        body.appId = std::move(appId);
+        body.deviceId = std::move(deviceId);
+        (credentialIsSocial ? body.socialAuthHash : body.deviceHash) = credential;
+        body.accessToken = std::move(accessToken);
+        body.eraseData = eraseData;
+        return body;
+    }
+};
+
+inline void MxJsonWrite(engine::json::Json& out, const LinkRequestDTO& value) {
+    out = engine::json::Json::object();
+    engine::json::WriteField(out, "appId", value.appId);
+    engine::json::WriteField(out, "deviceId", value.deviceId);
+    engine::json::WriteField(out, "deviceHash", value.deviceHash);
+    engine::json::WriteField(out, "socialAuthHash", value.socialAuthHash);
+    engine::json::WriteField(out, "accessToken", value.accessToken);
+    if (value.eraseData) engine::json::WriteField(out, "eraseData", std::string(LinkRequestDTO::kTrue));
+}
+
+inline bool MxJsonRead(const engine::json::Json& in, LinkRequestDTO& value, engine::json::JsonReadContext& ctx) {
+    std::string erase;
+    const bool ok = engine::json::ReadField(in, "appId", value.appId, ctx, false) &&
+                    engine::json::ReadField(in, "deviceId", value.deviceId, ctx, false) &&
+                    engine::json::ReadField(in, "deviceHash", value.deviceHash, ctx, false) &&
+                    engine::json::ReadField(in, "socialAuthHash", value.socialAuthHash, ctx, false) &&
+                    engine::json::ReadField(in, "accessToken", value.accessToken, ctx, false) &&
+                    engine::json::ReadField(in, "eraseData", erase, ctx, false);
+    value.eraseData = erase == LinkRequestDTO::kTrue;
+    return ok;
+}
+
+}  // namespace mx

@@ -1,0 +1,37 @@
+#include "src/account/profile/ProfileInstall.h"
+
+#include <memory>
+
+#include "src/account/profile/ILoginSync.h"
+#include "src/account/profile/IProfileSocial.h"
+#include "src/account/profile/ProfileManager.h"
+#include "src/account/profile/standin/StandinLoginSync.h"
+#include "src/account/profile/standin/StandinProfileSocial.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServices.h"
+
+namespace mx {
+
+namespace {
+
+template <class TService, class TStandin>
+void RegisterWhenAbsent() {
+    AllServices& container = AllServices::Container();
+    if (container.Single<TService>() != nullptr) return;
+    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
+}
+
+}  // namespace
+
+void ProfileInstall::Install() {
+    AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager,
+                                  Registrations::SingletonInstance<ProfileManager, IProfilePrefsSync, IOrderProfile>());
+    RegisterStandIns();
+}
+
+void ProfileInstall::RegisterStandIns() {
+    RegisterWhenAbsent<ILoginSync, standin::StandinLoginSync>();
+    RegisterWhenAbsent<IProfileSocial, standin::StandinProfileSocial>();
+}
+
+}  // namespace mx

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mx {
+
+// Hooks the profile manager in once at start-up, before the bootstraps wake: it takes its step of the
+// second service bootstrap (registered also as IProfilePrefsSync and IOrderProfile), and stand-ins hold
+// the places of the login sync and the social side while nothing real is registered for them.
+class ProfileInstall {
+public:
+    ProfileInstall() = delete;
+
+    static void Install();
+    // Registers each stand-in whose interface has no service in the container yet.
+    static void RegisterStandIns();
+};
+
+}  // namespace mx

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "src/account/AuthResponse.h"
+#include "src/account/GameServicesResponse.h"
+#include "src/account/NewsArray.h"
+#include "src/account/ProfileResponse.h"
+#include "src/account/profile/LoginPoppupType.h"
+#include "src/frame/BusEvents.h"
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/Singleton.h"
+#include "src/frame/order/IOrderProfile.h"
+
+namespace mx {
+
+class ILoginSync;
+class IProfileSocial;
+
+// The player's account session with the backend for the whole run: the install's identity (device id,
+// device hash, social hash), the nickname and the country; the game-service address from the service
+// list; the device and social authorizations and the links of Facebook, Apple and Google accounts; and,
+// after each successful authorization, the profile download that starts the login sync.
+//
+// Credentials: "DeviceHash" and "SocHash" live in the engine's secure storage; neither they, the access
+// token nor a reply's user record is written to the log. The login sync, the statistics and the synced
+// sets come from ILoginSync, the social screens and sign-in wrappers from IProfileSocial, the scene
+// loader from IMenuSceneLoader, all looked up in the service container when needed.
+//
+// Tells the rest of the game through the bus (ProfileChanged, AutorizationProcessStarted,
+// AutorizationProcessComplete), its component events, and the start-game order (ProfileAutorizeComplete
+// once an authorization has been synced). Main thread only.
+class ProfileManager : public Singleton<ProfileManager>, public IOrderProfile, public IProfilePrefsSync {
+public:
+    ProfileManager() = default;
+    ProfileManager(const ProfileManager&) = default;
+
+    static constexpr const char* kLastNewsKey = "LastNews";
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // ---- identity ----
+    // The stored "DeviceId", else the platform's device identifier, stored then; cached.
+    std::string DeviceId();
+    // The social hash when one is stored (isSocHash true); else the device hash, made once per install.
+    std::string GetDeviceHash(bool& isSocHash);
+
+    // ---- authorization ----
+    void FirstAuthorization() override;
+    void Authorization(bool erase, bool keep) override;
+    void AurorizationAsNewAccount();
+    void CheckResyncProfile() override;
+    // Sign in as the social account's own player. A refused or unreadable reply is reported through
+    // AuthorizationFailedEvent and leaves the previous authorization in place.
+    void AuthoriztaionWithFB(std::optional<std::string> token);
+    void AuthorizationWithApple(std::optional<std::string> token);
+    void AuthorizationWithGoogle(std::optional<std::string> token);
+
+    // ---- links of social accounts to the authorized account ----
+    void OnLogginInToFB(std::string token);
+    void OnLogginInToApple(std::string token);
+    void OnLogginInToGoogle(std::string token);
+    void AddLinkToFb(std::string token, bool erase);
+    void AddLinkToApple(std::string token, bool erase);
+    void AddLinkToGoogle(std::string token, bool erase);
+    void CancelLogin();
+    void AlreadySignIn();
+
+    // ---- news ----
+    void CheckNews(const AutorizationProcessComplete& event);
+    void ShowNews();
+
+    // ---- state ----
+    bool IsAutorized() const;
+    std::optional<int> UserId() const;
+    std::optional<int> ProfileId() const;
+    std::optional<std::string> FbId() const;
+    std::optional<std::string> GsiId() const;
+    std::optional<std::string> GsiToken() const;
+    bool IsFbLinked() const;
+    bool IsAppleLinked() const;
+    bool IsGoogleLinked() const;
+    bool IsHaveSoc() const;
+    // The next login sync counts as a first authorization of this install ("LogedInToFB" is 0).
+    bool IsFirstAuth() const;
+    void set_IsFirstAuth(bool value);
+    bool IsAutorizationProcess() const { return _isAutorizationProcess; }
+    void set_IsAutorizationProcess(bool value);
+    bool IsSyncEnded() const { return _isSyncEnded; }
+    void set_IsSyncEnded(bool value);
+    bool IsResyncProfile() const override { return _isResyncProfile; }
+    void set_IsResyncProfile(bool value);
+    const std::optional<ProfileResponse>& LatestProfileResponse() const { return _profileResponse; }
+    const std::optional<AuthResponse>& LatestAuthResponse() const { return _authResponse; }
+    const std::optional<GameServicesResponse>& GameServices() const { return _gameServicesResponse; }
+
+    // ---- the login sync's support ----
+    // GET "/profile": a readable reply becomes LatestProfileResponse, then the callback gets the text.
+    void DownloadProfile(std::function<void(const std::string&)> callback);
+    void ProfileUpdated(const ProfileResponse& response);
+    // Waits for the game-service address, downloads the profile and starts the login sync.
+    engine::Routine AwaitGSList();
+
+    // ---- IProfilePrefsSync, handed on to the synced sets ----
+    void UpdateBoughtPrefs(const std::string& key) override;
+    void SaveToServer() override;
+
+    std::string Country;
+    std::string Nickname = "Guest00000";
+    std::optional<std::string> InstNickname;
+    // Raised by AlreadySignIn.
+    engine::Event<> AlreadySignInEvent;
+    // Raised by the login sync with the profile it ended on.
+    engine::Event<const ProfileResponse&> ProfileResponseEvent;
+    // Raised when an authorization or link ends without authorizing (the reason, for the screens and the
+    // log); the process flag is cleared and any previous authorization stays in force.
+    engine::Event<std::string> AuthorizationFailedEvent;
+    // While false, the customization controllers stay out of the synced sets (the login sync's flag).
+    bool IsCustomizersUpdated = true;
+    // The login sync's readiness poll interval, seconds.
+    float _wait = 0.3f;
+
+private:
+    enum class Network { Facebook, Apple, Google };
+    enum class ListState { NotAsked, Pending, Failed, Done };
+
+    void SetNicknames();
+    void RequestServicesList();
+    void OnServicesList(const std::string& text);
+
+    // The device authorization; `repeats` counts the answers in a row that asked for another one.
+    void Authorize(bool erase, bool keep, int repeats);
+    void OnDeviceAuthReply(int code, const std::string& text, int repeats);
+    void RepeatAuthorization(int code, bool erase, bool keep, int repeats);
+    // A success reply read: takes its token and starts the wait for the game service.
+    bool TakeAuthorization(const AuthResponse& reply, bool storeSocialHash);
+
+    void AuthorizeWithFacebook(std::optional<std::string> token, bool retried, std::uint64_t attempt,
+                               bool syncEndedBefore);
+    void OnFacebookAuthReply(const std::string& text, bool retried, std::uint64_t attempt, bool syncEndedBefore);
+    void AuthorizeWithSocial(Network network, std::optional<std::string> token);
+    void OnSocialAuthReply(Network network, int code, const std::string& text, std::uint64_t attempt,
+                           bool syncEndedBefore);
+    void SocialSignInFailed(const std::string& reason, std::uint64_t attempt, bool syncEndedBefore);
+
+    void OnLoggedIn(Network network, std::string token);
+    void AddLink(Network network, std::string token, bool erase);
+    void OnLinkReply(Network network, const std::string& token, bool erase, int code, const std::string& text);
+
+    void ReportAuthorizationFailed(const std::string& reason);
+    void CheckAuthorizationProcess();
+    void StartSync();
+    void OnNews(const std::string& text);
+    void OnShowNewsReply(const std::string& text);
+
+    static ILoginSync* LoginSync();
+    static IProfileSocial* Social();
+    static const QuorServices::Authoriztaion::User* UserOf(const std::optional<AuthResponse>& reply);
+
+    bool _isAutorizationProcess = false;
+    bool _isSyncEnded = false;
+    bool _isResyncProfile = false;
+    std::optional<AuthResponse> _authResponse;
+    std::optional<GameServicesResponse> _gameServicesResponse;
+    std::optional<ProfileResponse> _profileResponse;
+    std::optional<NewsArray> _news;
+    static constexpr int _userN = 0;
+    std::string _deviceId;
+    ListState _serviceList = ListState::NotAsked;
+    // Counts the starts of authorizations and links, so a late failure only restores what it changed.
+    std::uint64_t _processStarts = 0;
+    bool _woke = false;
+    bool _subscribed = false;
+};
+
+}  // namespace mx
