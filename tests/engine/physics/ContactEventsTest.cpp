@@ -167,3 +167,25 @@ TEST_F(PhysicsTest, AHandlerMayDestroyTheOtherObject) {
   Steps(40);
   EXPECT_FALSE(rc);
 }
+
+TEST_F(PhysicsTest, EachColliderOfACompoundBodyIsFilteredByItsOwnLayer) {
+  Ground(0.0f);  // layer 0
+  Physics::IgnoreLayerCollision(11, 0);
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->set_position({0.0f, 2.0f, 0.0f});
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->set_constraints(RigidbodyConstraints::FreezeRotation);
+  GameObject* a = GameObject::Create("A");
+  a->transform()->SetParent(body->transform(), false);
+  a->transform()->set_localPosition({-1.0f, 0.0f, 0.0f});
+  a->AddComponent<SphereCollider>();
+  GameObject* b = GameObject::Create("B");
+  b->transform()->SetParent(body->transform(), false);
+  b->transform()->set_localPosition({1.0f, -0.5f, 0.0f});
+  b->set_layer(11);
+  b->AddComponent<BoxCollider>();
+  auto* rec = b->AddComponent<Recorder>();
+  Steps(120);
+  EXPECT_NEAR(rb->position().y, 0.5f, 0.01f);  // resting on A; B sinks into the ground unhindered
+  EXPECT_EQ(rec->Count("CollisionEnter"), 0);
+}

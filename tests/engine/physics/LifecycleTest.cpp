@@ -136,3 +136,37 @@ TEST_F(PhysicsTest, ManualSimulationWhenAutomaticSteppingIsOff) {
   Physics::Simulate(-1.0f);
   EXPECT_EQ(log->Count(LogType::Error), 1);
 }
+
+TEST_F(PhysicsTest, InterpolatedBodiesShowABlendBetweenStepsWithoutChangingTheSimulation) {
+  Rigidbody* rb = Ball({0.0f, 10.0f, 0.0f});
+  rb->set_useGravity(false);
+  rb->set_interpolation(RigidbodyInterpolation::Interpolate);
+  rb->set_velocity({1.0f, 0.0f, 0.0f});
+  rt->RunFrames(4, kDt * 0.5f);  // two steps so far
+  rt->RunFrames(1, kDt * 0.5f);  // a frame between steps
+  const float physics = rb->position().x;
+  EXPECT_NEAR(rb->transform()->position().x, physics - 0.5f * kDt, 1e-4f);  // half-way from the last pose
+  rt->RunFrames(35, kDt * 0.5f);
+  EXPECT_NEAR(rb->position().x, 20.0f * kDt, 1e-4f);  // 20 steps of the true motion
+}
+
+TEST_F(PhysicsTest, EachSceneHasItsOwnWorldWhichGoesWithTheScene) {
+  SceneManager::RegisterScene("Yard", [](Scene) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<BoxCollider>()->set_size({10.0f, 1.0f, 10.0f});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->set_position({0.0f, 3.0f, 0.0f});
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>();
+  });
+  SceneManager::RegisterScene("Empty", [](Scene) {});
+  SceneManager::LoadScene("Yard");
+  Steps(100);
+  GameObject* ball = GameObject::Find("Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_NEAR(ball->transform()->position().y, 1.0f, 0.01f);
+  const std::size_t worlds = PhysicsSystem::Get()->worlds().size();
+  SceneManager::LoadScene("Empty");
+  Steps(3);
+  EXPECT_LT(PhysicsSystem::Get()->worlds().size(), worlds);
+}
