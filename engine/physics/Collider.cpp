@@ -76,7 +76,10 @@ Rigidbody* Collider::attachedRigidbody() const {
   return state_->body;
 }
 
-void Collider::MarkShapeDirty() { state_->shapeDirty = true; }
+void Collider::MarkShapeDirty() {
+  state_->shapeDirty = true;
+  if (state_->world) state_->world->MarkStructureDirty();
+}
 
 void Collider::OnEnable() {
   if (state_->world) return;

@@ -54,6 +54,15 @@ void Physics::set_autoSimulation(bool v) {
   if (PhysicsSystem* s = PhysicsSystem::Get()) s->autoSimulation = v;
 }
 
+bool Physics::autoSyncTransforms() {
+  PhysicsSystem* s = PhysicsSystem::Get();
+  return s && s->autoSyncTransforms;
+}
+
+void Physics::set_autoSyncTransforms(bool v) {
+  if (PhysicsSystem* s = PhysicsSystem::Get()) s->autoSyncTransforms = v;
+}
+
 void Physics::Simulate(float step) {
   if (!(step > 0.0f) || !std::isfinite(step)) {
     Debug::LogError("Physics.Simulate: the step must be a positive number of seconds");

@@ -30,6 +30,10 @@ class Physics {
   // Off: the engine loop does not step the worlds; call Simulate yourself.
   static bool autoSimulation();
   static void set_autoSimulation(bool v);
+  // On: queries first apply transform moves made since the last step. Off (default): queries see the
+  // poses of the last step (new, removed and reshaped colliders count at once either way).
+  static bool autoSyncTransforms();
+  static void set_autoSyncTransforms(bool v);
   // One fixed step of the active scene's world (simulation, pose write-back, joint breaks, messages).
   static void Simulate(float step);
   // Applies pending transform and collider changes to the active scene's world now.

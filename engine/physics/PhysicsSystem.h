@@ -42,6 +42,7 @@ class PhysicsSystem : public EngineSystem {
   bool queriesHitTriggers = true;
   float bounceThreshold = 2.0f;
   bool autoSimulation = true;
+  bool autoSyncTransforms = false;
   float sleepEnergy = 0.005f;
 
   bool LayersCollide(int a, int b) const;

@@ -393,6 +393,7 @@ void PhysicsWorld::UnhookSolid(Rigidbody& rb, Collider& c) {
     bs.compound->removeChildShape(cs.shape.get());
   }
   bs.shapeDirty = true;
+  structureDirty_ = true;
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
@@ -604,6 +605,7 @@ void PhysicsWorld::TeleportToTransform(Rigidbody& rb) {
 // Sync
 
 void PhysicsWorld::Sync() {
+  structureDirty_ = false;
   if (attachmentsDirty_) ResolveAttachments();
   for (Collider* c : colliders_) {
     detail::ColliderState& st = c->state();
@@ -633,6 +635,22 @@ void PhysicsWorld::Sync() {
   SyncBodies();
   SyncJoints();
   PlaceBodyTriggers();
+}
+
+void PhysicsWorld::SyncForQuery() {
+  if (system_.autoSyncTransforms) {
+    Sync();
+    return;
+  }
+  // New, removed and reshaped colliders count at once; moved transforms wait for the next step (or
+  // Physics::SyncTransforms), which keeps per-step sensor queries cheap on tracks with many props.
+  if (!structureDirty_ && !attachmentsDirty_) return;
+  structureDirty_ = false;
+  if (attachmentsDirty_) ResolveAttachments();
+  for (Collider* c : colliders_)
+    if (c->state().shapeDirty) EnsureShape(*c);
+  for (Rigidbody* rb : bodies_)
+    if (rb->state().shapeDirty && rb->state().body) RebuildBody(*rb);
 }
 
 void PhysicsWorld::SyncStaticPoses() {
@@ -1431,7 +1449,7 @@ bool ObjectMayBeQueried(const btCollisionObject* obj, int layerMask, bool hitTri
   if (!tag) return false;
   if (tag->trigger && !hitTriggers) return false;
   if (tag->collider) return ColliderInMask(tag->collider, layerMask);
-  return tag->body && (tag->body->state().group & layerMask) != 0;
+  return tag->body != nullptr;  // a compound's colliders are checked one by one
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -1518,7 +1536,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   std::vector<RaycastHit> hits;
   const float len2 = glm::dot(direction, direction);
   if (!(len2 > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len2)) return false;
-  if (!stepping_) Sync();
+  if (!stepping_) SyncForQuery();
   const bool triggers = q == QueryTriggerInteraction::UseGlobal ? system_.queriesHitTriggers
                                                                : q == QueryTriggerInteraction::Collide;
   const float length = std::min(maxDistance, kLongestRay);
@@ -1541,7 +1559,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   std::vector<RaycastHit> out;
   const float len2 = glm::dot(direction, direction);
   if (!(len2 > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len2)) return out;
-  if (!stepping_) Sync();
+  if (!stepping_) SyncForQuery();
   const bool triggers = q == QueryTriggerInteraction::UseGlobal ? system_.queriesHitTriggers
                                                                : q == QueryTriggerInteraction::Collide;
   const float length = std::min(maxDistance, kLongestRay);
@@ -1561,7 +1579,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                                    QueryTriggerInteraction q, bool firstOnly) {
   if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
-  if (!stepping_) Sync();
+  if (!stepping_) SyncForQuery();
   const bool triggers = q == QueryTriggerInteraction::UseGlobal ? system_.queriesHitTriggers
                                                                : q == QueryTriggerInteraction::Collide;
   btSphereShape sphere(std::max(radius, 1e-4f));

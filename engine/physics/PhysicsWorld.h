@@ -56,7 +56,10 @@ class PhysicsWorld {
   int touchingPairCount() const;     // narrow-phase manifolds with contact points
 
   void Simulate(float dt);
+  // Applies every pending change (the step does this first; so does Physics::SyncTransforms).
   void Sync();
+  // What queries apply first: structural changes, and transform moves only with autoSyncTransforms.
+  void SyncForQuery();
 
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
                QueryTriggerInteraction q);
@@ -81,6 +84,7 @@ class PhysicsWorld {
     if (attachmentsDirty_) ResolveAttachments();
   }
   void MarkFiltersDirty() { filtersDirty_ = true; }
+  void MarkStructureDirty() { structureDirty_ = true; }
   // Kinematic state, mass or freeze flags of a body changed.
   void OnBodyPropertiesChanged(Rigidbody& rb);
   // Makes sure a body's Bullet state reflects its colliders (for getters such as centerOfMass).
@@ -148,6 +152,7 @@ class PhysicsWorld {
   std::uint32_t nextSerial_ = 1;
   bool attachmentsDirty_ = true;
   bool filtersDirty_ = false;
+  bool structureDirty_ = false;
   bool stepping_ = false;
   bool fullReported_ = false;
   float lastDt_ = 0.02f;

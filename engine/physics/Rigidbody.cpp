@@ -304,11 +304,13 @@ void Rigidbody::set_centerOfMass(const Vector3& c) {
   customCenterOfMass_ = true;
   centerOfMassValue_ = c;
   state_->shapeDirty = true;
+  if (state_->world) state_->world->MarkStructureDirty();
 }
 
 void Rigidbody::ResetCenterOfMass() {
   customCenterOfMass_ = false;
   state_->shapeDirty = true;
+  if (state_->world) state_->world->MarkStructureDirty();
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {

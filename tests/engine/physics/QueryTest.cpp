@@ -115,3 +115,24 @@ TEST_F(PhysicsTest, QueriesNameTheChildColliderOfACompoundBody) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], parts[1]);
 }
+
+TEST_F(PhysicsTest, QueriesSeeMovedTransformsAfterTheNextStepOrAnExplicitSync) {
+  Collider* wall = StaticBox("Wall", {0.0f, 0.0f, 5.0f}, 0);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+  wall->transform()->set_position({0.0f, 0.0f, 8.0f});
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_NEAR(hit.distance(), 4.5f, 1e-3f);  // still where the last step saw it
+  Physics::SyncTransforms();
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_NEAR(hit.distance(), 7.5f, 1e-3f);
+  Physics::set_autoSyncTransforms(true);
+  wall->transform()->set_position({0.0f, 0.0f, 3.0f});
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_NEAR(hit.distance(), 2.5f, 1e-3f);
+  // New colliders count at once either way.
+  Physics::set_autoSyncTransforms(false);
+  Collider* nearer = StaticBox("Nearer", {0.0f, 0.0f, 1.5f}, 0);
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+  EXPECT_EQ(hit.collider(), nearer);
+}
