@@ -976,7 +976,9 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     done.spring = spring;
     if (fresh || ax.motor != done.motor) c->enableMotor(i, ax.motor);
     if (ax.motor && (fresh || !done.motor || ax.motorVelocity != done.motorVelocity || ax.motorForce != done.motorForce)) {
-      c->setTargetVelocity(i, ax.motorVelocity);
+      // Bullet's rotational motor turns the first body relative to the second; our angles run the
+      // other way (the connected frame seen from this one).
+      c->setTargetVelocity(i, angular ? -ax.motorVelocity : ax.motorVelocity);
       c->setMaxMotorForce(i, std::max(0.0f, ax.motorForce));
       done.motorVelocity = ax.motorVelocity;
       done.motorForce = ax.motorForce;

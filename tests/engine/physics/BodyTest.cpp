@@ -267,3 +267,17 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithAnError) {
   Steps(1);
   EXPECT_TRUE(std::isfinite(rb->position().x));
 }
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsFastSmallBodiesAtThinWalls) {
+  Ground(0.0f, {0.05f, 10.0f, 10.0f})->transform()->set_position({5.0f, 0.0f, 0.0f});  // a thin wall at x = 5
+  Rigidbody* discrete = Ball({0.0f, 0.0f, 0.0f}, 0.05f);
+  Rigidbody* swept = Ball({0.0f, 0.0f, 2.0f}, 0.05f);
+  swept->set_collisionDetectionMode(CollisionDetectionMode::Continuous);
+  for (Rigidbody* rb : {discrete, swept}) {
+    rb->set_useGravity(false);
+    rb->set_velocity({300.0f, 0.0f, 0.0f});
+  }
+  Steps(3);
+  EXPECT_GT(discrete->position().x, 5.0f);  // stepped through the wall
+  EXPECT_LT(swept->position().x, 5.0f);
+}

@@ -172,3 +172,16 @@ TEST_F(PhysicsTest, AJointWithoutABodyOnItsObjectWaitsForOne) {
   Steps(20);
   EXPECT_NEAR(rb->position().y, 0.0f, 0.01f);  // now held by the hinge
 }
+
+TEST_F(PhysicsTest, AHingeMotorTurnsAtItsTargetVelocity) {
+  Rigidbody* wheel = Ball({0.0f, 5.0f, 0.0f});
+  wheel->set_useGravity(false);
+  wheel->set_angularDrag(0.0f);
+  auto* hinge = wheel->gameObject()->AddComponent<HingeJoint>();
+  hinge->set_axis({0.0f, 0.0f, 1.0f});
+  hinge->set_useMotor(true);
+  hinge->set_motor(JointMotor{90.0f, 100.0f, false});
+  Steps(50);
+  EXPECT_NEAR(hinge->velocity(), 90.0f, 1.0f);
+  EXPECT_NEAR(std::abs(wheel->angularVelocity().z), 90.0f * Mathf::Deg2Rad, 0.02f);
+}
