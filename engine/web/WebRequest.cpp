@@ -143,7 +143,11 @@ bool WebRequest::Prepare(std::string& error) {
   // Only web addresses, also across redirects: an address from a server reply must not reach
   // local files or other protocols.
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request never follows a redirect down to plain HTTP, where its headers and body
+  // would travel in the clear.
+  const bool secure = url_.size() >= 8 && std::equal(url_.begin(), url_.begin() + 8, "https://",
+                                                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
