@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
+#include "src/content/ContentInstall.h"
+#include "src/content/ContentScenes.h"
 
 namespace {
 
@@ -36,9 +38,13 @@ int main(int argc, char** argv) {
   }
   engine::RuntimeSettings settings;
   engine::Runtime runtime(settings);
+  mx::ContentInstall::Install();
+  mx::ContentScenes::Register();
   engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
     engine::GameObject* starter = engine::GameObject::Create("FirstLoad");
     starter->AddComponent<FirstSceneStarter>();
+    // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
+    mx::ContentScenes::BuildFirstScene();
   });
   if (!engine::SceneManager::LoadSceneAsync("FirstScene")) return EXIT_FAILURE;
   runtime.RunFor(seconds);

@@ -1,0 +1,28 @@
+#include "src/content/ContentInstall.h"
+
+#include <memory>
+
+#include "src/content/GameDictionaryManager.h"
+#include "src/content/LoaderMenuSceneLink.h"
+#include "src/content/standin/NoLoadingTips.h"
+#include "src/content/standin/ReadyBundleCatalogue.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServices.h"
+
+namespace mx {
+
+void ContentInstall::Install() {
+    AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::GameDictionaryManager,
+                                  Registrations::SingletonInstance<GameDictionaryManager>());
+    AllServices& container = AllServices::Container();
+    // Replaces the start-game order's stand-in, whichever install ran first.
+    container.RegisterSingle<IMenuSceneLoader>(std::make_shared<LoaderMenuSceneLink>());
+    if (container.Single<IBundleCatalogueState>() == nullptr) {
+        container.RegisterSingle<IBundleCatalogueState>(std::make_shared<standin::ReadyBundleCatalogue>());
+    }
+    if (container.Single<ILoadingTipsSource>() == nullptr) {
+        container.RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
+    }
+}
+
+}  // namespace mx

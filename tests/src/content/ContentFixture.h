@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/storage/Files.h"
+#include "src/frame/PrefsHelper.h"
+
+namespace mx {
+
+// A running engine whose persistent data folder and shipped-data folder are fresh temporary folders.
+class ContentFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mx_content_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        persistent_ = folder_ / "persistent";
+        streaming_ = folder_ / "data";
+        std::filesystem::create_directories(persistent_);
+        std::filesystem::create_directories(streaming_);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = persistent_.string();
+        settings.dataPath = streaming_.string();
+        settings.logToConsole = false;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        PrefsHelper::ClearCustom();
+    }
+    void TearDown() override {
+        runtime_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void WriteShipped(const std::string& relative, const std::string& text) {
+        engine::storage::Files::WriteAllText(streaming_ / relative, text);
+    }
+    void WritePersistent(const std::string& relative, const std::string& text) {
+        engine::storage::Files::WriteAllText(persistent_ / relative, text);
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path persistent_;
+    std::filesystem::path streaming_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace mx

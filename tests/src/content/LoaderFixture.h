@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/IBundleCatalogueState.h"
+#include "src/content/ILoadingTipsSource.h"
+#include "src/content/Loader.h"
+#include "src/content/standin/NoLoadingTips.h"
+#include "src/frame/AllServices.h"
+#include "tests/src/content/ContentFixture.h"
+
+namespace mx {
+
+// A bundle catalogue the test switches ready.
+class TestCatalogue final : public IBundleCatalogueState {
+public:
+    bool Initialized() const override { return ready; }
+    bool ready = true;
+};
+
+// The game's scenes plus a first scene "Start" holding the scene loader, with every scene load and
+// unload recorded.
+class LoaderFixture : public ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        catalogue_ = std::make_shared<TestCatalogue>();
+        AllServices::Container().RegisterSingle<IBundleCatalogueState>(catalogue_);
+        AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
+        ContentScenes::Register();
+        engine::SceneManager::RegisterScene("Start", [](engine::Scene) {
+            engine::GameObject::Create("Loader")->AddComponent<Loader>();
+        });
+        engine::SceneManager::sceneLoaded.Add([this](engine::Scene scene, engine::LoadSceneMode mode) {
+            loaded_.emplace_back(scene.name(), mode);
+        });
+        engine::SceneManager::sceneUnloaded.Add([this](engine::Scene scene) { unloaded_.push_back(scene.name()); });
+    }
+    void TearDown() override {
+        engine::SceneManager::sceneLoaded.RemoveAll();
+        engine::SceneManager::sceneUnloaded.RemoveAll();
+        ContentFixture::TearDown();
+    }
+
+    // Loads the first scene and returns its loader.
+    Loader* StartGame(const char* firstScene = "Start") {
+        engine::SceneManager::LoadSceneAsync(firstScene);
+        runtime_->Step();
+        loaded_.clear();
+        unloaded_.clear();
+        return Loader::Instance();
+    }
+
+    // Frames until the loader is idle (at most 20 s of game time); true when it got there.
+    bool Settle() {
+        Loader* loader = Loader::Instance();
+        return runtime_->RunUntil([loader] { return !loader->IsLoading(); }, 20.0f);
+    }
+
+    static std::vector<std::string> LoadedScenes() {
+        std::vector<std::string> names;
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+            names.push_back(engine::SceneManager::GetSceneAt(i).name());
+        }
+        return names;
+    }
+
+    using Load = std::pair<std::string, engine::LoadSceneMode>;
+    std::shared_ptr<TestCatalogue> catalogue_;
+    std::vector<Load> loaded_;
+    std::vector<std::string> unloaded_;
+};
+
+}  // namespace mx
