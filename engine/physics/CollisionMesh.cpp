@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include "engine/core/Debug.h"
 #include "engine/physics/detail/MeshShapeData.h"
 #include "engine/render/Mesh.h"
@@ -80,6 +82,8 @@ std::shared_ptr<detail::MeshShapeData> CollisionMesh::shapeData() const {
   data->arrays = std::make_unique<btTriangleIndexVertexArray>();
   data->arrays->addIndexedMesh(part, PHY_INTEGER);
   data->shape = std::make_unique<btBvhTriangleMeshShape>(data->arrays.get(), true, true);
+  data->edges = std::make_unique<btTriangleInfoMap>();
+  btGenerateInternalEdgeInfo(data->shape.get(), data->edges.get());
   shape_ = std::move(data);
   return shape_;
 }

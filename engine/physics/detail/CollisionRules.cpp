@@ -1,8 +1,11 @@
 #include "engine/physics/detail/CollisionRules.h"
 
+#include <utility>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/core/GameObject.h"
@@ -29,10 +32,30 @@ Collider* ColliderOfWrapper(const btCollisionObjectWrapper* w) {
   return nullptr;
 }
 
+// A contact on a triangle of a mesh: an edge shared with a coplanar (or gently bent) neighbour gives the
+// surface's normal rather than one pointing off the edge. Bullet expects the mesh as the second body;
+// when it is the first the point is presented the other way round.
+void SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                       const btCollisionObjectWrapper* w1, int part1, int index1) {
+  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+  } else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    auto flip = [&cp] {
+      cp.m_normalWorldOnB = -cp.m_normalWorldOnB;
+      std::swap(cp.m_positionWorldOnA, cp.m_positionWorldOnB);
+      std::swap(cp.m_localPointA, cp.m_localPointB);
+    };
+    flip();
+    btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+    flip();
+  }
+}
+
 // Names the two colliders of a fresh contact point: slot and serial in the part/index fields, which
 // the solver does not use. Compound children are told apart this way.
-bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
-                    int, int) {
+bool OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                    const btCollisionObjectWrapper* w1, int part1, int index1) {
+  SmoothMeshContact(cp, w0, part0, index0, w1, part1, index1);
   const Collider* c0 = ColliderOfWrapper(w0);
   const Collider* c1 = ColliderOfWrapper(w1);
   cp.m_partId0 = c0 ? c0->state().slot : 0;

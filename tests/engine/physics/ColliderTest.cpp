@@ -127,3 +127,31 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBodyAndCountOnce) {
   EXPECT_NEAR(rb->position().x, 0.0f, 0.01f);
   EXPECT_EQ(rb->transform()->GetChild(0)->GetComponent<SphereCollider>()->attachedRigidbody(), rb);
 }
+
+TEST_F(PhysicsTest, BodiesSlideOverTheSeamsOfAFinelyCutMeshWithoutHopping) {
+  std::vector<Vector3> v;
+  std::vector<std::uint32_t> t;
+  for (int i = 0; i <= 400; ++i) {
+    const float x = -10.0f + 0.25f * static_cast<float>(i);
+    v.emplace_back(x, 0.0f, -2.0f);
+    v.emplace_back(x, 0.0f, 2.0f);
+  }
+  for (std::uint32_t i = 0; i < 400; ++i) t.insert(t.end(), {2 * i, 2 * i + 1, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 2});
+  auto slick = std::make_shared<PhysicMaterial>("Slick");
+  slick->set_dynamicFriction(0.0f);
+  slick->set_staticFriction(0.0f);
+  slick->set_frictionCombine(PhysicMaterialCombine::Minimum);
+  auto* track = GameObject::Create("Track")->AddComponent<MeshCollider>();
+  track->set_sharedMesh(std::make_shared<CollisionMesh>("Strip", v, t));
+  track->set_sharedMaterial(slick);
+  Rigidbody* ball = Ball({-8.0f, 0.5f, 0.0f});
+  Steps(10);
+  ball->set_velocity({10.0f, 0.0f, 0.0f});
+  float hop = 0.0f;
+  for (int i = 0; i < 100; ++i) {
+    Steps(1);
+    hop = std::max(hop, std::abs(ball->velocity().y));
+  }
+  EXPECT_LT(hop, 0.25f);  // no more than a step of gravity
+  EXPECT_NEAR(ball->position().x, -8.0f + 100 * 10.0f * kDt, 0.2f);
+}
