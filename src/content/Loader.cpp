@@ -16,10 +16,10 @@
 #include "src/content/DebugConfigs.h"
 #include "src/content/IBundleCatalogueState.h"
 #include "src/content/IMenuLevelsLookup.h"
-#include "src/content/IMenuViewSwitch.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
+#include "src/frame/ui/UIActionsHolder.h"
 
 namespace mx {
 namespace {
@@ -272,10 +272,10 @@ void Loader::CheckNeedTutorials() {
 }
 
 void Loader::QuitFromTutorial() {
-    if (auto* views = AllServices::Container().Single<IMenuViewSwitch>()) {
-        views->ShowTutorialsMenu();
+    if (UIActionsHolder* views = UIActionsHolder::Instance()) {
+        views->CallMenuState(ViewState::TutorialsMenu, false);
     } else {
-        engine::Debug::LogWarning("Loader: no menu view switch; the tutorials menu is not opened");
+        engine::Debug::LogWarning("Loader: no menu panels in this scene; the tutorials menu is not opened");
     }
     _isTutorial = false;
 }
