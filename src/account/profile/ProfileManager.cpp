@@ -86,7 +86,7 @@ ProfileServerCommands* Client() { return ProfileServerCommands::Instance(); }
 void ProfileManager::Awake() {
     // Kept across scene loads: a copy found in a scene becomes the run's one too.
     engine::Object::DontDestroyOnLoad(gameObject());
-    _woke = true;
+    _live[GetInstanceID()] = this;
     AllServices::Container().RegisterSingle<IOrderProfile>(this);
     SetNicknames();
     if (ILoginSync* sync = LoginSync()) {
@@ -123,6 +123,7 @@ void ProfileManager::OnDestroy() {
         }
     }
     EventManager::Instance().RemoveListener<AutorizationProcessComplete>(this, &ProfileManager::CheckNews);
+    _live.erase(GetInstanceID());
     Singleton<ProfileManager>::OnDestroy();
 }
 
@@ -143,9 +144,8 @@ void ProfileManager::RequestServicesList() {
     ProfileServerCommands* client = Client();
     if (client == nullptr) return;
     _serviceList = ListState::Pending;
-    engine::Ref<ProfileManager> self(this);
-    client->GetServicesList([self](const std::string& text) {
-        if (ProfileManager* manager = self.Get()) {
+    client->GetServicesList([id = GetInstanceID()](const std::string& text) {
+        if (ProfileManager* manager = Alive(id)) {
             Guarded("Profile: reading the service list", [&] { manager->OnServicesList(text); });
         }
     });
@@ -601,17 +601,19 @@ engine::Routine ProfileManager::AwaitGSList() {
 void ProfileManager::DownloadProfile(std::function<void(const std::string&)> callback) {
     ProfileServerCommands* client = Client();
     if (client == nullptr) return;
-    engine::Ref<ProfileManager> self(this);
-    client->GetProfile([self, callback = std::move(callback)](const std::string& text) {
-        ProfileManager* manager = self.Get();
+    const int request = ++_profileRequests;
+    _profileCallbacks[request] = std::move(callback);
+    client->GetProfile([id = GetInstanceID(), request](const std::string& text) {
+        ProfileManager* manager = Alive(id);
         if (manager == nullptr) return;
+        auto pending = manager->_profileCallbacks.extract(request);
         Guarded("Profile: reading the profile", [&] {
             if (std::optional<ProfileResponse> reply = QuorExt::FromJson<ProfileResponse>(text)) {
                 manager->ProfileUpdated(*reply);
             } else {
                 engine::Debug::LogError("Profile: the profile reply could not be read");
             }
-            if (callback) callback(text);
+            if (!pending.empty() && pending.mapped()) pending.mapped()(text);
         });
     });
 }
@@ -645,9 +647,8 @@ void ProfileManager::SaveToServer() {
 void ProfileManager::CheckNews(const AutorizationProcessComplete&) {
     ProfileServerCommands* client = Client();
     if (client == nullptr) return;
-    engine::Ref<ProfileManager> self(this);
-    client->GetNews([self](const std::string& text) {
-        if (ProfileManager* manager = self.Get()) Guarded("Profile: reading the news", [&] { manager->OnNews(text); });
+    client->GetNews([id = GetInstanceID()](const std::string& text) {
+        if (ProfileManager* manager = Alive(id)) Guarded("Profile: reading the news", [&] { manager->OnNews(text); });
     });
 }
 
@@ -670,9 +671,8 @@ void ProfileManager::ShowNews() {
     if (social != nullptr) social->ShowNews(_news.value_or(NewsArray{}));
     ProfileServerCommands* client = Client();
     if (client == nullptr) return;
-    engine::Ref<ProfileManager> self(this);
-    client->GetNews([self](const std::string& text) {
-        if (ProfileManager* manager = self.Get()) {
+    client->GetNews([id = GetInstanceID()](const std::string& text) {
+        if (ProfileManager* manager = Alive(id)) {
             Guarded("Profile: reading the news", [&] { manager->OnShowNewsReply(text); });
         }
     });
@@ -743,6 +743,11 @@ bool ProfileManager::IsFirstAuth() const {
 
 void ProfileManager::set_IsFirstAuth(bool value) {
     engine::storage::PlayerPrefs::SetInt(PrefsKeys::LoggedInKey, value ? 0 : 1);
+}
+
+ProfileManager* ProfileManager::Alive(int instanceId) {
+    const auto it = _live.find(instanceId);
+    return it == _live.end() ? nullptr : it->second.Get();
 }
 
 ILoginSync* ProfileManager::LoginSync() { return AllServices::Container().Single<ILoginSync>(); }

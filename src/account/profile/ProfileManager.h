@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -161,6 +162,11 @@ private:
     void OnNews(const std::string& text);
     void OnShowNewsReply(const std::string& text);
 
+    // The live manager of that instance id, or null once it is gone. The client's text replies reach the
+    // manager this way: those callbacks capture plain values only, because GCC 12 destroys a temporary of
+    // the client's text path twice, which only a trivially copyable callback survives.
+    static ProfileManager* Alive(int instanceId);
+
     static ILoginSync* LoginSync();
     static IProfileSocial* Social();
     static const QuorServices::Authoriztaion::User* UserOf(const std::optional<AuthResponse>& reply);
@@ -177,8 +183,12 @@ private:
     ListState _serviceList = ListState::NotAsked;
     // Counts the starts of authorizations and links, so a late failure only restores what it changed.
     std::uint64_t _processStarts = 0;
-    bool _woke = false;
+    // Callbacks of profile downloads still in flight, by request number.
+    std::unordered_map<int, std::function<void(const std::string&)>> _profileCallbacks;
+    int _profileRequests = 0;
     bool _subscribed = false;
+
+    static inline std::unordered_map<int, engine::Ref<ProfileManager>> _live;
 };
 
 }  // namespace mx

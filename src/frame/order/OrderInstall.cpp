@@ -1,0 +1,71 @@
+#include "src/frame/order/OrderInstall.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Template.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/order/IBundleCatalogueEvents.h"
+#include "src/frame/order/IMenuSceneLoader.h"
+#include "src/frame/order/IStartOrderPopups.h"
+#include "src/frame/order/IStartupChecks.h"
+#include "src/frame/order/OrderActions.h"
+#include "src/frame/order/SplashController.h"
+#include "src/frame/order/standin/StandinBundleCatalogue.h"
+#include "src/frame/order/standin/StandinFirstRiderSetup.h"
+#include "src/frame/order/standin/StandinMenuContentUpdate.h"
+#include "src/frame/order/standin/StandinMenuSceneLoader.h"
+#include "src/frame/order/standin/StandinStartOrderPopups.h"
+#include "src/frame/order/standin/StandinStartupChecks.h"
+
+namespace mx {
+
+namespace {
+
+template <class TService, class TStandin>
+void RegisterWhenAbsent() {
+    AllServices& container = AllServices::Container();
+    if (container.Single<TService>() != nullptr) return;
+    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
+}
+
+engine::MonoBehaviour* Link(const nlohmann::json& fields, const char* name, engine::TemplateReadContext& ctx) {
+    if (!fields.is_object()) return nullptr;
+    const auto it = fields.find(name);
+    if (it == fields.end() || it->is_null()) return nullptr;
+    return dynamic_cast<engine::MonoBehaviour*>(ctx.ResolveComponent(*it));
+}
+
+}  // namespace
+
+void OrderInstall::Install() {
+    RegisterStandIns();
+    RegisterComponentTypes();
+}
+
+void OrderInstall::RegisterStandIns() {
+    RegisterWhenAbsent<IMenuSceneLoader, standin::StandinMenuSceneLoader>();
+    RegisterWhenAbsent<IStartOrderPopups, standin::StandinStartOrderPopups>();
+    RegisterWhenAbsent<IStartupChecks, standin::StandinStartupChecks>();
+    RegisterWhenAbsent<IBundleCatalogueEvents, standin::StandinBundleCatalogue>();
+}
+
+void OrderInstall::RegisterComponentTypes() {
+    engine::ComponentRegistry::Register<OrderActions>(
+        "OrderActions", [](OrderActions& order, const nlohmann::json& fields, engine::TemplateReadContext& ctx) {
+            order._updateMainBundleHandler = Link(fields, "_updateMainBundleHandler", ctx);
+            order._riderSetup = Link(fields, "_riderSetup", ctx);
+        });
+    engine::ComponentRegistry::Register<SplashController>(
+        "SplashController", [](SplashController&, const nlohmann::json&, engine::TemplateReadContext&) {});
+    engine::ComponentRegistry::Register<standin::StandinFirstRiderSetup>(
+        "StandinFirstRiderSetup",
+        [](standin::StandinFirstRiderSetup&, const nlohmann::json&, engine::TemplateReadContext&) {});
+    engine::ComponentRegistry::Register<standin::StandinMenuContentUpdate>(
+        "StandinMenuContentUpdate",
+        [](standin::StandinMenuContentUpdate&, const nlohmann::json&, engine::TemplateReadContext&) {});
+}
+
+}  // namespace mx

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/PrefsKeys.h"
+#include "src/frame/order/IMenuSceneLoader.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "src/frame/order/OrderActions.h"
+#include "src/frame/order/SplashController.h"
+#include "src/frame/order/standin/StandinBundleCatalogue.h"
+#include "src/frame/order/standin/StandinFirstRiderSetup.h"
+#include "src/frame/order/standin/StandinMenuContentUpdate.h"
+#include "src/frame/order/standin/StandinMenuSceneLoader.h"
+#include "src/frame/order/standin/StandinStartOrderPopups.h"
+#include "src/frame/order/standin/StandinStartupChecks.h"
+
+namespace mx::test {
+
+using Conditions = OrderActions::Conditions;
+
+// Records what the order asks of the profile manager; a test plays the profile manager's part.
+struct FakeProfile : IOrderProfile {
+    void FirstAuthorization() override { ++firstAuthorizations; }
+    void CheckResyncProfile() override { ++resyncChecks; }
+    void Authorization(bool erase, bool keep) override { authorizations.push_back({erase, keep}); }
+    bool IsResyncProfile() const override { return resync; }
+
+    int firstAuthorizations = 0;
+    int resyncChecks = 0;
+    std::vector<std::pair<bool, bool>> authorizations;
+    bool resync = false;
+};
+
+// A running engine on a fresh persistent folder with the order's stand-ins registered and two scenes:
+// "Splash" (a SplashController) and the menu (the order with a stand-in rider setup and content update,
+// every entered state recorded in `entered`).
+class OrderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mx_order_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = folder_.string();
+        settings.logToConsole = false;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+
+        OrderActions::ResetRunState();
+        standin::StandinMenuContentUpdate::ResetRunState();
+        auto& container = AllServices::Container();
+        profile_ = std::make_shared<FakeProfile>();
+        container.RegisterSingle<IOrderProfile>(std::shared_ptr<IOrderProfile>(profile_));
+        loader_ = std::make_shared<standin::StandinMenuSceneLoader>();
+        container.RegisterSingle<IMenuSceneLoader>(std::shared_ptr<IMenuSceneLoader>(loader_));
+        popups_ = std::make_shared<standin::StandinStartOrderPopups>();
+        container.RegisterSingle<IStartOrderPopups>(std::shared_ptr<IStartOrderPopups>(popups_));
+        checks_ = std::make_shared<standin::StandinStartupChecks>();
+        container.RegisterSingle<IStartupChecks>(std::shared_ptr<IStartupChecks>(checks_));
+        catalogue_ = std::make_shared<standin::StandinBundleCatalogue>();
+        container.RegisterSingle<IBundleCatalogueEvents>(std::shared_ptr<IBundleCatalogueEvents>(catalogue_));
+
+        engine::SceneManager::RegisterScene("Splash", [](engine::Scene) {
+            engine::GameObject::Create("Splash")->AddComponent<SplashController>();
+        });
+        engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
+            engine::GameObject* menu = engine::GameObject::Create("Order");
+            auto* content = menu->AddComponent<standin::StandinMenuContentUpdate>();
+            auto* setup = menu->AddComponent<standin::StandinFirstRiderSetup>();
+            auto* order = menu->AddComponent<OrderActions>();
+            order->_updateMainBundleHandler = content;
+            order->_riderSetup = setup;
+            // Added before the order wakes, so the recorder hears every state, its own actions' too.
+            for (int s = 0; s <= 10; ++s) {
+                const auto state = static_cast<Conditions>(s);
+                order->StartGameState.AddListener(
+                    state, GameStateMachine<Conditions>::Action::Lambda([this, state] { entered.push_back(state); }));
+            }
+        });
+    }
+
+    void TearDown() override {
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        OrderActions::ResetRunState();
+        standin::StandinMenuContentUpdate::ResetRunState();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // Loads the menu and runs a few frames; `entered` then holds this visit's states only.
+    void VisitMenu(int frames = 3) {
+        entered.clear();
+        engine::SceneManager::LoadScene(IMenuSceneLoader::kMainMenuScene);
+        for (int i = 0; i < frames; ++i) runtime_->Step();
+    }
+
+    static OrderActions* Order() { return OrderActions::Instance(); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::shared_ptr<FakeProfile> profile_;
+    std::shared_ptr<standin::StandinMenuSceneLoader> loader_;
+    std::shared_ptr<standin::StandinStartOrderPopups> popups_;
+    std::shared_ptr<standin::StandinStartupChecks> checks_;
+    std::shared_ptr<standin::StandinBundleCatalogue> catalogue_;
+    std::vector<Conditions> entered;
+};
+
+}  // namespace mx::test
