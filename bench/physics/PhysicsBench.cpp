@@ -1,7 +1,10 @@
 // A rider on a bike on a long track, stepped at 50 Hz: 15 bodies (bike body, swing arm, two wheels and
 // an 11-bone ragdoll) held by 14 joints (swing-arm hinge with spring, rear axle hinge, front fork
 // spring, hips drive and ten ragdoll joints), riding a 2 km triangle-mesh track with bumps and jumps.
-// The wheels carry a contact listener, as the riding code's wheel sensors do.
+// The wheels carry a contact listener, as the riding code's wheel sensors do. Every body is simulated (the
+// rider too, as after a crash); the rider's bones meet neither the bike nor the track (layer matrix), the
+// throttle is held open and a pitch controller stands in for the rider's balance. A bike that ends on its
+// back is set upright where it lies. It prints the time per step and per 60 s race.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

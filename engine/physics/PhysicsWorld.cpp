@@ -475,7 +475,6 @@ void PhysicsWorld::UpdateBodyFilter(Rigidbody& rb) {
 void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   detail::BodyState& st = rb.state();
   st.shapeDirty = false;
-  const bool wasInWorld = st.inWorld;
   RemoveBodyFromWorld(rb);
 
   const btTransform bodyPose = PoseOf(rb.transform());
@@ -501,7 +500,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   }
 
   // Mass distribution by volume: centre of mass, then the inertia tensor about it, diagonalised.
-  const float mass = rb.mass();
   btVector3 com(0, 0, 0);
   btMatrix3x3 principalAxes = btMatrix3x3::getIdentity();
   btVector3 unitInertia(1, 1, 1);
@@ -565,9 +563,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
   st.body->setInterpolationWorldTransform(bodyWorld);
   if (!rb.isKinematic()) st.body->setLinearVelocity(v);
   st.seenPoseVersion = rb.transform()->poseVersion();
-  (void)mass;
   rb.ApplyPhysicalProperties();
-  (void)wasInWorld;
   AddBodyToWorld(rb);
 }
 
