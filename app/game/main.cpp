@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
+#include "app/game/RideMode.h"
 #include "src/content/ContentInstall.h"
 #include "src/content/ContentScenes.h"
 
@@ -30,6 +31,7 @@ class FirstSceneStarter : public engine::MonoBehaviour {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (mx::app::IsRideModeRequested(argc, argv)) return mx::app::RunRideMode(argc, argv);
   float seconds = 3.0f;
   if (argc > 1) {
     char* end = nullptr;

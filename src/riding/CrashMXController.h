@@ -1,0 +1,60 @@
+#pragma once
+// Turns the first crash notification of a vehicle into the crash: the rider's ragdoll goes limp and
+// leaves the bike, the bike is freed from the track plane, the riding input is closed, the core's
+// OnCrash is raised, the crash position is stored and a respawn is asked for two seconds later.
+// Afterwards the bike's bodies settle (their drag grows until they are frozen).
+#include <memory>
+#include <vector>
+
+#include "engine/core/LayerMask.h"
+#include "engine/core/MathTypes.h"
+#include "engine/core/Ref.h"
+#include "src/riding/SharedEventsHandler.h"
+
+namespace engine {
+class Animator;
+class ConfigurableJoint;
+class HingeJoint;
+class Transform;
+}  // namespace engine
+
+namespace mx {
+
+class CoreMX;
+class IRespawnHost;
+
+class CrashMXController : public SharedEventsHandler {
+ public:
+  CrashMXController();
+  CrashMXController(const CrashMXController& other);
+
+  // Logs "OnCrashed" and tells every handler under the vehicle's root.
+  void DoCrash();
+  void CrashCollisionHandled() override;
+  // On a new vehicle after a respawn: lifts it above the ground at the stored crash position.
+  void SpawnCorrection();
+  void RespawnDelayed();
+  engine::Vector3 GetSpawnOffset() const;
+
+  // Where the next respawn goes; kept across vehicles and races.
+  static engine::Vector3 LatestCrashPosition;
+  // The level or tutorial host that respawns the rider (none: the crash only logs that it waits).
+  static void set_RespawnHost(std::weak_ptr<IRespawnHost> host);
+
+  void Awake() override;
+  void Update() override;
+
+  engine::Ref<engine::Transform> UnparentTo;
+  engine::Ref<CoreMX> Core;
+  engine::Ref<engine::Animator> Animator;  // root of the rider's ragdoll
+  std::vector<engine::Ref<engine::ConfigurableJoint>> JointsToDisconnect;
+  std::vector<engine::Ref<engine::HingeJoint>> HingeJointsToDisconnect;
+  engine::LayerMask _checkGroundLayerMask;
+  bool isCrash = false;
+  bool need_to_set_drag = false;
+
+ private:
+  void Settle(float dt);
+};
+
+}  // namespace mx

@@ -1,0 +1,12 @@
+#include "src/riding/WheelieMXAbility.h"
+
+#include "engine/core/GameObject.h"
+#include "src/riding/CoreMX.h"
+
+namespace mx {
+
+void WheelieMXAbility::Awake() {
+  if (!_core) _core = GetComponent<CoreMX>();
+}
+
+}  // namespace mx
