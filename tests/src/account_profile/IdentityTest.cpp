@@ -1,6 +1,7 @@
 #include <xxhash.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -13,6 +14,11 @@ namespace {
 
 class Identity : public ProfileFixture {};
 
+bool IsDecimal(const std::string& text, std::size_t minLength, std::size_t maxLength) {
+    return text.size() >= minLength && text.size() <= maxLength &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 TEST_F(Identity, ANewInstallGetsAGuestNameFindsTheGameServiceAndAuthorizesWithANewDeviceHash) {
     int profileChanged = 0;
     auto listener = EventManager::Instance().AddListener<ProfileChanged>(
@@ -20,7 +26,9 @@ TEST_F(Identity, ANewInstallGetsAGuestNameFindsTheGameServiceAndAuthorizesWithAN
 
     ProfileManager* manager = WakeProfileManager();
     ASSERT_NE(manager, nullptr);
-    EXPECT_TRUE(std::regex_match(manager->Nickname, std::regex("Guest[1-9][0-9]{4}"))) << manager->Nickname;
+    ASSERT_EQ(manager->Nickname.rfind("Guest", 0), 0u) << manager->Nickname;
+    ASSERT_TRUE(IsDecimal(manager->Nickname.substr(5), 5, 5)) << manager->Nickname;
+    EXPECT_GE(std::stoi(manager->Nickname.substr(5)), 10000);
     EXPECT_LE(std::stoi(manager->Nickname.substr(5)), 99998);
     EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::NicknameKey), manager->Nickname);
     EXPECT_EQ(profileChanged, 1);
@@ -38,7 +46,7 @@ TEST_F(Identity, ANewInstallGetsAGuestNameFindsTheGameServiceAndAuthorizesWithAN
     EXPECT_EQ(body["eraseData"], "");
     EXPECT_EQ(body["keepData"], "");
     const std::string hash = body["deviceHash"];
-    EXPECT_TRUE(std::regex_match(hash, std::regex("[0-9]{1,10}"))) << hash;
+    EXPECT_TRUE(IsDecimal(hash, 1, 10)) << hash;
 
     // The hash is a credential: secure storage only, never the preference store or the log.
     EXPECT_EQ(engine::storage::SecureStorage::Get(PrefsKeys::DeviceHash), hash);
