@@ -113,5 +113,15 @@ TEST_F(DeviceAuthorization, AnUnreadableReplyLeavesTheInstallUnauthorizedAndTheP
     EXPECT_TRUE(Requests("/profile").empty());
 }
 
+TEST_F(DeviceAuthorization, AServiceListThatFailedAtWakeIsAskedForAgainWhenTheAuthorizationNeedsIt) {
+    server_->Script("GET", "/gs/list", Answer(503, "busy"), 1);
+    ProfileManager* manager = WakeProfileManager();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ProfileServerCommands::GameServiceNotAssigned());
+    ASSERT_TRUE(AuthorizeDevice(manager));
+    EXPECT_EQ(Requests("/gs/list").size(), 2u);
+    EXPECT_EQ(ProfileServerCommands::_сonnectionServerGame, server_->BaseUrl());
+}
+
 }  // namespace
 }  // namespace mx::test
