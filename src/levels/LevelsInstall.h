@@ -1,0 +1,14 @@
+#pragma once
+
+namespace mx {
+
+// The levels code's part of the game's start-up, run once before the first scene: stand-ins for the
+// levels catalogue holder, the division downloads and the currency accounts, each only while nothing
+// real is registered under its interface.
+class LevelsInstall {
+public:
+    LevelsInstall() = delete;
+    static void Install();
+};
+
+}  // namespace mx

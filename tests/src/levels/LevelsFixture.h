@@ -1,0 +1,132 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/levels/ICurrencyAccounts.h"
+#include "src/levels/IDivisionDownloads.h"
+#include "src/levels/ILevelsCatalogueSource.h"
+#include "src/levels/standin/ShippedLevelsCatalogue.h"
+
+namespace mx::test {
+
+// Disciplines MX, FMX, SX; economy for numbers 1 and 2. Multiplayer: division 7 (number 2) with two MX
+// levels, one FMX level and a sudden-death level; division 8 (number 1) with one SX level, one of
+// them practice-only when sxEarlyAccess. Special: division 7 with one MX level, password "open".
+inline std::string SmallCatalogue(bool sxEarlyAccess = false) {
+    return std::string(R"({
+  "Disciplines": [{"Id": 0, "Name": "MX"}, {"Id": 1, "Name": "FMX"}, {"Id": 2, "Name": "SX"}],
+  "Divisions": [
+    {"Number": 1, "EntryFee": 10, "PrizeCoinsFactor": 2, "PracticePrice": 100, "PracticeCostCategory": 0},
+    {"Number": 2, "EntryFee": 50, "PrizeCoinsFactor": 3, "PracticePrice": 20, "PracticeCostCategory": 1}
+  ],
+  "Multiplayer": {"Divisions": [
+    {"Id": 7, "Name": "2", "Number": 2, "AdditionalBundles": ["bg_a", "props"],
+     "Levels": [
+       {"BundleName": "t1", "Name": "MX_A", "Laps": 2, "Discipline": 0},
+       {"BundleName": "t1", "Name": "MX_B", "Laps": 2, "Discipline": 0},
+       {"BundleName": "f1", "Name": "FMX_A", "Laps": 1, "Discipline": 1}],
+     "SuddenDeathLevel": {"BundleName": "t2", "BackgroundBundle": "bg_s", "Name": "SD_7", "Discipline": 0}},
+    {"Id": 8, "Name": "Arena", "Number": 1,
+     "Levels": [{"BundleName": "s1", "Name": "SX_A", "Laps": 3, "Discipline": 2, "OnlyPracticeAccess": )") +
+           (sxEarlyAccess ? "1" : "0") + R"(}]}
+  ]},
+  "Special": {"Vesk": {"Password": "open", "Divisions": [
+    {"Id": 7, "Number": 1, "Levels": [{"BundleName": "v1", "Name": "VESK_A", "Discipline": 0}]}]}}
+})";
+}
+
+// The bought-key and upload calls the divisions make of the profile.
+class RecordingProfile final : public IProfilePrefsSync {
+public:
+    void UpdateBoughtPrefs(const std::string& key) override { boughtKeys.push_back(key); }
+    void SaveToServer() override { ++saves; }
+    std::vector<std::string> boughtKeys;
+    int saves = 0;
+};
+
+// Accounts with balances the test sets; a shortage takes nothing.
+class TestAccounts final : public ICurrencyAccounts {
+public:
+    bool CanSpend(CurrencyType type, int count) const override {
+        auto found = balance.find(type);
+        return (found == balance.end() ? 0 : found->second) - count >= 0;
+    }
+    bool Spend(CurrencyType type, int count) override {
+        if (!CanSpend(type, count)) return false;
+        balance[type] -= count;
+        return true;
+    }
+    std::map<CurrencyType, int> balance;
+};
+
+class TestDownloads final : public IDivisionDownloads {
+public:
+    std::vector<std::string> GetGroups(const std::vector<std::string>& bundleNames) override {
+        askedBundles = bundleNames;
+        return {"group_of_" + (bundleNames.empty() ? std::string() : bundleNames.front())};
+    }
+    void DownloadGroups(const std::vector<std::string>& loadGroups) override { queuedGroups = loadGroups; }
+    void KillDropAsync() override { ++kills; }
+    std::vector<std::string> askedBundles;
+    std::vector<std::string> queuedGroups;
+    int kills = 0;
+};
+
+// A running engine with a fresh preference store and test services in the container.
+class LevelsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() / ("mx_levels_" + std::string(info->test_suite_name()) +
+                                                            "_" + info->name() + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "persistent");
+        std::filesystem::create_directories(folder_ / "data");
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = (folder_ / "persistent").string();
+        settings.dataPath = (folder_ / "data").string();
+        settings.logToConsole = false;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        profile_ = std::make_shared<RecordingProfile>();
+        accounts_ = std::make_shared<TestAccounts>();
+        downloads_ = std::make_shared<TestDownloads>();
+        catalogue_ = std::make_shared<standin::ShippedLevelsCatalogue>();
+        auto& container = AllServices::Container();
+        container.RegisterSingle<IProfilePrefsSync>(profile_);
+        container.RegisterSingle<ICurrencyAccounts>(accounts_);
+        container.RegisterSingle<IDivisionDownloads>(downloads_);
+        container.RegisterSingle<ILevelsCatalogueSource>(catalogue_);
+    }
+    void TearDown() override {
+        runtime_.reset();
+        auto& container = AllServices::Container();
+        container.RegisterSingle<IProfilePrefsSync>(nullptr);
+        container.RegisterSingle<ICurrencyAccounts>(nullptr);
+        container.RegisterSingle<IDivisionDownloads>(nullptr);
+        container.RegisterSingle<ILevelsCatalogueSource>(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::shared_ptr<RecordingProfile> profile_;
+    std::shared_ptr<TestAccounts> accounts_;
+    std::shared_ptr<TestDownloads> downloads_;
+    std::shared_ptr<standin::ShippedLevelsCatalogue> catalogue_;
+};
+
+}  // namespace mx::test

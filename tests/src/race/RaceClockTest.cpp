@@ -1,0 +1,249 @@
+// The race clock bound to the level's race events, its text, and the eased timers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/SdfText.h"
+#include "src/frame/AllServices.h"
+#include "src/race/GameTimer.h"
+#include "src/race/GameTimerController.h"
+#include "src/race/GameTimerView.h"
+#include "src/race/TickTimer.h"
+#include "tests/src/levels/LevelsFixture.h"
+
+namespace mx {
+namespace {
+
+class TestRaceEvents final : public ILevelRaceEvents {
+public:
+    engine::Event<>& OnPrepareRace() override { return prepare; }
+    engine::Event<>& OnRaceStarted() override { return started; }
+    engine::Event<>& OnRaceFinished() override { return finished; }
+    engine::Event<> prepare, started, finished;
+};
+
+class RaceClockTest : public test::LevelsFixture {
+protected:
+    void SetUp() override {
+        LevelsFixture::SetUp();
+        events_ = std::make_shared<TestRaceEvents>();
+        AllServices::Container().RegisterSingle<ILevelRaceEvents>(events_);
+        engine::GameObject* clock = engine::GameObject::Create("Clock");
+        timer_ = clock->AddComponent<GameTimer>();
+        clock->AddComponent<GameTimerController>();
+        engine::GameObject* label = engine::GameObject::Create("ClockText");
+        text_ = label->AddComponent<engine::SdfText>();
+        label->AddComponent<GameTimerView>();
+        timer_->OnTimeUp.Add([this] { ++timeUps_; });
+        Frames(1);  // Start binds the clock and writes the zero text
+    }
+    void TearDown() override {
+        AllServices::Container().RegisterSingle<ILevelRaceEvents>(nullptr);
+        LevelsFixture::TearDown();
+    }
+    // Frames of a quarter second, exact in binary, so the shown hundredths are exact too.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime_->Step(0.25f);
+    }
+
+    std::shared_ptr<TestRaceEvents> events_;
+    GameTimer* timer_ = nullptr;
+    engine::SdfText* text_ = nullptr;
+    int timeUps_ = 0;
+};
+
+TEST_F(RaceClockTest, FmxCountdownShowsItsLengthAndRaisesTimeUpOnce) {
+    EXPECT_EQ(text_->text(), "00:00:00");
+    EXPECT_EQ(GameTimerController::Instance()->GameTimer(), timer_);
+    timer_->SetCountdown(90.0f);
+    EXPECT_TRUE(timer_->IsCountdown());
+    events_->prepare.Invoke();
+    Frames(4);
+    EXPECT_EQ(text_->text(), "01:30:00");
+    EXPECT_FALSE(timer_->IsActive());
+
+    events_->started.Invoke();
+    Frames(2);
+    EXPECT_EQ(text_->text(), "01:29:50");
+    Frames(4 * 89 + 1);
+    EXPECT_EQ(text_->text(), "00:00:25");
+    EXPECT_EQ(timeUps_, 0);
+    Frames(1);
+    EXPECT_EQ(timeUps_, 1);
+    EXPECT_EQ(text_->text(), "00:00:00");
+    EXPECT_TRUE(timer_->IsTimeUp());
+    EXPECT_FALSE(timer_->IsActive());
+    Frames(8);
+    EXPECT_EQ(timeUps_, 1);
+    EXPECT_EQ(timer_->CurrentTime(), 0.0f);
+}
+
+TEST_F(RaceClockTest, TimedRaceCountsUpAndThePausedClockRestartsFromZero) {
+    events_->prepare.Invoke();
+    Frames(3);
+    EXPECT_EQ(text_->text(), "00:00:00");
+    EXPECT_FALSE(timer_->IsCountdown());
+    events_->started.Invoke();
+    Frames(4 * 65 + 1);
+    EXPECT_EQ(text_->text(), "01:05:25");
+    events_->finished.Invoke();
+    Frames(8);
+    EXPECT_FLOAT_EQ(timer_->CurrentTime(), 65.25f);
+    EXPECT_EQ(text_->text(), "01:05:25");
+
+    events_->started.Invoke();
+    EXPECT_EQ(timer_->CurrentTime(), 0.0f);
+    Frames(2);
+    EXPECT_EQ(text_->text(), "00:00:50");
+    EXPECT_EQ(timeUps_, 0);
+}
+
+TEST_F(RaceClockTest, CountdownRestartsFromItsLengthAndCancelCountsUp) {
+    timer_->SetCountdown(10.0f);
+    events_->started.Invoke();
+    Frames(8);
+    EXPECT_FLOAT_EQ(timer_->CurrentTime(), 8.0f);
+    events_->finished.Invoke();
+    events_->started.Invoke();
+    EXPECT_FLOAT_EQ(timer_->CurrentTime(), 10.0f);
+
+    timer_->CancelCountdown(10.0f);
+    EXPECT_FALSE(timer_->IsCountdown());
+    timer_->ResetTimer();
+    EXPECT_EQ(timer_->CurrentTime(), 0.0f);
+    timer_->StartTimer();
+    Frames(1);
+    EXPECT_FLOAT_EQ(timer_->CurrentTime(), 0.25f);
+}
+
+TEST_F(RaceClockTest, ClockTextParts) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {{0.0f, "00:00:00"}, {90.0f, "01:30:00"}, {59.99f, "00:59:99"}, {61.5f, "01:01:50"},
+                          {3600.0f + 5.25f, "60:05:25"}};
+    for (const Case& c : cases) {
+        timer_->SetCountdown(c.seconds);
+        timer_->ResetTimer();
+        EXPECT_EQ(GameTimerView::FormatTime(*timer_), c.text) << c.seconds;
+    }
+}
+
+TEST_F(RaceClockTest, ASecondControllerInTheSceneRemovesItself) {
+    GameTimerController* first = GameTimerController::Instance();
+    engine::GameObject::Create("Second")->AddComponent<GameTimerController>();
+    Frames(1);
+    EXPECT_EQ(GameTimerController::Instance(), first);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<GameTimerController>().size(), 1u);
+    EXPECT_EQ(events_->prepare.Count(), 1);
+}
+
+TEST(TickTimer, FloatEasedOverOneSecondReachesTheTargetExactlyAtFinish) {
+    int endTicks = 0;
+    int finished = 0;
+    TickTimer timer(std::make_unique<TickTimer::LerpStrategy>(2.0f, 10.0f), 1.0f, [&] { ++endTicks; },
+                    [&] { ++finished; });
+    EXPECT_FALSE(timer.IsRunning());
+    timer.Tick(0.25f);
+    EXPECT_EQ(endTicks, 0);
+
+    timer.Start();
+    const float expected[] = {2.0f, 4.0f, 6.0f, 8.0f};
+    for (float value : expected) {
+        timer.Tick(0.25f);
+        EXPECT_FLOAT_EQ(std::get<float>(timer.CurrentValue()), value);
+        EXPECT_EQ(finished, 0);
+    }
+    timer.Tick(0.25f);
+    EXPECT_EQ(std::get<float>(timer.CurrentValue()), 10.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(endTicks, 5);
+    EXPECT_FALSE(timer.IsRunning());
+    timer.Tick(0.25f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(TickTimer, EasingStopAndOtherValueKinds) {
+    TickTimer squared(std::make_unique<TickTimer::LerpStrategy>(0.0f, 100.0f, [](float t) { return t * t; }), 1.0f);
+    squared.Start();
+    squared.Tick(0.5f);
+    squared.Tick(0.5f);
+    EXPECT_FLOAT_EQ(std::get<float>(squared.CurrentValue()), 25.0f);
+    squared.Stop();
+    squared.Tick(0.5f);
+    EXPECT_FLOAT_EQ(std::get<float>(squared.CurrentValue()), 25.0f);
+
+    TickTimer overshoot(std::make_unique<TickTimer::LerpStrategy>(0.0f, 1.0f, [](float t) { return t * 3; }), 1.0f);
+    overshoot.Start();
+    overshoot.Tick(0.5f);
+    overshoot.Tick(0.5f);
+    EXPECT_FLOAT_EQ(std::get<float>(overshoot.CurrentValue()), 1.0f);  // clamped
+
+    TickTimer move(std::make_unique<TickTimer::LerpStrategy>(engine::Vector3(0, 0, 0), engine::Vector3(4, 8, 0)), 2.0f);
+    move.Start();
+    move.Tick(1.0f);
+    move.Tick(1.0f);
+    const auto half = std::get<engine::Vector3>(move.CurrentValue());
+    EXPECT_FLOAT_EQ(half.x, 2.0f);
+    EXPECT_FLOAT_EQ(half.y, 4.0f);
+
+    const engine::Quaternion end(0.70710678f, 0.0f, 0.0f, 0.70710678f);
+    TickTimer turn(std::make_unique<TickTimer::LerpStrategy>(engine::Quaternion(1, 0, 0, 0), end), 1.0f);
+    turn.Start();
+    turn.Tick(0.5f);
+    turn.Tick(0.5f);
+    turn.Tick(0.5f);
+    const auto done = std::get<engine::Quaternion>(turn.CurrentValue());
+    EXPECT_EQ(done, end);
+    EXPECT_FALSE(turn.IsRunning());
+
+    int finished = 0;
+    TickTimer instant(std::make_unique<TickTimer::LerpStrategy>(1.0f, 5.0f), 0.0f, {}, [&] { ++finished; });
+    instant.Start();
+    instant.Tick(0.1f);
+    EXPECT_EQ(std::get<float>(instant.CurrentValue()), 5.0f);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(TickTimer, EasingAFloatTowardATarget) {
+    std::unique_ptr<TickTimer> slot;
+    float value = 0.0f;
+    int finished = 0;
+    const auto call = [&](float target) {
+        TickTimer::CheckChangeFloatValue(slot, value, target, 1.0f, 0.5f, {}, {}, [&] { ++finished; });
+    };
+    call(0.0f);
+    EXPECT_EQ(slot, nullptr);  // already there: nothing to ease
+
+    call(10.0f);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(value, 0.0f);  // the first tick shows the start value
+    call(20.0f);             // not followed while the first easing runs
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    call(20.0f);
+    EXPECT_EQ(value, 10.0f);
+    EXPECT_EQ(finished, 1);
+    TickTimer* reused = slot.get();
+
+    call(20.0f);  // the new target, from the value reached, in the same slot
+    EXPECT_EQ(slot.get(), reused);
+    EXPECT_EQ(value, 10.0f);
+    call(20.0f);
+    call(20.0f);
+    EXPECT_EQ(value, 20.0f);
+    EXPECT_EQ(finished, 2);
+
+    std::unique_ptr<TickTimer> vectorSlot = std::make_unique<TickTimer>(
+        std::make_unique<TickTimer::LerpStrategy>(engine::Vector3(0, 0, 0), engine::Vector3(1, 1, 1)), 1.0f);
+    float untouched = 3.0f;
+    TickTimer::CheckChangeFloatValue(vectorSlot, untouched, 7.0f, 1.0f, 0.5f);
+    EXPECT_EQ(untouched, 3.0f);
+    EXPECT_FALSE(vectorSlot->IsRunning());
+}
+
+}  // namespace
+}  // namespace mx
