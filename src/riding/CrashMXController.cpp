@@ -24,6 +24,7 @@ using engine::RigidbodyConstraints;
 using engine::Vector3;
 
 engine::Vector3 CrashMXController::LatestCrashPosition{0.0f};
+bool CrashMXController::HasLatestCrashPosition = false;
 
 namespace {
 
@@ -95,6 +96,7 @@ void CrashMXController::CrashCollisionHandled() {
 
   // No respawn zones on the tracks yet: the rider comes back where the crash happened.
   LatestCrashPosition = transform()->position();
+  HasLatestCrashPosition = true;
 
   if (core != nullptr && core->IsFinished()) return;
   Invoke("RespawnDelayed", 2.0f);
@@ -149,7 +151,7 @@ Vector3 CrashMXController::GetSpawnOffset() const {
 }
 
 void CrashMXController::SpawnCorrection() {
-  if (engine::Mathf::Approximately(LatestCrashPosition.z, 0.0f)) return;
+  if (!HasLatestCrashPosition) return;
   engine::Debug::Log("SpawnCorrection");
   LatestCrashPosition += GetSpawnOffset();
   engine::Transform* root = transform()->parent();

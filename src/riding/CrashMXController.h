@@ -36,8 +36,10 @@ class CrashMXController : public SharedEventsHandler {
   void RespawnDelayed();
   engine::Vector3 GetSpawnOffset() const;
 
-  // Where the next respawn goes; kept across vehicles and races.
+  // Where the next respawn goes; kept across vehicles and races. Whether one was stored is kept apart
+  // from the position itself: a track in the plane z = 0 crashes at z = 0 too.
   static engine::Vector3 LatestCrashPosition;
+  static bool HasLatestCrashPosition;
   // The level or tutorial host that respawns the rider (none: the crash only logs that it waits).
   static void set_RespawnHost(std::weak_ptr<IRespawnHost> host);
 

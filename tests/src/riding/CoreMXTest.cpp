@@ -243,3 +243,34 @@ TEST_F(RidingTest, TheRiderTemplateOfBike1975IsRegisteredAndComplete) {
     EXPECT_TRUE(HasFlag(rb->constraints(), RigidbodyConstraints::FreezeRotationY)) << rb->gameObject()->name();
   }
 }
+
+namespace {
+
+class CountingHandler : public SharedEventsHandler {
+ public:
+  void CrashCollisionHandled() override { ++crashes; }
+  void StartTrickHandled() override { ++starts; }
+  int crashes = 0;
+  int starts = 0;
+};
+
+}  // namespace
+
+TEST_F(CoreFrames, ACrashReachesEveryHandlerUnderTheRootAndHappensOnce) {
+  GameObject* hidden = GameObject::Create("HiddenListener");
+  hidden->transform()->SetParent(core->transform()->parent());
+  hidden->SetActive(false);
+  auto* listener = hidden->AddComponent<CountingHandler>();
+  SharedEventsHandler::Broadcast(core->FrontWheel->gameObject(), SharedEventsHandler::Notification::StartTrick);
+  EXPECT_EQ(listener->starts, 1);
+  // Two sensors in one step, then the trick rule: one crash, one OnCrash.
+  int crashes = 0;
+  core->AddCrashEvent(Delegate<void()>::Lambda([&crashes] { ++crashes; }));
+  core->_crash->DoCrash();
+  core->_crash->DoCrash();
+  SharedEventsHandler::Broadcast(core->gameObject(), SharedEventsHandler::Notification::Crash);
+  EXPECT_EQ(listener->crashes, 3);
+  EXPECT_EQ(crashes, 1);
+  EXPECT_TRUE(core->_crash->isCrash);
+  EXPECT_TRUE(core->_crash->need_to_set_drag);
+}

@@ -113,6 +113,17 @@ TEST_F(Ride, LandingOnTheHeadCrashesOnce) {
   // The hips joint broke, and the bike's bodies settled and froze.
   EXPECT_EQ(core->GetComponent<ConfigurableJoint>(), nullptr);
   EXPECT_TRUE(core->rigidBody->isKinematic());
+
+  // The next vehicle is put back 2.5 above the ground where the crash happened, though the track lies
+  // in the plane z = 0.
+  const Vector3 crashedAt = CrashMXController::LatestCrashPosition;
+  EXPECT_NEAR(crashedAt.x, core->transform()->position().x, 3.0f);
+  CoreMX* next = Spawn({0.0f, 0.0f, 0.0f});
+  ASSERT_NE(next, nullptr);
+  next->SpawnCorrection();
+  const Vector3 root = next->transform()->parent()->position();
+  EXPECT_NEAR(root.x, crashedAt.x, 1e-4f);
+  EXPECT_NEAR(root.y, 2.5f, 1e-3f);
 }
 
 TEST(RideDeterminism, TheSameScriptedRideGivesTheSameResult) {

@@ -82,6 +82,7 @@ class RidingTest : public ::testing::Test {
   static void ResetInput() {
     mx::UIGameInputHandler::set_IsInput(false);
     mx::UIGameInputHandler::set_TrickAvailability(nullptr);
+    mx::CrashMXController::HasLatestCrashPosition = false;
     engine::Input::Reset();
   }
 
