@@ -135,12 +135,11 @@ engine::Routine ProfileServerCommands::GetRoutine(engine::Ref<ProfileServerComma
 engine::Routine ProfileServerCommands::GetTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
                                                       TextCallback callback, std::string parameters,
                                                       bool authorized, bool debug) {
-    co_await GetRoutine(
-        std::move(self), std::move(url),
-        [callback = std::move(callback)](const WebRequest& request) {
-            if (callback) callback(request.text());
-        },
-        std::move(parameters), authorized, debug);
+    // Built as a local first: GCC 12 destroys a temporary made inside a co_await operand twice.
+    RequestCallback onReply = [callback = std::move(callback)](const WebRequest& request) {
+        if (callback) callback(request.text());
+    };
+    co_await GetRoutine(std::move(self), std::move(url), std::move(onReply), std::move(parameters), authorized, debug);
 }
 
 engine::Routine ProfileServerCommands::PostRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
@@ -169,12 +168,11 @@ engine::Routine ProfileServerCommands::PostRoutine(engine::Ref<ProfileServerComm
 engine::Routine ProfileServerCommands::PostTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
                                                        TextCallback callback, std::string post_data,
                                                        bool authorized, bool debug) {
-    co_await PostRoutine(
-        std::move(self), std::move(url),
-        [callback = std::move(callback)](const WebRequest& request) {
-            if (callback) callback(request.text());
-        },
-        std::move(post_data), authorized, debug);
+    // Built as a local first: GCC 12 destroys a temporary made inside a co_await operand twice.
+    RequestCallback onReply = [callback = std::move(callback)](const WebRequest& request) {
+        if (callback) callback(request.text());
+    };
+    co_await PostRoutine(std::move(self), std::move(url), std::move(onReply), std::move(post_data), authorized, debug);
 }
 
 engine::Routine ProfileServerCommands::CallServerGetRequest(std::string url, RequestCallback callback,

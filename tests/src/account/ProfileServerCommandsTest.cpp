@@ -290,5 +290,20 @@ TEST_F(BackendClient, OneClientPerRunLaterCopiesRemoveThemselves) {
     EXPECT_EQ(ProfileServerCommands::Instance(), client_);
 }
 
+TEST_F(BackendClient, TextCallbacksWithLargeCapturesSurviveTheRoutine) {
+    // A capture too large for the callback's small buffer lives on the heap; a routine that
+    // freed it twice would be caught here by the sanitizer build.
+    server_->Script("GET", "/gs/list", Answer(200, R"({"ok":1})"), 1);
+    const std::string big(512, 'x');
+    std::string seen;
+    bool called = false;
+    client_->GetServicesList([big, &seen, &called](std::string text) {
+        seen = text + big.substr(0, 1);
+        called = true;
+    });
+    ASSERT_TRUE(Pump([&] { return called; }));
+    EXPECT_EQ(seen, R"({"ok":1}x)");
+}
+
 }  // namespace
 }  // namespace mx::test
