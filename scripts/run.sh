@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh normal mx_game
+scripts/build.sh normal mx_game mx_content
+# The shipped data (bundles, settings, dictionary) is built next to the game.
+export MX_DATA_PATH=${MX_DATA_PATH:-$PWD/build/normal/data}
 exec build/normal/app/mx_game "$@"
