@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "src/account/economy/CurrenciesCostsHolder.h"
+#include "src/content/tuning/LoadedParameters.h"
+#include "src/frame/PrefsHelper.h"
+
+namespace mx {
+
+// A running engine on a fresh persistent folder (empty preference store) and a tuning holder of the
+// test's own in place of the application's.
+class EconomyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mx_econ_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = folder_.string();
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        CurrenciesCostsHolder::SetTuning(&tuning);
+    }
+    void TearDown() override {
+        CurrenciesCostsHolder::SetTuning(nullptr);
+        runtime_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    LoadedParameters tuning;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace mx
