@@ -1,0 +1,24 @@
+#pragma once
+// The app-version check: asks the account service for the needed version and closes the version gate
+// (offering the store page) while the app is older.
+#include <string>
+#include <string_view>
+
+namespace mx {
+
+class IStartupPopups;
+class ProfileServerCommands;
+
+class AppVersion {
+public:
+    std::string GoogleId = "com.brundal.korvo";
+    // The version gate, open from the start of the run.
+    static inline bool isEqual = true;
+
+    // Asks "/version"; the reply is judged by OnVersionReply with the app's own version.
+    void Awake(ProfileServerCommands& commands, IStartupPopups& popups);
+    // A reply that does not decode, or a version that is not two to four numbers, leaves the gate.
+    void OnVersionReply(std::string_view replyText, const std::string& appVersion, IStartupPopups& popups);
+};
+
+}  // namespace mx

@@ -1,0 +1,21 @@
+#pragma once
+// The server-status check: a game service that reports itself down (or answers 500 or 503) shuts the
+// game down with a popup and stops the running routines.
+#include <cstdint>
+#include <string_view>
+
+namespace mx {
+
+class IStartupPopups;
+class ProfileServerCommands;
+
+class Maintenancece {
+public:
+    static inline bool ShutDownServer = false;
+
+    // Asks "/status" of the game service (on each known game-service address).
+    static void Check(ProfileServerCommands& commands, IStartupPopups& popups);
+    static void OnStatusReply(std::int64_t responseCode, std::string_view text, IStartupPopups& popups);
+};
+
+}  // namespace mx
