@@ -16,6 +16,7 @@
 #include "src/content/DebugConfigs.h"
 #include "src/content/IBundleCatalogueState.h"
 #include "src/content/IMenuLevelsLookup.h"
+#include "src/content/ITrackSeriesFactory.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
@@ -237,8 +238,10 @@ void Loader::TutorialLoadScene(std::string name) {
 void Loader::oldLoadScene(std::string name) {
     if (StartsWith(name, "MX_") || StartsWith(name, "SX_") || StartsWith(name, "FMX_")) {
         GameLevel level(Lower(name), std::string(), name, 0, 0, 0, 0);
-        _loadingTrackLevel = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::nullopt, std::move(level),
-                                                              false, std::function<void()>());
+        auto series = CreateSeries(std::nullopt, std::move(level));
+        // The track scene without a series has nothing to race.
+        if (!series) return;
+        _loadingTrackLevel = std::move(series);
         LoadScene(LevelScene);
         return;
     }
@@ -290,8 +293,25 @@ void Loader::SetDebugLevelInfo() {
                                   " for the debug series");
         return;
     }
-    _loadingTrackLevel = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string(DebugDivisionId),
-                                                          std::move(*level), false, std::function<void()>());
+    _loadingTrackLevel = CreateSeries(std::string(DebugDivisionId), std::move(*level));
+}
+
+std::shared_ptr<TrackLevelInfo> Loader::CreateSeries(std::optional<std::string> divisionIdByDisciplines,
+                                                     GameLevel level) {
+    auto* factory = AllServices::Container().Single<ITrackSeriesFactory>();
+    if (factory == nullptr) {
+        engine::Debug::LogError("Loader: no race series factory is registered; no series for " + level.Name);
+        return nullptr;
+    }
+    try {
+        return factory->CreateSeries(PlayMode::Multiplayer, std::move(divisionIdByDisciplines), std::move(level),
+                                     false, std::function<void()>());
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Loader: the race series could not be built: ") + e.what());
+    } catch (...) {
+        engine::Debug::LogError("Loader: the race series could not be built");
+    }
+    return nullptr;
 }
 
 }  // namespace mx

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "src/content/TrackLevelInfo.h"
+#include "src/content/GameLevel.h"
 #include "src/frame/Singleton.h"
 
 namespace mx {
+
+// The race series is defined by the race rules, built after content: held here only by pointer.
+class TrackLevelInfo;
 
 // The scene flow of the game, kept across scene loads. Every scene change except the direct ones
 // goes through its queue: first the small "Loading" scene (a tip and a progress slider; it waits until
@@ -60,7 +64,8 @@ public:
     void LoadTutorial_1();
     void LoadPractice_1();
     void TutorialLoadScene(std::string name);
-    // Legacy track scenes ("MX_", "SX_", "FMX_" names) become a series on the track scene.
+    // Legacy track scenes ("MX_", "SX_", "FMX_" names) become a series on the track scene; without a
+    // series factory (ITrackSeriesFactory) the load is refused with an error.
     void oldLoadScene(std::string name);
     void LoadMXD1L1() { oldLoadScene("MX_D1_L1"); }
     void LoadMXD1L2() { oldLoadScene("MX_D1_L2"); }
@@ -76,6 +81,8 @@ public:
     void LastTutorialComplete();
     void CheckNeedTutorials();
     void QuitFromTutorial();
+    // Without a series yet: a series on the first level of the debug division, built by the registered
+    // ITrackSeriesFactory; nothing (with a logged reason) when the levels or the factory are missing.
     void SetDebugLevelInfo();
 
     bool IsNeedNextTip() const { return _isNeedNextTip; }
@@ -115,6 +122,9 @@ private:
     static void RestoreTimeScale();
     static bool BundleCatalogueReady();
     static engine::Slider* FindLoaderSlider();
+    // The registered factory's series, null (logged) when there is no factory or it fails.
+    static std::shared_ptr<TrackLevelInfo> CreateSeries(std::optional<std::string> divisionIdByDisciplines,
+                                                        GameLevel level);
 
     std::string _currentScene = "Default";
     std::string _previousScene = "Default";

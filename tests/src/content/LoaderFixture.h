@@ -12,7 +12,9 @@
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/Loader.h"
 #include "src/content/standin/NoLoadingTips.h"
+#include "src/content/ITrackSeriesFactory.h"
 #include "src/frame/AllServices.h"
+#include "src/race/TrackSeriesFactory.h"
 #include "tests/src/content/ContentFixture.h"
 
 namespace mx {
@@ -25,7 +27,7 @@ public:
 };
 
 // The game's scenes plus a first scene "Start" holding the scene loader, with every scene load and
-// unload recorded.
+// unload recorded. The race code's series factory is registered, as the game's start-up does.
 class LoaderFixture : public ContentFixture {
 protected:
     void SetUp() override {
@@ -33,6 +35,7 @@ protected:
         catalogue_ = std::make_shared<TestCatalogue>();
         AllServices::Container().RegisterSingle<IBundleCatalogueState>(catalogue_);
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
+        AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
         ContentScenes::Register();
         engine::SceneManager::RegisterScene("Start", [](engine::Scene) {
             engine::GameObject::Create("Loader")->AddComponent<Loader>();

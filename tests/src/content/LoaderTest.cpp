@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "src/content/DebugConfigs.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/frame/PrefsKeys.h"
+#include "src/race/TrackLevelInfo.h"
 #include "tests/src/content/LoaderFixture.h"
 
 namespace mx {
@@ -189,14 +196,14 @@ TEST_F(LoaderTest, LegacyTrackScenesBecomeATrackSeries) {
     loader->LoadMXD1L1();
     const auto& series = loader->LoadingTrackLevel();
     ASSERT_NE(series, nullptr);
-    EXPECT_EQ(series->PlayMode, PlayMode::Multiplayer);
-    EXPECT_FALSE(series->DivisionIdByDisciplines);
-    EXPECT_FALSE(series->IsPractice);
-    EXPECT_EQ(series->Level.BundleName, "mx_d1_l1");
-    EXPECT_EQ(series->Level.Name, "MX_D1_L1");
-    EXPECT_EQ(series->Level.Laps, 0);
+    EXPECT_EQ(series->PlayMode(), PlayMode::Multiplayer);
+    EXPECT_FALSE(series->DivisionIdByDisciplines());
+    EXPECT_FALSE(series->IsPractice());
+    EXPECT_EQ(series->Level().BundleName, "mx_d1_l1");
+    EXPECT_EQ(series->Level().Name, "MX_D1_L1");
+    EXPECT_EQ(series->Level().Laps, 0);
     EXPECT_EQ(series->Discipline(), LevelDisciplineMode::MX);
-    EXPECT_EQ(series->CurrentRacing, 1);
+    EXPECT_EQ(series->CurrentRacing(), 1);
     EXPECT_EQ(loader->Queue(), (std::deque<std::string>{"Loading", "TracksGenerator"}));
     ASSERT_TRUE(Settle());
 
@@ -227,10 +234,36 @@ TEST_F(LoaderTest, DebugSeriesUsesTheFirstLevelOfTheDebugDivision) {
     AllServices::Container().RegisterSingle<IMenuLevelsLookup>(std::make_shared<TestLevels>());
     loader->SetDebugLevelInfo();
     ASSERT_NE(loader->LoadingTrackLevel(), nullptr);
-    EXPECT_EQ(loader->LoadingTrackLevel()->Level.Name, "First");
-    EXPECT_EQ(loader->LoadingTrackLevel()->Level.MaxReplayLength, 420);
-    ASSERT_TRUE(loader->LoadingTrackLevel()->SuddenDeathLevel);
-    EXPECT_EQ(loader->LoadingTrackLevel()->SuddenDeathLevel->Name, "Sudden");
+    EXPECT_EQ(loader->LoadingTrackLevel()->Level().Name, "First");
+    EXPECT_EQ(loader->LoadingTrackLevel()->Level().MaxReplayLength, 420);
+    EXPECT_EQ(loader->LoadingTrackLevel()->DivisionIdByDisciplines(), "1_1000");
+    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(nullptr);
+}
+
+// The loader builds its own series only through the race code's factory: without one (or with one that
+// fails) nothing is built, the legacy track load is refused, and the reason is logged.
+TEST_F(LoaderTest, NoSeriesWithoutAWorkingSeriesFactory) {
+    class ThrowingFactory final : public ITrackSeriesFactory {
+    public:
+        std::shared_ptr<TrackLevelInfo> CreateSeries(PlayMode, std::optional<std::string>, GameLevel, bool,
+                                                     std::function<void()>) override {
+            throw std::runtime_error("broken factory");
+        }
+    };
+    Loader* loader = StartGame();
+    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(std::make_shared<TestLevels>());
+    const std::shared_ptr<ITrackSeriesFactory> factories[] = {nullptr, std::make_shared<ThrowingFactory>()};
+    for (const auto& factory : factories) {
+        SCOPED_TRACE(factory ? "throwing factory" : "no factory");
+        AllServices::Container().RegisterSingle<ITrackSeriesFactory>(factory);
+        engine::LogCapture log;
+        loader->SetDebugLevelInfo();
+        EXPECT_EQ(loader->LoadingTrackLevel(), nullptr);
+        loader->LoadMXD1L1();
+        EXPECT_EQ(loader->LoadingTrackLevel(), nullptr);
+        EXPECT_TRUE(loader->Queue().empty());
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, factory ? "broken factory" : "no race series factory"));
+    }
     AllServices::Container().RegisterSingle<IMenuLevelsLookup>(nullptr);
 }
 
