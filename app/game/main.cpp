@@ -1,17 +1,39 @@
-// The game's main job. For now: start the engine headless, load the first scene, run a few seconds of
-// frames on the virtual clock and quit cleanly.
+// The game's main job: start the embedded local backend, install every built subsystem, then run the
+// real start-up headless on the virtual clock (first scene, splash, menu and the start-game order) until
+// the order completes or the time bound runs out. `mx_game [seconds]`; `mx_game --ride ...` rides.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/game/EmbeddedBackend.h"
+#include "app/game/RideMode.h"
+#include "app/game/RunDebugSettings.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
-#include "app/game/RideMode.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureStorage.h"
+#include "engine/web/WebRequestSystem.h"
+#include "src/account/AccountInstall.h"
+#include "src/account/CloudMessagesService.h"
+#include "src/account/currency/CurrencyInstall.h"
+#include "src/account/profile/ProfileInstall.h"
 #include "src/content/ContentInstall.h"
 #include "src/content/ContentScenes.h"
+#include "src/content/Loader.h"
+#include "src/frame/AllServiceBootstrap.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/order/OrderActions.h"
+#include "src/frame/order/OrderInstall.h"
+#include "src/frame/order/ui/OrderUiInstall.h"
+#include "src/frame/ui/FrameUiInstall.h"
+#include "src/levels/LevelsInstall.h"
+#include "src/race/RaceInstall.h"
 
 namespace {
 
@@ -28,28 +50,124 @@ class FirstSceneStarter : public engine::MonoBehaviour {
   int frames_ = 0;
 };
 
+// What the run saw, for its exit code.
+struct RunProgress {
+  bool splashLoaded = false;
+  bool menuLoaded = false;
+};
+
+float RunSeconds(int argc, char** argv) {
+  float seconds = 60.0f;
+  if (argc > 1) {
+    char* end = nullptr;
+    const float v = std::strtof(argv[1], &end);
+    if (end != argv[1] && v > 0.0f && v < 3600.0f) {
+      seconds = v;
+    } else {
+      engine::Debug::LogWarning(std::string("Ignoring run length \"") + argv[1] + "\"; using 60 s");
+    }
+  }
+  return seconds;
+}
+
+// The services each subsystem owns, before the first scene. Content first: the order's install only
+// puts stand-ins where the container is still empty, so it comes last.
+void InstallSubsystems() {
+  mx::ContentInstall::Install();
+  mx::RaceInstall::Install();  // the race series factory the scene loader builds its own series with
+  mx::LevelsInstall::Install();
+  mx::AccountInstall::Install();
+  mx::CurrencyInstall::Install();
+  mx::ProfileInstall::Install();
+  mx::InstallFrameUi();
+  mx::OrderUiInstall::Install();
+  mx::OrderInstall::Install();
+  engine::Debug::Log("Subsystems installed");
+}
+
+int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data) {
+  mx::app::EmbeddedBackend server;
+  if (!server.Start(persistent / "local_backend", data)) return EXIT_FAILURE;
+
+  const std::filesystem::path debugFile = persistent / mx::app::RunDebugSettings::FileName;
+  mx::app::RunDebugSettings::Write(debugFile);
+
+  InstallSubsystems();
+  mx::ContentScenes::Register();
+
+  RunProgress progress;
+  auto onLoaded = engine::SceneManager::sceneLoaded.Add([&progress, debugFile](engine::Scene scene,
+                                                                              engine::LoadSceneMode) {
+    engine::Debug::Log("Scene loaded: " + scene.name());
+    // After the first scene's wakes: DebugConfigs has read the shipped release settings by then.
+    if (scene.name() == "FirstScene") mx::app::RunDebugSettings::Apply(debugFile);
+    if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
+    if (scene.name() == mx::Loader::MenuScene) progress.menuLoaded = true;
+  });
+
+  engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
+    engine::GameObject* starter = engine::GameObject::Create("FirstLoad");
+    starter->AddComponent<FirstSceneStarter>();
+    // The two start-up groups of the service container, in the order the subsystems filled them.
+    engine::GameObject* services = engine::GameObject::Create("AllServices");
+    services->AddComponent<mx::AllServiceBootstrap>();
+    services->AddComponent<mx::AllServiceBootstrap2>();
+    // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
+    mx::ContentScenes::BuildFirstScene();
+  });
+
+  int result = EXIT_SUCCESS;
+  {
+    if (!engine::SceneManager::LoadSceneAsync("FirstScene")) {
+      engine::Debug::LogError("Start-up failed: the first scene does not load");
+      result = EXIT_FAILURE;
+    } else {
+      auto* runtime = engine::Runtime::Current();
+      auto& web = runtime->GetSystem<engine::web::WebRequestSystem>();
+      // Frames on the virtual clock; while a request to the backend is open each frame first waits
+      // briefly for it, so the wall-clock speed of the server does not change what the run sees.
+      while (!mx::OrderActions::IsCompleted() && engine::Time::time() < seconds) {
+        if (web.activeCount() > 0) web.WaitForActivity(5);
+        runtime->Step();
+      }
+      const bool completed = mx::OrderActions::IsCompleted();
+      engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
+                                     engine::Time::time(), " s"));
+      if (!progress.splashLoaded || !progress.menuLoaded) {
+        engine::Debug::LogError(std::string("Start-up failed: the ") + (progress.splashLoaded ? "menu" : "splash") +
+                                " scene was never loaded");
+        result = EXIT_FAILURE;
+      } else if (!completed) {
+        engine::Debug::LogError(engine::Str("Start-up failed: the start-game order did not complete within ",
+                                            seconds, " s"));
+        result = EXIT_FAILURE;
+      } else {
+        engine::Debug::Log("Start-up complete: the start-game order reached Complete in the menu");
+      }
+    }
+  }
+  engine::SceneManager::sceneLoaded.Remove(onLoaded);
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (mx::app::IsRideModeRequested(argc, argv)) return mx::app::RunRideMode(argc, argv);
-  float seconds = 3.0f;
-  if (argc > 1) {
-    char* end = nullptr;
-    float v = std::strtof(argv[1], &end);
-    if (end != argv[1] && v > 0.0f && v < 3600.0f) seconds = v;
+  int result = EXIT_FAILURE;
+  {
+    engine::RuntimeSettings settings;
+    engine::Runtime runtime(settings);
+    const float seconds = RunSeconds(argc, argv);
+    const std::filesystem::path persistent = engine::Application::persistentDataPath();
+    const std::filesystem::path data = engine::Application::dataPath();
+    engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());
+    result = RunGame(seconds, persistent, data);
+    // The push-messaging service unsubscribes from the engine's messaging in its destructor, so it
+    // goes while the engine is still there, not among the static destructors at exit.
+    mx::AllServices::Container().RegisterSingle<mx::CloudMessagesService>(nullptr);
+    engine::storage::SecureStorage::Close();
+    engine::storage::PlayerPrefs::Close();
   }
-  engine::RuntimeSettings settings;
-  engine::Runtime runtime(settings);
-  mx::ContentInstall::Install();
-  mx::ContentScenes::Register();
-  engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
-    engine::GameObject* starter = engine::GameObject::Create("FirstLoad");
-    starter->AddComponent<FirstSceneStarter>();
-    // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
-    mx::ContentScenes::BuildFirstScene();
-  });
-  if (!engine::SceneManager::LoadSceneAsync("FirstScene")) return EXIT_FAILURE;
-  runtime.RunFor(seconds);
-  engine::Debug::Log(engine::Str("Headless run finished after ", runtime.frameCount(), " frames"));
-  return EXIT_SUCCESS;
+  return result;
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The debug settings file of the main job's run. The shipped settings are a release (every switch
+// off); until the tutorials and the first rider setup exist, a new player's start-game order would
+// stop at the tutorial offer, so the headless run turns on _isDebugInBuild, AutoCompliteStartTutorial
+// and AutoCompliteRiderSetup from a file of its own under the persistent folder.
+#include <filesystem>
+
+namespace mx::app {
+
+class RunDebugSettings {
+ public:
+  RunDebugSettings() = delete;
+
+  static constexpr const char* FileName = "debug_configs.json";
+
+  // Writes the run's file (replacing an older one); false, logged, when it cannot be written.
+  static bool Write(const std::filesystem::path& file);
+  // Reads the file into the live DebugConfigs (after its wake, which applied the shipped release
+  // settings); false, logged, when it is missing or does not decode, the switches then unchanged.
+  static bool Apply(const std::filesystem::path& file);
+};
+
+}  // namespace mx::app

@@ -1,0 +1,21 @@
+# Runs the main job twice on a fresh persistent folder (a new player, then the same player returning):
+# each run must exit 0 and its log must show the menu and the start-game order's Complete.
+file(REMOVE_RECURSE ${PERSISTENT})
+file(MAKE_DIRECTORY ${PERSISTENT})
+foreach(run new returning)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 60
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(log "${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${run} player's run exited with ${rc}:\n${log}")
+  endif()
+  foreach(step "Local backend started" "Scene loaded: Splash" "Scene loaded: _MenuScene_fixShirtPant"
+          "Start-game order: Complete" "Local backend stopped")
+    string(FIND "${log}" "${step}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${run} player's run never logged \"${step}\":\n${log}")
+    endif()
+  endforeach()
+endforeach()
+file(REMOVE_RECURSE ${PERSISTENT})
