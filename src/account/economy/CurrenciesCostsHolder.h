@@ -27,8 +27,6 @@ public:
 
     // The tuning holder read for the costs; null (the default) means the application's holder.
     static void SetTuning(const LoadedParameters* tuning);
-
-private:
     static const LoadedParameters& Tuning();
 };
 
