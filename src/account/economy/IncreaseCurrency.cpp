@@ -1,0 +1,46 @@
+#include "src/account/economy/IncreaseCurrency.h"
+
+#include "src/account/currency/Currency.h"
+#include "src/account/currency/CurrencyController.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/PrefsKeys.h"
+
+namespace mx {
+
+IncreaseCurrency::IncreaseCurrency(std::function<Currency*(CurrencyType)> accounts) : _accounts(std::move(accounts)) {
+    if (!_accounts) {
+        _accounts = [](CurrencyType type) -> Currency* {
+            auto* controller = CurrencyController::Instance();
+            return controller ? &controller->GetCurrencyByType(type) : nullptr;
+        };
+    }
+}
+
+bool IncreaseCurrency::IsFirstCoinsAdded() { return PrefsHelper::HasKey(PrefsKeys::FirstAddCoins); }
+
+bool IncreaseCurrency::FirstEnterAddCoins() {
+    if (IsFirstCoinsAdded()) return false;
+    Credit(CurrencyType::Coins, FirstCoins);
+    PrefsHelper::SetInt(PrefsKeys::FirstAddCoins, 1);
+    return true;
+}
+
+void IncreaseCurrency::Credit(CurrencyType type, int amount) {
+    if (Currency* account = _accounts(type)) account->Increase(amount);
+}
+
+void IncreaseCurrency::BoughtCoinsPack(int index) { Credit(CurrencyType::Coins, PrefsKeys::GetCoinPack(index)); }
+void IncreaseCurrency::BoughtGemsPack(int index) { Credit(CurrencyType::Gems, PrefsKeys::GetGemPack(index)); }
+void IncreaseCurrency::BoughtFuelPack(int index) { Credit(CurrencyType::Fuel, PrefsKeys::GetFuelPack(index)); }
+void IncreaseCurrency::BoughtEnergyPack(int index) { Credit(CurrencyType::Energy, PrefsKeys::GetEnergyPack(index)); }
+
+void IncreaseCurrency::TestIncreaseEnergy() { Credit(CurrencyType::Energy, 10); }
+void IncreaseCurrency::TestDecreaseEnergy() {
+    if (Currency* account = _accounts(CurrencyType::Energy)) account->Decrease(10);
+}
+void IncreaseCurrency::TestIncreaseFuel() { Credit(CurrencyType::Fuel, 10); }
+void IncreaseCurrency::TestDecreaseFuel() {
+    if (Currency* account = _accounts(CurrencyType::Fuel)) account->Decrease(10);
+}
+
+}  // namespace mx
