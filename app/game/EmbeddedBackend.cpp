@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StringUtil.h"
 #include "src/account/BackendSettings.h"
+#include "src/content/download/FileStoreSettings.h"
 #include "tools/backend/Backend.h"
 
 namespace mx::app {
@@ -38,6 +39,10 @@ bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::
   local.accountPort = port_;
   local.geoLocationBase = server_->BaseUrl();
   BackendSettings::Set(local);
+  // The content downloads go to its file store, which serves the same set the game ships.
+  FileStoreSettings fileStore = FileStoreSettings::Current();
+  fileStore.baseUrl = server_->BaseUrl() + "/files";
+  FileStoreSettings::Set(fileStore);
   engine::Debug::Log(engine::Str("Local backend started at ", server_->BaseUrl(), " (data ", dataFolder.string(),
                                  ", content ", options.content_folder.string(), ")"));
   return true;

@@ -19,8 +19,9 @@ class EmbeddedBackend {
   EmbeddedBackend(const EmbeddedBackend&) = delete;
   EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
-  // Starts the server and points BackendSettings (account service and geolocation) at it. False, with
-  // an error logged, when the server does not start; nothing is pointed anywhere then.
+  // Starts the server and points BackendSettings (account service and geolocation) and the content
+  // file store at it. False, with an error logged, when the server does not start; nothing is pointed
+  // anywhere then.
   bool Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
   void Stop();
   int Port() const { return port_; }

@@ -25,6 +25,7 @@
 #include "src/content/ContentInstall.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
+#include "src/content/holders/HoldersInstall.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
@@ -74,6 +75,7 @@ float RunSeconds(int argc, char** argv) {
 // puts stand-ins where the container is still empty, so it comes last.
 void InstallSubsystems() {
   mx::ContentInstall::Install();
+  mx::HoldersInstall::Install();  // the content holders, the bundle catalogue and the main group's handler
   mx::RaceInstall::Install();  // the race series factory the scene loader builds its own series with
   mx::LevelsInstall::Install();
   mx::AccountInstall::Install();

@@ -1,0 +1,32 @@
+# Build step of the shipped data files: every content/json/*.json must be a JSON object with the root
+# keys its holder reads, then it is copied to <shipped data>/json/. A broken file fails the build with
+# its name, so a bad edit never reaches a player's first run.
+#   cmake -DSOURCE_DIR=<content/json> -DOUTPUT_DIR=<shipped data>/json -DSTAMP=<file> -P ShipContentJson.cmake
+set(_required_mx_main_json Jsons)
+set(_required_mx_content SceneBundles MenuLevelsDTO)
+set(_required_mx_parameters MXGeneral Motorcycles)
+set(_required_mx_texts Tips)
+set(_required_mx_shop_v2 EquipObjects Bikes)
+
+file(GLOB _files ${SOURCE_DIR}/*.json)
+file(MAKE_DIRECTORY ${OUTPUT_DIR})
+foreach(_file ${_files})
+  get_filename_component(_name ${_file} NAME)
+  get_filename_component(_stem ${_file} NAME_WE)
+  file(READ ${_file} _text)
+  string(JSON _type ERROR_VARIABLE _error TYPE "${_text}")
+  if(_error)
+    message(FATAL_ERROR "${_file}: not valid JSON: ${_error}")
+  endif()
+  if(NOT _type STREQUAL "OBJECT")
+    message(FATAL_ERROR "${_file}: the root must be a JSON object, not ${_type}")
+  endif()
+  foreach(_key ${_required_${_stem}})
+    string(JSON _member ERROR_VARIABLE _missing TYPE "${_text}" ${_key})
+    if(_missing OR NOT _member STREQUAL "OBJECT" AND NOT _member STREQUAL "ARRAY")
+      message(FATAL_ERROR "${_file}: the root key \"${_key}\" is missing or not a record or list")
+    endif()
+  endforeach()
+  file(COPY_FILE ${_file} ${OUTPUT_DIR}/${_name} ONLY_IF_DIFFERENT)
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/web/WebRequestSystem.h"
+#include "src/content/download/FileStoreClient.h"
+#include "src/content/download/FileStoreSettings.h"
+#include "src/content/download/LoadersQueue.h"
+#include "src/content/holders/BundleUnpacker.h"
+#include "src/content/holders/LoadedMainJson.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/EventManager.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/order/IMenuSceneLoader.h"
+#include "src/frame/order/OrderActions.h"
+#include "tools/backend/Backend.h"
+#include "tools/bundler/src/ContentBundler.h"
+
+namespace mx::test {
+
+// Keeps every event of one bus type raised while it lives.
+template <class T>
+class BusLog {
+public:
+    BusLog() {
+        listener_ = EventManager::EventDelegate<T>::Lambda([this](const T& e) { events.push_back(e); });
+        EventManager::Instance().AddListener<T>(listener_);
+    }
+    ~BusLog() { EventManager::Instance().RemoveListener<T>(listener_); }
+    BusLog(const BusLog&) = delete;
+    BusLog& operator=(const BusLog&) = delete;
+    std::vector<T> events;
+
+private:
+    EventManager::EventDelegate<T> listener_;
+};
+
+// The first tutorials are done, so a menu entry runs the content update.
+class TutorialsDone final : public IMenuSceneLoader {
+public:
+    bool IsFirstTutorialsCompleted() const override { return true; }
+    void CheckNeedTutorials() override {}
+    void LoadMainMenuSceneDirectlySync() override {}
+};
+
+// A running engine on fresh persistent and shipped-data folders; optionally the local backend on a
+// free loopback port serving a content folder as the file store, with the download front end pointed
+// at it.
+class HoldersFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mx_holders_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        persistent_ = folder_ / "persistent";
+        shipped_ = folder_ / "data";
+        content_ = folder_ / "content";
+        for (const auto& dir : {persistent_, shipped_, content_}) std::filesystem::create_directories(dir);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = persistent_.string();
+        settings.dataPath = shippedRoot_.empty() ? shipped_.string() : shippedRoot_.string();
+        settings.logToConsole = false;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        PrefsHelper::ClearCustom();
+        LoadedMainJson::ResetProviders();
+        FileStoreClient::Kill();
+        OrderActions::ResetRunState();
+        AllServices::Container().RegisterSingle<IMenuSceneLoader>(std::make_shared<TutorialsDone>());
+    }
+
+    void TearDown() override {
+        FileStoreClient::Kill();
+        runtime_.reset();
+        // Whatever a failed case left open is closed, so cases never share an open bundle.
+        BundleUnpacker::CloseUnused();
+        if (server_) server_->Stop();
+        server_.reset();
+        engine::storage::PlayerPrefs::Close();
+        FileStoreSettings::Reset();
+        LoadedMainJson::ResetProviders();
+        AllServices::Container().RegisterSingle<IMenuSceneLoader>(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void StartBackend(const std::filesystem::path& contentFolder) {
+        backend::BackendOptions options;
+        options.data_folder = folder_ / "backend";
+        options.content_folder = contentFolder;
+        server_ = std::make_unique<backend::Backend>(options);
+        const int port = server_->Start();
+        ASSERT_NE(port, 0) << server_->LastError();
+        FileStoreSettings fileStore;
+        fileStore.baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/files";
+        FileStoreSettings::Set(fileStore);
+    }
+
+    // Frames until `done` holds; waits on the network cost no game time.
+    bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
+        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            if (web.activeCount() > 0) {
+                web.WaitForActivity(5);
+                runtime_->Step(0.0f);
+            } else {
+                engine::MainThreadDispatcher::WaitForWorkers();
+                runtime_->Step(1.0f / 60.0f);
+            }
+        }
+        return done();
+    }
+
+    // Game time passes at 60 frames a second.
+    void Advance(float seconds) {
+        const float end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) runtime_->Step(1.0f / 60.0f);
+    }
+
+    void Write(const std::filesystem::path& root, const std::string& relative, const std::string& text) {
+        ASSERT_TRUE(engine::storage::Files::WriteAllText(root / relative, text));
+    }
+
+    // A bundle built by the content tool from a folder of text assets, named like the output file.
+    void BuildBundle(const std::filesystem::path& output, const std::vector<std::string>& assetNames) {
+        const auto source = folder_ / ("bundle_src_" + output.filename().string());
+        std::filesystem::remove_all(source);
+        for (const auto& asset : assetNames) Write(source, asset + ".txt", asset);
+        tools::bundler::BundleBuildReport report;
+        ASSERT_TRUE(tools::bundler::BuildBundle(source, output, {}, report))
+            << (report.errors.empty() ? "" : report.errors.front());
+    }
+    std::filesystem::path BundlePath(const std::filesystem::path& root, const std::string& name) const {
+        return root / "assetbundles/android/levels" / name;
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path persistent_;
+    std::filesystem::path shipped_;
+    std::filesystem::path content_;
+    // When set before SetUp, the shipped-data folder the engine reads (the build's shipped set).
+    std::filesystem::path shippedRoot_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<backend::Backend> server_;
+};
+
+}  // namespace mx::test

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/IBundleCatalogueState.h"
+#include "src/content/ILoadingTipsSource.h"
+#include "src/content/Loader.h"
+#include "src/content/holders/BundleGroupDownloadHandler.h"
+#include "src/content/holders/HoldersInstall.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/order/IBundleCatalogueEvents.h"
+#include "src/frame/order/OrderActions.h"
+#include "src/frame/order/standin/StandinMenuContentUpdate.h"
+#include "tests/src/content_holders/HoldersFixture.h"
+
+namespace mx::test {
+namespace {
+
+class HoldersInstallTest : public HoldersFixture {
+protected:
+    void SetUp() override {
+        HoldersFixture::SetUp();
+        Write(shipped_, "json/mx_content.json", R"({"SceneBundles":{"Bundles":[]},"MenuLevelsDTO":{}})");
+        Write(shipped_, "json/mx_texts.json", R"({"Tips":[{"title":"t","text":"x"}]})");
+        HoldersInstall::Install();
+        ContentScenes::Register();
+    }
+    void TearDown() override {
+        ContentScenes::ClearAddedParts();
+        AllServices& container = AllServices::Container();
+        container.RegisterSingle<IBundleCatalogueState>(nullptr);
+        container.RegisterSingle<IBundleCatalogueEvents>(nullptr);
+        container.RegisterSingle<ILoadingTipsSource>(nullptr);
+        HoldersFixture::TearDown();
+    }
+};
+
+TEST_F(HoldersInstallTest, TheContainerAnswersFromTheHoldersItBringsUp) {
+    auto* state = AllServices::Container().Single<IBundleCatalogueState>();
+    ASSERT_NE(state, nullptr);
+    int heard = 0;
+    AllServices::Container().Single<IBundleCatalogueEvents>()->AddAllBundlesLoadedListener(
+        engine::Delegate<void()>::Lambda([&] { ++heard; }));
+    ASSERT_TRUE(Pump([&] { return state->Initialized(); }, 200));
+    EXPECT_EQ(heard, 1);
+    // A listener that comes late hears it at once.
+    AllServices::Container().Single<IBundleCatalogueEvents>()->AddAllBundlesLoadedListener(
+        engine::Delegate<void()>::Lambda([&] { ++heard; }));
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(AllServices::Container().Single<ILoadingTipsSource>()->HasTips());
+}
+
+TEST_F(HoldersInstallTest, TheMenusOrderWaitsOnTheMainGroupsHandler) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(Loader::MenuScene));
+    runtime_->Step(1.0f / 60.0f);
+    OrderActions* actions = OrderActions::Instance();
+    ASSERT_NE(actions, nullptr);
+    auto* handler = dynamic_cast<BundleGroupDownloadHandler*>(actions->_updateMainBundleHandler.Get());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->_loadGroups, HoldersInstall::MainGroups());
+    EXPECT_EQ(actions->gameObject()->GetComponent<standin::StandinMenuContentUpdate>(), nullptr);
+}
+
+}  // namespace
+}  // namespace mx::test
