@@ -1,0 +1,19 @@
+#pragma once
+// The rider templates with their abilities: each of our bikes' riding-core template with its
+// abilities patched in, registered as that bike's rider template (in place of the core-only one).
+#include <nlohmann/json.hpp>
+
+namespace mx {
+
+class AbilityRiderTemplates {
+ public:
+  AbilityRiderTemplates() = delete;
+  // Registers the riding and ability component types and our bikes' full templates; harmless when
+  // repeated. Needs a running engine.
+  static void InstallDefaults();
+  // `tpl` with the patches applied (see Bike1975Abilities); a patch whose path does not resolve is
+  // logged and skipped.
+  static nlohmann::json WithAbilities(nlohmann::json tpl, const nlohmann::json& patches);
+};
+
+}  // namespace mx

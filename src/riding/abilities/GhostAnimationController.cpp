@@ -1,0 +1,7 @@
+#include "src/riding/abilities/GhostAnimationController.h"
+
+namespace mx {
+
+void GhostAnimationController::TrickComplete() { Broadcast(gameObject(), Notification::EndTrick); }
+
+}  // namespace mx
