@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
+#include "engine/bundles/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SecureStorage.h"
 #include "engine/web/WebRequestSystem.h"
@@ -170,6 +171,9 @@ int main(int argc, char** argv) {
     mx::AllServices::Container().RegisterSingle<mx::CloudMessagesService>(nullptr);
     engine::storage::SecureStorage::Close();
     engine::storage::PlayerPrefs::Close();
+    // The built-in resources hold their bundles in a static whose destructor would otherwise run after
+    // the bundle list it reports to has gone.
+    engine::Resources::UnloadAll();
   }
   return result;
 }
