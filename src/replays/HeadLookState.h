@@ -1,8 +1,3 @@
 #pragma once
-
-namespace mx {
-
-// Where the rider's head looks; replays store the integer. Kept here until the riding code owns it.
-enum class HeadLookState { LookForwardIdle = 0, LeanBack = 1, LeanForward = 2 };
-
-}  // namespace mx
+// The head-look states belong to the riding code; replays store them as they are.
+#include "src/riding/abilities/HeadLookState.h"
