@@ -6,8 +6,11 @@
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/LogCapture.h"
 #include "src/content/holders/BundleUnpacker.h"
+#include "src/content/holders/GameContentDTO.h"
+#include "src/content/holders/LoadedBundlesJson.h"
 #include "src/content/holders/ResourceUnpacker.h"
 #include "src/content/holders/SceneBundle.h"
+#include "src/frame/ContentEvents.h"
 #include "tests/src/content_holders/HoldersFixture.h"
 
 namespace mx::test {
@@ -108,6 +111,23 @@ TEST_F(BundleUnpackerTest, AnOpenerNeverDisposedGivesItsCountsBack) {
     EXPECT_EQ(BundleUnpacker::OpenCount("Track_A"), 0);
     BundleUnpacker::CloseUnused();
     EXPECT_FALSE(IsOpen("Track_A"));
+}
+
+TEST_F(BundleUnpackerTest, ASpriteOfAMissingBundleIsNotEvenOpened) {
+    LoadedBundlesJson::Instance();
+    GameContentDTO local;
+    SceneBundle track;
+    track.Id = 1;
+    track.Name = "Track_A";
+    track.LoadGroup = "d1";
+    track.IsNotUpdated = true;
+    local.SceneBundles->Bundles.push_back(track);
+    EventManager::Instance().Invoke(LoadLocalSuccess(&local));
+
+    BundleUnpacker unpacker;
+    EXPECT_EQ(ResourceUnpacker::UnpackSprite(unpacker, "Track_A", "Ramp"), nullptr);
+    EXPECT_TRUE(BundleUnpacker::OpenedBundleNames().empty());
+    unpacker.Dispose();
 }
 
 }  // namespace
