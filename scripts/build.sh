@@ -4,8 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-normal}; shift || true
 dir=build/$flavour
-args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-[ "$flavour" = sanitize ] && args+=(-DMX_SANITIZE=ON -DMX_BUILD_BENCH=OFF)
+# Light debug info keeps compile and link times down; the sanitizer flavour runs at -O1 as the
+# sanitizers recommend.
+if [ "$flavour" = sanitize ]; then
+  args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DMX_SANITIZE=ON -DMX_BUILD_BENCH=OFF)
+else
+  args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
 [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" "${args[@]}" >/dev/null
 jobs=$(nproc)
 if [ $# -gt 0 ]; then cmake --build "$dir" -j "$jobs" --target "$@"; else cmake --build "$dir" -j "$jobs"; fi
