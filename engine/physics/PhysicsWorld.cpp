@@ -1531,7 +1531,6 @@ struct SphereCallback : btCollisionWorld::ContactResultCallback {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                            int layerMask, QueryTriggerInteraction q) {
-  std::vector<RaycastHit> hits;
   const float len2 = glm::dot(direction, direction);
   if (!(len2 > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len2)) return false;
   if (!stepping_) SyncForQuery();
