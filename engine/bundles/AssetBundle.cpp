@@ -14,13 +14,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: bundles held by other statics (the built-in resources) unload during exit, after
+// function-local statics constructed later than theirs would already be gone.
 std::mutex& RegistryMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 std::vector<std::weak_ptr<AssetBundle>>& Registry() {
-    static std::vector<std::weak_ptr<AssetBundle>> list;
-    return list;
+    static auto* list = new std::vector<std::weak_ptr<AssetBundle>>;
+    return *list;
 }
 
 std::string ShortName(std::string_view name) {

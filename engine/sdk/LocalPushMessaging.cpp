@@ -7,22 +7,30 @@
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
-std::unique_ptr<IPushMessaging> g_instance;
+// Never destroyed: services kept in statics unsubscribe from the messaging in their destructors at exit,
+// in an order no translation unit controls.
+std::mutex& Mutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::unique_ptr<IPushMessaging>& Slot() {
+    static auto* slot = new std::unique_ptr<IPushMessaging>;
+    return *slot;
+}
 } // namespace
 
 IPushMessaging& PushMessaging::Instance() {
-    std::lock_guard lock(g_mutex);
-    if (!g_instance) g_instance = std::make_unique<LocalPushMessaging>();
-    return *g_instance;
+    std::lock_guard lock(Mutex());
+    if (!Slot()) Slot() = std::make_unique<LocalPushMessaging>();
+    return *Slot();
 }
 
 void PushMessaging::SetInstance(std::unique_ptr<IPushMessaging> m) {
     std::unique_ptr<IPushMessaging> old;
     {
-        std::lock_guard lock(g_mutex);
-        old = std::move(g_instance);
-        g_instance = std::move(m);
+        std::lock_guard lock(Mutex());
+        old = std::move(Slot());
+        Slot() = std::move(m);
     }
 }
 
