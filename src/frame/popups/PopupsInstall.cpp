@@ -1,0 +1,50 @@
+#include "src/frame/popups/PopupsInstall.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "src/account/economy/IRefillPopupGate.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/Loader.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/popups/ICurrencyShop.h"
+#include "src/frame/popups/ISocialScreens.h"
+#include "src/frame/popups/PopupsRefillGate.h"
+#include "src/frame/popups/PopupsTests.h"
+#include "src/frame/popups/standin/StandinInappShop.h"
+#include "src/frame/popups/standin/StandinSocialScreens.h"
+
+namespace mx {
+
+namespace {
+
+template <class TService, class TStandin>
+void RegisterWhenAbsent() {
+    AllServices& container = AllServices::Container();
+    if (container.Single<TService>() != nullptr) return;
+    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
+}
+
+void AddGate(engine::Scene) { engine::GameObject::Create("PopupsTests")->AddComponent<PopupsTests>(); }
+
+}  // namespace
+
+void PopupsInstall::Install() {
+    AllServices::Container().RegisterSingle<IRefillPopupGate>(
+        std::shared_ptr<IRefillPopupGate>(std::make_shared<PopupsRefillGate>()));
+    RegisterWhenAbsent<ICurrencyShop, standin::StandinCurrencyShop>();
+    RegisterWhenAbsent<ISocialScreens, standin::StandinSocialScreens>();
+    standin::StandinCurrencyShop::RegisterTemplate();
+    standin::StandinSocialScreens::RegisterTemplates();
+
+    for (const char* scene : {Loader::MenuScene, Loader::LevelScene, Loader::TutorialScene, Loader::PracticeScene}) {
+        ContentScenes::AddToScene(scene, AddGate);
+    }
+    engine::ComponentRegistry::Register<PopupsTests>(
+        "PopupsTests", [](PopupsTests&, const nlohmann::json&, engine::TemplateReadContext&) {});
+}
+
+}  // namespace mx
