@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace mx::test {
+
+// A running engine on a fresh persistent folder, a 1080 x 1920 screen and an overlay canvas.
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("mx_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = folder_.string();
+        settings.logToConsole = false;
+        settings.screenWidth = 1080;
+        settings.screenHeight = 1920;
+        settings.frameDeltaTime = 1.0f / 16.0f;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        canvas_ = engine::RectTransform::Create("Canvas");
+        canvas_->gameObject()->AddComponent<engine::Canvas>();
+        runtime_->Step();
+    }
+
+    void TearDown() override {
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // A hit-testable box at the screen centre.
+    engine::RectTransform* Box(const std::string& name, engine::Vector2 size, engine::RectTransform* parent = nullptr) {
+        engine::RectTransform* rect = engine::RectTransform::Create(name, (parent ? parent : canvas_)->transform());
+        rect->set_sizeDelta(size);
+        rect->gameObject()->AddComponent<engine::Image>();
+        return rect;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::RectTransform* canvas_ = nullptr;
+};
+
+}  // namespace mx::test
