@@ -5,8 +5,8 @@
 namespace mx {
 
 // The timed value bar the bundle download view drives: it moves its current value toward the target
-// over a short time and reports Finished when it gets there. The settings slider controls provide the
-// real bar; standin::SliderParametersStandin serves until then.
+// over a short time and reports Finished when it gets there. The settings slider controls provide it
+// (SliderParameters).
 class IProgressBar {
 public:
     virtual ~IProgressBar() = default;

@@ -16,7 +16,7 @@
 #include "src/content/holders/UIBundleLoader.h"
 #include "src/content/holders/UIDownloadDivision.h"
 #include "src/content/holders/UIGameUpdate.h"
-#include "src/content/holders/standin/SliderParametersStandin.h"
+#include "src/frame/settings/SliderParameters.h"
 #include "src/frame/BusEvents.h"
 #include "tests/src/content_holders/HoldersFixture.h"
 
@@ -106,7 +106,7 @@ TEST_F(DownloadViewsTest, TheBarFollowsEachItemFillsAtItsEndAndEmptiesAgain) {
     Queue("already", "d1");
     auto* go = engine::GameObject::Create("BundleLoader");
     go->SetActive(false);
-    auto* bar = go->AddComponent<standin::SliderParametersStandin>();
+    auto* bar = go->AddComponent<SliderParameters>();
     auto* counter = engine::GameObject::Create("Counter")->AddComponent<engine::Text>();
     auto* speed = engine::GameObject::Create("Speed")->AddComponent<engine::Text>();
     auto* view = go->AddComponent<UIBundleLoader>();
