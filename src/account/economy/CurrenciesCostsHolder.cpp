@@ -12,8 +12,11 @@ const LoadedParameters* g_tuning = nullptr;
 
 void CurrenciesCostsHolder::SetTuning(const LoadedParameters* tuning) { g_tuning = tuning; }
 
-const LoadedParameters& CurrenciesCostsHolder::Tuning() {
-    return g_tuning ? *g_tuning : LoadedParameters::Instance();
+const LoadedParameters::ServerParameters& CurrenciesCostsHolder::Tuning() {
+    static const LoadedParameters::ServerParameters none;
+    if (g_tuning) return g_tuning->Parameters;
+    const LoadedParameters* holder = LoadedParameters::Instance();
+    return holder ? holder->Parameters : none;
 }
 
 int CurrenciesCostsHolder::RaceFuelCost(PlayMode playMode, LevelDisciplineMode discipline, bool isPractice) {
@@ -27,33 +30,33 @@ int CurrenciesCostsHolder::RaceFuelCost(PlayMode playMode, LevelDisciplineMode d
 
 int CurrenciesCostsHolder::RaceFuelCostSingle(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return Tuning().FuelByRaceMX();
-        case LevelDisciplineMode::FMX: return Tuning().FuelByRaceFMX();
-        case LevelDisciplineMode::SX: return Tuning().FuelByRaceSX();
+        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX(Tuning());
+        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX(Tuning());
+        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX(Tuning());
         default: return 0;
     }
 }
 
 int CurrenciesCostsHolder::RaceFuelCostMultiplayer(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return Tuning().FuelByRaceMX_m();
-        case LevelDisciplineMode::FMX: return Tuning().FuelByRaceFMX_m();
-        case LevelDisciplineMode::SX: return Tuning().FuelByRaceSX_m();
+        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX_m(Tuning());
+        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX_m(Tuning());
+        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX_m(Tuning());
         default: return 0;
     }
 }
 
 int CurrenciesCostsHolder::RaceFuelCostPractice(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return Tuning().FuelByRaceMX_p();
-        case LevelDisciplineMode::FMX: return Tuning().FuelByRaceFMX_p();
-        case LevelDisciplineMode::SX: return Tuning().FuelByRaceSX_p();
+        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX_p(Tuning());
+        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX_p(Tuning());
+        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX_p(Tuning());
         default: return 0;
     }
 }
 
 int CurrenciesCostsHolder::ScrubWhip360EnergyCost(int index) {
-    return index == 0 || index == 1 ? Tuning().EnergyByScrub() : Tuning().EnergyBy360();
+    return index == 0 || index == 1 ? LoadedParameters::EnergyByScrub(Tuning()) : LoadedParameters::EnergyBy360(Tuning());
 }
 
 int CurrenciesCostsHolder::MaxOfScrubWhip360_m() {

@@ -6,9 +6,9 @@
 #include "src/account/LevelDisciplineMode.h"
 #include "src/content/PlayMode.h"
 
-namespace mx {
+#include "src/content/tuning/LoadedParameters.h"
 
-class LoadedParameters;
+namespace mx {
 
 class CurrenciesCostsHolder {
 public:
@@ -27,7 +27,9 @@ public:
 
     // The tuning holder read for the costs; null (the default) means the application's holder.
     static void SetTuning(const LoadedParameters* tuning);
-    static const LoadedParameters& Tuning();
+    // The records the costs are read from: the holder's, or none (every cost at its default) when
+    // there is no holder, e.g. once the application quits.
+    static const LoadedParameters::ServerParameters& Tuning();
 };
 
 }  // namespace mx

@@ -3,12 +3,22 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/economy/CurrenciesCostsHolder.h"
 #include "src/account/economy/IEnergyView.h"
+#include "src/account/economy/IRaceSceneLink.h"
+#include "src/account/economy/ui/Lock360Button.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/QuorExt.h"
+#include "src/frame/Singleton.h"
 
 namespace mx {
+
+namespace {
+IRaceSceneLink* Race() { return AllServices::Container().Single<IRaceSceneLink>(); }
+}  // namespace
 
 EnergyController::EnergyController(std::function<Accounts()> accounts, std::function<bool()> isPracticeOrTutorial,
                                    IEnergyView* view)
@@ -24,10 +34,52 @@ EnergyController::EnergyController(std::function<Accounts()> accounts, std::func
             return a;
         };
     }
+    if (!_isPracticeOrTutorial) {
+        _isPracticeOrTutorial = [] {
+            const IRaceSceneLink* race = Race();
+            if (race == nullptr) return false;
+            return (race->HasSeries() && race->SeriesIsPractice()) || race->IsTutorialLevel();
+        };
+    }
+}
+
+// A copy is configured like the original; it decides its own account when it wakes.
+EnergyController::EnergyController(const EnergyController& other)
+    : engine::MonoBehaviour(other),
+      _lockSlider360Panel(other._lockSlider360Panel),
+      _slider360PanelRoot(other._slider360PanelRoot),
+      _graphics(other._graphics),
+      _activeColor(other._activeColor),
+      _inactiveColor(other._inactiveColor),
+      devMode(other.devMode),
+      _accounts(other._accounts),
+      _isPracticeOrTutorial(other._isPracticeOrTutorial),
+      _view(other._view) {}
+
+EnergyController* EnergyController::Instance() {
+    if (EnergyController* held = _instance.Get()) return held;
+    return engine::Object::FindObjectOfType<EnergyController>();
 }
 
 void EnergyController::Awake() {
+    if (!Singleton<>::AwakeUniqueOrDestroyComponent(_instance, this)) return;
     if (!devMode) CheckPractice();
+}
+
+void EnergyController::OnEnable() {
+    IRaceSceneLink* race = Race();
+    _prepareRace = race ? race->OnPrepareRace() : nullptr;
+    if (_prepareRace) _prepareListener = _prepareRace->Add(this, &EnergyController::ForceCheckEnough);
+}
+
+void EnergyController::OnDisable() {
+    if (_prepareRace) _prepareRace->Remove(_prepareListener);
+    _prepareRace = nullptr;
+}
+
+void EnergyController::OnDestroy() {
+    OnDisable();
+    if (_instance.Get() == this) _instance.Reset();
 }
 
 void EnergyController::CheckPractice() {
@@ -57,9 +109,27 @@ bool EnergyController::IsEnough() {
 }
 
 void EnergyController::ForceCheckEnough() {
-    const bool enough = IsEnough();
-    if (_view) _view->CheckEnoughtAndUpdateViewInputs(enough);
+    CheckEnoughtAndUpdateViewInputs(IsEnough());
     if (Currency* energy = Energy()) _energyValueEvent.Invoke(static_cast<float>(energy->Value()));
+}
+
+void EnergyController::CheckEnoughtAndUpdateViewInputs(bool enought) {
+    if (_view) {
+        _view->CheckEnoughtAndUpdateViewInputs(enought);
+        return;
+    }
+    if (engine::GameObject* panel = _lockSlider360Panel.Get()) panel->SetActive(!enought);
+    for (const auto& graphic : _graphics) {
+        QuorExt::SetColorWithoutAlpha(graphic.Get(), enought ? _activeColor : _inactiveColor);
+    }
+    if (Lock360Button* button = Lock360Button::Instance()) button->UpdateActive();
+}
+
+void EnergyController::FillGraphics() {
+    _graphics.clear();
+    engine::GameObject* root = _slider360PanelRoot.Get();
+    if (root == nullptr) return;
+    for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) _graphics.emplace_back(graphic);
 }
 
 void EnergyController::Charge(int index) {

@@ -2,7 +2,10 @@
 
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/CurrencyController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "src/frame/PrefsHelper.h"
+#include "src/frame/Singleton.h"
 #include "src/frame/PrefsKeys.h"
 
 namespace mx {
@@ -14,6 +17,25 @@ IncreaseCurrency::IncreaseCurrency(std::function<Currency*(CurrencyType)> accoun
             return controller ? &controller->GetCurrencyByType(type) : nullptr;
         };
     }
+}
+
+IncreaseCurrency* IncreaseCurrency::Instance() {
+    if (IncreaseCurrency* held = _instance.Get()) return held;
+    if (auto* found = engine::Object::FindObjectOfType<IncreaseCurrency>()) {
+        _instance = found;
+        return found;
+    }
+    engine::GameObject* host = engine::GameObject::Create("IncreaseCurrency");
+    if (host == nullptr) return nullptr;
+    IncreaseCurrency* created = host->AddComponent<IncreaseCurrency>();
+    if (_instance.Get() == nullptr) _instance = created;
+    return _instance.Get();
+}
+
+void IncreaseCurrency::Awake() { Singleton<>::AwakeUniqueOrDestroyComponent(_instance, this); }
+
+void IncreaseCurrency::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
 }
 
 bool IncreaseCurrency::IsFirstCoinsAdded() { return PrefsHelper::HasKey(PrefsKeys::FirstAddCoins); }
@@ -41,6 +63,18 @@ void IncreaseCurrency::TestDecreaseEnergy() {
 void IncreaseCurrency::TestIncreaseFuel() { Credit(CurrencyType::Fuel, 10); }
 void IncreaseCurrency::TestDecreaseFuel() {
     if (Currency* account = _accounts(CurrencyType::Fuel)) account->Decrease(10);
+}
+
+void IncreaseCurrency::TestIncreaseTrophies() {
+    if (auto* controller = CurrencyController::Instance()) {
+        controller->GetTrophiesByType(LevelDisciplineMode::MX).Get(1).Increase(1);
+    }
+}
+
+void IncreaseCurrency::TestDecreaseTrophies() {
+    if (auto* controller = CurrencyController::Instance()) {
+        controller->GetTrophiesByType(LevelDisciplineMode::MX).Get(1).Decrease(1);
+    }
 }
 
 }  // namespace mx

@@ -3,18 +3,28 @@
 // currency packs of rewards and the shop; plus developer test operations.
 #include <functional>
 
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "src/account/CurrencyType.h"
 
 namespace mx {
 
 class Currency;
 
-class IncreaseCurrency {
+class IncreaseCurrency : public engine::MonoBehaviour {
 public:
     static constexpr int FirstCoins = 1000;
 
     // accounts: the currency controller's when left empty.
     explicit IncreaseCurrency(std::function<Currency*(CurrencyType)> accounts = {});
+    IncreaseCurrency(const IncreaseCurrency& other) = default;
+
+    // The registered one, else one found in the loaded scenes, else a new scene object carrying one.
+    static IncreaseCurrency* Instance();
+
+    // Registers as the scene's unique instance (a second one destroys itself).
+    void Awake() override;
+    void OnDestroy() override;
 
     // 1000 coins once per install; false when they were already granted.
     bool FirstEnterAddCoins();
@@ -27,10 +37,14 @@ public:
     void TestDecreaseEnergy();
     void TestIncreaseFuel();
     void TestDecreaseFuel();
+    // The MX trophies of division key 1.
+    void TestIncreaseTrophies();
+    void TestDecreaseTrophies();
 
 private:
     void Credit(CurrencyType type, int amount);
     std::function<Currency*(CurrencyType)> _accounts;
+    static inline engine::Ref<IncreaseCurrency> _instance;
 };
 
 }  // namespace mx

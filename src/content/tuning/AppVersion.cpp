@@ -9,17 +9,30 @@
 #include "src/account/VersionResponse.h"
 #include "src/content/tuning/AppVersionNumber.h"
 #include "src/content/tuning/IStartupPopups.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/QuorExt.h"
 
 namespace mx {
 
+void AppVersion::Awake() {
+    ProfileServerCommands* commands = ProfileServerCommands::Instance();
+    IStartupPopups* popups = AllServices::Container().Single<IStartupPopups>();
+    if (commands == nullptr || popups == nullptr) {
+        engine::Debug::LogWarning("Version check skipped: no backend client or start-up popups");
+        return;
+    }
+    Awake(*commands, *popups);
+}
+
 void AppVersion::Awake(ProfileServerCommands& commands, IStartupPopups& popups) {
-    commands.GetVersion([this, &popups](const std::string& text) {
-        OnVersionReply(text, engine::Application::version(), popups);
+    // The component may be gone when the reply comes; the reply is judged with its setting anyway.
+    commands.GetVersion([googleId = GoogleId, &popups](const std::string& text) {
+        Judge(text, engine::Application::version(), googleId, popups);
     });
 }
 
-void AppVersion::OnVersionReply(std::string_view replyText, const std::string& appVersion, IStartupPopups& popups) {
+void AppVersion::Judge(std::string_view replyText, const std::string& appVersion, const std::string& googleId,
+                       IStartupPopups& popups) {
     const auto reply = QuorExt::FromJson<VersionResponse>(replyText);
     if (!reply) return;
     const std::string needed = reply->NeededVersion();
@@ -40,7 +53,7 @@ void AppVersion::OnVersionReply(std::string_view replyText, const std::string& a
     } else {
         engine::Debug::Log("needed_version is greater");
         isEqual = false;
-        const std::string url = "market://details?id=" + GoogleId;
+        const std::string url = "market://details?id=" + googleId;
         popups.ShowNewVersion(needed, "Current version: " + appVersion, [url] { engine::Application::OpenURL(url); });
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
+#include "src/content/tuning/GameSettingsController.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 
@@ -51,7 +52,8 @@ void CheckSettings::Start() {
     _currentGradeFramerate = GradeFramerate(_currentDeviceGrade);
     engine::Application::set_targetFrameRate(_currentGradeFramerate);
     if (!PrefsHelper::HasKey(PrefsKeys::QualityLevel)) PrefsHelper::SetInt(PrefsKeys::QualityLevel, _currentDeviceGrade);
-    engine::QualitySettings::SetQualityLevel(PrefsHelper::GetInt(PrefsKeys::QualityLevel, engine::QualitySettings::GetQualityLevel()));
+    // The engine has no vertical sync to switch off; the frame rate bound is what holds.
+    engine::QualitySettings::SetQualityLevel(GameSettingsController::LatestSettedQuality());
 }
 
 }  // namespace mx

@@ -1,9 +1,11 @@
 #pragma once
 // Device grading once per launch: frame rate, sleep time-out, a screen resolution bounded in width and
 // the default graphics quality (stored only when the player has not chosen one).
+#include "engine/core/MonoBehaviour.h"
+
 namespace mx {
 
-class CheckSettings {
+class CheckSettings : public engine::MonoBehaviour {
 public:
     static constexpr int DEVICE_RATING_0 = 3000;
     static constexpr int DEVICE_RATING_1 = 4000;
@@ -17,8 +19,8 @@ public:
     static int Grade(int graphicsMemoryMb, int screenHeight, int processorCount);
     static int GradeFramerate(int grade);
 
-    void Awake();
-    void Start();
+    void Awake() override;
+    void Start() override;
 
     int currentDeviceGrade() const { return _currentDeviceGrade; }
     int currentGradeFramerate() const { return _currentGradeFramerate; }

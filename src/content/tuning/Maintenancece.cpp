@@ -5,8 +5,30 @@
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/ServerStatusResponse.h"
 #include "src/content/tuning/IStartupPopups.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/BusEvents.h"
+#include "src/frame/EventManager.h"
 
 namespace mx {
+
+namespace {
+bool g_listening = false;
+}
+
+void Maintenancece::Awake() {
+    if (g_listening) return;
+    g_listening = true;
+    // Not bound to this component: the check outlives the scene that started it.
+    EventManager::Instance().AddListener<GameServiceUrlRecieved>(
+        EventManager::EventDelegate<GameServiceUrlRecieved>::Function(&Maintenancece::OnGameServiceUrlRecieved));
+}
+
+void Maintenancece::OnGameServiceUrlRecieved(const GameServiceUrlRecieved&) {
+    ProfileServerCommands* commands = ProfileServerCommands::Instance();
+    IStartupPopups* popups = AllServices::Container().Single<IStartupPopups>();
+    if (commands == nullptr || popups == nullptr) return;
+    Check(*commands, *popups);
+}
 
 void Maintenancece::Check(ProfileServerCommands& commands, IStartupPopups& popups) {
     commands.GetServerStatus([&popups](const engine::web::WebRequest& request) {

@@ -4,14 +4,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/MonoBehaviour.h"
+
 namespace mx {
 
 class IStartupPopups;
 class ProfileServerCommands;
 
-class Maintenancece {
+class GameServiceUrlRecieved;
+
+class Maintenancece : public engine::MonoBehaviour {
 public:
     static inline bool ShutDownServer = false;
+
+    // Listens, for the rest of the run, to every known game-service address and asks its status.
+    void Awake() override;
+    static void OnGameServiceUrlRecieved(const GameServiceUrlRecieved& event);
 
     // Asks "/status" of the game service (on each known game-service address).
     static void Check(ProfileServerCommands& commands, IStartupPopups& popups);

@@ -13,7 +13,7 @@ using D = LevelDisciplineMode;
 class CostsTest : public EconomyFixture {};
 
 TEST_F(CostsTest, RaceFuelCostTable) {
-    tuning.TakeOverText(R"({"MXGeneral": {"FuelByRaceMX": 30, "FuelByRaceSX_m": 0, "FuelByRaceFMX_p": 15}})");
+    tuning().TakeOverText(R"({"MXGeneral": {"FuelByRaceMX": 30, "FuelByRaceSX_m": 0, "FuelByRaceFMX_p": 15}})");
     struct Case { PlayMode mode; D discipline; bool practice; int cost; };
     const Case cases[] = {
         {PlayMode::SinglePlayer, D::MX, false, 30},    {PlayMode::SinglePlayer, D::FMX, true, 25},
@@ -33,7 +33,7 @@ TEST_F(CostsTest, EnergyCostsAndMaxima) {
     EXPECT_EQ(CurrenciesCostsHolder::MaxOfFuelCosts(), 25);
     EXPECT_EQ(CurrenciesCostsHolder::MaxOfScrubWhip360_m(), 10);
 
-    tuning.TakeOverText(R"({"MXGeneral": {"EnergyByScrub": 4, "EnergyBy360": 12, "FuelByRaceMX_p": 40}})");
+    tuning().TakeOverText(R"({"MXGeneral": {"EnergyByScrub": 4, "EnergyBy360": 12, "FuelByRaceMX_p": 40}})");
     EXPECT_EQ(CurrenciesCostsHolder::ScrubWhip360EnergyCost(0), 4);
     EXPECT_EQ(CurrenciesCostsHolder::ScrubWhip360EnergyCost(1), 4);  // a whip costs what a scrub costs
     EXPECT_EQ(CurrenciesCostsHolder::ScrubWhip360EnergyCost(2), 12);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
 #include "src/account/economy/CurrenciesCostsHolder.h"
@@ -30,7 +31,10 @@ protected:
         engine::RuntimeSettings settings;
         settings.persistentDataPath = folder_.string();
         runtime_ = std::make_unique<engine::Runtime>(settings);
-        CurrenciesCostsHolder::SetTuning(&tuning);
+        tuningHost_ = engine::GameObject::Create("Tuning");
+        tuningHost_->SetActive(false);  // not woken: holds only what the test gives it
+        tuning_ = tuningHost_->AddComponent<LoadedParameters>();
+        CurrenciesCostsHolder::SetTuning(tuning_);
     }
     void TearDown() override {
         CurrenciesCostsHolder::SetTuning(nullptr);
@@ -39,7 +43,10 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    LoadedParameters tuning;
+    engine::GameObject* tuningHost_ = nullptr;
+    LoadedParameters* tuning_ = nullptr;
+    // The records the costs are read from.
+    LoadedParameters& tuning() { return *tuning_; }
     std::filesystem::path folder_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

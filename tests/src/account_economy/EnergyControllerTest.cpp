@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "src/account/currency/Currency.h"
 #include "src/account/economy/EnergyController.h"
@@ -36,18 +37,27 @@ protected:
         energy->set_MaxValue(100);
     }
     void TearDown() override {
+        if (host) engine::Object::DestroyImmediate(host);
         energy.reset();
         fake.reset();
         gems.reset();
         coins.reset();
         EconomyFixture::TearDown();
     }
-    std::unique_ptr<EnergyController> Make(bool practice) {
-        return std::make_unique<EnergyController>(
+    // The scene's only controller (an earlier one goes first), woken on an object of its own.
+    EnergyController* Make(bool practice, bool dev = false, IEnergyView* lockView = nullptr) {
+        if (host) engine::Object::DestroyImmediate(host);
+        host = engine::GameObject::Create("Energy");
+        host->SetActive(false);
+        auto* controller = host->AddComponent<EnergyController>(
             [this] { return EnergyController::Accounts{energy.get(), fake.get(), gems.get()}; },
-            [practice] { return practice; }, &view);
+            [practice] { return practice; }, lockView ? lockView : &view);
+        controller->devMode = dev;
+        host->SetActive(true);
+        return controller;
     }
 
+    engine::GameObject* host = nullptr;
     std::map<std::string, int> uploads;
     LockView view;
     std::unique_ptr<Currency> energy, fake, gems, coins;
@@ -55,8 +65,7 @@ protected:
 };
 
 TEST_F(EnergyControllerTest, PracticeChargesTheSubstituteAccount) {
-    auto controller = Make(true);
-    controller->Awake();
+    auto* controller = Make(true);
     EXPECT_EQ(fake->MaxValue(), 100);
     EXPECT_EQ(fake->Value(), 100);
     controller->ScrubWhipHalfDone(0);
@@ -67,8 +76,7 @@ TEST_F(EnergyControllerTest, PracticeChargesTheSubstituteAccount) {
 }
 
 TEST_F(EnergyControllerTest, ChargesAndTheLock) {
-    auto controller = Make(false);
-    controller->Awake();
+    auto* controller = Make(false);
     float shown = -1;
     controller->_energyValueEvent.Add([&](float v) { shown = v; });
     EXPECT_TRUE(controller->IsEnough());  // 10 - 10 >= 0
@@ -84,9 +92,7 @@ TEST_F(EnergyControllerTest, ChargesAndTheLock) {
     controller->RaceFinished(false);
     EXPECT_EQ(energy->Value(), 25);
 
-    auto dev = Make(true);
-    dev->devMode = true;
-    dev->Awake();
+    auto* dev = Make(true, true);
     EXPECT_FALSE(dev->isFakeEnergy().has_value());  // not checked when it wakes
     dev->ScrubWhipHalfDone(0);
     EXPECT_EQ(dev->Energy(), fake.get());  // checked on first use
@@ -94,8 +100,7 @@ TEST_F(EnergyControllerTest, ChargesAndTheLock) {
 }
 
 TEST_F(EnergyControllerTest, RefillByGems) {
-    auto controller = Make(false);
-    controller->Awake();
+    auto* controller = Make(false);
     gems->set_Value(9);
     EXPECT_FALSE(controller->RefillEnergyByGems());
     EXPECT_EQ(energy->Value(), 10);
@@ -112,17 +117,19 @@ TEST_F(EnergyControllerTest, RefillByGems) {
 }
 
 TEST_F(EnergyControllerTest, FirstCoinsOncePerInstallAndPacksClampToCapacity) {
-    IncreaseCurrency grants([this](CurrencyType type) -> Currency* {
-        return type == CurrencyType::Coins ? coins.get() : type == CurrencyType::Energy ? energy.get() : nullptr;
-    });
+    auto* grants = engine::GameObject::Create("Grants")->AddComponent<IncreaseCurrency>(
+        [this](CurrencyType type) -> Currency* {
+            return type == CurrencyType::Coins ? coins.get() : type == CurrencyType::Energy ? energy.get() : nullptr;
+        });
+    EXPECT_EQ(IncreaseCurrency::Instance(), grants);
     EXPECT_FALSE(IncreaseCurrency::IsFirstCoinsAdded());
-    EXPECT_TRUE(grants.FirstEnterAddCoins());
-    EXPECT_FALSE(grants.FirstEnterAddCoins());
+    EXPECT_TRUE(grants->FirstEnterAddCoins());
+    EXPECT_FALSE(grants->FirstEnterAddCoins());
     EXPECT_EQ(coins->Value(), 1000);
     EXPECT_TRUE(IncreaseCurrency::IsFirstCoinsAdded());
 
     energy->set_Value(95);
-    grants.BoughtEnergyPack(0);
+    grants->BoughtEnergyPack(0);
     EXPECT_EQ(energy->Value(), 100);
 }
 

@@ -94,7 +94,7 @@ TEST_F(RefillManagerTest, BookkeepingCancelsAboveTheLargestCostAndKeepsARunningT
     bookkeeping.FuelValueChanged("20");  // a running target stays
     EXPECT_EQ(Store::GetString("FuelRefillTimer"), std::to_string(clock.now - 5000 + 600'000));
 
-    tuning.TakeOverText(R"({"MXGeneral": {"EnergyRefillTime": 130}})");
+    tuning().TakeOverText(R"({"MXGeneral": {"EnergyRefillTime": 130}})");
     EXPECT_FLOAT_EQ(RefillValues::GetRefillTimeByCurrencyType(CurrencyType::Energy), 2.0f);
     bookkeeping.EnergyValueChanged("10");
     EXPECT_EQ(Store::GetString("EnergyRefillTimer"), std::to_string(clock.now + 120'000));

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "src/content/download/LoadersQueue.h"
+#include "src/content/holders/LoadedMainJson.h"
+#include "src/content/holders/ServerTextsDTO.h"
 #include "src/content/tuning/LoadedParameters.h"
 #include "src/content/tuning/LoadedParametersTuningSource.h"
+#include "src/content/tuning/TuningInstall.h"
+#include "src/frame/ContentEvents.h"
+#include "src/frame/EventManager.h"
+#include "tests/src/content_holders/HoldersFixture.h"
 
-namespace mx {
+namespace mx::test {
 namespace {
 
 constexpr const char* kFile = R"({
@@ -14,26 +24,32 @@ constexpr const char* kFile = R"({
     {"Id": "1975", "SuspFrontSpring": 785, "MassRider": 90}
   ]})";
 
-class LoadedParametersTest : public ::testing::Test {
+// The holder of the running engine, woken on the shipped copy kFile.
+class LoadedParametersTest : public HoldersFixture {
 protected:
-    void SetUp() override { holder.TakeOverText(kFile); }
-    LoadedParameters holder;
+    void SetUp() override {
+        HoldersFixture::SetUp();
+        Write(shipped_, "json/mx_parameters.json", kFile);
+    }
+    LoadedParameters& Holder() { return *LoadedParameters::Instance(); }
 };
 
 TEST_F(LoadedParametersTest, TypedGettersTreatMissingAndZeroAsAbsent) {
+    LoadedParameters& holder = Holder();
     EXPECT_EQ(holder.EnergyRefillTime(), 450);
     EXPECT_EQ(holder.FuelRefillTime(), 600);  // missing
     EXPECT_EQ(holder.FuelByRaceMX(), 25);     // 0 in the file
     EXPECT_EQ(holder.FuelByRaceSX_p(), 20);
     EXPECT_EQ(holder.EnergyByScrub(), 10);
 
-    LoadedParameters empty;  // nothing read yet
-    EXPECT_EQ(empty.EnergyRefillTime(), 600);
-    EXPECT_EQ(empty.FuelByRaceFMX_m(), 25);
+    const LoadedParameters::ServerParameters empty;  // nothing read
+    EXPECT_EQ(LoadedParameters::EnergyRefillTime(empty), 600);
+    EXPECT_EQ(LoadedParameters::FuelByRaceFMX_m(empty), 25);
     EXPECT_FALSE(empty.GetGeneralValueByName("MaxSpeed").has_value());
 }
 
 TEST_F(LoadedParametersTest, ByNameLookupsKeepPresentZeros) {
+    LoadedParameters& holder = Holder();
     auto speed = holder.GetGeneralValueByName("MaxSpeed");
     ASSERT_TRUE(speed && std::holds_alternative<float>(*speed));
     EXPECT_FLOAT_EQ(std::get<float>(*speed), 80.5f);
@@ -47,6 +63,7 @@ TEST_F(LoadedParametersTest, ByNameLookupsKeepPresentZeros) {
 }
 
 TEST_F(LoadedParametersTest, BikeLookups) {
+    LoadedParameters& holder = Holder();
     ASSERT_NE(holder.GetVehicleContainer(""), nullptr);
     EXPECT_EQ(holder.GetVehicleContainer("")->Id, "1970");
     EXPECT_EQ(holder.GetVehicleContainer("1975")->Id, "1975");
@@ -65,20 +82,25 @@ TEST_F(LoadedParametersTest, BikeLookups) {
     EXPECT_TRUE(riding.GetGeneralValueByName("MaxSpeed").has_value());
 }
 
-TEST_F(LoadedParametersTest, TakeOverReplacesRecordsAndRaisesUpdated) {
+TEST_F(LoadedParametersTest, TakesOverOnlyTuningRootsAndRaisesUpdatedOncePerTakeOver) {
+    LoadedParameters& holder = Holder();
     int updated = 0;
     holder.OnUpdated.Add([&] { ++updated; });
     auto keptBike = holder.GetVehicleContainer("1975");
 
     {
         engine::LogCapture log;
-        holder.TakeOverText("not json");  // ignored, records stay
-        holder.TakeOver(std::nullopt);
+        ServerTextsDTO otherFile;
+        EventManager::Instance().Invoke(LoadServerSuccess(&otherFile));
+        EventManager::Instance().Invoke(LoadServerSuccess(nullptr));  // a file that did not read
+        holder.TakeOverText("not json");
     }
     EXPECT_EQ(updated, 0);
     EXPECT_EQ(holder.EnergyRefillTime(), 450);
 
-    holder.TakeOverText(R"({"MXGeneral": {"FuelRefillTime": 900}})");
+    auto root = LoadedParameters::ServerParameters::FromJsonText(R"({"MXGeneral": {"FuelRefillTime": 900}})");
+    ASSERT_TRUE(root);
+    EventManager::Instance().Invoke(LoadServerSuccess(&*root));
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(holder.FuelRefillTime(), 900);
     EXPECT_EQ(holder.EnergyRefillTime(), 600);
@@ -90,5 +112,55 @@ TEST_F(LoadedParametersTest, TakeOverReplacesRecordsAndRaisesUpdated) {
     EXPECT_FLOAT_EQ(keptBike->SuspFrontSpring, 785.0f);
 }
 
+TEST_F(LoadedParametersTest, WakePrefersTheEarlierDownloadAndALaterCopyDestroysItself) {
+    Write(persistent_, "json/mx_parameters.json", R"({"MXGeneral": {"FuelRefillTime": 300}})");
+    LoadedParameters& holder = Holder();
+    EXPECT_EQ(holder.FuelRefillTime(), 300);
+
+    engine::LogCapture log;
+    auto* second = engine::GameObject::Create("second")->AddComponent<LoadedParameters>();
+    (void)second;
+    runtime_->Step(0.0f);
+    EXPECT_EQ(LoadedParameters::Registered(), &holder);
+    EXPECT_EQ(LoadedParameters::Instance(), &holder);
+    EXPECT_EQ(holder.FuelRefillTime(), 300);
+}
+
+TEST_F(LoadedParametersTest, DownloadQueuesTheHoldersLoaderInItsGroup) {
+    LoadedParameters& holder = Holder();
+    EXPECT_EQ(holder.LoaderName(), "mx_parameters");
+    holder.Download();
+    EXPECT_TRUE(LoadersQueue::Instance()->Contains("mx_parameters", "main2"));
+}
+
+// The version list of a content update names a newer tuning file: the install hooked the holder in,
+// the queue fetches the file, and the next read of a value sees it without anyone being told.
+class TuningDownloadTest : public HoldersFixture {
+protected:
+    void SetUp() override {
+        HoldersFixture::SetUp();
+        const char* list = R"({"Debug":0,"Jsons":[{"Id":2,"Name":"mx_parameters","LoadGroup":"main2","Version":%d}]})";
+        char text[256];
+        std::snprintf(text, sizeof text, list, 1);
+        Write(shipped_, "json/mx_main_json.json", text);
+        Write(shipped_, "json/mx_parameters.json", R"({"MXGeneral": {"FuelRefillTime": 600}})");
+        std::snprintf(text, sizeof text, list, 2);
+        Write(content_, "json/mx_main_json.json", text);
+        Write(content_, "json/mx_parameters.json", R"({"MXGeneral": {"FuelRefillTime": 900}})");
+        StartBackend(content_);
+        TuningInstall::ProvideHolder();
+    }
+};
+
+TEST_F(TuningDownloadTest, ANewerFileReachesTheGettersThroughTheVersionList) {
+    LoadedParameters& holder = *LoadedParameters::Instance();
+    EXPECT_EQ(holder.FuelRefillTime(), 600);
+    LoadedMainJson::Instance();
+    LoadersQueue::Instance()->MenuSceneLoad();
+    ASSERT_TRUE(Pump([&] { return holder.FuelRefillTime() == 900; }));
+    ASSERT_TRUE(Pump([&] { return LoadedMainJson::Registered()->Local().GetNotUpdatedNames().empty(); }));
+    EXPECT_TRUE(std::filesystem::exists(persistent_ / "json/mx_parameters.json"));
+}
+
 }  // namespace
-}  // namespace mx
+}  // namespace mx::test
