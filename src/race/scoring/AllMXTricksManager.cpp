@@ -1,35 +1,55 @@
 #include "src/race/scoring/AllMXTricksManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bundles/TextAsset.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
-#include "engine/json/JsonRecord.h"
-#include "engine/json/JsonText.h"
+#include "src/account/economy/BoughtCommands.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/Helper.h"
+#include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 
 namespace mx {
 
-MX_JSON_RECORD(AllMXTricksManager::SimpleTierData, Name, Cost, CostCategory, Bought)
-MX_JSON_RECORD(AllMXTricksManager::SimpleTrickData, Name, Cost, CostCategory, Bought, Score, FlowPoints,
-               ExecutionPoints, StylePoints, DifficultyPoints, VarietyPoints, Category)
-
 AllMXTricksManager* AllMXTricksManager::instance_ = nullptr;
 
-AllMXTricksManager::TrickData AllMXTricksManager::SimpleTrickData::ToTrickData() const {
-  TrickData d;
-  d.Name = Name;
-  d.Cost = Cost;
-  d.CostCategory = CostCategory;
-  d.Bought = Bought;
-  d.Score = Score;
-  d.FlowPoints = FlowPoints;
-  d.ExecutionPoints = ExecutionPoints;
-  d.StylePoints = StylePoints;
-  d.DifficultyPoints = DifficultyPoints;
-  d.VarietyPoints = VarietyPoints;
-  d.Category = Category;
+std::unique_ptr<BoughtNamespace::BoughtData> AllMXTricksManager::SimpleTierData::ToObscured() const {
+  auto d = std::make_unique<TierData>();
+  CopyTo(*d);
+  return d;
+}
+
+void AllMXTricksManager::SimpleTrickData::Read(const nlohmann::json& record) {
+  SimpleBoughtData::Read(record);
+  if (!record.is_object()) return;
+  auto readInt = [&](const char* key, int& field) {
+    if (auto it = record.find(key); it != record.end()) field = Helper::ExtIntParse(*it);
+  };
+  readInt("Score", Score);
+  readInt("FlowPoints", FlowPoints);
+  readInt("ExecutionPoints", ExecutionPoints);
+  readInt("StylePoints", StylePoints);
+  readInt("DifficultyPoints", DifficultyPoints);
+  readInt("VarietyPoints", VarietyPoints);
+  readInt("Category", Category);
+}
+
+std::unique_ptr<BoughtNamespace::BoughtData> AllMXTricksManager::SimpleTrickData::ToObscured() const {
+  auto d = std::make_unique<TrickData>();
+  CopyTo(*d);
+  d->Score = Score;
+  d->FlowPoints = FlowPoints;
+  d->ExecutionPoints = ExecutionPoints;
+  d->StylePoints = StylePoints;
+  d->DifficultyPoints = DifficultyPoints;
+  d->VarietyPoints = VarietyPoints;
+  d->Category = Category;
   return d;
 }
 
@@ -40,35 +60,55 @@ AllMXTricksManager* AllMXTricksManager::Instance() {
 
 namespace {
 
-// Stored bought flags win over the text's own.
-template <class Simple>
-void ApplyStoredBought(std::vector<Simple>& records, std::string (*key)(std::string_view)) {
-  for (auto& r : records) {
-    const std::string k = key(r.Name);
-    if (PrefsHelper::HasKey(k)) r.Bought = PrefsHelper::GetInt(k);
+// The economy's loader answers an empty list for a text it cannot decode; the catalogue must tell
+// that apart from an empty catalogue, since a broken text keeps the list the scene set.
+template <class T, class TJson>
+std::optional<std::vector<T>> LoadCatalogue(std::string_view text, std::string (*key)(std::string_view)) {
+  const nlohmann::json list = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (list.is_discarded() || !list.is_array()) {
+    engine::Debug::LogError("Trick catalogue text does not decode as a list; the scene's list stays");
+    return std::nullopt;
   }
+  auto records = BoughtNamespace::BoughtCommands::LoadBoughtData<T, TJson>(
+      text, [key](const std::string& name) { return key(name); });
+  std::vector<T> out;
+  out.reserve(records.size());
+  for (const auto& r : records) out.push_back(*r);
+  return out;
+}
+
+// Marks the first item of that name owned and queues its key for the profile's upload.
+template <class T>
+bool MarkBought(std::vector<T>& items, std::string_view name, std::string (*key)(std::string_view)) {
+  auto it = std::find_if(items.begin(), items.end(), [&](const T& item) { return item.Name == name; });
+  if (it == items.end() || it->IsBought()) return false;
+  it->Bought = 1;
+  const std::string storedKey = key(name);
+  PrefsHelper::SetInt(storedKey, 1);
+  if (auto* profile = AllServices::Container().Single<IProfilePrefsSync>()) {
+    profile->UpdateBoughtPrefs(storedKey);
+  } else {
+    engine::Debug::LogWarning("No profile to queue the bought item " + storedKey + " for upload");
+  }
+  return true;
 }
 
 }  // namespace
 
 std::optional<std::vector<AllMXTricksManager::TrickData>> AllMXTricksManager::LoadTricks(std::string_view json) {
-  auto simple = engine::json::JsonText::FromJson<std::vector<SimpleTrickData>>(json);
-  if (!simple) return std::nullopt;
-  ApplyStoredBought(*simple, &PrefsKeys::GetTrickBought);
-  std::vector<TrickData> out;
-  out.reserve(simple->size());
-  for (const auto& s : *simple) out.push_back(s.ToTrickData());
-  return out;
+  return LoadCatalogue<TrickData, SimpleTrickData>(json, &PrefsKeys::GetTrickBought);
 }
 
 std::optional<std::vector<AllMXTricksManager::TierData>> AllMXTricksManager::LoadTiers(std::string_view json) {
-  auto simple = engine::json::JsonText::FromJson<std::vector<SimpleTierData>>(json);
-  if (!simple) return std::nullopt;
-  ApplyStoredBought(*simple, &PrefsKeys::GetTierBought);
-  std::vector<TierData> out;
-  out.reserve(simple->size());
-  for (const auto& s : *simple) out.push_back(s.ToTierData());
-  return out;
+  return LoadCatalogue<TierData, SimpleTierData>(json, &PrefsKeys::GetTierBought);
+}
+
+bool AllMXTricksManager::SetTierBought(std::string_view name) {
+  return MarkBought(_tiers, name, &PrefsKeys::GetTierBought);
+}
+
+bool AllMXTricksManager::SetTrickBought(std::string_view name) {
+  return MarkBought(_tricks, name, &PrefsKeys::GetTrickBought);
 }
 
 void AllMXTricksManager::Awake() {

@@ -2,6 +2,8 @@
 // The scene's trick and tier catalogue: every name the scoring knows with its points and bought
 // state, and the tiers that group the animated air tricks by eight. Read from two JSON text assets
 // when the component wakes; bought flags are taken from the stored "<name>_Bought" preferences.
+// Entries and tiers are the economy's bought records, so the trick shop and the profile sync read
+// and set them like every other bought item.
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "src/account/economy/BoughtData.h"
+#include "src/account/economy/SimpleBoughtData.h"
 
 namespace engine {
 class TextAsset;
@@ -29,16 +33,11 @@ class AllMXTricksManager : public engine::MonoBehaviour {
   static constexpr const char* CurrentWhipKey = "CurrentWhip";
   static constexpr const char* Current360Key = "Current360";
 
-  // Bought state of an item bought with coins (CostCategory other than 1) or gems (1).
-  struct TierData {
-    std::string Name;
-    int Cost = 0;
-    int CostCategory = 0;
-    int Bought = 0;
-    bool IsBought() const { return Bought == 1; }
-  };
+  // A catalogue tier: its price and whether the player owns it.
+  struct TierData : BoughtNamespace::BoughtData {};
 
-  struct TrickData : TierData {
+  // A catalogue entry: price, owned state, score, the five judging criteria and its category.
+  struct TrickData : BoughtNamespace::BoughtData {
     int Score = 0;
     int FlowPoints = 0;
     int ExecutionPoints = 0;
@@ -49,14 +48,10 @@ class AllMXTricksManager : public engine::MonoBehaviour {
   };
 
   // The plain records of the catalogue texts; their conversion copies every field.
-  struct SimpleTierData {
-    std::string Name;
-    int Cost = 0;
-    int CostCategory = 0;
-    int Bought = 0;
-    TierData ToTierData() const { return TierData{Name, Cost, CostCategory, Bought}; }
+  struct SimpleTierData : BoughtNamespace::SimpleBoughtData {
+    std::unique_ptr<BoughtNamespace::BoughtData> ToObscured() const override;
   };
-  struct SimpleTrickData : SimpleTierData {
+  struct SimpleTrickData : BoughtNamespace::SimpleBoughtData {
     int Score = 0;
     int FlowPoints = 0;
     int ExecutionPoints = 0;
@@ -64,7 +59,8 @@ class AllMXTricksManager : public engine::MonoBehaviour {
     int DifficultyPoints = 0;
     int VarietyPoints = 0;
     int Category = 0;
-    TrickData ToTrickData() const;
+    void Read(const nlohmann::json& record) override;
+    std::unique_ptr<BoughtNamespace::BoughtData> ToObscured() const override;
   };
 
   // The registered catalogue, else the first one found in the scene; null when there is none.
@@ -89,8 +85,15 @@ class AllMXTricksManager : public engine::MonoBehaviour {
   bool CheckTier(int index) const;
   bool CheckTrick(int index) const;
 
+  // Purchases and the profile sync's unlocks: false when no entry has the name or it is owned
+  // already; otherwise it becomes owned, 1 is stored under its "<name>_Bought" key, the key joins
+  // the profile's bought set, and the answer is true.
+  bool SetTierBought(std::string_view name);
+  bool SetTrickBought(std::string_view name);
+
   // Decode a catalogue text (a JSON array of records); each record's Bought is replaced by the
-  // stored preference of its item when one exists. Text that cannot be decoded yields nothing.
+  // stored preference of its item when one exists. Text that cannot be decoded yields nothing
+  // (logged), so the caller keeps what it had.
   static std::optional<std::vector<TrickData>> LoadTricks(std::string_view json);
   static std::optional<std::vector<TierData>> LoadTiers(std::string_view json);
 

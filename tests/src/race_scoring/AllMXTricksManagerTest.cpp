@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "engine/bundles/TextAsset.h"
+#include "engine/core/LogCapture.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/ScoreController.h"
@@ -135,6 +138,65 @@ TEST_F(CatalogueTest, UndecodableTextKeepsTheSceneList) {
   go->SetActive(true);
   ASSERT_EQ(c->Tricks().size(), 1u);
   EXPECT_EQ(c->Tricks()[0].Name, "Kept");
+}
+
+// The bought keys the catalogue hands to the profile for upload.
+class RecordingProfile final : public IProfilePrefsSync {
+ public:
+  void UpdateBoughtPrefs(const std::string& key) override { boughtKeys.push_back(key); }
+  void SaveToServer() override {}
+  std::vector<std::string> boughtKeys;
+};
+
+class BoughtTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    AllServices::Container().RegisterSingle<IProfilePrefsSync>(profile);
+  }
+  void TearDown() override {
+    AllServices::Container().RegisterSingle<IProfilePrefsSync>(nullptr);
+    CatalogueTest::TearDown();
+  }
+  std::shared_ptr<RecordingProfile> profile = std::make_shared<RecordingProfile>();
+};
+
+TEST_F(BoughtTest, BuyingMarksStoresAndQueuesOnlyWhatIsNew) {
+  M::TierData owned = Tier(true);
+  owned.Name = "Tier1";
+  M::TierData locked = Tier(false);
+  locked.Name = "Tier2";
+  auto* c = Catalogue({Trick("A", 4, 100, true), Trick("B", 4, 100, false)}, {owned, locked});
+
+  EXPECT_FALSE(c->SetTierBought("Tier9"));  // no such tier
+  EXPECT_FALSE(c->SetTierBought("Tier1"));  // owned already
+  EXPECT_FALSE(c->SetTrickBought("A"));
+  EXPECT_TRUE(profile->boughtKeys.empty());
+  EXPECT_FALSE(PrefsHelper::HasKey("Tier1_Bought"));
+
+  EXPECT_TRUE(c->SetTierBought("Tier2"));
+  EXPECT_TRUE(c->SetTrickBought("B"));
+  EXPECT_TRUE(c->CheckTier(1));
+  EXPECT_TRUE(c->CheckTrick(1));
+  EXPECT_EQ(PrefsHelper::GetInt("Tier2_Bought"), 1);
+  EXPECT_EQ(PrefsHelper::GetInt("B_Bought"), 1);
+  EXPECT_EQ(profile->boughtKeys, (std::vector<std::string>{"Tier2_Bought", "B_Bought"}));
+  EXPECT_FALSE(c->SetTierBought("Tier2"));  // a second purchase is no purchase
+  EXPECT_EQ(profile->boughtKeys.size(), 2u);
+
+  // The next scene's catalogue reads the purchase back from the stored key.
+  auto tiers = M::LoadTiers(R"([{"Name":"Tier1","Bought":1},{"Name":"Tier2","Bought":0}])");
+  ASSERT_TRUE(tiers);
+  EXPECT_TRUE((*tiers)[1].IsBought());
+}
+
+TEST_F(BoughtTest, WithoutAProfileThePurchaseIsStillStored) {
+  AllServices::Container().RegisterSingle<IProfilePrefsSync>(nullptr);
+  engine::LogCapture log;
+  auto* c = Catalogue({Trick("B", 4, 100, false)});
+  EXPECT_TRUE(c->SetTrickBought("B"));
+  EXPECT_EQ(PrefsHelper::GetInt("B_Bought"), 1);
+  EXPECT_TRUE(log.Contains("B_Bought"));
 }
 
 TEST_F(CatalogueTest, ShippedCatalogueFollowsTheIndexRules) {
