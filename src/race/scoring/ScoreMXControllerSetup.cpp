@@ -57,10 +57,16 @@ void ScoreMXControllerSetup::Setup() {
     return;
   }
   const std::vector<std::string> hidden = HiddenTrickNames(*catalogue);
-  IScoreLevelHost* host = levelHost;
-  score->SetupScoreController(BuildScoreTable(*catalogue), [host] { return host->LevelTargets(); }, &hidden);
+  // The targets are asked for at every commit, of whatever level this setup serves by then; once the
+  // setup is gone there are none.
+  engine::Ref<ScoreMXControllerSetup> self(this);
+  auto targets = [self]() -> ILevelTargetsPass* {
+    ScoreMXControllerSetup* s = self.Get();
+    return s != nullptr && s->levelHost != nullptr ? s->levelHost->LevelTargets() : nullptr;
+  };
+  score->SetupScoreController(BuildScoreTable(*catalogue), targets, &hidden);
   engine::Ref<ScoreController> scoreRef(score);
-  host->AddInstantiatePlayerListener([scoreRef](IInstanceCore* vehicle) {
+  levelHost->AddInstantiatePlayerListener([scoreRef](IInstanceCore* vehicle) {
     ScoreController* s = scoreRef.Get();
     if (s != nullptr && vehicle != nullptr) s->BestScore = LoadBestScore(*vehicle);
   });

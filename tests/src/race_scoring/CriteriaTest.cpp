@@ -52,12 +52,18 @@ TEST_F(CriteriaTest, OnlyCrashesKeepEveryCriterionAtZero) {
   EXPECT_TRUE(score->CompletedTricks().empty());
 }
 
+class NoTargets final : public ILevelTargetsPass {
+ public:
+  std::vector<int> CheckTargets(const TargetFigures&, std::vector<TargetTrickResults>&) override { return {}; }
+};
+
 class FakeLevel final : public IScoreLevelHost {
  public:
   ScoreController* score = nullptr;
+  ILevelTargetsPass* targets = nullptr;
   std::function<void(IInstanceCore*)> spawned;
   ScoreController* GetScoreController() override { return score; }
-  ILevelTargetsPass* LevelTargets() override { return nullptr; }
+  ILevelTargetsPass* LevelTargets() override { return targets; }
   void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> l) override { spawned = std::move(l); }
 };
 
@@ -74,12 +80,19 @@ TEST_F(CriteriaTest, SetupBuildsTheTableFromTheCatalogueAndLoadsTheBestScore) {
   EXPECT_EQ(score->TricksScore[2].trick, "Backflip");
   EXPECT_EQ(score->TricksScore[2].stylePoints, 4);
   EXPECT_EQ(score->_ignoreViewTricks, std::vector<std::string>{"Scrub"});
-  EXPECT_FALSE(score->GetLevelTargets == nullptr);
+  // The level's targets are asked for when a jump commits, not when the setup ran.
+  ASSERT_TRUE(score->GetLevelTargets);
+  EXPECT_EQ(score->GetLevelTargets(), nullptr);
+  NoTargets later;
+  level.targets = &later;
+  EXPECT_EQ(score->GetLevelTargets(), &later);
 
   PrefsHelper::SetInt("BestScore_CoreMX", 900);
   ASSERT_TRUE(level.spawned);
   level.spawned(&vehicle);
   EXPECT_EQ(score->BestScore, 900);
+  engine::Object::DestroyImmediate(setup->gameObject());
+  EXPECT_EQ(score->GetLevelTargets(), nullptr);  // no setup, no level to ask
 }
 
 TEST_F(CriteriaTest, SetupStopsWithALogLineWhenAPieceIsMissing) {
