@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/json/JsonRecord.h"
 #include "src/account/economy/BoughtData.h"
 #include "src/account/economy/SimpleBoughtData.h"
 
@@ -103,5 +104,11 @@ class AllMXTricksManager : public engine::MonoBehaviour {
  private:
   static AllMXTricksManager* instance_;
 };
+
+// The JSON form of catalogue records, keys the member names in declaration order (what the
+// catalogue texts hold, and what our tools write when they build a trick list).
+MX_JSON_RECORD(AllMXTricksManager::TierData, Name, Cost, CostCategory, Bought)
+MX_JSON_RECORD(AllMXTricksManager::TrickData, Name, Cost, CostCategory, Bought, Score, FlowPoints, ExecutionPoints,
+               StylePoints, DifficultyPoints, VarietyPoints, Category)
 
 }  // namespace mx

@@ -9,6 +9,7 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
+#include "src/frame/QuorExt.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/ScoreController.h"
 #include "tests/src/race_scoring/ScoringFixture.h"
@@ -138,6 +139,28 @@ TEST_F(CatalogueTest, UndecodableTextKeepsTheSceneList) {
   go->SetActive(true);
   ASSERT_EQ(c->Tricks().size(), 1u);
   EXPECT_EQ(c->Tricks()[0].Name, "Kept");
+}
+
+TEST_F(CatalogueTest, WrittenTrickListReadsBackAsTheSameCatalogue) {
+  M::TrickData t = Trick("Superman", 4, 100, true);
+  t.Cost = 150;
+  t.CostCategory = 1;
+  t.FlowPoints = 1;
+  t.ExecutionPoints = 2;
+  t.StylePoints = 3;
+  t.DifficultyPoints = 4;
+  t.VarietyPoints = 5;
+  const std::string text = QuorExt::ToJson(std::vector<M::TrickData>{t, M::TrickData{}});
+  EXPECT_EQ(text.rfind(R"([{"Name":"Superman","Cost":150,"CostCategory":1,"Bought":1,"Score":100,)", 0), 0u) << text;
+  auto back = M::LoadTricks(text);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 2u);
+  const M::TrickData& r = (*back)[0];
+  EXPECT_EQ(std::vector<int>({r.Cost, r.CostCategory, r.Bought, r.Score, r.FlowPoints, r.ExecutionPoints,
+                              r.StylePoints, r.DifficultyPoints, r.VarietyPoints, r.Category}),
+            std::vector<int>({150, 1, 1, 100, 1, 2, 3, 4, 5, 4}));
+  EXPECT_TRUE((*back)[1].Name.empty());
+  EXPECT_EQ((*back)[1].Category, 0);
 }
 
 // The bought keys the catalogue hands to the profile for upload.
