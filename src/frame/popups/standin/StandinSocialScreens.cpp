@@ -81,8 +81,18 @@ void StandinChangeNamePopup::Apply() {
         if (auto* profile = engine::Object::FindObjectOfType<ProfileManager>()) profile->Nickname = name;
         EventManager::Instance().Invoke(ProfileChanged());
     }
+    engine::Ref<StandinChangeNamePopup> self(this);
     if (_options.ApplyCallback) _options.ApplyCallback();
-    if (_options.IsRiderSetup && accepted) Close();
+    // The callback may have closed every popup already.
+    if (self.Get() == nullptr || !_options.IsRiderSetup || !accepted) return;
+    PopupController* popups = Singleton<PopupController>::Instance();
+    if (popups == nullptr) return;
+    for (IBasePopup* open : popups->OpenedPopups()) {
+        if (open == this) {
+            Close();
+            return;
+        }
+    }
 }
 
 void StandinSocialScreens::ShowLoginToFacebook() {
