@@ -9,9 +9,13 @@
 
 namespace mx {
 
+class RefillTimer;
+
 class IRefillView {
 public:
     virtual ~IRefillView() = default;
+    // The timer this view shows (set by the timer when it initialises).
+    virtual void Init(RefillTimer* timer) { (void)timer; }
     virtual bool IsActiveInScene() const = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;

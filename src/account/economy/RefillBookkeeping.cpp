@@ -25,15 +25,15 @@ void RefillBookkeeping::ValueChanged(CurrencyType type, const std::string& value
     const int balance = Helper::ExtIntParse(std::string_view(value));
     const int largest = energy ? CurrenciesCostsHolder::MaxOfScrubWhip360_m() : CurrenciesCostsHolder::MaxOfFuelCosts();
 
+    ProfileServerCommands* commands = _commands ? _commands() : nullptr;
     if (largest < balance) {
-        if (_commands) _commands->PostCurrenciesFlush(std::string("{\"") + field + "\":0}", [](const std::string&) {});
+        if (commands) commands->PostCurrenciesFlush(std::string("{\"") + field + "\":0}", [](const std::string&) {});
         Store::SetString(key, RefillValues::Cancelled);
         return;
     }
-    if (_commands) {
-        ProfileServerCommands* commands = _commands;
+    if (commands) {
         const IUtcClock* clock = _clock;
-        _commands->GetCurrenciesFlush([commands, clock, type, field](const std::string& text) {
+        commands->GetCurrenciesFlush([commands, clock, type, field](const std::string& text) {
             const auto flush = QuorExt::FromJson<CurrencyFlush>(text);
             if (!flush || flush->GetByType(type)) return;
             commands->PostCurrenciesFlush(

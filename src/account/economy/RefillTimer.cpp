@@ -40,6 +40,7 @@ void RefillTimer::Unsubscribe() {
 }
 
 void RefillTimer::Initialize(std::optional<CurrencyFlush> flush) {
+    if (_uiItem) _uiItem->Init(this);
     _flush = std::move(flush);
     Unsubscribe();
     if (Currency* account = Account()) {

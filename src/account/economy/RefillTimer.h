@@ -41,6 +41,7 @@ public:
     std::optional<std::int64_t> Target() const { return _whenRefillShouldBeStarted; }
     bool Initialized() const { return _initialized; }
     CurrencyType Type() const { return _currencyType; }
+    IRefillView* View() const { return _uiItem; }
 
 private:
     Currency* Account() const;

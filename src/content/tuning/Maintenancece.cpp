@@ -15,7 +15,7 @@ namespace {
 bool g_listening = false;
 }
 
-void Maintenancece::Awake() {
+void Maintenancece::Listen() {
     if (g_listening) return;
     g_listening = true;
     // Not bound to this component: the check outlives the scene that started it.

@@ -18,7 +18,9 @@ public:
     static inline bool ShutDownServer = false;
 
     // Listens, for the rest of the run, to every known game-service address and asks its status.
-    void Awake() override;
+    void Awake() override { Listen(); }
+    // The same without a component: the address may be known before the first scene with one wakes.
+    static void Listen();
     static void OnGameServiceUrlRecieved(const GameServiceUrlRecieved& event);
 
     // Asks "/status" of the game service (on each known game-service address).

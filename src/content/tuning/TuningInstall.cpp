@@ -35,6 +35,8 @@ void TuningInstall::AddStartupChecks() {
 
 void TuningInstall::Install() {
     ProvideHolder();
+    // The game-service address arrives during the first scene, before the splash wakes its checks.
+    Maintenancece::Listen();
     AllServices& container = AllServices::Container();
     // These replace the stand-ins whichever install ran first.
     container.RegisterSingle<IStartupChecks>(std::shared_ptr<IStartupChecks>(std::make_shared<StartupChecks>()));

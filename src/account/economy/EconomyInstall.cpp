@@ -1,0 +1,104 @@
+#include "src/account/economy/EconomyInstall.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/account/ProfileServerCommands.h"
+#include "src/account/currency/ILowFuelEnergyPopup.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/account/economy/IRaceSceneLink.h"
+#include "src/account/economy/IRefillPopupGate.h"
+#include "src/account/economy/IUtcClock.h"
+#include "src/account/economy/LowEnergyFuelPopupOpener.h"
+#include "src/account/economy/RefillBookkeeping.h"
+#include "src/account/economy/RefillTimer.h"
+#include "src/account/economy/RefillTimersManger.h"
+#include "src/account/economy/standin/StandinEconomyGates.h"
+#include "src/account/economy/standin/StandinRaceSceneLink.h"
+#include "src/account/economy/ui/RefillUIItem.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/Loader.h"
+#include "src/content/tuning/TuningInstall.h"
+#include "src/frame/AllServices.h"
+
+namespace mx {
+
+namespace {
+
+const SystemUtcClock& Clock() {
+    static const SystemUtcClock clock;
+    return clock;
+}
+
+ITopBarSliders& Sliders() {
+    static standin::StandinTopBarSliders sliders;  // until the top bar exists
+    return sliders;
+}
+
+template <class TService, class TImpl>
+void RegisterWhenAbsent() {
+    AllServices& container = AllServices::Container();
+    if (container.Single<TService>() != nullptr) return;
+    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TImpl>()));
+}
+
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 position) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->set_sizeDelta({160, 50});
+    rect->set_anchoredPosition(position);
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->set_raycastTarget(false);
+    return text;
+}
+
+RefillUIItem* MakeView(const char* name, engine::Transform* parent, engine::Vector2 position) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->set_sizeDelta({200, 120});
+    rect->set_anchoredPosition(position);
+    auto* fill = rect->gameObject()->AddComponent<engine::Image>();
+    fill->set_type(engine::Image::Type::Filled);
+    fill->set_raycastTarget(false);
+    auto* view = rect->gameObject()->AddComponent<RefillUIItem>();
+    view->TimerText = MakeText("TimerText", rect->transform(), {0, 25});
+    view->ValueText = MakeText("ValueText", rect->transform(), {0, -25});
+    view->FilledImage = fill;
+    return view;
+}
+
+}  // namespace
+
+void EconomyInstall::AddRefillTimers() {
+    engine::GameObject* canvas = engine::GameObject::Create("RefillTimers");
+    if (canvas == nullptr) return;
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    RefillUIItem* energyView = MakeView("EnergyRefill", canvas->transform(), {-120, 0});
+    RefillUIItem* fuelView = MakeView("FuelRefill", canvas->transform(), {120, 0});
+    // Woken once both timers are in place, so its wake hides both views.
+    canvas->SetActive(false);
+    auto* manager = canvas->AddComponent<RefillTimersManger>();
+    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Energy, energyView, &Sliders(), &Clock()));
+    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, fuelView, &Sliders(), &Clock()));
+    canvas->SetActive(true);
+}
+
+void EconomyInstall::Install() {
+    TuningInstall::Install();
+    AllServices& container = AllServices::Container();
+    // These replace the currency side's stand-ins whichever install ran first.
+    container.RegisterSingle<IRefillBookkeeping>(std::shared_ptr<IRefillBookkeeping>(
+        std::make_shared<RefillBookkeeping>([] { return ProfileServerCommands::Instance(); }, &Clock())));
+    container.RegisterSingle<ILowFuelEnergyPopup>(
+        std::shared_ptr<ILowFuelEnergyPopup>(std::make_shared<LowEnergyFuelPopupOpener>()));
+    RegisterWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
+    RegisterWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
+    RegisterWhenAbsent<IRaceSceneLink, standin::StandinRaceSceneLink>();
+    ContentScenes::AddToScene(Loader::MenuScene, [](engine::Scene) { AddRefillTimers(); });
+}
+
+}  // namespace mx
