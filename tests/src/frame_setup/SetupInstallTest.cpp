@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/Loader.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/PrefsKeys.h"
+#include "src/frame/order/OrderActions.h"
+#include "src/frame/order/OrderInstall.h"
+#include "src/frame/order/standin/StandinFirstRiderSetup.h"
+#include "src/frame/popups/PopupsInstall.h"
+#include "src/frame/setup/FirstRiderSetup.h"
+#include "src/frame/setup/SetupInstall.h"
+#include "src/frame/ui/PopupController.h"
+
+namespace mx::test {
+namespace {
+
+// The game's menu scene with the setup installed, played by the script from the rider setup state.
+class SetupInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("mx_setup_install_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        engine::RuntimeSettings settings;
+        settings.persistentDataPath = folder_.string();
+        settings.logToConsole = false;
+        settings.frameDeltaTime = 1.0f / 16.0f;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        OrderActions::ResetRunState();
+        ContentScenes::ClearAddedParts();
+        OrderInstall::Install();
+        PopupsInstall::Install();
+        SetupInstall::Install();
+        ContentScenes::Register();
+        Singleton<PopupController>::Instance();
+    }
+
+    void TearDown() override {
+        SetupInstall::UseScript({});
+        ContentScenes::ClearAddedParts();
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        OrderActions::ResetRunState();
+        std::filesystem::remove_all(folder_);
+    }
+
+    OrderActions* VisitMenu() {
+        engine::SceneManager::LoadScene(Loader::MenuScene);
+        runtime_->Step();
+        return OrderActions::Instance();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(SetupInstallTest, TheScriptedPlayerTakesTheMenusOwnSetupToComplete) {
+    const std::filesystem::path script = folder_ / "rider_setup.json";
+    std::ofstream(script) << R"({"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Vega", "buttpatch": 3})";
+    SetupInstall::UseScript(script);
+
+    OrderActions* order = VisitMenu();
+    ASSERT_NE(order, nullptr);
+    EXPECT_NE(dynamic_cast<FirstRiderSetup*>(order->_riderSetup.Get()), nullptr);
+    EXPECT_EQ(order->gameObject()->GetComponent<standin::StandinFirstRiderSetup>(), nullptr);
+
+    order->StartGameState.ChangeState(OrderActions::Conditions::RiderSetup);
+    runtime_->RunUntil([] { return OrderActions::IsCompleted(); }, 5.0f);
+    EXPECT_TRUE(OrderActions::IsCompleted());
+    EXPECT_EQ(PrefsHelper::GetInt(PrefsKeys::IsRiderSetup), 1);
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::NicknameKey), "Rider07");
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyName), "Vega");
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyNo), "7");
+}
+
+TEST_F(SetupInstallTest, WithoutAScriptTheSetupWaitsOnItsQuestion) {
+    OrderActions* order = VisitMenu();
+    order->StartGameState.ChangeState(OrderActions::Conditions::RiderSetup);
+    runtime_->RunFor(2.0f);
+    EXPECT_FALSE(OrderActions::IsCompleted());
+    EXPECT_EQ(Singleton<PopupController>::Instance()->OpenedCount(), 1);
+}
+
+}  // namespace
+}  // namespace mx::test
