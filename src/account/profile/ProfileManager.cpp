@@ -89,9 +89,7 @@ void ProfileManager::Awake() {
     _live[GetInstanceID()] = this;
     AllServices::Container().RegisterSingle<IOrderProfile>(this);
     SetNicknames();
-    if (ILoginSync* sync = LoginSync()) {
-        Guarded("Profile: loading the statistics", [&] { sync->LoadStats(*this); });
-    }
+    Guarded("Profile: loading the statistics", [&] { _playerStats.UpdateFromPrefs(); });
     RequestServicesList();
     engine::Ref<ProfileManager> self(this);
     StartCoroutine(GeoCountry::GetGeoData([self](const GeoData& data) {
@@ -532,6 +530,7 @@ void ProfileManager::set_IsAutorizationProcess(bool value) {
     _isAutorizationProcess = value;
     if (!value) return;
     ++_processStarts;
+    _resyncPasses = 0;
     if (IProfileSocial* social = Social()) social->FBAwaitInitiated();
     _isSyncEnded = false;
     EventManager::Instance().Invoke(AutorizationProcessStarted());
@@ -568,6 +567,7 @@ void ProfileManager::CheckResyncProfile() {
     if (!_isResyncProfile) return;
     engine::Debug::Log("CheckResyncProfile");
     _isResyncProfile = false;
+    ++_resyncPasses;
     // No new authorization: the second sync runs with the token of the last one.
     StartCoroutine(AwaitGSList());
 }
@@ -632,14 +632,6 @@ void ProfileManager::StartSync() {
         return;
     }
     StartCoroutine(sync->SyncProfile(engine::Ref<ProfileManager>(this)));
-}
-
-void ProfileManager::UpdateBoughtPrefs(const std::string& key) {
-    if (ILoginSync* sync = LoginSync()) sync->UpdateBoughtPrefs(key);
-}
-
-void ProfileManager::SaveToServer() {
-    if (ILoginSync* sync = LoginSync()) sync->SaveToServer();
 }
 
 // ---------------------------------------------------------------- news

@@ -14,6 +14,9 @@
 #include "src/account/NewsArray.h"
 #include "src/account/ProfileResponse.h"
 #include "src/account/profile/LoginPoppupType.h"
+#include "src/account/profile/PendingReplies.h"
+#include "src/account/profile/PlayerStats.h"
+#include "src/account/profile/ProfilePreferences.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/Singleton.h"
@@ -23,16 +26,22 @@ namespace mx {
 
 class ILoginSync;
 class IProfileSocial;
+class ICustomiztionController;
 
 // The player's account session with the backend for the whole run: the install's identity (device id,
 // device hash, social hash), the nickname and the country; the game-service address from the service
 // list; the device and social authorizations and the links of Facebook, Apple and Google accounts; and,
 // after each successful authorization, the profile download that starts the login sync.
 //
+// It also keeps the player's statistics and the two synced preference sets (the profile set of settings
+// and customization choices, the bought set of bought items) with their uploads, and compares them
+// with the server's copy for the login sync (ProfileManagerPreferences.cpp).
+//
 // Credentials: "DeviceHash" and "SocHash" live in the engine's secure storage; neither they, the access
-// token nor a reply's user record is written to the log. The login sync, the statistics and the synced
-// sets come from ILoginSync, the social screens and sign-in wrappers from IProfileSocial, the scene
-// loader from IMenuSceneLoader, all looked up in the service container when needed.
+// token nor a reply's user record is written to the log. The login sync's routine comes from
+// ILoginSync, the social screens and sign-in wrappers from IProfileSocial, the scene loader from
+// IMenuSceneLoader, the menu objects the sets are built from (customization, garage, tricks, levels,
+// animations) from their interfaces, all looked up in the service container when needed.
 //
 // Tells the rest of the game through the bus (ProfileChanged, AutorizationProcessStarted,
 // AutorizationProcessComplete), its component events, and the start-game order (ProfileAutorizeComplete
@@ -110,9 +119,50 @@ public:
     // Waits for the game-service address, downloads the profile and starts the login sync.
     engine::Routine AwaitGSList();
 
-    // ---- IProfilePrefsSync, handed on to the synced sets ----
+    // The pass of the login sync now running: 1 after an authorization, one more for each resync that
+    // followed it. The sync completes at kMaxSyncPasses even when the server still differs.
+    int SyncPass() const { return _resyncPasses + 1; }
+    static constexpr int kMaxSyncPasses = 3;
+
+    // ---- synced preferences and uploads ----
+    using TextCallback = std::function<void(const std::string&)>;
+    // The six integer settings sent with every full preferences upload while they are stored.
+    static constexpr const char* kSyncedIntKeys[6] = {"BestScore_CoreMX", "prefs01FlipInput", "SenseValue",
+                                                      "StableValue",      "FMXMXMode",        "LastTutorial"};
+
+    // Records choices in the profile set (not yet uploaded).
+    void UpdatePrefs(const Preference& pref);
+    void UpdatePrefs(const std::vector<Preference>& prefs);
+    // IProfilePrefsSync: records a bought key in the bought set; uploads the profile, then the
+    // preferences.
     void UpdateBoughtPrefs(const std::string& key) override;
     void SaveToServer() override;
+    // POST "/preferences" of the not yet uploaded bought entries and, unless isOnlyBought, of the six
+    // integer settings and the not yet uploaded profile entries. Only a successful reply marks the sent
+    // entries uploaded (those whose value is still the sent one); the callback gets every reply's text.
+    void UploadPreferences(TextCallback callback, bool isOnlyBought);
+    // POST "/profile" with the nicknames and the geolocation's country and city; when the lookup
+    // fails, without them. The callback gets the reply's text.
+    void UploadProfile(TextCallback callback);
+    // Stores both names (nothing as empty text), uploads the profile when asked, raises ProfileChanged.
+    void EditNicknames(std::optional<std::string> nickname, std::optional<std::string> inst, bool isUpload);
+    // Rebuild the sets from the local state; every entry is then not yet uploaded.
+    void SetupProfilePrefs();
+    void SetupBoughtPrefs();
+    // Developer check of the leaderboard endpoints.
+    void DownloadLeaderboard();
+
+    // ---- comparison with the server's preferences (the login sync) ----
+    // Writes the server's values of the known keys to the store; true when anything changed locally.
+    bool SetPlayerPrefs(const std::vector<Preference>& serverPrefs);
+    void SetIntPref(bool& needReload, PreferenceTable& table, const std::string& key);
+    void SetFloatPref(bool& needReload, PreferenceTable& table, const std::string& key);
+    void SetStringPref(bool& needReload, PreferenceTable& table, const std::string& key);
+    void SetPreferences(bool& needReload, PreferenceTable& table, const std::vector<Preference>& prefs);
+    void SyncCustomizeBought(bool& hasChanged, PreferenceTable& table, ICustomiztionController& controller);
+
+    mx::PlayerStats& PlayerStats() { return _playerStats; }
+    const mx::PlayerStats& PlayerStats() const { return _playerStats; }
 
     std::string Country;
     std::string Nickname = "Guest00000";
@@ -128,6 +178,9 @@ public:
     bool IsCustomizersUpdated = true;
     // The login sync's readiness poll interval, seconds.
     float _wait = 0.3f;
+    // The profile set and the bought set.
+    ProfilePreferences _profilePrefs;
+    ProfilePreferences _boughtPrefs;
 
 private:
     enum class Network { Facebook, Apple, Google };
@@ -161,6 +214,9 @@ private:
     void StartSync();
     void OnNews(const std::string& text);
     void OnShowNewsReply(const std::string& text);
+    engine::Routine UploadProfileRoutine(TextCallback callback);
+    void OnPreferencesReply(const std::string& text, const PreferenceTable& profileSent,
+                            const PreferenceTable& boughtSent, const TextCallback& callback);
 
     // The live manager of that instance id, or null once it is gone. The client's text replies reach the
     // manager this way: those callbacks capture plain values only, because GCC 12 destroys a temporary of
@@ -187,6 +243,10 @@ private:
     std::unordered_map<int, std::function<void(const std::string&)>> _profileCallbacks;
     int _profileRequests = 0;
     bool _subscribed = false;
+    int _resyncPasses = 0;
+    mx::PlayerStats _playerStats;
+    // Replies of the preference and profile uploads in flight.
+    PendingReplies _uploads;
 
     static inline std::unordered_map<int, engine::Ref<ProfileManager>> _live;
 };

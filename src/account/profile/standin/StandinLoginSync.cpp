@@ -6,8 +6,6 @@
 
 namespace mx::standin {
 
-void StandinLoginSync::LoadStats(ProfileManager&) {}
-
 engine::Routine StandinLoginSync::SyncProfile(engine::Ref<ProfileManager> manager) {
     // Decided before the first wait: the routine must not reach this object afterwards, which the
     // container may have replaced meanwhile.
@@ -25,9 +23,5 @@ engine::Routine StandinLoginSync::SyncProfile(engine::Ref<ProfileManager> manage
         profile->set_IsSyncEnded(true);
     }
 }
-
-void StandinLoginSync::UpdateBoughtPrefs(const std::string&) {}
-
-void StandinLoginSync::SaveToServer() {}
 
 }  // namespace mx::standin

@@ -11,10 +11,7 @@ namespace mx::standin {
 // (or a test) have that many passes find differences first, which reloads the menu for the resync.
 class StandinLoginSync : public ILoginSync {
 public:
-    void LoadStats(ProfileManager& manager) override;
     engine::Routine SyncProfile(engine::Ref<ProfileManager> manager) override;
-    void UpdateBoughtPrefs(const std::string& key) override;
-    void SaveToServer() override;
 
     int passesWithDifferences = 0;
     int syncs = 0;
