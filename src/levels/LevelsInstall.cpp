@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "src/frame/AllServices.h"
+#include "src/levels/MenuLevelsSync.h"
 #include "src/levels/standin/NoCurrencyAccounts.h"
 #include "src/levels/standin/NoDivisionDownloads.h"
 #include "src/levels/standin/ShippedLevelsCatalogue.h"
@@ -20,6 +21,7 @@ void LevelsInstall::Install() {
     if (container.Single<ICurrencyAccounts>() == nullptr) {
         container.RegisterSingle<ICurrencyAccounts>(std::make_shared<standin::NoCurrencyAccounts>());
     }
+    container.RegisterSingle<ILevelMenus>(std::shared_ptr<ILevelMenus>(std::make_shared<MenuLevelsSync>()));
 }
 
 }  // namespace mx
