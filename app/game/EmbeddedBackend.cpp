@@ -48,6 +48,20 @@ bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::
   return true;
 }
 
+void EmbeddedBackend::LogRunSummary() const {
+  if (!server_) return;
+  int files = 0;
+  int syncCalls = 0;
+  for (const auto& request : server_->Requests()) {
+    if (request.path.rfind("/files/", 0) == 0 && request.status == 200) ++files;
+    if (request.path == "/profile" || request.path == "/preferences" || request.path == "/currency" ||
+        request.path == "/stats" || request.path == "/transactions/currency")
+      ++syncCalls;
+  }
+  engine::Debug::Log(engine::Str("Content files downloaded: ", files));
+  engine::Debug::Log(engine::Str("Game-service profile calls: ", syncCalls));
+}
+
 void EmbeddedBackend::Stop() {
   if (!server_) return;
   server_->Stop();

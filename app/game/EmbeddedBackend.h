@@ -25,6 +25,9 @@ class EmbeddedBackend {
   bool Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
   void Stop();
   int Port() const { return port_; }
+  // Logs how many content files the file store sent in this run ("Content files downloaded: N") and
+  // the game-service calls the login sync made.
+  void LogRunSummary() const;
 
  private:
   std::unique_ptr<backend::Backend> server_;

@@ -22,7 +22,10 @@
 #include "src/account/AccountInstall.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/currency/CurrencyInstall.h"
+#include "src/account/economy/EconomyInstall.h"
+#include "src/account/currency/CurrencyController.h"
 #include "src/account/profile/ProfileInstall.h"
+#include "src/account/sync/SyncInstall.h"
 #include "src/content/ContentInstall.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
@@ -36,6 +39,7 @@
 #include "src/frame/ui/FrameUiInstall.h"
 #include "src/levels/LevelsInstall.h"
 #include "src/race/RaceInstall.h"
+#include "src/race/scoring/ScoringInstall.h"
 
 namespace {
 
@@ -78,9 +82,12 @@ void InstallSubsystems() {
   mx::ContentInstall::Install();
   mx::HoldersInstall::Install();  // the content holders, the bundle catalogue and the main group's handler
   mx::RaceInstall::Install();  // the race series factory the scene loader builds its own series with
+  mx::ScoringInstall::Install();  // the trick catalogue as the login sync reads it
   mx::LevelsInstall::Install();
   mx::AccountInstall::Install();
+  mx::SyncInstall::Install();  // the login sync: before the currency and profile installs fill the gaps
   mx::CurrencyInstall::Install();
+  mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
   mx::ProfileInstall::Install();
   mx::InstallFrameUi();
   mx::OrderUiInstall::Install();
@@ -105,7 +112,12 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
     // After the first scene's wakes: DebugConfigs has read the shipped release settings by then.
     if (scene.name() == "FirstScene") mx::app::RunDebugSettings::Apply(debugFile);
     if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
-    if (scene.name() == mx::Loader::MenuScene) progress.menuLoaded = true;
+    if (scene.name() == mx::Loader::MenuScene) {
+      progress.menuLoaded = true;
+      // The menu's currency accounts, which the login sync merges into.
+      if (mx::CurrencyController::Instance() == nullptr)
+        engine::GameObject::Create("CurrencyController")->AddComponent<mx::CurrencyController>();
+    }
   });
 
   engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
@@ -150,6 +162,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
     }
   }
   engine::SceneManager::sceneLoaded.Remove(onLoaded);
+  server.LogRunSummary();
   return result;
 }
 

@@ -1,5 +1,6 @@
 # Runs the main job twice on a fresh persistent folder (a new player, then the same player returning):
-# each run must exit 0 and its log must show the menu and the start-game order's Complete.
+# each run must exit 0 and its log must show the menu, the login sync and the start-game order's
+# Complete; the returning player syncs as such and downloads no content.
 file(REMOVE_RECURSE ${PERSISTENT})
 file(MAKE_DIRECTORY ${PERSISTENT})
 foreach(run new returning)
@@ -10,8 +11,15 @@ foreach(run new returning)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} player's run exited with ${rc}:\n${log}")
   endif()
-  foreach(step "Local backend started" "Scene loaded: Splash" "Scene loaded: _MenuScene_fixShirtPant"
-          "Start-game order: Complete" "Local backend stopped")
+  set(steps "Local backend started" "Scene loaded: Splash" "Scene loaded: _MenuScene_fixShirtPant"
+            "Start-game order: FirstProfileAutorize" "Synced" "Start-game order: ProfileAutorizeComplete"
+            "Start-game order: Complete" "Local backend stopped")
+  if(run STREQUAL "new")
+    list(APPEND steps "Login sync: a new profile")
+  else()
+    list(APPEND steps "Login sync: a returning player" "Content files downloaded: 0")
+  endif()
+  foreach(step ${steps})
     string(FIND "${log}" "${step}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${run} player's run never logged \"${step}\":\n${log}")
