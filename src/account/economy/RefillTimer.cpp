@@ -20,7 +20,9 @@ RefillTimer::RefillTimer(CurrencyType currencyType, IRefillView* uiItem, ITopBar
                          const IUtcClock* clock, AccountLookup accounts)
     : _currencyType(currencyType), _uiItem(uiItem), _sliders(sliders), _clock(clock), _accounts(std::move(accounts)) {}
 
-RefillTimer::~RefillTimer() { Unsubscribe(); }
+RefillTimer::~RefillTimer() {
+    if (_link) _link->timer = nullptr;
+}
 
 Currency* RefillTimer::Account() const {
     if (_accounts) return _accounts(_currencyType);
@@ -32,22 +34,27 @@ std::string RefillTimer::PrefsId() const { return RefillValues::GetPrefsKeyByCur
 
 float RefillTimer::_minutesForRefill() const { return RefillValues::GetRefillTimeByCurrencyType(_currencyType); }
 
-void RefillTimer::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed->OnValueChange.Remove(_valueListener);
-    _subscribed->OnMaxValueChange.Remove(_maxListener);
+void RefillTimer::Unsubscribe(Currency* liveAccount) {
+    if (_link) _link->timer = nullptr;  // earlier listeners do nothing from now on
+    if (_subscribed && _subscribed == liveAccount) {
+        liveAccount->OnValueChange.Remove(_valueListener);
+        liveAccount->OnMaxValueChange.Remove(_maxListener);
+    }
     _subscribed = nullptr;
 }
 
 void RefillTimer::Initialize(std::optional<CurrencyFlush> flush) {
     if (_uiItem) _uiItem->Init(this);
     _flush = std::move(flush);
-    Unsubscribe();
-    if (Currency* account = Account()) {
-        _valueListener = account->OnValueChange.Add(
-            [this](const std::string&) { _refillTimerState = RefillTimerState::CheckTimerConditions; });
-        _maxListener =
-            account->OnMaxValueChange.Add([this](int) { _refillTimerState = RefillTimerState::CheckTimerConditions; });
+    Currency* account = Account();
+    Unsubscribe(account);
+    if (account) {
+        _link = std::make_shared<Link>(Link{this});
+        auto recheck = [link = _link] {
+            if (link->timer) link->timer->_refillTimerState = RefillTimerState::CheckTimerConditions;
+        };
+        _valueListener = account->OnValueChange.Add([recheck](const std::string&) { recheck(); });
+        _maxListener = account->OnMaxValueChange.Add([recheck](int) { recheck(); });
         _subscribed = account;
     }
     _refillTimerState = RefillTimerState::CheckTimerConditions;

@@ -5,6 +5,7 @@
 // counts. Main thread only; account listeners only set the state, ProcessTimer does the work.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,7 +46,7 @@ public:
 
 private:
     Currency* Account() const;
-    void Unsubscribe();
+    void Unsubscribe(Currency* liveAccount);
     void OnArrived(bool last);
     void FinishRefill(Currency& account);
 
@@ -59,7 +60,13 @@ private:
     std::optional<std::int64_t> _whenRefillShouldBeStarted;  // milliseconds since 1970 UTC
     RefillTimerState _refillTimerState = RefillTimerState::None;
 
-    Currency* _subscribed = nullptr;
+    // The account listeners reach the timer through this link, which the timer cuts when it goes: the
+    // account may outlive the timer, or go first with its scene, so neither side holds the other.
+    struct Link {
+        RefillTimer* timer = nullptr;
+    };
+    std::shared_ptr<Link> _link;
+    Currency* _subscribed = nullptr;  // compared only, never dereferenced unless just looked up
     engine::Delegate<void(const std::string&)> _valueListener;
     engine::Delegate<void(int)> _maxListener;
 };

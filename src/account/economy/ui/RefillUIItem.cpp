@@ -20,6 +20,11 @@ void RefillUIItem::Show() {
 }
 
 void RefillUIItem::Hide() {
+    // Items still in flight would stay behind, hidden and stopped, under a hidden view.
+    for (const auto& item : _flying) {
+        if (RefillFlyItem* flying = item.Get()) engine::Object::Destroy(flying->gameObject());
+    }
+    _flying.clear();
     if (gameObject()) gameObject()->SetActive(false);
 }
 
@@ -70,6 +75,8 @@ void RefillUIItem::GenerateItem(bool isLast, std::function<void(bool)> callback)
     item->CurRefillFlyItemState = RefillFlyItemState::Init;
     item->transform()->set_localScale({0, 0, 0});
     item->gameObject()->SetActive(true);
+    std::erase_if(_flying, [](const engine::Ref<RefillFlyItem>& f) { return f.Get() == nullptr; });
+    _flying.emplace_back(item);
     _sourceScaleCoefTarget = 0.5f;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -68,6 +69,7 @@ private:
     engine::Routine ProcessRefillRoutine(int amount, std::function<void(bool)> callback);
 
     RefillTimer* _timer = nullptr;
+    std::vector<engine::Ref<RefillFlyItem>> _flying;
     std::optional<std::int64_t> _latestSetted;  // milliseconds last shown
     float _refillMinutes = 0.0f;
 };
