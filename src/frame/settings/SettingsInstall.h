@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mx {
+
+// Start-up of the settings popup, with the engine running: the template "PopupType.Settings" where none
+// is registered (system, control and profile tabs with their slider controls), and stand-ins of the
+// audio switches (IAudioSettings) and the outside links (IExternalLinks) where the container has none.
+class SettingsInstall {
+public:
+    SettingsInstall() = delete;
+    static void Install();
+    // The popup's hierarchy, as the template builds it.
+    static void RegisterTemplate();
+};
+
+}  // namespace mx
