@@ -42,13 +42,14 @@ int CheckSettings::GradeFramerate(int grade) {
 void CheckSettings::Awake() {
     engine::Application::set_targetFrameRate(30);
     engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
+    _deviceScreenHeight = engine::Screen::height();
     const auto size = BoundedResolution(engine::Screen::width(), engine::Screen::height(), TargetResHeight);
     engine::Screen::SetResolution(size.width, size.height, true);
 }
 
 void CheckSettings::Start() {
     _currentDeviceGrade =
-        Grade(engine::SystemInfo::graphicsMemorySize(), engine::Screen::height(), engine::SystemInfo::processorCount());
+        Grade(engine::SystemInfo::graphicsMemorySize(), _deviceScreenHeight, engine::SystemInfo::processorCount());
     _currentGradeFramerate = GradeFramerate(_currentDeviceGrade);
     engine::Application::set_targetFrameRate(_currentGradeFramerate);
     if (!PrefsHelper::HasKey(PrefsKeys::QualityLevel)) PrefsHelper::SetInt(PrefsKeys::QualityLevel, _currentDeviceGrade);

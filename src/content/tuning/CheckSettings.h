@@ -28,6 +28,8 @@ public:
 private:
     int _currentDeviceGrade = 0;
     int _currentGradeFramerate = 60;
+    // The device's own screen height, before the resolution is bounded: the grade is the device's.
+    int _deviceScreenHeight = 0;
 };
 
 }  // namespace mx
