@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -131,6 +135,27 @@ TEST_F(LoadedParametersTest, DownloadQueuesTheHoldersLoaderInItsGroup) {
     EXPECT_EQ(holder.LoaderName(), "mx_parameters");
     holder.Download();
     EXPECT_TRUE(LoadersQueue::Instance()->Contains("mx_parameters", "main2"));
+}
+
+// Every value of both records is in the file we ship, under its exact field name: a misspelt key
+// would read as 0 and ride the bikes on nothing.
+TEST(ShippedTuningFile, NamesEveryValueOfBothRecords) {
+    std::ifstream in(std::string(MX_TEST_SOURCE_JSON_DIR) + "/mx_parameters.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto file = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(file.is_object());
+    auto root = LoadedParameters::ServerParameters::FromJsonText(text.str());
+    ASSERT_TRUE(root && root->MXGeneral && root->Motorcycles && !root->Motorcycles->empty());
+    for (const auto& property : root->MXGeneral->GetProperties()) {
+        EXPECT_TRUE(file["MXGeneral"].contains(property->Name)) << property->Name;
+    }
+    ASSERT_NE(root->GetVehicleContainer("1975"), nullptr);
+    for (const auto& bike : file["Motorcycles"]) {
+        for (const auto& property : MotorcycleDTO().GetProperties()) {
+            EXPECT_TRUE(bike.contains(property->Name)) << property->Name;
+        }
+    }
 }
 
 // The version list of a content update names a newer tuning file: the install hooked the holder in,
