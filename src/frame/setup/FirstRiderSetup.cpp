@@ -275,6 +275,18 @@ void FirstRiderSetup::SaveJerseyInfo(const std::string& number, const std::strin
     SetValuesFromPrefs();
 }
 
+JerseyInfoCallbackProvider FirstRiderSetup::JerseyInfoCallbacks() {
+    engine::Ref<FirstRiderSetup> self(this);
+    JerseyInfoCallbackProvider callbacks;
+    callbacks.SetJerseyInfo = [self](const std::string& number, const std::string& name) {
+        if (FirstRiderSetup* setup = self.Get()) setup->SetJerseyInfo(number, name);
+    };
+    callbacks.SaveJerseyInfo = [self](const std::string& number, const std::string& name) {
+        if (FirstRiderSetup* setup = self.Get()) setup->SaveJerseyInfo(number, name);
+    };
+    return callbacks;
+}
+
 void FirstRiderSetup::SaveJerseyInfo() {
     SetJerseyInfo();
     SetValuesFromPrefs();

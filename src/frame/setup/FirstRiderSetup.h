@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "src/account/customization/JerseyInfoCallbackProvider.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/order/IFirstRiderSetup.h"
 
@@ -63,6 +64,8 @@ public:
     // the stored values.
     void SetJerseyInfo(const std::string& number, const std::string& name);
     void SaveJerseyInfo(const std::string& number, const std::string& name);
+    // The jersey edit popup's options (PopupType JerseyInfoEdit), bound to this setup.
+    JerseyInfoCallbackProvider JerseyInfoCallbacks();
 
     // Bound to the setup panels' buttons.
     void RiderSetup1();

@@ -155,6 +155,14 @@ TEST_F(FirstRiderSetupTest, ATypedNameIsStoredAsTypedRenderedInUpperCaseTwiceAnd
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), SdftextToTexture::kSize);
     EXPECT_EQ(toTexture->renderTexture()->height(), SdftextToTexture::kSize);
+
+    // The jersey edit popup's save: stored, rendered, then rendered again from the store.
+    const int saved = toTexture->captures();
+    setup->JerseyInfoCallbacks().SaveJerseyInfo("9", "Vega");
+    EXPECT_EQ(toTexture->captures() - saved, 2);
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyNo), "9");
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyName), "Vega");
+    EXPECT_EQ(toTexture->NameText.Get()->text(), "VEGA");
 }
 
 TEST_F(FirstRiderSetupTest, TheFirstCoinsAreGrantedOnce) {
