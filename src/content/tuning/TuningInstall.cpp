@@ -11,6 +11,7 @@
 #include "src/content/tuning/CheckSettings.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/content/tuning/LoadedParameters.h"
+#include "src/content/tuning/LoadedParametersTuningSource.h"
 #include "src/content/tuning/Maintenancece.h"
 #include "src/content/tuning/StartupChecks.h"
 #include "src/content/tuning/StartupPopups.h"
@@ -40,6 +41,9 @@ void TuningInstall::Install() {
     AllServices& container = AllServices::Container();
     // These replace the stand-ins whichever install ran first.
     container.RegisterSingle<IStartupChecks>(std::shared_ptr<IStartupChecks>(std::make_shared<StartupChecks>()));
+    // The level code hands this to the riding core when it spawns a rider.
+    container.RegisterSingle<ITuningSource>(
+        std::shared_ptr<ITuningSource>(std::make_shared<LoadedParametersTuningSource>()));
     container.RegisterSingle<IStartupPopups>(std::shared_ptr<IStartupPopups>(std::make_shared<StartupPopups>()));
     ContentScenes::AddToScene(Loader::SplashScene, [](engine::Scene) {
         LoadedParameters::Instance();  // reads the local tuning file before anything asks for a value

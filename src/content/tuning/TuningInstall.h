@@ -6,7 +6,8 @@ class TuningInstall {
 public:
     TuningInstall() = delete;
 
-    // The holder joins the version list; the splash reads the real checks; the splash scene carries
+    // The holder joins the version list and answers the riding core's lookups (ITuningSource in the
+    // service container); the splash reads the real checks; the splash scene carries
     // the version check, the server-status check and the device grading; the holder comes up with it.
     static void Install();
     // Only the version list's slot of the tuning holder.

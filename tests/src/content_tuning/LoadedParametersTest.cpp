@@ -84,6 +84,8 @@ TEST_F(LoadedParametersTest, BikeLookups) {
     const ITuningSource& riding = source;
     EXPECT_FALSE(riding.GetVehicleValueByName("nope", "Mass").has_value());
     EXPECT_TRUE(riding.GetGeneralValueByName("MaxSpeed").has_value());
+    const LoadedParametersTuningSource registered;  // the application's holder, asked on each call
+    EXPECT_FLOAT_EQ(std::get<float>(*registered.GetVehicleValueByName("1970", "SuspFrontSpring")), 700.0f);
 }
 
 TEST_F(LoadedParametersTest, TakesOverOnlyTuningRootsAndRaisesUpdatedOncePerTakeOver) {
