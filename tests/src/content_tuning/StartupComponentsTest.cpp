@@ -14,6 +14,7 @@
 #include "src/account/BackendSettings.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/content/tuning/AppVersion.h"
+#include "src/content/tuning/BetaVersion.h"
 #include "src/content/tuning/CheckSettings.h"
 #include "src/content/tuning/GameSettingsController.h"
 #include "src/content/tuning/IStartupPopups.h"
@@ -26,6 +27,7 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/ui/StandardPopup.h"
+#include "src/frame/ui/TwinablePopupsActions.h"
 #include "tests/src/content_holders/HoldersFixture.h"
 
 namespace mx::test {
@@ -185,6 +187,28 @@ TEST_F(DeviceGradingTest, SettingsReadsAndTheirDefaults) {
     EXPECT_FALSE(GameSettingsController::IsAccelOnRightSide());
     PrefsHelper::SetInt(PrefsKeys::IsAccelOnRightSide, 3);
     EXPECT_TRUE(GameSettingsController::IsAccelOnRightSide());
+}
+
+TEST_F(DeviceGradingTest, TheBetaNoticeShowsOncePerRunAndOnlyWithItsSwitchOn) {
+    auto* root = engine::GameObject::Create("BetaNotice");
+    root->SetActive(false);
+    auto* actions = engine::GameObject::Create("ScenePopups")->AddComponent<TwinablePopupsActions>();
+    TwinablePopupObject entry;
+    entry._popup = TwinablePopup::BetaVersion;
+    entry._transforms = {root->transform()};
+    actions->Popups = {entry};
+    auto* beta = engine::GameObject::Create("Beta")->AddComponent<BetaVersion>();
+    BetaVersion::_popupShowed = false;
+
+    beta->ShowBetaPopup();  // switch off
+    EXPECT_FALSE(root->activeSelf());
+    beta->NeedToShowBetaPopup = true;
+    beta->ShowBetaPopup();
+    EXPECT_TRUE(root->activeSelf());
+    root->SetActive(false);
+    beta->ShowBetaPopup();
+    EXPECT_FALSE(root->activeSelf());
+    BetaVersion::_popupShowed = false;
 }
 
 TEST_F(DeviceGradingTest, TheDownloadIndicatorShowsOnlyForTheTuningFile) {
