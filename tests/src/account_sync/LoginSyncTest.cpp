@@ -135,6 +135,34 @@ TEST_F(LoginSync, AServerValueThatNeverComparesEqualStopsReloadingAfterThreePass
     EXPECT_EQ(manager->Nickname, "Rider") << "a returning profile's nickname replaces the local one";
 }
 
+TEST_F(LoginSync, ServerBalancesAreTakenWithAReloadAndACapacityTheServerLacksIsPostedAndKept) {
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    const int localEnergyCapacity = CurrencyController::Instance()->Energy.MaxValue().value_or(-1);
+    ASSERT_GT(localEnergyCapacity, 0);
+    server_->Script("GET", "/currency",
+                    Answer(200, R"({"success":true,"currency":{"id":1,"coins":500,"gems":0,"energy":0,"fuel":0,)"
+                                R"("energyCapacity":0,"fuelCapacity":50},"trophiesTotal":0,"trophies":[]})"));
+
+    Restart();
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    EXPECT_EQ(loader_->directMenuLoads, 2) << "the coins differed once";
+    CurrencyController* currencies = CurrencyController::Instance();
+    EXPECT_EQ(currencies->Coins.Value(), 500);
+    EXPECT_EQ(currencies->Energy.MaxValue(), localEnergyCapacity) << "the local capacity is kept";
+    EXPECT_EQ(currencies->Fuel.MaxValue(), 50);
+    EXPECT_TRUE(log_->Contains("Energy capacity from server < 0"));
+    bool posted = false;
+    for (const auto& post : Requests("/currency", "POST")) {
+        const auto body = Body(post);
+        if (body.value("energyCapacity", 0) == localEnergyCapacity && body.value("fuelCapacity", -1) == 0 &&
+            body.value("coins", -1) == 0)
+            posted = true;
+    }
+    EXPECT_TRUE(posted) << "the capacity check posts the energy capacity alone";
+}
+
 // Each call of the sync fails in turn, with an error status or a reply that cannot be read; the
 // authorization still completes in the same run.
 struct Failure {
