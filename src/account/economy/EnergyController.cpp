@@ -67,14 +67,15 @@ void EnergyController::Awake() {
 }
 
 void EnergyController::OnEnable() {
-    IRaceSceneLink* race = Race();
-    _prepareRace = race ? race->OnPrepareRace() : nullptr;
+    _race = AllServices::Container().SingleShared<IRaceSceneLink>();
+    _prepareRace = _race ? _race->OnPrepareRace() : nullptr;
     if (_prepareRace) _prepareListener = _prepareRace->Add(this, &EnergyController::ForceCheckEnough);
 }
 
 void EnergyController::OnDisable() {
     if (_prepareRace) _prepareRace->Remove(_prepareListener);
     _prepareRace = nullptr;
+    _race.reset();
 }
 
 void EnergyController::OnDestroy() {

@@ -8,6 +8,7 @@
 // ScrubWhipHalfDone, the trick animation's completion (the trick index) to TrickComplete, the results'
 // race completion to RaceFinished; the results panel calls RefillEnergy when it shows.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace mx {
 
 class Currency;
 class IEnergyView;
+class IRaceSceneLink;
 
 class EnergyController : public engine::MonoBehaviour {
 public:
@@ -85,6 +87,7 @@ private:
     std::function<bool()> _isPracticeOrTutorial;
     IEnergyView* _view;
     std::optional<bool> _isFakeEnergy;
+    std::shared_ptr<IRaceSceneLink> _race;  // kept while listening, so its events outlive the listener
     engine::Event<>* _prepareRace = nullptr;
     engine::Delegate<void()> _prepareListener;
 

@@ -1,5 +1,6 @@
 #include "src/content/tuning/AppVersion.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -16,12 +17,15 @@ namespace mx {
 
 void AppVersion::Awake() {
     ProfileServerCommands* commands = ProfileServerCommands::Instance();
-    IStartupPopups* popups = AllServices::Container().Single<IStartupPopups>();
+    // Shared, so a popup service replaced before the reply stays alive for it.
+    std::shared_ptr<IStartupPopups> popups = AllServices::Container().SingleShared<IStartupPopups>();
     if (commands == nullptr || popups == nullptr) {
         engine::Debug::LogWarning("Version check skipped: no backend client or start-up popups");
         return;
     }
-    Awake(*commands, *popups);
+    commands->GetVersion([googleId = GoogleId, popups](const std::string& text) {
+        Judge(text, engine::Application::version(), googleId, *popups);
+    });
 }
 
 void AppVersion::Awake(ProfileServerCommands& commands, IStartupPopups& popups) {

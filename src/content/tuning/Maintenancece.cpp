@@ -1,5 +1,7 @@
 #include "src/content/tuning/Maintenancece.h"
 
+#include <memory>
+
 #include "engine/core/Debug.h"
 #include "engine/web/WebRequest.h"
 #include "src/account/ProfileServerCommands.h"
@@ -25,9 +27,11 @@ void Maintenancece::Listen() {
 
 void Maintenancece::OnGameServiceUrlRecieved(const GameServiceUrlRecieved&) {
     ProfileServerCommands* commands = ProfileServerCommands::Instance();
-    IStartupPopups* popups = AllServices::Container().Single<IStartupPopups>();
+    std::shared_ptr<IStartupPopups> popups = AllServices::Container().SingleShared<IStartupPopups>();
     if (commands == nullptr || popups == nullptr) return;
-    Check(*commands, *popups);
+    commands->GetServerStatus([popups](const engine::web::WebRequest& request) {
+        OnStatusReply(request.responseCode(), request.text(), *popups);
+    });
 }
 
 void Maintenancece::Check(ProfileServerCommands& commands, IStartupPopups& popups) {

@@ -108,6 +108,7 @@ protected:
     }
 
     std::shared_ptr<Race> race;
+    Panel panel;  // outlives the scene objects that point at it
     CurrencyController* currencies = nullptr;
     engine::LogCapture log;
 };
@@ -203,7 +204,6 @@ TEST_F(EconomyViewsTest, TheEnergyOfferShowsOnlyForAQualifyingRaceLowEnergyAndEn
     };
     CurrencyController* accounts = Currencies();
     auto* offer = engine::GameObject::Create("Offer")->AddComponent<RefillEnergyOffer>();
-    Panel panel;
     offer->_panelAnimator = &panel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +226,6 @@ TEST_F(EconomyViewsTest, TheOfferButtonBuysOncePerShowing) {
     accounts->Gems.set_Value(30);
     auto* energyHost = engine::GameObject::Create("Energy");
     energyHost->AddComponent<EnergyController>();
-    Panel panel;
     auto* host = engine::GameObject::Create("Bar");
     auto* button = host->AddComponent<engine::Button>();
     auto* setup = host->AddComponent<RefillEnergyButtonSetup>();

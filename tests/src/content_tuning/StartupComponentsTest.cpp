@@ -69,6 +69,12 @@ protected:
         Maintenancece::ShutDownServer = false;
         HoldersFixture::TearDown();
     }
+    static backend::ScriptedReply Answer(int status, std::string body) {
+        backend::ScriptedReply reply;
+        reply.status = status;
+        reply.body = std::move(body);
+        return reply;
+    }
     static std::string TextOf(engine::Object* object) {
         auto* text = dynamic_cast<engine::TextGraphic*>(object);
         return text ? text->text() : "<none>";
@@ -97,7 +103,7 @@ TEST_F(StartupComponentsTest, EachGameServiceAddressAsksTheStatusAndOnlyADownSer
         Maintenancece::ShutDownServer = false;
         server_->SetRunning(c.running);
         server_->ClearScripts();
-        if (c.body) server_->Script("GET", "/status", backend::ScriptedReply{c.status, c.body});
+        if (c.body) server_->Script("GET", "/status", Answer(c.status, c.body));
         auto* busy = engine::GameObject::Create("Busy")->AddComponent<Busy>();
         runtime_->Step();
         const int asked = static_cast<int>(server_->Requests("/status").size());
@@ -119,7 +125,7 @@ TEST_F(StartupComponentsTest, EachGameServiceAddressAsksTheStatusAndOnlyADownSer
 }
 
 TEST_F(StartupComponentsTest, AnOlderAppClosesTheGateAndTheStoreOfferOpensTheStorePage) {
-    server_->Script("GET", "/version", backend::ScriptedReply{200, R"({"version":"1.0","platform_version":{"android":"99.0"}})"});
+    server_->Script("GET", "/version", Answer(200, R"({"version":"1.0","platform_version":{"android":"99.0"}})"));
     engine::GameObject::Create("Checks")->AddComponent<AppVersion>();
     ASSERT_TRUE(Pump([] { return !AppVersion::isEqual; }));
     runtime_->Step();

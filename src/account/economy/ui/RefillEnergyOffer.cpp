@@ -17,10 +17,10 @@ IRaceSceneLink* Race() { return AllServices::Container().Single<IRaceSceneLink>(
 void RefillEnergyOffer::Awake() { _instance = this; }
 
 void RefillEnergyOffer::OnEnable() {
-    IRaceSceneLink* race = Race();
-    if (race == nullptr) return;
-    _roundTitle = race->RoundTitleTransition();
-    _redState = race->RedStateEvent();
+    _race = AllServices::Container().SingleShared<IRaceSceneLink>();
+    if (_race == nullptr) return;
+    _roundTitle = _race->RoundTitleTransition();
+    _redState = _race->RedStateEvent();
     if (_roundTitle) _showListener = _roundTitle->Add(this, &RefillEnergyOffer::Show);
     if (_redState) _hideListener = _redState->Add(this, &RefillEnergyOffer::Hide);
 }
@@ -30,6 +30,7 @@ void RefillEnergyOffer::OnDisable() {
     if (_redState) _redState->Remove(_hideListener);
     _roundTitle = nullptr;
     _redState = nullptr;
+    _race.reset();
 }
 
 void RefillEnergyOffer::OnDestroy() {

@@ -2,6 +2,8 @@
 // The in-race energy offer: on the round-title transition of a head-to-head MX or SX race (not
 // practice), when energy is at or below 80% of its capacity and the player has the 10 gems, a bar
 // offers a full refill; it goes on the red light.
+#include <memory>
+
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -10,6 +12,7 @@
 
 namespace mx {
 
+class IRaceSceneLink;
 class ITopPanelAnimator;
 
 class RefillEnergyOffer : public engine::MonoBehaviour {
@@ -35,6 +38,7 @@ public:
 private:
     ITopPanelAnimator* Bar();
 
+    std::shared_ptr<IRaceSceneLink> _race;  // kept while listening, so its events outlive the listener
     engine::Event<>* _roundTitle = nullptr;
     engine::Event<>* _redState = nullptr;
     engine::Delegate<void()> _showListener;
