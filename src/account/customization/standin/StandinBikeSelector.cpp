@@ -1,5 +1,7 @@
 #include "src/account/customization/standin/StandinBikeSelector.h"
 
+#include "src/frame/AllServices.h"
+#include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 
@@ -33,6 +35,7 @@ void StandinBikeSelector::SyncBought(bool& hasChanged, std::map<std::string, std
         if (it == serverPrefs.end()) continue;
         if (PrefsHelper::GetInt(key) != 1) {
             PrefsHelper::SetInt(key, 1);
+            if (auto* profile = AllServices::Container().Single<IProfilePrefsSync>()) profile->UpdateBoughtPrefs(key);
             hasChanged = true;
         }
         serverPrefs.erase(it);

@@ -10,7 +10,7 @@ namespace mx::standin {
 
 // Until the garage exists: a selector of the configured bikes (the default bike), bought when its
 // "<id>_Bought" key stores 1, the applied bike read from "AppliedBike". A bike bought on the server is
-// stored as bought, but nothing is added to the bought set (the garage's own job).
+// stored as bought and its key goes into the profile's bought set.
 class StandinBikeSelector : public IBikeSelectorServerAdapter {
 public:
     StandinBikeSelector();
