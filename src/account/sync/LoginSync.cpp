@@ -98,6 +98,7 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
         }
     }
 
+    engine::Debug::Log("Login sync: the menu is ready");
     manager->IsCustomizersUpdated = true;
     manager->SetupBoughtPrefs();
     manager->SetupProfilePrefs();
@@ -187,6 +188,7 @@ void LoginSync::OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optio
     CheckCurrencyCapacity(currency, [pass, currency, trophies] {
         if (auto* merge = AllServices::Container().Single<ICurrencyMerge>()) {
             merge->SyncAllCurrencies(pass->hasChange, currency, trophies);
+            engine::Debug::Log(engine::Str("Login sync: currencies merged, coins ", currency.coins, ", gems ", currency.gems));
         }
         ReadProfileAgain(pass);
     });
