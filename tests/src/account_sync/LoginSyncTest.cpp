@@ -109,7 +109,8 @@ TEST_F(LoginSync, ReturningPlayersLocalChoiceWinsAndOnlyTheFirstAuthorizationOfA
     ASSERT_TRUE(Completes());
     const auto posts = Requests("/preferences", "POST");
     ASSERT_GE(posts.size(), 2u);
-    for (const auto& p : Body(posts[0])["preferences"]) EXPECT_NE(p["key"], "SenseValue") << "only bought keys";
+    const auto firstPost = Body(posts[0]);
+    for (const auto& p : firstPost["preferences"]) EXPECT_NE(p["key"], "SenseValue") << "only bought keys";
     EXPECT_EQ(loader_->directMenuLoads, 2) << "the server's value is a difference: one reload";
     EXPECT_EQ(PrefsHelper::GetInt(PrefsKeys::SenseValue), 5);
     EXPECT_EQ(ServerPreferences().count("Tier1_Bought"), 1u);
