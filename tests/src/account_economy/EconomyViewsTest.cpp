@@ -18,6 +18,7 @@
 #include "src/account/economy/IRaceSceneLink.h"
 #include "src/account/economy/ITopPanelAnimator.h"
 #include "src/account/economy/IUtcClock.h"
+#include "src/account/economy/IncreaseCurrency.h"
 #include "src/account/economy/LowEnergyFuelPopupOpener.h"
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/economy/RefillTimersManger.h"
@@ -331,6 +332,21 @@ TEST_F(EconomyViewsTest, TheBuyButtonBuysAmountOrCapacityAndARefusalChargesNothi
     buy->_capacity = true;
     button->onClick.Invoke();
     EXPECT_EQ(accounts->Fuel.MaxValue(), 150);
+}
+
+TEST_F(EconomyViewsTest, GrantsComeUpOnFirstUseAndTheTrophyOperationsTouchMxDivisionKeyOne) {
+    CurrencyController* accounts = Currencies();
+    IncreaseCurrency* grants = IncreaseCurrency::Instance();
+    ASSERT_NE(grants, nullptr);
+    EXPECT_EQ(IncreaseCurrency::Instance(), grants);
+    grants->TestIncreaseTrophies();
+    grants->TestIncreaseTrophies();
+    grants->TestDecreaseTrophies();
+    EXPECT_EQ(accounts->TrophiesMX.Get(1).Value(), 1);
+    EXPECT_EQ(accounts->TrophiesMX.Get(0).Value(), 0);
+    accounts->Fuel.set_Value(95);
+    grants->TestIncreaseFuel();  // clamped to the capacity
+    EXPECT_EQ(accounts->Fuel.Value(), accounts->Fuel.MaxValue());
 }
 
 TEST_F(EconomyViewsTest, ALostRewardSendsEveryCoinToTheOpponentsTotal) {
