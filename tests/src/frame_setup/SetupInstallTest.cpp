@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -19,6 +21,7 @@
 #include "src/frame/order/standin/StandinFirstRiderSetup.h"
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/setup/FirstRiderSetup.h"
+#include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/PopupController.h"
 
@@ -89,6 +92,25 @@ TEST_F(SetupInstallTest, WithoutAScriptTheSetupWaitsOnItsQuestion) {
     runtime_->RunFor(2.0f);
     EXPECT_FALSE(OrderActions::IsCompleted());
     EXPECT_EQ(Singleton<PopupController>::Instance()->OpenedCount(), 1);
+}
+
+TEST_F(SetupInstallTest, AScriptThatCannotBeReadIsReportedAndLeftOut) {
+    engine::LogCapture log;
+    EXPECT_FALSE(RiderSetupScript::Read(folder_ / "missing.json"));
+    std::ofstream(folder_ / "list.json") << "[1, 2]";
+    EXPECT_FALSE(RiderSetupScript::Read(folder_ / "list.json"));
+    EXPECT_TRUE(log.Contains("cannot read"));
+    EXPECT_TRUE(log.Contains("is not a JSON object"));
+
+    std::ofstream(folder_ / "partial.json") << R"({"nickname": "Vega", "buttpatch": "two"})";
+    const auto partial = RiderSetupScript::Read(folder_ / "partial.json");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->nickname, "Vega");
+    EXPECT_EQ(partial->buttpatch, 0);
+
+    SetupInstall::UseScript(folder_ / "missing.json");
+    VisitMenu();
+    EXPECT_EQ(engine::Object::FindObjectOfType<RiderSetupScript>(), nullptr);
 }
 
 }  // namespace
