@@ -25,6 +25,7 @@ struct LoginSync::Pass {
     engine::Ref<ProfileManager> manager;
     bool hasChange = false;
     int number = 1;
+    int generation = 0;
 };
 
 namespace {
@@ -46,6 +47,12 @@ std::vector<Preference> FirstOfEachKey(const std::vector<Preference>& list) {
 }
 
 }  // namespace
+
+bool LoginSync::Superseded(const Pass& pass) {
+    if (pass.generation == _latestPass) return false;
+    engine::Debug::LogWarning(engine::Str("Login sync: pass ", pass.number, " gave way to a newer sync"));
+    return true;
+}
 
 bool LoginSync::MenuReady(const char*& missing) {
     if (IAllCustomizators* all = CustomizationServices::AllCustomizators()) {
@@ -80,6 +87,7 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
     auto pass = std::make_shared<Pass>();
     pass->manager = managerRef;
     pass->number = manager->SyncPass();
+    pass->generation = ++_latestPass;
     manager->IsCustomizersUpdated = false;
     engine::Debug::Log(engine::Str("Login sync: pass ", pass->number, " started"));
 
@@ -90,7 +98,7 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
         const float wait = manager->_wait;
         co_await engine::WaitForSeconds(wait);
         manager = managerRef.Get();
-        if (manager == nullptr) co_return;
+        if (manager == nullptr || Superseded(*pass)) co_return;
         waited += wait;
         if (waited - reported >= kReadinessReport) {
             reported = waited;
@@ -158,7 +166,7 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
         co_await engine::WaitForSeconds(0.1f);
         uploading += 0.1f;
         manager = managerRef.Get();
-        if (manager == nullptr) co_return;
+        if (manager == nullptr || Superseded(*pass)) co_return;
     }
 
     engine::Debug::Log("UploadPreferences");
@@ -166,6 +174,7 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
 }
 
 void LoginSync::OnPreferencesPosted(const std::shared_ptr<Pass>& pass) {
+    if (Superseded(*pass)) return;
     ProfileCurrencyUploads* uploads = ProfileCurrencyUploads::Instance();
     if (uploads == nullptr) {
         ReadProfileAgain(pass);
@@ -175,6 +184,7 @@ void LoginSync::OnPreferencesPosted(const std::shared_ptr<Pass>& pass) {
 }
 
 void LoginSync::OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optional<CurrencyGetResponseDTO>& reply) {
+    if (Superseded(*pass)) return;
     if (!reply || !reply->success || !reply->currency) {
         // The local balances stay as they are; the authorization still completes.
         engine::Debug::LogWarning(engine::Str("Login sync: the currency reply ", reply ? "was not a success" : "could not be read",
@@ -186,6 +196,7 @@ void LoginSync::OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optio
     std::vector<DivisionTrophies> trophies;
     if (!reply->trophies.empty()) trophies = reply->trophies.front().trophies;
     CheckCurrencyCapacity(currency, [pass, currency, trophies] {
+        if (Superseded(*pass)) return;
         if (auto* merge = AllServices::Container().Single<ICurrencyMerge>()) {
             merge->SyncAllCurrencies(pass->hasChange, currency, trophies);
             engine::Debug::Log(engine::Str("Login sync: currencies merged, coins ", currency.coins, ", gems ", currency.gems));
@@ -202,7 +213,7 @@ void LoginSync::ReadProfileAgain(const std::shared_ptr<Pass>& pass) {
 
 void LoginSync::Finish(const std::shared_ptr<Pass>& pass, const std::string& text) {
     ProfileManager* manager = pass->manager.Get();
-    if (manager == nullptr) return;
+    if (manager == nullptr || Superseded(*pass)) return;
     bool differs = pass->hasChange;
     const std::optional<ProfileResponse> reply = QuorExt::FromJson<ProfileResponse>(text);
     if (reply && reply->profile) {

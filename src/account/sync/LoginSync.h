@@ -22,7 +22,8 @@ namespace mx {
 //
 // No step waits for ever on the service: a failed or unreadable reply is logged and the sync goes on
 // with what it has, and the third pass completes even when the service still differs (a value that
-// never compares equal would otherwise reload the menu for ever). Main thread only.
+// never compares equal would otherwise reload the menu for ever). A sync started while another runs
+// replaces it. Main thread only.
 class LoginSync : public ILoginSync, public ICurrencyMerge {
 public:
     // Longest wait for the upload replies of one pass, in game seconds, before going on without them.
@@ -43,6 +44,10 @@ public:
 
 private:
     struct Pass;
+    // A pass that a newer one has replaced (a second authorization while one syncs) stops at its next
+    // step, so only the latest pass completes the authorization or asks for a reload.
+    static bool Superseded(const Pass& pass);
+    static inline int _latestPass = 0;
     static void OnPreferencesPosted(const std::shared_ptr<Pass>& pass);
     static void OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optional<CurrencyGetResponseDTO>& reply);
     static void ReadProfileAgain(const std::shared_ptr<Pass>& pass);

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "src/frame/BusEvents.h"
+#include "src/frame/EventManager.h"
 #include "tests/src/account_sync/SyncFixture.h"
 
 namespace mx::test {
@@ -162,6 +164,23 @@ TEST_F(LoginSync, ServerBalancesAreTakenWithAReloadAndACapacityTheServerLacksIsP
             posted = true;
     }
     EXPECT_TRUE(posted) << "the capacity check posts the energy capacity alone";
+}
+
+TEST_F(LoginSync, ASecondAuthorizationWhileASyncRunsReplacesItAndTheProcessCompletesOnce) {
+    int completed = 0;
+    auto onCompleted = EventManager::Instance().AddListener<AutorizationProcessComplete>(
+        EventManager::EventDelegate<AutorizationProcessComplete>::Lambda([&](const auto&) { ++completed; }));
+    ProfileManager* manager = RunFromSplash();
+    ASSERT_TRUE(Pump([&] { return log_->Contains("Login sync: a new profile"); }));
+    manager->Authorization(false, false);
+    ASSERT_TRUE(Completes());
+    EventManager::Instance().RemoveListener<AutorizationProcessComplete>(onCompleted);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log_->Contains("gave way to a newer sync"));
+    int synced = 0;
+    for (const auto& line : log_->lines()) synced += line.text == "Synced" ? 1 : 0;
+    EXPECT_EQ(synced, 1);
+    EXPECT_TRUE(manager->IsSyncEnded());
 }
 
 // Each call of the sync fails in turn, with an error status or a reply that cannot be read; the
