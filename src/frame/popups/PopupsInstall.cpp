@@ -10,7 +10,8 @@
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/popups/ICurrencyShop.h"
+#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/account/economy/standin/StandinEconomyGates.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsRefillGate.h"
 #include "src/frame/popups/PopupsTests.h"
@@ -35,7 +36,11 @@ void AddGate(engine::Scene) { engine::GameObject::Create("PopupsTests")->AddComp
 void PopupsInstall::Install() {
     AllServices::Container().RegisterSingle<IRefillPopupGate>(
         std::shared_ptr<IRefillPopupGate>(std::make_shared<PopupsRefillGate>()));
-    RegisterWhenAbsent<ICurrencyShop, standin::StandinCurrencyShop>();
+    // The economy's own stand-in only logs: a shop popup serves better until the shop's code comes.
+    if (dynamic_cast<standin::StandinCurrencyShopGate*>(AllServices::Container().Single<ICurrencyShopGate>())) {
+        AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
+    }
+    RegisterWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShop>();
     RegisterWhenAbsent<ISocialScreens, standin::StandinSocialScreens>();
     standin::StandinCurrencyShop::RegisterTemplate();
     standin::StandinSocialScreens::RegisterTemplates();

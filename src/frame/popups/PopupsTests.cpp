@@ -8,7 +8,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/order/OrderActions.h"
-#include "src/frame/popups/ICurrencyShop.h"
+#include "src/account/economy/ICurrencyShopGate.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/ui/NeedToCallMenuStateOnStart.h"
 #include "src/frame/ui/PopupController.h"
@@ -87,8 +87,8 @@ void PopupsTests::ShowLowOnRefill(bool energy) {
 }
 
 void PopupsTests::ShowShop(InappTypeEnum tab) {
-    if (auto* shop = AllServices::Container().Single<ICurrencyShop>()) {
-        shop->ShowShop(tab);
+    if (auto* shop = AllServices::Container().Single<ICurrencyShopGate>()) {
+        shop->OpenCurrencyShop(static_cast<int>(tab));
     } else {
         engine::Debug::LogWarning("Popup gate: no currency shop registered; the shop is not shown");
     }

@@ -14,7 +14,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/order/OrderActions.h"
-#include "src/frame/popups/ICurrencyShop.h"
+#include "src/account/economy/ICurrencyShopGate.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/popups/PopupsRefillGate.h"
@@ -40,7 +40,7 @@ protected:
         settings.screenHeight = 1920;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
-        AllServices::Container().RegisterSingle<ICurrencyShop>(nullptr);
+        AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
         AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
         PopupsInstall::Install();
     }

@@ -21,11 +21,11 @@ void StandinInappShop::Show(const int& tab) {
     AnimateShow();
 }
 
-void StandinCurrencyShop::ShowShop(InappTypeEnum tab) {
+void StandinCurrencyShop::OpenCurrencyShop(int tab) {
     PopupController* popups = Singleton<PopupController>::Instance();
     if (popups == nullptr) return;
     popups->ShowPopup(PopupInfo<StandinInappShop>(popups->GetPopupByType(PopupType::InapsAndCurrencyShop), true),
-                      static_cast<int>(tab));
+                      tab);
 }
 
 void StandinCurrencyShop::RegisterTemplate() {

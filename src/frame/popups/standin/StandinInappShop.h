@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "src/frame/popups/ICurrencyShop.h"
+#include "src/account/economy/ICurrencyShopGate.h"
 #include "src/frame/ui/BasePopup.h"
 #include "src/frame/ui/IPopup.h"
 
@@ -25,9 +25,9 @@ public:
 };
 
 // Opens the stand-in shop with reuse.
-class StandinCurrencyShop : public ICurrencyShop {
+class StandinCurrencyShop : public ICurrencyShopGate {
 public:
-    void ShowShop(InappTypeEnum tab) override;
+    void OpenCurrencyShop(int tab) override;
     // Registers the shop's template when nothing has.
     static void RegisterTemplate();
 };
