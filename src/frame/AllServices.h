@@ -46,6 +46,14 @@ public:
         RegisterSingle<TService>(std::shared_ptr<TService>());
     }
 
+    // A plain object made only when nothing is registered under TService yet: how each install puts
+    // stand-ins into the slots that later subsystems fill with the real thing.
+    template <class TService, class TImpl>
+    void RegisterSingleWhenAbsent() {
+        if (Single<TService>() != nullptr) return;
+        RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TImpl>()));
+    }
+
     // The registered service, null when none was registered (or its component was destroyed).
     // Use it at once; ask again next frame instead of keeping the pointer.
     template <class TService>

@@ -16,27 +16,16 @@
 
 namespace mx {
 
-namespace {
-
-template <class TService, class TImpl>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TImpl>()));
-}
-
-}  // namespace
-
 void CurrencyInstall::Install() {
-    RegisterWhenAbsent<ICurrencyUser, ProfileManagerCurrencyUser>();
+    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyUser, ProfileManagerCurrencyUser>();
     RegisterStandIns();
 }
 
 void CurrencyInstall::RegisterStandIns() {
-    RegisterWhenAbsent<ICoinsEarnedStats, standin::StandinCoinsEarnedStats>();
-    RegisterWhenAbsent<ICurrencyMerge, standin::StandinCurrencyMerge>();
-    RegisterWhenAbsent<IRefillBookkeeping, standin::StandinRefillBookkeeping>();
-    RegisterWhenAbsent<ILowFuelEnergyPopup, standin::StandinLowFuelEnergyPopup>();
+    AllServices::Container().RegisterSingleWhenAbsent<ICoinsEarnedStats, standin::StandinCoinsEarnedStats>();
+    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyMerge, standin::StandinCurrencyMerge>();
+    AllServices::Container().RegisterSingleWhenAbsent<IRefillBookkeeping, standin::StandinRefillBookkeeping>();
+    AllServices::Container().RegisterSingleWhenAbsent<ILowFuelEnergyPopup, standin::StandinLowFuelEnergyPopup>();
 }
 
 }  // namespace mx

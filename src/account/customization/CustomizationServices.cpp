@@ -7,17 +7,6 @@
 
 namespace mx {
 
-namespace {
-
-template <class TService, class TStandin>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
-}
-
-}  // namespace
-
 IAllCustomizators* CustomizationServices::AllCustomizators() {
     return AllServices::Container().Single<IAllCustomizators>();
 }
@@ -35,9 +24,9 @@ ICustomizeUIPanel* CustomizationServices::CustomizeUIPanel() {
 }
 
 void CustomizationServices::RegisterStandIns() {
-    RegisterWhenAbsent<IAllCustomizators, standin::StandinAllCustomizators>();
-    RegisterWhenAbsent<IBikeSelectorServerAdapter, standin::StandinBikeSelector>();
-    RegisterWhenAbsent<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>();
+    AllServices::Container().RegisterSingleWhenAbsent<IAllCustomizators, standin::StandinAllCustomizators>();
+    AllServices::Container().RegisterSingleWhenAbsent<IBikeSelectorServerAdapter, standin::StandinBikeSelector>();
+    AllServices::Container().RegisterSingleWhenAbsent<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>();
 }
 
 }  // namespace mx

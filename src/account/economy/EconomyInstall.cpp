@@ -40,13 +40,6 @@ ITopBarSliders& Sliders() {
     return sliders;
 }
 
-template <class TService, class TImpl>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TImpl>()));
-}
-
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 position) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->set_sizeDelta({160, 50});
@@ -95,9 +88,9 @@ void EconomyInstall::Install() {
         std::make_shared<RefillBookkeeping>([] { return ProfileServerCommands::Instance(); }, &Clock())));
     container.RegisterSingle<ILowFuelEnergyPopup>(
         std::shared_ptr<ILowFuelEnergyPopup>(std::make_shared<LowEnergyFuelPopupOpener>()));
-    RegisterWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
-    RegisterWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
-    RegisterWhenAbsent<IRaceSceneLink, standin::StandinRaceSceneLink>();
+    AllServices::Container().RegisterSingleWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
+    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
+    AllServices::Container().RegisterSingleWhenAbsent<IRaceSceneLink, standin::StandinRaceSceneLink>();
     ContentScenes::AddToScene(Loader::MenuScene, [](engine::Scene) { AddRefillTimers(); });
 }
 

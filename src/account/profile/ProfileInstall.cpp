@@ -12,17 +12,6 @@
 
 namespace mx {
 
-namespace {
-
-template <class TService, class TStandin>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
-}
-
-}  // namespace
-
 void ProfileInstall::Install() {
     AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager,
                                   Registrations::SingletonInstance<ProfileManager, IProfilePrefsSync, IOrderProfile>());
@@ -30,8 +19,8 @@ void ProfileInstall::Install() {
 }
 
 void ProfileInstall::RegisterStandIns() {
-    RegisterWhenAbsent<ILoginSync, standin::StandinLoginSync>();
-    RegisterWhenAbsent<IProfileSocial, standin::StandinProfileSocial>();
+    AllServices::Container().RegisterSingleWhenAbsent<ILoginSync, standin::StandinLoginSync>();
+    AllServices::Container().RegisterSingleWhenAbsent<IProfileSocial, standin::StandinProfileSocial>();
 }
 
 }  // namespace mx

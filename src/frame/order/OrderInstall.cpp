@@ -24,13 +24,6 @@ namespace mx {
 
 namespace {
 
-template <class TService, class TStandin>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
-}
-
 engine::MonoBehaviour* Link(const nlohmann::json& fields, const char* name, engine::TemplateReadContext& ctx) {
     if (!fields.is_object()) return nullptr;
     const auto it = fields.find(name);
@@ -46,10 +39,10 @@ void OrderInstall::Install() {
 }
 
 void OrderInstall::RegisterStandIns() {
-    RegisterWhenAbsent<IMenuSceneLoader, standin::StandinMenuSceneLoader>();
-    RegisterWhenAbsent<IStartOrderPopups, standin::StandinStartOrderPopups>();
-    RegisterWhenAbsent<IStartupChecks, standin::StandinStartupChecks>();
-    RegisterWhenAbsent<IBundleCatalogueEvents, standin::StandinBundleCatalogue>();
+    AllServices::Container().RegisterSingleWhenAbsent<IMenuSceneLoader, standin::StandinMenuSceneLoader>();
+    AllServices::Container().RegisterSingleWhenAbsent<IStartOrderPopups, standin::StandinStartOrderPopups>();
+    AllServices::Container().RegisterSingleWhenAbsent<IStartupChecks, standin::StandinStartupChecks>();
+    AllServices::Container().RegisterSingleWhenAbsent<IBundleCatalogueEvents, standin::StandinBundleCatalogue>();
 }
 
 void OrderInstall::RegisterComponentTypes() {
