@@ -114,6 +114,25 @@ bool CurrencyController::IncreaseMaxValueOfCurrencyByCurrency(Currency& payment,
     return bought.IncreaseMaxValue(payment, count, price);
 }
 
+void CurrencyController::SyncAllCurrencies(bool& hasChanged, const OnlyCurrencyInResponseDTO& currency,
+                                           const std::vector<DivisionTrophies>& trophies) {
+    Coins.SyncValue(hasChanged, currency.coins);
+    Gems.SyncValue(hasChanged, currency.gems);
+    Energy.SyncValue(hasChanged, currency.energy);
+    Fuel.SyncValue(hasChanged, currency.fuel);
+    if (currency.energyCapacity > 0) {
+        Energy.SyncMaxValue(hasChanged, currency.energyCapacity);
+    } else {
+        engine::Debug::Log("Energy capacity from server < 0");
+    }
+    if (currency.fuelCapacity > 0) {
+        Fuel.SyncMaxValue(hasChanged, currency.fuelCapacity);
+    } else {
+        engine::Debug::Log("Fuel capacity from server < 0");
+    }
+    SyncTrophiesValue(hasChanged, trophies);
+}
+
 void CurrencyController::SyncTrophiesValue(bool& hasChanged, const std::vector<DivisionTrophies>& trophies) {
     bool changed = false;
     TrophiesMX.SyncValue(changed, trophies);

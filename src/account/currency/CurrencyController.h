@@ -8,6 +8,7 @@
 #include "src/account/CurrencyType.h"
 #include "src/account/DivisionTrophies.h"
 #include "src/account/LevelDisciplineMode.h"
+#include "src/account/OnlyCurrencyInResponseDTO.h"
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/TrophiesCurrency.h"
 #include "src/frame/StringVantraEvent.h"
@@ -44,6 +45,10 @@ public:
     bool IncreaseMaxValueOfCurrencyByCurrency(Currency& payment, Currency& bought, int count, int price);
     // The service's trophies into MX, FMX and SX, in this order.
     void SyncTrophiesValue(bool& hasChanged, const std::vector<DivisionTrophies>& trophies);
+    // The service's record taken over at login: the four balances, the capacities the service has
+    // (above 0), then the trophies; hasChanged is raised where the accounts decide it differs.
+    void SyncAllCurrencies(bool& hasChanged, const OnlyCurrencyInResponseDTO& currency,
+                           const std::vector<DivisionTrophies>& trophies);
     int GetTrophiesSum() const;
     int GetViewTrophiesSum() const;
     bool IsInitialize() const { return _isInitialize; }

@@ -13,21 +13,7 @@ void StandinCurrencyMerge::SyncAllCurrencies(bool& hasChanged, const OnlyCurrenc
         engine::Debug::LogWarning("Currency merge with no currency controller alive");
         return;
     }
-    controller->Coins.SyncValue(hasChanged, currency.coins);
-    controller->Gems.SyncValue(hasChanged, currency.gems);
-    controller->Energy.SyncValue(hasChanged, currency.energy);
-    controller->Fuel.SyncValue(hasChanged, currency.fuel);
-    if (currency.energyCapacity > 0) {
-        controller->Energy.SyncMaxValue(hasChanged, currency.energyCapacity);
-    } else {
-        engine::Debug::Log("Energy capacity from server < 0");
-    }
-    if (currency.fuelCapacity > 0) {
-        controller->Fuel.SyncMaxValue(hasChanged, currency.fuelCapacity);
-    } else {
-        engine::Debug::Log("Fuel capacity from server < 0");
-    }
-    controller->SyncTrophiesValue(hasChanged, trophies);
+    controller->SyncAllCurrencies(hasChanged, currency, trophies);
 }
 
 }  // namespace mx::standin
