@@ -17,13 +17,25 @@ bool RunDebugSettings::Write(const std::filesystem::path& file) {
   DebugConfigsSettings settings;
   settings._isDebugInBuild = true;
   settings._autoCompliteStartTutorial = true;
-  settings._autoCompliteRiderSetup = true;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << QuorExt::ToJson(settings);
   if (!out) {
     engine::Debug::LogError("Debug settings: cannot write \"" + file.string() + "\"");
+    return false;
+  }
+  return true;
+}
+
+bool RunDebugSettings::WriteRiderSetupScript(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return true;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << R"({"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Rider", "buttpatch": 1})" << '\n';
+  if (!out) {
+    engine::Debug::LogError("Rider setup script: cannot write \"" + file.string() + "\"");
     return false;
   }
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The debug settings file of the main job's run. The shipped settings are a release (every switch
-// off); until the tutorials and the first rider setup exist, a new player's start-game order would
-// stop at the tutorial offer, so the headless run turns on _isDebugInBuild, AutoCompliteStartTutorial
-// and AutoCompliteRiderSetup from a file of its own under the persistent folder.
+// off); until the tutorials exist, a new player's start-game order would stop at the tutorial offer,
+// so the headless run turns on _isDebugInBuild and AutoCompliteStartTutorial from a file of its own
+// under the persistent folder. The first rider setup is not switched off: the run plays it from a
+// rider setup script (see src/frame/setup/RiderSetupScript.h).
 #include <filesystem>
 
 namespace mx::app {
@@ -12,12 +13,16 @@ class RunDebugSettings {
   RunDebugSettings() = delete;
 
   static constexpr const char* FileName = "debug_configs.json";
+  static constexpr const char* RiderSetupFileName = "rider_setup.json";
 
   // Writes the run's file (replacing an older one); false, logged, when it cannot be written.
   static bool Write(const std::filesystem::path& file);
   // Reads the file into the live DebugConfigs (after its wake, which applied the shipped release
   // settings); false, logged, when it is missing or does not decode, the switches then unchanged.
   static bool Apply(const std::filesystem::path& file);
+  // Writes a default rider setup script when the file is missing (an existing one is kept, so it can
+  // be edited to name another rider); false, logged, when it cannot be written.
+  static bool WriteRiderSetupScript(const std::filesystem::path& file);
 };
 
 }  // namespace mx::app

@@ -36,6 +36,9 @@
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/order/OrderInstall.h"
 #include "src/frame/order/ui/OrderUiInstall.h"
+#include "src/frame/popups/PopupsInstall.h"
+#include "src/frame/settings/SettingsInstall.h"
+#include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/FrameUiInstall.h"
 #include "src/levels/LevelsInstall.h"
 #include "src/race/RaceInstall.h"
@@ -91,6 +94,9 @@ void InstallSubsystems() {
   mx::ProfileInstall::Install();
   mx::InstallFrameUi();
   mx::OrderUiInstall::Install();
+  mx::PopupsInstall::Install();    // the popup gate of the menu and track scenes, the refill timers' gate
+  mx::SettingsInstall::Install();  // the settings popup
+  mx::SetupInstall::Install();     // the menu's first rider setup in place of the order's stand-in
   mx::OrderInstall::Install();
   engine::Debug::Log("Subsystems installed");
 }
@@ -101,6 +107,9 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
 
   const std::filesystem::path debugFile = persistent / mx::app::RunDebugSettings::FileName;
   mx::app::RunDebugSettings::Write(debugFile);
+  // A new player's rider setup is played from this script (written with a default rider when missing).
+  const std::filesystem::path riderScript = persistent / mx::app::RunDebugSettings::RiderSetupFileName;
+  if (mx::app::RunDebugSettings::WriteRiderSetupScript(riderScript)) mx::SetupInstall::UseScript(riderScript);
 
   InstallSubsystems();
   mx::ContentScenes::Register();

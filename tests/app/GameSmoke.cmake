@@ -15,7 +15,7 @@ foreach(run new returning)
             "Start-game order: FirstProfileAutorize" "Synced" "Start-game order: ProfileAutorizeComplete"
             "Start-game order: Complete" "Local backend stopped")
   if(run STREQUAL "new")
-    list(APPEND steps "Login sync: a new profile")
+    list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete")
   else()
     list(APPEND steps "Login sync: a returning player" "Content files downloaded: 0")
   endif()
