@@ -22,13 +22,6 @@ namespace mx {
 
 namespace {
 
-template <class TService, class TStandin>
-void RegisterWhenAbsent() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<TService>() != nullptr) return;
-    container.RegisterSingle<TService>(std::shared_ptr<TService>(std::make_shared<TStandin>()));
-}
-
 void AddGate(engine::Scene) { engine::GameObject::Create("PopupsTests")->AddComponent<PopupsTests>(); }
 
 }  // namespace
@@ -40,8 +33,8 @@ void PopupsInstall::Install() {
     if (dynamic_cast<standin::StandinCurrencyShopGate*>(AllServices::Container().Single<ICurrencyShopGate>())) {
         AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
     }
-    RegisterWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShop>();
-    RegisterWhenAbsent<ISocialScreens, standin::StandinSocialScreens>();
+    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShop>();
+    AllServices::Container().RegisterSingleWhenAbsent<ISocialScreens, standin::StandinSocialScreens>();
     standin::StandinCurrencyShop::RegisterTemplate();
     standin::StandinSocialScreens::RegisterTemplates();
 

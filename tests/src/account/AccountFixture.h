@@ -18,6 +18,8 @@
 #include "src/account/GeoCountry.h"
 #include "src/account/ProfileServerCommands.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -26,22 +28,16 @@ namespace mx::test {
 class AccountFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_account_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()) + "_" + std::to_string(++runs_));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
+        folder_ = test::FreshTestFolder("mx_account_", "_" + std::to_string(++runs_));
         engine::RuntimeSettings settings;
         settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
 
         backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
         options.worker_threads = 64;  // the sender table keeps every request of the client in flight at once
-        server_ = std::make_unique<backend::Backend>(options);
-        port_ = server_->Start();
+        server_ = test::StartLocalBackend(folder_, options);
+        port_ = server_->Port();
         ASSERT_NE(port_, 0) << server_->LastError();
         base_ = "http://127.0.0.1:" + std::to_string(port_);
 

@@ -25,6 +25,8 @@
 #include "src/account/currency/standin/StandinRefillBookkeeping.h"
 #include "src/frame/AllServices.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -44,17 +46,9 @@ protected:
     static constexpr int kUser = 42;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_currency_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
-
-        backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
-        server_ = std::make_unique<backend::Backend>(options);
-        port_ = server_->Start();
+        folder_ = test::FreshTestFolder("mx_currency_");
+        server_ = test::StartLocalBackend(folder_);
+        port_ = server_->Port();
         ASSERT_NE(port_, 0) << server_->LastError();
         backend::PlayerSeed seed;
         seed.device_id = "currency-phone";

@@ -24,6 +24,8 @@
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx {
 namespace {
@@ -39,15 +41,9 @@ struct Clock : IUtcClock {
 class RefillServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_refill_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
-        backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
-        server_ = std::make_unique<backend::Backend>(options);
-        ASSERT_NE(server_->Start(), 0) << server_->LastError();
+        folder_ = test::FreshTestFolder("mx_refill_");
+        server_ = test::StartLocalBackend(folder_);
+        ASSERT_NE(server_->Port(), 0) << server_->LastError();
         backend::PlayerSeed seed;
         seed.device_id = "refill-phone";
         seed.fuel_capacity = 100;

@@ -46,6 +46,8 @@
 #include "src/frame/order/standin/StandinStartOrderPopups.h"
 #include "src/frame/order/standin/StandinStartupChecks.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -61,17 +63,9 @@ protected:
     static constexpr const char* kDeviceId = "phone-7f3a";
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_profile_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
-
-        backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
-        server_ = std::make_unique<backend::Backend>(options);
-        port_ = server_->Start();
+        folder_ = test::FreshTestFolder("mx_profile_");
+        server_ = test::StartLocalBackend(folder_);
+        port_ = server_->Port();
         ASSERT_NE(port_, 0) << server_->LastError();
         StartRun();
     }

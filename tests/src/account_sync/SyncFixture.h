@@ -49,6 +49,8 @@
 #include "src/frame/order/standin/StandinStartOrderPopups.h"
 #include "src/frame/order/standin/StandinStartupChecks.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -160,15 +162,9 @@ public:
 class SyncFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_sync_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
-        backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
-        server_ = std::make_unique<backend::Backend>(options);
-        port_ = server_->Start();
+        folder_ = test::FreshTestFolder("mx_sync_");
+        server_ = test::StartLocalBackend(folder_);
+        port_ = server_->Port();
         ASSERT_NE(port_, 0) << server_->LastError();
         StartRun();
     }

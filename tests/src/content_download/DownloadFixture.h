@@ -33,6 +33,7 @@
 #include "src/frame/order/OrderActions.h"
 #include "tests/src/content_download/TestRecords.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -115,11 +116,7 @@ public:
 class DownloadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_download_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
+        folder_ = test::FreshTestFolder("mx_download_");
         persistent_ = folder_ / "persistent";
         shipped_ = folder_ / "data";
         content_ = folder_ / "content";

@@ -28,6 +28,7 @@
 #include "src/frame/order/OrderActions.h"
 #include "tools/backend/Backend.h"
 #include "tools/bundler/src/ContentBundler.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -62,11 +63,7 @@ public:
 class HoldersFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_holders_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
+        folder_ = test::FreshTestFolder("mx_holders_");
         persistent_ = folder_ / "persistent";
         shipped_ = folder_ / "data";
         content_ = folder_ / "content";

@@ -22,6 +22,7 @@
 #include "src/frame/popups/standin/StandinInappShop.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 namespace {
@@ -29,15 +30,8 @@ namespace {
 class PopupsTestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_popups_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        engine::RuntimeSettings settings;
-        settings.persistentDataPath = folder_.string();
-        settings.logToConsole = false;
-        settings.screenWidth = 1080;
-        settings.screenHeight = 1920;
+        folder_ = test::FreshTestFolder("mx_popups_");
+        engine::RuntimeSettings settings = test::PortraitPhoneSettings(folder_ / "persistent");
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
         AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -20,15 +21,8 @@ namespace mx::test {
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        engine::RuntimeSettings settings;
-        settings.persistentDataPath = folder_.string();
-        settings.logToConsole = false;
-        settings.screenWidth = 1080;
-        settings.screenHeight = 1920;
+        folder_ = test::FreshTestFolder("mx_settings_");
+        engine::RuntimeSettings settings = test::PortraitPhoneSettings(folder_ / "persistent");
         settings.frameDeltaTime = 1.0f / 16.0f;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         canvas_ = engine::RectTransform::Create("Canvas");

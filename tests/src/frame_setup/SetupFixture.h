@@ -30,6 +30,7 @@
 #include "src/frame/setup/SdftextToTexture.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -89,15 +90,8 @@ public:
 class SetupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_setup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                   std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        engine::RuntimeSettings settings;
-        settings.persistentDataPath = folder_.string();
-        settings.logToConsole = false;
-        settings.screenWidth = 1080;
-        settings.screenHeight = 1920;
+        folder_ = test::FreshTestFolder("mx_setup_");
+        engine::RuntimeSettings settings = test::PortraitPhoneSettings(folder_ / "persistent");
         settings.frameDeltaTime = 1.0f / 16.0f;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();

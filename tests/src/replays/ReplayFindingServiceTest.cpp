@@ -22,6 +22,8 @@
 #include "src/replays/ReplayJson.h"
 #include "tests/src/replays/ReplayFixtures.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx {
 namespace {
@@ -44,20 +46,14 @@ std::string TextOf(const Replay& replay) { return Compressor::Compress(ReplayJso
 class ReplayFindingServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_replays_find_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
+        folder_ = test::FreshTestFolder("mx_replays_find_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
 
-        backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
-        server_ = std::make_unique<backend::Backend>(options);
-        ASSERT_NE(server_->Start(), 0) << server_->LastError();
+        server_ = test::StartLocalBackend(folder_);
+        ASSERT_NE(server_->Port(), 0) << server_->LastError();
         ProfileServerCommands::_сonnectionServerGame = server_->BaseUrl();
         client_ = ProfileServerCommands::Instance();
         runner_ = SteproutineRunnerService::Instance();
