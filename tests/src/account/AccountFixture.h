@@ -20,6 +20,7 @@
 #include "tools/backend/Backend.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
 
 namespace mx::test {
 
@@ -75,22 +76,11 @@ protected:
 
     // Runs frames until `done` holds (each frame first waits briefly for network activity).
     bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            web.WaitForActivity(5);
-            runtime_->Step();
-        }
-        return done();
+        return PumpFrames(*runtime_, done, maxFrames);
     }
 
     // Every transfer of the loop has finished and its callbacks have run.
-    bool Settle() {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        const bool idle = Pump([&] { return web.activeCount() == 0; });
-        runtime_->Step();
-        runtime_->Step();
-        return idle;
-    }
+    bool Settle() { return SettleTransfers(*runtime_, 3000, 2); }
 
     static inline int runs_ = 0;
     std::filesystem::path folder_;

@@ -27,6 +27,7 @@
 #include "tools/backend/Backend.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
 
 namespace mx::test {
 
@@ -118,15 +119,7 @@ protected:
     }
 
     // Runs frames until every transfer has finished and its callback has run.
-    void Settle() {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < 3000 && web.activeCount() > 0; ++i) {
-            web.WaitForActivity(5);
-            runtime_->Step();
-        }
-        runtime_->Step();
-        runtime_->Step();
-    }
+    void Settle() { SettleTransfers(*runtime_, 3000, 2); }
 
     std::vector<backend::RecordedRequest> Posts(const std::string& path) const { return server_->Requests(path, "POST"); }
 

@@ -48,6 +48,7 @@
 #include "tools/backend/Backend.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
 
 namespace mx::test {
 
@@ -159,20 +160,13 @@ protected:
 
     // Runs frames until `done` holds (each frame first waits briefly for network activity).
     bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            web.WaitForActivity(5);
-            runtime_->Step();
-        }
-        return done();
+        return PumpFrames(*runtime_, done, maxFrames);
     }
 
     // Every transfer has finished and its callbacks have run.
     bool Settle() {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        const bool idle = Pump([&] { return web.activeCount() == 0; });
-        for (int i = 0; i < 3; ++i) runtime_->Step();
-        return idle && web.activeCount() == 0;
+        const bool idle = SettleTransfers(*runtime_, 3000, 3);
+        return idle && runtime_->GetSystem<engine::web::WebRequestSystem>().activeCount() == 0;
     }
 
     // The device authorization of a wakened manager, up to its completion.

@@ -51,6 +51,7 @@
 #include "tools/backend/Backend.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
 
 namespace mx::test {
 
@@ -272,19 +273,12 @@ protected:
     bool Completes() { return Pump([] { return OrderActions::IsCompleted(); }) && Settle(); }
 
     bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            web.WaitForActivity(5);
-            runtime_->Step();
-        }
-        return done();
+        return PumpFrames(*runtime_, done, maxFrames);
     }
 
     bool Settle() {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        const bool idle = Pump([&] { return web.activeCount() == 0; });
-        for (int i = 0; i < 3; ++i) runtime_->Step();
-        return idle && web.activeCount() == 0;
+        const bool idle = SettleTransfers(*runtime_, 4000, 3);
+        return idle && runtime_->GetSystem<engine::web::WebRequestSystem>().activeCount() == 0;
     }
 
     std::vector<backend::RecordedRequest> Requests(const std::string& path, const std::string& method = "") const {

@@ -34,26 +34,10 @@
 #include "tests/src/content_download/TestRecords.h"
 #include "tools/backend/Backend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
+#include "tests/support/BusLog.h"
 
 namespace mx::test {
-
-// Keeps every event of one bus type raised while it lives.
-template <class T>
-class BusLog {
-public:
-    BusLog() {
-        listener_ = EventManager::EventDelegate<T>::Lambda([this](const T& e) { events.push_back(e); });
-        EventManager::Instance().AddListener<T>(listener_);
-    }
-    ~BusLog() { EventManager::Instance().RemoveListener<T>(listener_); }
-    BusLog(const BusLog&) = delete;
-    BusLog& operator=(const BusLog&) = delete;
-
-    std::vector<T> events;
-
-private:
-    EventManager::EventDelegate<T> listener_;
-};
 
 // The records announced with LoadServerSuccess, as copies of the test record (null entries skipped).
 class AnnouncedRecords {
@@ -173,17 +157,7 @@ protected:
     // Frames until `done` holds. Network waits cost no game time (frames of length 0 while a transfer
     // runs), so only the game's own delays move the virtual clock.
     bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            if (web.activeCount() > 0) {
-                web.WaitForActivity(5);
-                runtime_->Step(0.0f);
-            } else {
-                engine::MainThreadDispatcher::WaitForWorkers();
-                runtime_->Step(1.0f / 60.0f);
-            }
-        }
-        return done();
+        return PumpFramesNetworkFree(*runtime_, done, maxFrames);
     }
 
     // Every transfer has finished and the frames after it have run.

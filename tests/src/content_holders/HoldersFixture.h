@@ -29,25 +29,10 @@
 #include "tools/backend/Backend.h"
 #include "tools/bundler/src/ContentBundler.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
+#include "tests/support/BusLog.h"
 
 namespace mx::test {
-
-// Keeps every event of one bus type raised while it lives.
-template <class T>
-class BusLog {
-public:
-    BusLog() {
-        listener_ = EventManager::EventDelegate<T>::Lambda([this](const T& e) { events.push_back(e); });
-        EventManager::Instance().AddListener<T>(listener_);
-    }
-    ~BusLog() { EventManager::Instance().RemoveListener<T>(listener_); }
-    BusLog(const BusLog&) = delete;
-    BusLog& operator=(const BusLog&) = delete;
-    std::vector<T> events;
-
-private:
-    EventManager::EventDelegate<T> listener_;
-};
 
 // The first tutorials are done, so a menu entry runs the content update.
 class TutorialsDone final : public IMenuSceneLoader {
@@ -109,17 +94,7 @@ protected:
 
     // Frames until `done` holds; waits on the network cost no game time.
     bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            if (web.activeCount() > 0) {
-                web.WaitForActivity(5);
-                runtime_->Step(0.0f);
-            } else {
-                engine::MainThreadDispatcher::WaitForWorkers();
-                runtime_->Step(1.0f / 60.0f);
-            }
-        }
-        return done();
+        return PumpFramesNetworkFree(*runtime_, done, maxFrames);
     }
 
     // Game time passes at 60 frames a second.

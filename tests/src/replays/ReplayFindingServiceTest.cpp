@@ -24,6 +24,7 @@
 #include "tools/backend/Backend.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/Frames.h"
 
 namespace mx {
 namespace {
@@ -74,21 +75,11 @@ protected:
     }
 
     bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            web.WaitForActivity(5);
-            runtime_->Step();
-        }
-        return done();
+        return mx::test::PumpFrames(*runtime_, done, maxFrames);
     }
 
     // Every transfer has finished and its callbacks have run.
-    void Settle() {
-        auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
-        Pump([&] { return web.activeCount() == 0; });
-        runtime_->Step();
-        runtime_->Step();
-    }
+    void Settle() { mx::test::SettleTransfers(*runtime_, 3000, 2); }
 
     // One search; the ghost data (null when it failed) once the callback ran.
     std::optional<std::shared_ptr<ReplayData>> Find(ReplayFindingService& finder) {
