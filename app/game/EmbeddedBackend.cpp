@@ -12,62 +12,64 @@ namespace mx::app {
 
 EmbeddedBackend::EmbeddedBackend() = default;
 
-EmbeddedBackend::~EmbeddedBackend() { Stop(); }
+EmbeddedBackend::~EmbeddedBackend() {
+    Stop();
+}
 
 bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder) {
-  backend::BackendOptions options;
-  options.data_folder = dataFolder;
-  std::error_code ec;
-  // Without the shipped content the CDN answers an empty manifest, which the backend allows.
-  if (std::filesystem::is_directory(contentFolder, ec)) {
-    options.content_folder = contentFolder;
-  } else {
-    engine::Debug::LogWarning("Local backend: no content folder \"" + contentFolder.string() +
-                              "\"; the CDN serves nothing");
-  }
-  server_ = std::make_unique<backend::Backend>(options);
-  port_ = server_->Start(0);
-  if (port_ == 0) {
-    engine::Debug::LogError("Local backend did not start: " + server_->LastError());
-    server_.reset();
-    return false;
-  }
-  // A setting, as a shipped backend_settings.json would give it; the client itself is unchanged.
-  BackendSettings local = BackendSettings::Current();
-  local.accountScheme = "http";
-  local.accountHost = "127.0.0.1";
-  local.accountPort = port_;
-  local.geoLocationBase = server_->BaseUrl();
-  BackendSettings::Set(local);
-  // The content downloads go to its file store, which serves the same set the game ships.
-  FileStoreSettings fileStore = FileStoreSettings::Current();
-  fileStore.baseUrl = server_->BaseUrl() + "/files";
-  FileStoreSettings::Set(fileStore);
-  engine::Debug::Log(engine::Str("Local backend started at ", server_->BaseUrl(), " (data ", dataFolder.string(),
-                                 ", content ", options.content_folder.string(), ")"));
-  return true;
+    backend::BackendOptions options;
+    options.data_folder = dataFolder;
+    std::error_code ec;
+    // Without the shipped content the CDN answers an empty manifest, which the backend allows.
+    if (std::filesystem::is_directory(contentFolder, ec)) {
+        options.content_folder = contentFolder;
+    } else {
+        engine::Debug::LogWarning("Local backend: no content folder \"" + contentFolder.string() +
+                                  "\"; the CDN serves nothing");
+    }
+    server_ = std::make_unique<backend::Backend>(options);
+    port_ = server_->Start(0);
+    if (port_ == 0) {
+        engine::Debug::LogError("Local backend did not start: " + server_->LastError());
+        server_.reset();
+        return false;
+    }
+    // A setting, as a shipped backend_settings.json would give it; the client itself is unchanged.
+    BackendSettings local = BackendSettings::Current();
+    local.accountScheme = "http";
+    local.accountHost = "127.0.0.1";
+    local.accountPort = port_;
+    local.geoLocationBase = server_->BaseUrl();
+    BackendSettings::Set(local);
+    // The content downloads go to its file store, which serves the same set the game ships.
+    FileStoreSettings fileStore = FileStoreSettings::Current();
+    fileStore.baseUrl = server_->BaseUrl() + "/files";
+    FileStoreSettings::Set(fileStore);
+    engine::Debug::Log(engine::Str("Local backend started at ", server_->BaseUrl(), " (data ", dataFolder.string(),
+                                   ", content ", options.content_folder.string(), ")"));
+    return true;
 }
 
 void EmbeddedBackend::LogRunSummary() const {
-  if (!server_) return;
-  int files = 0;
-  int syncCalls = 0;
-  for (const auto& request : server_->Requests()) {
-    if (request.path.rfind("/files/", 0) == 0 && request.status == 200) ++files;
-    if (request.path == "/profile" || request.path == "/preferences" || request.path == "/currency" ||
-        request.path == "/stats" || request.path == "/transactions/currency")
-      ++syncCalls;
-  }
-  engine::Debug::Log(engine::Str("Content files downloaded: ", files));
-  engine::Debug::Log(engine::Str("Game-service profile calls: ", syncCalls));
+    if (!server_) return;
+    int files = 0;
+    int syncCalls = 0;
+    for (const auto& request : server_->Requests()) {
+        if (request.path.rfind("/files/", 0) == 0 && request.status == 200) ++files;
+        if (request.path == "/profile" || request.path == "/preferences" || request.path == "/currency" ||
+            request.path == "/stats" || request.path == "/transactions/currency")
+            ++syncCalls;
+    }
+    engine::Debug::Log(engine::Str("Content files downloaded: ", files));
+    engine::Debug::Log(engine::Str("Game-service profile calls: ", syncCalls));
 }
 
 void EmbeddedBackend::Stop() {
-  if (!server_) return;
-  server_->Stop();
-  server_.reset();
-  port_ = 0;
-  engine::Debug::Log("Local backend stopped");
+    if (!server_) return;
+    server_->Stop();
+    server_.reset();
+    port_ = 0;
+    engine::Debug::Log("Local backend stopped");
 }
 
 }  // namespace mx::app

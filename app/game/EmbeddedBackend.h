@@ -13,25 +13,25 @@ class Backend;
 namespace mx::app {
 
 class EmbeddedBackend {
- public:
-  EmbeddedBackend();
-  ~EmbeddedBackend();
-  EmbeddedBackend(const EmbeddedBackend&) = delete;
-  EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
+public:
+    EmbeddedBackend();
+    ~EmbeddedBackend();
+    EmbeddedBackend(const EmbeddedBackend&) = delete;
+    EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
-  // Starts the server and points BackendSettings (account service and geolocation) and the content
-  // file store at it. False, with an error logged, when the server does not start; nothing is pointed
-  // anywhere then.
-  bool Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
-  void Stop();
-  int Port() const { return port_; }
-  // Logs how many content files the file store sent in this run ("Content files downloaded: N") and
-  // the game-service calls the login sync made.
-  void LogRunSummary() const;
+    // Starts the server and points BackendSettings (account service and geolocation) and the content
+    // file store at it. False, with an error logged, when the server does not start; nothing is pointed
+    // anywhere then.
+    bool Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
+    void Stop();
+    int Port() const { return port_; }
+    // Logs how many content files the file store sent in this run ("Content files downloaded: N") and
+    // the game-service calls the login sync made.
+    void LogRunSummary() const;
 
- private:
-  std::unique_ptr<backend::Backend> server_;
-  int port_ = 0;
+private:
+    std::unique_ptr<backend::Backend> server_;
+    int port_ = 0;
 };
 
 }  // namespace mx::app

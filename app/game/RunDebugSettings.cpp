@@ -14,54 +14,54 @@
 namespace mx::app {
 
 bool RunDebugSettings::Write(const std::filesystem::path& file) {
-  DebugConfigsSettings settings;
-  settings._isDebugInBuild = true;
-  settings._autoCompliteStartTutorial = true;
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << QuorExt::ToJson(settings);
-  if (!out) {
-    engine::Debug::LogError("Debug settings: cannot write \"" + file.string() + "\"");
-    return false;
-  }
-  return true;
+    DebugConfigsSettings settings;
+    settings._isDebugInBuild = true;
+    settings._autoCompliteStartTutorial = true;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << QuorExt::ToJson(settings);
+    if (!out) {
+        engine::Debug::LogError("Debug settings: cannot write \"" + file.string() + "\"");
+        return false;
+    }
+    return true;
 }
 
 bool RunDebugSettings::WriteRiderSetupScript(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::exists(file, ec)) return true;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << R"({"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Rider", "buttpatch": 1})" << '\n';
-  if (!out) {
-    engine::Debug::LogError("Rider setup script: cannot write \"" + file.string() + "\"");
-    return false;
-  }
-  return true;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return true;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << R"({"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Rider", "buttpatch": 1})" << '\n';
+    if (!out) {
+        engine::Debug::LogError("Rider setup script: cannot write \"" + file.string() + "\"");
+        return false;
+    }
+    return true;
 }
 
 bool RunDebugSettings::Apply(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::Debug::LogError("Debug settings: no file \"" + file.string() + "\"; the shipped switches stay");
-    return false;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto settings = JsonSaveLoad::JsonDecode<DebugConfigsSettings>(text);
-  if (!settings) {
-    engine::Debug::LogError("Debug settings: \"" + file.string() + "\" does not decode; the shipped switches stay");
-    return false;
-  }
-  DebugConfigs* configs = DebugConfigs::Instance();
-  if (configs == nullptr) return false;
-  configs->Apply(*settings);
-  engine::Debug::Log(std::string("Debug settings of this run from ") + file.string() +
-                     ": _isDebugInBuild, AutoCompliteStartTutorial, AutoCompliteRiderSetup = " +
-                     (configs->_isDebugInBuild ? "on" : "off") + ", " +
-                     (configs->AutoCompliteStartTutorial() ? "on" : "off") + ", " +
-                     (configs->AutoCompliteRiderSetup() ? "on" : "off"));
-  return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("Debug settings: no file \"" + file.string() + "\"; the shipped switches stay");
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto settings = JsonSaveLoad::JsonDecode<DebugConfigsSettings>(text);
+    if (!settings) {
+        engine::Debug::LogError("Debug settings: \"" + file.string() + "\" does not decode; the shipped switches stay");
+        return false;
+    }
+    DebugConfigs* configs = DebugConfigs::Instance();
+    if (configs == nullptr) return false;
+    configs->Apply(*settings);
+    engine::Debug::Log(std::string("Debug settings of this run from ") + file.string() +
+                       ": _isDebugInBuild, AutoCompliteStartTutorial, AutoCompliteRiderSetup = " +
+                       (configs->_isDebugInBuild ? "on" : "off") + ", " +
+                       (configs->AutoCompliteStartTutorial() ? "on" : "off") + ", " +
+                       (configs->AutoCompliteRiderSetup() ? "on" : "off"));
+    return true;
 }
 
 }  // namespace mx::app

@@ -9,20 +9,20 @@
 namespace mx::app {
 
 class RunDebugSettings {
- public:
-  RunDebugSettings() = delete;
+public:
+    RunDebugSettings() = delete;
 
-  static constexpr const char* FileName = "debug_configs.json";
-  static constexpr const char* RiderSetupFileName = "rider_setup.json";
+    static constexpr const char* FileName = "debug_configs.json";
+    static constexpr const char* RiderSetupFileName = "rider_setup.json";
 
-  // Writes the run's file (replacing an older one); false, logged, when it cannot be written.
-  static bool Write(const std::filesystem::path& file);
-  // Reads the file into the live DebugConfigs (after its wake, which applied the shipped release
-  // settings); false, logged, when it is missing or does not decode, the switches then unchanged.
-  static bool Apply(const std::filesystem::path& file);
-  // Writes a default rider setup script when the file is missing (an existing one is kept, so it can
-  // be edited to name another rider); false, logged, when it cannot be written.
-  static bool WriteRiderSetupScript(const std::filesystem::path& file);
+    // Writes the run's file (replacing an older one); false, logged, when it cannot be written.
+    static bool Write(const std::filesystem::path& file);
+    // Reads the file into the live DebugConfigs (after its wake, which applied the shipped release
+    // settings); false, logged, when it is missing or does not decode, the switches then unchanged.
+    static bool Apply(const std::filesystem::path& file);
+    // Writes a default rider setup script when the file is missing (an existing one is kept, so it can
+    // be edited to name another rider); false, logged, when it cannot be written.
+    static bool WriteRiderSetupScript(const std::filesystem::path& file);
 };
 
 }  // namespace mx::app

@@ -48,154 +48,154 @@ namespace {
 
 // Sits in the first scene and reports that the loop is alive.
 class FirstSceneStarter : public engine::MonoBehaviour {
- public:
-  void Start() override { engine::Debug::Log("First scene started: " + gameObject()->scene().name()); }
-  void Update() override { ++frames_; }
-  void OnDestroy() override {
-    engine::Debug::Log(engine::Str("First scene ran ", frames_, " frames, ", engine::Time::time(), " s"));
-  }
+public:
+    void Start() override { engine::Debug::Log("First scene started: " + gameObject()->scene().name()); }
+    void Update() override { ++frames_; }
+    void OnDestroy() override {
+        engine::Debug::Log(engine::Str("First scene ran ", frames_, " frames, ", engine::Time::time(), " s"));
+    }
 
- private:
-  int frames_ = 0;
+private:
+    int frames_ = 0;
 };
 
 // What the run saw, for its exit code.
 struct RunProgress {
-  bool splashLoaded = false;
-  bool menuLoaded = false;
+    bool splashLoaded = false;
+    bool menuLoaded = false;
 };
 
 float RunSeconds(int argc, char** argv) {
-  float seconds = 60.0f;
-  if (argc > 1) {
-    char* end = nullptr;
-    const float v = std::strtof(argv[1], &end);
-    if (end != argv[1] && v > 0.0f && v < 3600.0f) {
-      seconds = v;
-    } else {
-      engine::Debug::LogWarning(std::string("Ignoring run length \"") + argv[1] + "\"; using 60 s");
+    float seconds = 60.0f;
+    if (argc > 1) {
+        char* end = nullptr;
+        const float v = std::strtof(argv[1], &end);
+        if (end != argv[1] && v > 0.0f && v < 3600.0f) {
+            seconds = v;
+        } else {
+            engine::Debug::LogWarning(std::string("Ignoring run length \"") + argv[1] + "\"; using 60 s");
+        }
     }
-  }
-  return seconds;
+    return seconds;
 }
 
 // The services each subsystem owns, before the first scene. Content first: the order's install only
 // puts stand-ins where the container is still empty, so it comes last.
 void InstallSubsystems() {
-  mx::ContentInstall::Install();
-  mx::HoldersInstall::Install();  // the content holders, the bundle catalogue and the main group's handler
-  mx::RaceInstall::Install();  // the race series factory the scene loader builds its own series with
-  mx::ScoringInstall::Install();  // the trick catalogue as the login sync reads it
-  mx::LevelsInstall::Install();
-  mx::AccountInstall::Install();
-  mx::SyncInstall::Install();  // the login sync: before the currency and profile installs fill the gaps
-  mx::CurrencyInstall::Install();
-  mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
-  mx::ProfileInstall::Install();
-  mx::InstallFrameUi();
-  mx::OrderUiInstall::Install();
-  mx::PopupsInstall::Install();    // the popup gate of the menu and track scenes, the refill timers' gate
-  mx::SettingsInstall::Install();  // the settings popup
-  mx::SetupInstall::Install();     // the menu's first rider setup in place of the order's stand-in
-  mx::OrderInstall::Install();
-  engine::Debug::Log("Subsystems installed");
+    mx::ContentInstall::Install();
+    mx::HoldersInstall::Install();  // the content holders, the bundle catalogue and the main group's handler
+    mx::RaceInstall::Install();     // the race series factory the scene loader builds its own series with
+    mx::ScoringInstall::Install();  // the trick catalogue as the login sync reads it
+    mx::LevelsInstall::Install();
+    mx::AccountInstall::Install();
+    mx::SyncInstall::Install();  // the login sync: before the currency and profile installs fill the gaps
+    mx::CurrencyInstall::Install();
+    mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
+    mx::ProfileInstall::Install();
+    mx::InstallFrameUi();
+    mx::OrderUiInstall::Install();
+    mx::PopupsInstall::Install();    // the popup gate of the menu and track scenes, the refill timers' gate
+    mx::SettingsInstall::Install();  // the settings popup
+    mx::SetupInstall::Install();     // the menu's first rider setup in place of the order's stand-in
+    mx::OrderInstall::Install();
+    engine::Debug::Log("Subsystems installed");
 }
 
 int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data) {
-  mx::app::EmbeddedBackend server;
-  if (!server.Start(persistent / "local_backend", data)) return EXIT_FAILURE;
+    mx::app::EmbeddedBackend server;
+    if (!server.Start(persistent / "local_backend", data)) return EXIT_FAILURE;
 
-  const std::filesystem::path debugFile = persistent / mx::app::RunDebugSettings::FileName;
-  mx::app::RunDebugSettings::Write(debugFile);
-  // A new player's rider setup is played from this script (written with a default rider when missing).
-  const std::filesystem::path riderScript = persistent / mx::app::RunDebugSettings::RiderSetupFileName;
-  if (mx::app::RunDebugSettings::WriteRiderSetupScript(riderScript)) mx::SetupInstall::UseScript(riderScript);
+    const std::filesystem::path debugFile = persistent / mx::app::RunDebugSettings::FileName;
+    mx::app::RunDebugSettings::Write(debugFile);
+    // A new player's rider setup is played from this script (written with a default rider when missing).
+    const std::filesystem::path riderScript = persistent / mx::app::RunDebugSettings::RiderSetupFileName;
+    if (mx::app::RunDebugSettings::WriteRiderSetupScript(riderScript)) mx::SetupInstall::UseScript(riderScript);
 
-  InstallSubsystems();
-  mx::ContentScenes::Register();
+    InstallSubsystems();
+    mx::ContentScenes::Register();
 
-  RunProgress progress;
-  auto onLoaded = engine::SceneManager::sceneLoaded.Add([&progress, debugFile](engine::Scene scene,
-                                                                              engine::LoadSceneMode) {
-    engine::Debug::Log("Scene loaded: " + scene.name());
-    // After the first scene's wakes: DebugConfigs has read the shipped release settings by then.
-    if (scene.name() == "FirstScene") mx::app::RunDebugSettings::Apply(debugFile);
-    if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
-    if (scene.name() == mx::Loader::MenuScene) {
-      progress.menuLoaded = true;
-      // The menu's currency accounts, which the login sync merges into.
-      if (mx::CurrencyController::Instance() == nullptr)
-        engine::GameObject::Create("CurrencyController")->AddComponent<mx::CurrencyController>();
+    RunProgress progress;
+    auto onLoaded =
+        engine::SceneManager::sceneLoaded.Add([&progress, debugFile](engine::Scene scene, engine::LoadSceneMode) {
+            engine::Debug::Log("Scene loaded: " + scene.name());
+            // After the first scene's wakes: DebugConfigs has read the shipped release settings by then.
+            if (scene.name() == "FirstScene") mx::app::RunDebugSettings::Apply(debugFile);
+            if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
+            if (scene.name() == mx::Loader::MenuScene) {
+                progress.menuLoaded = true;
+                // The menu's currency accounts, which the login sync merges into.
+                if (mx::CurrencyController::Instance() == nullptr)
+                    engine::GameObject::Create("CurrencyController")->AddComponent<mx::CurrencyController>();
+            }
+        });
+
+    engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
+        engine::GameObject* starter = engine::GameObject::Create("FirstLoad");
+        starter->AddComponent<FirstSceneStarter>();
+        // The two start-up groups of the service container, in the order the subsystems filled them.
+        engine::GameObject* services = engine::GameObject::Create("AllServices");
+        services->AddComponent<mx::AllServiceBootstrap>();
+        services->AddComponent<mx::AllServiceBootstrap2>();
+        // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
+        mx::ContentScenes::BuildFirstScene();
+    });
+
+    int result = EXIT_SUCCESS;
+    {
+        if (!engine::SceneManager::LoadSceneAsync("FirstScene")) {
+            engine::Debug::LogError("Start-up failed: the first scene does not load");
+            result = EXIT_FAILURE;
+        } else {
+            auto* runtime = engine::Runtime::Current();
+            auto& web = runtime->GetSystem<engine::web::WebRequestSystem>();
+            // Frames on the virtual clock; while a request to the backend is open each frame first waits
+            // briefly for it, so the wall-clock speed of the server does not change what the run sees.
+            while (!mx::OrderActions::IsCompleted() && engine::Time::time() < seconds) {
+                if (web.activeCount() > 0) web.WaitForActivity(5);
+                runtime->Step();
+            }
+            const bool completed = mx::OrderActions::IsCompleted();
+            engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
+                                           engine::Time::time(), " s"));
+            if (!progress.splashLoaded || !progress.menuLoaded) {
+                engine::Debug::LogError(std::string("Start-up failed: the ") +
+                                        (progress.splashLoaded ? "menu" : "splash") + " scene was never loaded");
+                result = EXIT_FAILURE;
+            } else if (!completed) {
+                engine::Debug::LogError(
+                    engine::Str("Start-up failed: the start-game order did not complete within ", seconds, " s"));
+                result = EXIT_FAILURE;
+            } else {
+                engine::Debug::Log("Start-up complete: the start-game order reached Complete in the menu");
+            }
+        }
     }
-  });
-
-  engine::SceneManager::RegisterScene("FirstScene", [](engine::Scene) {
-    engine::GameObject* starter = engine::GameObject::Create("FirstLoad");
-    starter->AddComponent<FirstSceneStarter>();
-    // The two start-up groups of the service container, in the order the subsystems filled them.
-    engine::GameObject* services = engine::GameObject::Create("AllServices");
-    services->AddComponent<mx::AllServiceBootstrap>();
-    services->AddComponent<mx::AllServiceBootstrap2>();
-    // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
-    mx::ContentScenes::BuildFirstScene();
-  });
-
-  int result = EXIT_SUCCESS;
-  {
-    if (!engine::SceneManager::LoadSceneAsync("FirstScene")) {
-      engine::Debug::LogError("Start-up failed: the first scene does not load");
-      result = EXIT_FAILURE;
-    } else {
-      auto* runtime = engine::Runtime::Current();
-      auto& web = runtime->GetSystem<engine::web::WebRequestSystem>();
-      // Frames on the virtual clock; while a request to the backend is open each frame first waits
-      // briefly for it, so the wall-clock speed of the server does not change what the run sees.
-      while (!mx::OrderActions::IsCompleted() && engine::Time::time() < seconds) {
-        if (web.activeCount() > 0) web.WaitForActivity(5);
-        runtime->Step();
-      }
-      const bool completed = mx::OrderActions::IsCompleted();
-      engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
-                                     engine::Time::time(), " s"));
-      if (!progress.splashLoaded || !progress.menuLoaded) {
-        engine::Debug::LogError(std::string("Start-up failed: the ") + (progress.splashLoaded ? "menu" : "splash") +
-                                " scene was never loaded");
-        result = EXIT_FAILURE;
-      } else if (!completed) {
-        engine::Debug::LogError(engine::Str("Start-up failed: the start-game order did not complete within ",
-                                            seconds, " s"));
-        result = EXIT_FAILURE;
-      } else {
-        engine::Debug::Log("Start-up complete: the start-game order reached Complete in the menu");
-      }
-    }
-  }
-  engine::SceneManager::sceneLoaded.Remove(onLoaded);
-  server.LogRunSummary();
-  return result;
+    engine::SceneManager::sceneLoaded.Remove(onLoaded);
+    server.LogRunSummary();
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (mx::app::IsRideModeRequested(argc, argv)) return mx::app::RunRideMode(argc, argv);
-  int result = EXIT_FAILURE;
-  {
-    engine::RuntimeSettings settings;
-    engine::Runtime runtime(settings);
-    const float seconds = RunSeconds(argc, argv);
-    const std::filesystem::path persistent = engine::Application::persistentDataPath();
-    const std::filesystem::path data = engine::Application::dataPath();
-    engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());
-    result = RunGame(seconds, persistent, data);
-    // The push-messaging service unsubscribes from the engine's messaging in its destructor, so it
-    // goes while the engine is still there, not among the static destructors at exit.
-    mx::AllServices::Container().RegisterSingle<mx::CloudMessagesService>(nullptr);
-    engine::storage::SecureStorage::Close();
-    engine::storage::PlayerPrefs::Close();
-    // The built-in resources hold their bundles in a static whose destructor would otherwise run after
-    // the bundle list it reports to has gone.
-    engine::Resources::UnloadAll();
-  }
-  return result;
+    if (mx::app::IsRideModeRequested(argc, argv)) return mx::app::RunRideMode(argc, argv);
+    int result = EXIT_FAILURE;
+    {
+        engine::RuntimeSettings settings;
+        engine::Runtime runtime(settings);
+        const float seconds = RunSeconds(argc, argv);
+        const std::filesystem::path persistent = engine::Application::persistentDataPath();
+        const std::filesystem::path data = engine::Application::dataPath();
+        engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());
+        result = RunGame(seconds, persistent, data);
+        // The push-messaging service unsubscribes from the engine's messaging in its destructor, so it
+        // goes while the engine is still there, not among the static destructors at exit.
+        mx::AllServices::Container().RegisterSingle<mx::CloudMessagesService>(nullptr);
+        engine::storage::SecureStorage::Close();
+        engine::storage::PlayerPrefs::Close();
+        // The built-in resources hold their bundles in a static whose destructor would otherwise run after
+        // the bundle list it reports to has gone.
+        engine::Resources::UnloadAll();
+    }
+    return result;
 }

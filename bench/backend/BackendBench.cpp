@@ -106,7 +106,8 @@ std::string AuthBody(int thread) {
 void BM_AuthorizedProfileRead(benchmark::State& state) {
     auto& f = Shared();
     auto client = Connect(f.port);
-    const httplib::Headers bearer{{"Authorization", "Bearer " + f.tokens[static_cast<std::size_t>(state.thread_index())]}};
+    const httplib::Headers bearer{
+        {"Authorization", "Bearer " + f.tokens[static_cast<std::size_t>(state.thread_index())]}};
     Latencies latencies;
     for (auto _ : state) {
         const bool ok = latencies.Time([&] {
@@ -154,16 +155,28 @@ void BM_ReplayPostThenOpponent(benchmark::State& state) {
     static std::once_flag rival;
     std::call_once(rival, [&] {
         auto other = Connect(f.port);
-        nlohmann::ordered_json post{{"trackId", "bench_track"}, {"vehicleId", "1975"}, {"division", 1}, {"mode", 0},
-                                    {"encodedReplay", std::string(2048, 'r')}, {"playerId", 0}, {"pathNum", 0},
+        nlohmann::ordered_json post{{"trackId", "bench_track"},
+                                    {"vehicleId", "1975"},
+                                    {"division", 1},
+                                    {"mode", 0},
+                                    {"encodedReplay", std::string(2048, 'r')},
+                                    {"playerId", 0},
+                                    {"pathNum", 0},
                                     {"replayDuration", 60.0}};
-        other.Post("/replay", {{"Authorization", "Bearer " + f.tokens[kMaxThreads - 1]}}, post.dump(), "application/json");
+        other.Post("/replay", {{"Authorization", "Bearer " + f.tokens[kMaxThreads - 1]}}, post.dump(),
+                   "application/json");
     });
-    nlohmann::ordered_json post{{"trackId", "bench_track"}, {"vehicleId", "1975"}, {"division", 1}, {"mode", 0},
-                                {"encodedReplay", std::string(2048, 'a' + thread % 26)}, {"playerId", 0},
-                                {"pathNum", 0}, {"replayDuration", 60.0}};
+    nlohmann::ordered_json post{{"trackId", "bench_track"},
+                                {"vehicleId", "1975"},
+                                {"division", 1},
+                                {"mode", 0},
+                                {"encodedReplay", std::string(2048, 'a' + thread % 26)},
+                                {"playerId", 0},
+                                {"pathNum", 0},
+                                {"replayDuration", 60.0}};
     const std::string body = post.dump();
-    const std::string query = "/replay?trackId=bench_track&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=bench_sd";
+    const std::string query =
+        "/replay?trackId=bench_track&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=bench_sd";
     Latencies latencies;
     for (auto _ : state) {
         bool ok = latencies.Time([&] {

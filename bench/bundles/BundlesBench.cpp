@@ -55,7 +55,8 @@ const std::string& BundlePath() {
                 mesh.colors.emplace_back(jitter(rng) + 0.5f, 0.5f, 0.25f, 1.0f);
                 mesh.uv.emplace_back(x, static_cast<float>(i % 2));
             }
-            for (int i = 0; i + 3 < n; i += 2) mesh.triangles.insert(mesh.triangles.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
+            for (int i = 0; i + 3 < n; i += 2)
+                mesh.triangles.insert(mesh.triangles.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
             w.Add("track_" + std::to_string(m), AssetType::Mesh, asset_payloads::EncodeMesh(mesh, nullptr));
         }
         for (int i = 0; i < 200; ++i) {
@@ -72,7 +73,9 @@ const std::string& BundlePath() {
     return path;
 }
 
-std::uint64_t FileSize() { return std::filesystem::file_size(BundlePath()); }
+std::uint64_t FileSize() {
+    return std::filesystem::file_size(BundlePath());
+}
 
 void BM_ReadFileTwice(benchmark::State& state) {
     std::vector<char> buffer(FileSize());

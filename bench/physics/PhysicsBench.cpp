@@ -36,216 +36,216 @@ constexpr int kRaceSteps = 3000;  // 60 s at 50 Hz
 constexpr float kTrackLength = 2000.0f;
 
 float TrackHeight(float x) {
-  // Rolling ground with a kicker every 80 m (10 m up to 2.5 m, then 10 m down).
-  float y = 0.8f * std::sin(x / 9.0f) + 0.25f * std::sin(x / 2.3f);
-  const float r = std::fmod(std::abs(x), 80.0f);
-  if (r > 60.0f && r <= 70.0f) y += (r - 60.0f) * 0.25f;
-  if (r > 70.0f) y += (80.0f - r) * 0.25f;
-  return y;
+    // Rolling ground with a kicker every 80 m (10 m up to 2.5 m, then 10 m down).
+    float y = 0.8f * std::sin(x / 9.0f) + 0.25f * std::sin(x / 2.3f);
+    const float r = std::fmod(std::abs(x), 80.0f);
+    if (r > 60.0f && r <= 70.0f) y += (r - 60.0f) * 0.25f;
+    if (r > 70.0f) y += (80.0f - r) * 0.25f;
+    return y;
 }
 
 std::shared_ptr<CollisionMesh> TrackMesh() {
-  std::vector<Vector3> v;
-  std::vector<std::uint32_t> t;
-  const float step = 0.5f;
-  const int n = static_cast<int>(kTrackLength / step);
-  for (int i = 0; i <= n; ++i) {
-    const float x = -20.0f + static_cast<float>(i) * step;
-    const float y = TrackHeight(x);
-    v.emplace_back(x, y, -2.0f);
-    v.emplace_back(x, y, 2.0f);
-  }
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t a = static_cast<std::uint32_t>(2 * i);
-    // Faces up: (a, a+1, a+3) and (a, a+3, a+2).
-    t.insert(t.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-  }
-  return std::make_shared<CollisionMesh>("Track", std::move(v), std::move(t));
+    std::vector<Vector3> v;
+    std::vector<std::uint32_t> t;
+    const float step = 0.5f;
+    const int n = static_cast<int>(kTrackLength / step);
+    for (int i = 0; i <= n; ++i) {
+        const float x = -20.0f + static_cast<float>(i) * step;
+        const float y = TrackHeight(x);
+        v.emplace_back(x, y, -2.0f);
+        v.emplace_back(x, y, 2.0f);
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = static_cast<std::uint32_t>(2 * i);
+        // Faces up: (a, a+1, a+3) and (a, a+3, a+2).
+        t.insert(t.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    return std::make_shared<CollisionMesh>("Track", std::move(v), std::move(t));
 }
 
 struct WheelSensor : MonoBehaviour {
-  bool grounded = false;
-  Vector3 lastNormal{0.0f};
-  void OnCollisionStay(const Collision& c) override {
-    grounded = true;
-    if (c.contactCount() > 0) lastNormal = c.contacts().front().normal();
-  }
-  void OnCollisionExit(const Collision&) override { grounded = false; }
+    bool grounded = false;
+    Vector3 lastNormal{0.0f};
+    void OnCollisionStay(const Collision& c) override {
+        grounded = true;
+        if (c.contactCount() > 0) lastNormal = c.contacts().front().normal();
+    }
+    void OnCollisionExit(const Collision&) override { grounded = false; }
 };
 
-constexpr RigidbodyConstraints kPlane =
-    RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY;
+constexpr RigidbodyConstraints kPlane = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+                                        RigidbodyConstraints::FreezeRotationY;
 
 constexpr int kBikeLayer = 8;
 constexpr int kRiderLayer = 9;
 constexpr int kWheelLayer = 10;
 
 Rigidbody* Part(GameObject* parent, const char* name, const Vector3& local, float mass, int layer = kRiderLayer) {
-  GameObject* go = GameObject::Create(name);
-  go->set_layer(layer);
-  go->transform()->SetParent(parent->transform(), false);
-  go->transform()->set_localPosition(local);
-  auto* rb = go->AddComponent<Rigidbody>();
-  rb->set_mass(mass);
-  return rb;
+    GameObject* go = GameObject::Create(name);
+    go->set_layer(layer);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->set_localPosition(local);
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->set_mass(mass);
+    return rb;
 }
 
 void Capsule(Rigidbody* rb, float radius, float height, int direction) {
-  auto* c = rb->gameObject()->AddComponent<CapsuleCollider>();
-  c->set_radius(radius);
-  c->set_height(height);
-  c->set_direction(direction);
+    auto* c = rb->gameObject()->AddComponent<CapsuleCollider>();
+    c->set_radius(radius);
+    c->set_height(height);
+    c->set_direction(direction);
 }
 
 CharacterJoint* Limb(Rigidbody* bone, Rigidbody* to, const Vector3& anchor, const Vector3& axis) {
-  auto* j = bone->gameObject()->AddComponent<CharacterJoint>();
-  j->set_connectedBody(to);
-  j->set_anchor(anchor);
-  j->set_axis(axis);
-  j->set_swingAxis({0.0f, 0.0f, 1.0f});
-  return j;
+    auto* j = bone->gameObject()->AddComponent<CharacterJoint>();
+    j->set_connectedBody(to);
+    j->set_anchor(anchor);
+    j->set_axis(axis);
+    j->set_swingAxis({0.0f, 0.0f, 1.0f});
+    return j;
 }
 
 GameObject* BuildVehicle() {
-  GameObject* root = GameObject::Create("Vehicle");
-  // Bike body.
-  GameObject* bikeGo = GameObject::Create("Bike");
-  bikeGo->set_layer(kBikeLayer);
-  bikeGo->transform()->SetParent(root->transform(), false);
-  bikeGo->AddComponent<BoxCollider>()->set_size({0.8f, 0.3f, 0.3f});  // clear of the wheels
-  auto* bike = bikeGo->AddComponent<Rigidbody>();
-  bike->set_mass(20.0f);
-  bike->set_constraints(kPlane);
-  // Rear swing arm on a sprung hinge, rear wheel on its axle.
-  Rigidbody* arm = Part(root, "SwingArm", {-0.45f, -0.25f, 0.0f}, 3.0f, kBikeLayer);
-  arm->gameObject()->AddComponent<BoxCollider>()->set_size({0.6f, 0.08f, 0.1f});
-  arm->set_constraints(kPlane);
-  auto* armHinge = arm->gameObject()->AddComponent<HingeJoint>();
-  armHinge->set_connectedBody(bike);
-  armHinge->set_anchor({0.3f, 0.0f, 0.0f});
-  armHinge->set_axis({0.0f, 0.0f, 1.0f});
-  armHinge->set_useSpring(true);
-  armHinge->set_spring(JointSpring{3.0f * 330.0f, 28.0f, 0.0f});
-  armHinge->set_useLimits(true);
-  armHinge->set_limits(JointLimits{-25.0f, 25.0f});
-  auto grip = std::make_shared<PhysicMaterial>("Tyre");
-  grip->set_dynamicFriction(1.17f);
-  grip->set_staticFriction(1.17f);
-  Rigidbody* rear = Part(root, "RearWheel", {-0.75f, -0.3f, 0.0f}, 4.0f, kWheelLayer);
-  auto* rearCol = rear->gameObject()->AddComponent<SphereCollider>();
-  rearCol->set_radius(0.33f);
-  rearCol->set_sharedMaterial(grip);
-  rear->set_constraints(kPlane);
-  rear->set_maxAngularVelocity(60.0f);
-  rear->gameObject()->AddComponent<WheelSensor>();
-  auto* axle = rear->gameObject()->AddComponent<HingeJoint>();
-  axle->set_connectedBody(arm);
-  axle->set_axis({0.0f, 0.0f, 1.0f});
-  // Front wheel on a sprung fork.
-  Rigidbody* front = Part(root, "FrontWheel", {0.75f, -0.3f, 0.0f}, 4.0f, kWheelLayer);
-  auto* frontCol = front->gameObject()->AddComponent<SphereCollider>();
-  frontCol->set_radius(0.33f);
-  frontCol->set_sharedMaterial(grip);
-  front->set_constraints(kPlane);
-  front->set_maxAngularVelocity(60.0f);
-  front->gameObject()->AddComponent<WheelSensor>();
-  auto* fork = front->gameObject()->AddComponent<ConfigurableJoint>();
-  fork->set_connectedBody(bike);
-  fork->set_xMotion(ConfigurableJointMotion::Locked);
-  fork->set_yMotion(ConfigurableJointMotion::Limited);
-  fork->set_zMotion(ConfigurableJointMotion::Locked);
-  fork->set_angularXMotion(ConfigurableJointMotion::Free);  // the axle: x of the joint is the world z
-  fork->set_angularYMotion(ConfigurableJointMotion::Locked);
-  fork->set_angularZMotion(ConfigurableJointMotion::Locked);
-  fork->set_linearLimit(SoftJointLimit{0.0f});
-  fork->set_linearLimitSpring(SoftJointLimitSpring{2.0f * 785.0f, 75.0f});
-  fork->set_axis({0.0f, 0.0f, 1.0f});
-  fork->set_secondaryAxis({0.0f, 1.0f, 0.0f});
+    GameObject* root = GameObject::Create("Vehicle");
+    // Bike body.
+    GameObject* bikeGo = GameObject::Create("Bike");
+    bikeGo->set_layer(kBikeLayer);
+    bikeGo->transform()->SetParent(root->transform(), false);
+    bikeGo->AddComponent<BoxCollider>()->set_size({0.8f, 0.3f, 0.3f});  // clear of the wheels
+    auto* bike = bikeGo->AddComponent<Rigidbody>();
+    bike->set_mass(20.0f);
+    bike->set_constraints(kPlane);
+    // Rear swing arm on a sprung hinge, rear wheel on its axle.
+    Rigidbody* arm = Part(root, "SwingArm", {-0.45f, -0.25f, 0.0f}, 3.0f, kBikeLayer);
+    arm->gameObject()->AddComponent<BoxCollider>()->set_size({0.6f, 0.08f, 0.1f});
+    arm->set_constraints(kPlane);
+    auto* armHinge = arm->gameObject()->AddComponent<HingeJoint>();
+    armHinge->set_connectedBody(bike);
+    armHinge->set_anchor({0.3f, 0.0f, 0.0f});
+    armHinge->set_axis({0.0f, 0.0f, 1.0f});
+    armHinge->set_useSpring(true);
+    armHinge->set_spring(JointSpring{3.0f * 330.0f, 28.0f, 0.0f});
+    armHinge->set_useLimits(true);
+    armHinge->set_limits(JointLimits{-25.0f, 25.0f});
+    auto grip = std::make_shared<PhysicMaterial>("Tyre");
+    grip->set_dynamicFriction(1.17f);
+    grip->set_staticFriction(1.17f);
+    Rigidbody* rear = Part(root, "RearWheel", {-0.75f, -0.3f, 0.0f}, 4.0f, kWheelLayer);
+    auto* rearCol = rear->gameObject()->AddComponent<SphereCollider>();
+    rearCol->set_radius(0.33f);
+    rearCol->set_sharedMaterial(grip);
+    rear->set_constraints(kPlane);
+    rear->set_maxAngularVelocity(60.0f);
+    rear->gameObject()->AddComponent<WheelSensor>();
+    auto* axle = rear->gameObject()->AddComponent<HingeJoint>();
+    axle->set_connectedBody(arm);
+    axle->set_axis({0.0f, 0.0f, 1.0f});
+    // Front wheel on a sprung fork.
+    Rigidbody* front = Part(root, "FrontWheel", {0.75f, -0.3f, 0.0f}, 4.0f, kWheelLayer);
+    auto* frontCol = front->gameObject()->AddComponent<SphereCollider>();
+    frontCol->set_radius(0.33f);
+    frontCol->set_sharedMaterial(grip);
+    front->set_constraints(kPlane);
+    front->set_maxAngularVelocity(60.0f);
+    front->gameObject()->AddComponent<WheelSensor>();
+    auto* fork = front->gameObject()->AddComponent<ConfigurableJoint>();
+    fork->set_connectedBody(bike);
+    fork->set_xMotion(ConfigurableJointMotion::Locked);
+    fork->set_yMotion(ConfigurableJointMotion::Limited);
+    fork->set_zMotion(ConfigurableJointMotion::Locked);
+    fork->set_angularXMotion(ConfigurableJointMotion::Free);  // the axle: x of the joint is the world z
+    fork->set_angularYMotion(ConfigurableJointMotion::Locked);
+    fork->set_angularZMotion(ConfigurableJointMotion::Locked);
+    fork->set_linearLimit(SoftJointLimit{0.0f});
+    fork->set_linearLimitSpring(SoftJointLimitSpring{2.0f * 785.0f, 75.0f});
+    fork->set_axis({0.0f, 0.0f, 1.0f});
+    fork->set_secondaryAxis({0.0f, 1.0f, 0.0f});
 
-  // Ragdoll rider on a driven hips joint.
-  Rigidbody* hips = Part(root, "mixamorig_Hips", {-0.1f, 0.45f, 0.0f}, 6.0f);
-  hips->gameObject()->AddComponent<BoxCollider>()->set_size({0.3f, 0.2f, 0.3f});
-  auto* seat = hips->gameObject()->AddComponent<ConfigurableJoint>();
-  seat->set_connectedBody(bike);
-  seat->set_zMotion(ConfigurableJointMotion::Locked);
-  for (auto m : {&ConfigurableJoint::set_angularXMotion, &ConfigurableJoint::set_angularYMotion,
-                 &ConfigurableJoint::set_angularZMotion})
-    (seat->*m)(ConfigurableJointMotion::Locked);
-  seat->set_xDrive(JointDrive{2000.0f, 100.0f, Mathf::Infinity});
-  seat->set_yDrive(JointDrive{3000.0f, 150.0f, Mathf::Infinity});
-  Rigidbody* spine = Part(root, "Spine", {-0.05f, 0.8f, 0.0f}, 7.0f);
-  Capsule(spine, 0.15f, 0.5f, 1);
-  Rigidbody* head = Part(root, "Head", {0.0f, 1.2f, 0.0f}, 2.5f);
-  head->gameObject()->AddComponent<SphereCollider>()->set_radius(0.12f);
-  Limb(spine, hips, {0.0f, -0.25f, 0.0f}, {0.0f, 1.0f, 0.0f});
-  Limb(head, spine, {0.0f, -0.15f, 0.0f}, {0.0f, 1.0f, 0.0f});
-  for (float side : {-1.0f, 1.0f}) {
-    Rigidbody* upper = Part(root, side < 0 ? "UpperArmL" : "UpperArmR", {0.1f, 0.9f, 0.22f * side}, 1.2f);
-    Capsule(upper, 0.05f, 0.3f, 0);
-    Limb(upper, spine, {-0.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
-    Rigidbody* lower = Part(root, side < 0 ? "ForeArmL" : "ForeArmR", {0.38f, 0.8f, 0.22f * side}, 0.8f);
-    Capsule(lower, 0.04f, 0.3f, 0);
-    Limb(lower, upper, {-0.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
-    Rigidbody* thigh = Part(root, side < 0 ? "ThighL" : "ThighR", {0.1f, 0.35f, 0.12f * side}, 3.5f);
-    Capsule(thigh, 0.07f, 0.4f, 0);
-    Limb(thigh, hips, {-0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
-    Rigidbody* calf = Part(root, side < 0 ? "CalfL" : "CalfR", {0.3f, 0.05f, 0.15f * side}, 2.0f);
-    Capsule(calf, 0.05f, 0.4f, 1);
-    Limb(calf, thigh, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
-  }
-  return root;
+    // Ragdoll rider on a driven hips joint.
+    Rigidbody* hips = Part(root, "mixamorig_Hips", {-0.1f, 0.45f, 0.0f}, 6.0f);
+    hips->gameObject()->AddComponent<BoxCollider>()->set_size({0.3f, 0.2f, 0.3f});
+    auto* seat = hips->gameObject()->AddComponent<ConfigurableJoint>();
+    seat->set_connectedBody(bike);
+    seat->set_zMotion(ConfigurableJointMotion::Locked);
+    for (auto m : {&ConfigurableJoint::set_angularXMotion, &ConfigurableJoint::set_angularYMotion,
+                   &ConfigurableJoint::set_angularZMotion})
+        (seat->*m)(ConfigurableJointMotion::Locked);
+    seat->set_xDrive(JointDrive{2000.0f, 100.0f, Mathf::Infinity});
+    seat->set_yDrive(JointDrive{3000.0f, 150.0f, Mathf::Infinity});
+    Rigidbody* spine = Part(root, "Spine", {-0.05f, 0.8f, 0.0f}, 7.0f);
+    Capsule(spine, 0.15f, 0.5f, 1);
+    Rigidbody* head = Part(root, "Head", {0.0f, 1.2f, 0.0f}, 2.5f);
+    head->gameObject()->AddComponent<SphereCollider>()->set_radius(0.12f);
+    Limb(spine, hips, {0.0f, -0.25f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    Limb(head, spine, {0.0f, -0.15f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        Rigidbody* upper = Part(root, side < 0 ? "UpperArmL" : "UpperArmR", {0.1f, 0.9f, 0.22f * side}, 1.2f);
+        Capsule(upper, 0.05f, 0.3f, 0);
+        Limb(upper, spine, {-0.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+        Rigidbody* lower = Part(root, side < 0 ? "ForeArmL" : "ForeArmR", {0.38f, 0.8f, 0.22f * side}, 0.8f);
+        Capsule(lower, 0.04f, 0.3f, 0);
+        Limb(lower, upper, {-0.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+        Rigidbody* thigh = Part(root, side < 0 ? "ThighL" : "ThighR", {0.1f, 0.35f, 0.12f * side}, 3.5f);
+        Capsule(thigh, 0.07f, 0.4f, 0);
+        Limb(thigh, hips, {-0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+        Rigidbody* calf = Part(root, side < 0 ? "CalfL" : "CalfR", {0.3f, 0.05f, 0.15f * side}, 2.0f);
+        Capsule(calf, 0.05f, 0.4f, 1);
+        Limb(calf, thigh, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    }
+    return root;
 }
 
 struct Ride {
-  std::unique_ptr<Runtime> rt;
-  std::shared_ptr<Template> vehicle;
-  GameObject* current = nullptr;
-  Rigidbody* rearWheel = nullptr;
-  Rigidbody* bike = nullptr;
-  PhysicsWorld* world = nullptr;
+    std::unique_ptr<Runtime> rt;
+    std::shared_ptr<Template> vehicle;
+    GameObject* current = nullptr;
+    Rigidbody* rearWheel = nullptr;
+    Rigidbody* bike = nullptr;
+    PhysicsWorld* world = nullptr;
 
-  Ride() {
-    RuntimeSettings s;
-    s.logToConsole = false;
-    s.fixedDeltaTime = kDt;
-    rt = std::make_unique<Runtime>(s);
-    Physics::set_autoSimulation(false);
-    // The rider sits on the bike and the wheels turn inside the frame: neither touches it. While riding
-    // the rider's bones keep off the track too (a limp rider would drag along it).
-    Physics::IgnoreLayerCollision(kBikeLayer, kRiderLayer);
-    Physics::IgnoreLayerCollision(0, kRiderLayer);
-    Physics::IgnoreLayerCollision(kWheelLayer, kRiderLayer);
-    Physics::IgnoreLayerCollision(kWheelLayer, kBikeLayer);
-    GameObject* track = GameObject::Create("Track");
-    track->AddComponent<MeshCollider>()->set_sharedMesh(TrackMesh());
-    vehicle = Template::FromBuilder("Vehicle", &BuildVehicle);
-    world = PhysicsSystem::Get()->ActiveWorld();
-    Spawn();
-  }
-
-  void Spawn(float x = 0.0f) {
-    if (current) Object::DestroyImmediate(current);
-    current = Object::Instantiate(*vehicle, {x, TrackHeight(x) + 1.2f, 0.0f}, QuaternionMath::identity());
-    bike = current->transform()->Find("Bike")->GetComponent<Rigidbody>();
-    rearWheel = current->transform()->Find("RearWheel")->GetComponent<Rigidbody>();
-    world->Sync();
-  }
-
-  // One fixed step with the throttle open, as the drive ability does it, and the rider's lean held
-  // by a simple pitch controller (the riding code's torques do this job in the game). A bike that ends
-  // on its back is put upright again where it lies.
-  void Step() {
-    rearWheel->AddTorque({0.0f, 0.0f, -60.0f * kDt}, ForceMode::Impulse);
-    const Vector3 right = bike->transform()->right();
-    const float pitch = std::atan2(right.y, right.x);
-    bike->AddTorque({0.0f, 0.0f, -(400.0f * pitch + 40.0f * bike->angularVelocity().z)});
-    world->Simulate(kDt);
-    if (bike->transform()->up().y < 0.0f) {
-      ++crashes;
-      Spawn(bike->position().x);
+    Ride() {
+        RuntimeSettings s;
+        s.logToConsole = false;
+        s.fixedDeltaTime = kDt;
+        rt = std::make_unique<Runtime>(s);
+        Physics::set_autoSimulation(false);
+        // The rider sits on the bike and the wheels turn inside the frame: neither touches it. While riding
+        // the rider's bones keep off the track too (a limp rider would drag along it).
+        Physics::IgnoreLayerCollision(kBikeLayer, kRiderLayer);
+        Physics::IgnoreLayerCollision(0, kRiderLayer);
+        Physics::IgnoreLayerCollision(kWheelLayer, kRiderLayer);
+        Physics::IgnoreLayerCollision(kWheelLayer, kBikeLayer);
+        GameObject* track = GameObject::Create("Track");
+        track->AddComponent<MeshCollider>()->set_sharedMesh(TrackMesh());
+        vehicle = Template::FromBuilder("Vehicle", &BuildVehicle);
+        world = PhysicsSystem::Get()->ActiveWorld();
+        Spawn();
     }
-  }
-  int crashes = 0;
+
+    void Spawn(float x = 0.0f) {
+        if (current) Object::DestroyImmediate(current);
+        current = Object::Instantiate(*vehicle, {x, TrackHeight(x) + 1.2f, 0.0f}, QuaternionMath::identity());
+        bike = current->transform()->Find("Bike")->GetComponent<Rigidbody>();
+        rearWheel = current->transform()->Find("RearWheel")->GetComponent<Rigidbody>();
+        world->Sync();
+    }
+
+    // One fixed step with the throttle open, as the drive ability does it, and the rider's lean held
+    // by a simple pitch controller (the riding code's torques do this job in the game). A bike that ends
+    // on its back is put upright again where it lies.
+    void Step() {
+        rearWheel->AddTorque({0.0f, 0.0f, -60.0f * kDt}, ForceMode::Impulse);
+        const Vector3 right = bike->transform()->right();
+        const float pitch = std::atan2(right.y, right.x);
+        bike->AddTorque({0.0f, 0.0f, -(400.0f * pitch + 40.0f * bike->angularVelocity().z)});
+        world->Simulate(kDt);
+        if (bike->transform()->up().y < 0.0f) {
+            ++crashes;
+            Spawn(bike->position().x);
+        }
+    }
+    int crashes = 0;
 };
 
 double g_usPerStep = 0.0;
@@ -253,58 +253,59 @@ double g_raceMs = 0.0;
 double g_raceMetres = 0.0;
 
 void BM_PhysicsStep(benchmark::State& state) {
-  Ride ride;
-  int steps = 0;
-  for (auto _ : state) {
-    ride.Step();
-    if (++steps % kRaceSteps == 0) {
-      state.PauseTiming();
-      ride.Spawn();
-      state.ResumeTiming();
+    Ride ride;
+    int steps = 0;
+    for (auto _ : state) {
+        ride.Step();
+        if (++steps % kRaceSteps == 0) {
+            state.PauseTiming();
+            ride.Spawn();
+            state.ResumeTiming();
+        }
     }
-  }
-  state.counters["bodies"] = 15;
-  state.counters["joints"] = static_cast<double>(ride.world->constraintCount());
+    state.counters["bodies"] = 15;
+    state.counters["joints"] = static_cast<double>(ride.world->constraintCount());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // A whole 60 s race from the start line: the figure to hold against 0.15 s of CPU.
 void BM_Race60s(benchmark::State& state) {
-  Ride ride;
-  double seconds = 0.0;
-  double metres = 0.0;
-  int crashes = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ride.Spawn();
-    ride.crashes = 0;
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRaceSteps; ++i) ride.Step();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    metres += ride.bike->position().x;
-    crashes += ride.crashes;
-  }
-  const double n = static_cast<double>(state.iterations());
-  g_raceMs = seconds / n * 1e3;
-  g_usPerStep = seconds / (n * kRaceSteps) * 1e6;
-  g_raceMetres = metres / n;
-  state.counters["us_per_step"] = g_usPerStep;
-  state.counters["metres"] = g_raceMetres;
-  state.counters["crashes"] = crashes / n;
+    Ride ride;
+    double seconds = 0.0;
+    double metres = 0.0;
+    int crashes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ride.Spawn();
+        ride.crashes = 0;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRaceSteps; ++i) ride.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        metres += ride.bike->position().x;
+        crashes += ride.crashes;
+    }
+    const double n = static_cast<double>(state.iterations());
+    g_raceMs = seconds / n * 1e3;
+    g_usPerStep = seconds / (n * kRaceSteps) * 1e6;
+    g_raceMetres = metres / n;
+    state.counters["us_per_step"] = g_usPerStep;
+    state.counters["metres"] = g_raceMetres;
+    state.counters["crashes"] = crashes / n;
 }
 BENCHMARK(BM_Race60s)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  if (g_raceMs > 0.0)
-    std::printf("physics: %.1f us per 50 Hz step (target under 50); a 60 s race %.0f ms of CPU (target under 150), "
-                "%.0f m ridden\n",
-                g_usPerStep, g_raceMs, g_raceMetres);
-  benchmark::Shutdown();
-  return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_raceMs > 0.0)
+        std::printf(
+            "physics: %.1f us per 50 Hz step (target under 50); a 60 s race %.0f ms of CPU (target under 150), "
+            "%.0f m ridden\n",
+            g_usPerStep, g_raceMs, g_raceMetres);
+    benchmark::Shutdown();
+    return 0;
 }

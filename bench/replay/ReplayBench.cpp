@@ -159,9 +159,10 @@ int main(int argc, char** argv) {
     const std::size_t samples = Ride().BodyAngle.size();
     const std::size_t json = mx::ReplayJson::ToJson(Ride()).size();
     const std::size_t text = RideText().size();
-    std::printf("ride: %.0f s, %zu samples; JSON %zu bytes; replay text %zu bytes = %.0f bytes (%.2f KB) per second "
-                "of ride (target at most 512)\n",
-                kRideSeconds, samples, json, text, text / kRideSeconds, text / kRideSeconds / 1024.0);
+    std::printf(
+        "ride: %.0f s, %zu samples; JSON %zu bytes; replay text %zu bytes = %.0f bytes (%.2f KB) per second "
+        "of ride (target at most 512)\n",
+        kRideSeconds, samples, json, text, text / kRideSeconds, text / kRideSeconds / 1024.0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -23,49 +23,49 @@ double gBestRatio = 0.0;
 float gDistance = 0.0f;
 
 void BM_ScriptedRide60s(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    engine::LogCapture quiet;
-    engine::RuntimeSettings settings;
-    settings.logToConsole = false;
-    auto rt = std::make_unique<engine::Runtime>(settings);
-    mx::UIGameInputHandler::set_IsInput(false);
-    engine::Input::Reset();
-    auto ride = mx::RideSession::Start("1975");
-    if (!ride) {
-      state.SkipWithError("no ride session");
-      break;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::LogCapture quiet;
+        engine::RuntimeSettings settings;
+        settings.logToConsole = false;
+        auto rt = std::make_unique<engine::Runtime>(settings);
+        mx::UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        auto ride = mx::RideSession::Start("1975");
+        if (!ride) {
+            state.SkipWithError("no ride session");
+            break;
+        }
+        ride->script()->targetSpeed = 15.0f;
+        ride->script()->airMode = mx::RideScript::AirMode::Flip;
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        ride->Run(kRideSeconds);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        state.PauseTiming();
+        const double ratio = kRideSeconds / seconds;
+        if (ratio > gBestRatio) gBestRatio = ratio;
+        gDistance = ride->stats()->Distance();
+        state.counters["x_realtime"] = ratio;
+        state.counters["distance_m"] = gDistance;
+        state.counters["crashed"] = ride->stats()->Crashed() ? 1.0 : 0.0;
+        ride.reset();
+        rt.reset();
+        state.ResumeTiming();
     }
-    ride->script()->targetSpeed = 15.0f;
-    ride->script()->airMode = mx::RideScript::AirMode::Flip;
-    state.ResumeTiming();
-
-    const auto start = std::chrono::steady_clock::now();
-    ride->Run(kRideSeconds);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    state.PauseTiming();
-    const double ratio = kRideSeconds / seconds;
-    if (ratio > gBestRatio) gBestRatio = ratio;
-    gDistance = ride->stats()->Distance();
-    state.counters["x_realtime"] = ratio;
-    state.counters["distance_m"] = gDistance;
-    state.counters["crashed"] = ride->stats()->Crashed() ? 1.0 : 0.0;
-    ride.reset();
-    rt.reset();
-    state.ResumeTiming();
-  }
 }
 BENCHMARK(BM_ScriptedRide60s)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("ride: %.0f s scripted ride, %.0f m, best %.0f times faster than real time (target 300)\n",
-              static_cast<double>(kRideSeconds), static_cast<double>(gDistance), gBestRatio);
-  return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("ride: %.0f s scripted ride, %.0f m, best %.0f times faster than real time (target 300)\n",
+                static_cast<double>(kRideSeconds), static_cast<double>(gDistance), gBestRatio);
+    return 0;
 }

@@ -12,13 +12,21 @@
 
 namespace engine {
 
-void AnimationState::set_time(float t) { time_ = std::isfinite(t) ? t : 0.0f; }
+void AnimationState::set_time(float t) {
+    time_ = std::isfinite(t) ? t : 0.0f;
+}
 
-float AnimationState::normalizedTime() const { return length() > 0.0f ? time_ / length() : 0.0f; }
+float AnimationState::normalizedTime() const {
+    return length() > 0.0f ? time_ / length() : 0.0f;
+}
 
-void AnimationState::set_normalizedTime(float t) { set_time(t * length()); }
+void AnimationState::set_normalizedTime(float t) {
+    set_time(t * length());
+}
 
-void AnimationState::set_speed(float s) { speed_ = std::isfinite(s) ? s : 1.0f; }
+void AnimationState::set_speed(float s) {
+    speed_ = std::isfinite(s) ? s : 1.0f;
+}
 
 Animation::Animation(const Animation& other)
     : Behaviour(other), clip_(other.clip_), playAutomatically_(other.playAutomatically_), wrapMode_(other.wrapMode_) {
@@ -164,11 +172,20 @@ void Animation::FireEvents(AnimationState& s, float from, float to) {
         if (!hit) continue;
         std::any arg;
         switch (e.argument) {
-            case AnimationEventArgument::String: arg = e.stringParameter; break;
-            case AnimationEventArgument::Int: arg = e.intParameter; break;
-            case AnimationEventArgument::Float: arg = e.floatParameter; break;
-            case AnimationEventArgument::Event: arg = e; break;
-            case AnimationEventArgument::None: break;
+            case AnimationEventArgument::String:
+                arg = e.stringParameter;
+                break;
+            case AnimationEventArgument::Int:
+                arg = e.intParameter;
+                break;
+            case AnimationEventArgument::Float:
+                arg = e.floatParameter;
+                break;
+            case AnimationEventArgument::Event:
+                arg = e;
+                break;
+            case AnimationEventArgument::None:
+                break;
         }
         for (MonoBehaviour* mb : gameObject()->GetComponents<MonoBehaviour>()) {
             if (mb->HasMethod(e.functionName)) mb->CallMethod(e.functionName, arg.has_value() ? &arg : nullptr);
@@ -225,4 +242,4 @@ void Animation::ApplyPose() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -30,7 +30,7 @@ public:
     AnimationState* operator[](const std::string& name);
     AnimationState* GetState(const std::string& name) const;
 
-    bool Play(); // the default clip
+    bool Play();  // the default clip
     bool Play(const std::string& name);
     void CrossFade(const std::string& name, float fadeLength = 0.3f);
     void Stop();
@@ -57,4 +57,4 @@ private:
     float fadeElapsed_ = 0.0f;
 };
 
-} // namespace engine
+}  // namespace engine

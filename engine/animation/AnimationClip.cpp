@@ -15,4 +15,4 @@ void AnimationClip::set_events(std::vector<AnimationEvent> e) {
     std::stable_sort(events_.begin(), events_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ private:
     std::vector<BoneCurve> curves_;
 };
 
-} // namespace engine
+}  // namespace engine

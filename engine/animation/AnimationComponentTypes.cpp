@@ -19,12 +19,13 @@ Transform* Bone(const nlohmann::json& f, const char* key, TemplateReadContext& c
     return go ? go->transform() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void RegisterAnimationComponentTypes() {
     ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const nlohmann::json& f, TemplateReadContext&) {
         if (f.contains("controller")) {
-            if (auto c = AnimatorController::Load(f.at("controller").get<std::string>())) a.set_runtimeAnimatorController(c);
+            if (auto c = AnimatorController::Load(f.at("controller").get<std::string>()))
+                a.set_runtimeAnimatorController(c);
         }
         a.set_speed(f.value("speed", 1.0f));
         if (f.contains("layerWeights")) {
@@ -32,9 +33,10 @@ void RegisterAnimationComponentTypes() {
             for (const auto& w : f.at("layerWeights")) a.SetLayerWeight(i++, w.get<float>());
         }
     });
-    ComponentRegistry::Register<Animation>("Animation", [](Animation& a, const nlohmann::json& f, TemplateReadContext&) {
-        a.set_playAutomatically(f.value("playAutomatically", true));
-    });
+    ComponentRegistry::Register<Animation>("Animation",
+                                           [](Animation& a, const nlohmann::json& f, TemplateReadContext&) {
+                                               a.set_playAutomatically(f.value("playAutomatically", true));
+                                           });
     ComponentRegistry::Register<LimbIK>("LimbIK", [](LimbIK& l, const nlohmann::json& f, TemplateReadContext& ctx) {
         l.solver.bone1 = Bone(f, "bone1", ctx);
         l.solver.bone2 = Bone(f, "bone2", ctx);
@@ -43,28 +45,32 @@ void RegisterAnimationComponentTypes() {
         l.solver.IKRotationWeight = f.value("rotationWeight", 1.0f);
         l.solver.bendModifierWeight = f.value("bendModifierWeight", 1.0f);
     });
-    ComponentRegistry::Register<LookAtIK>("LookAtIK", [](LookAtIK& l, const nlohmann::json& f, TemplateReadContext& ctx) {
-        l.solver.head = Bone(f, "head", ctx);
-        for (const auto& p : f.value("spine", nlohmann::json::array())) {
-            if (GameObject* go = ctx.ResolveObject(p)) l.solver.spine.emplace_back(go->transform());
-        }
-        for (const auto& p : f.value("eyes", nlohmann::json::array())) {
-            if (GameObject* go = ctx.ResolveObject(p)) l.solver.eyes.emplace_back(go->transform());
-        }
-        l.solver.IKPositionWeight = f.value("weight", 1.0f);
-        l.solver.bodyWeight = f.value("bodyWeight", 0.5f);
-        l.solver.headWeight = f.value("headWeight", 1.0f);
-        l.solver.eyesWeight = f.value("eyesWeight", 0.0f);
-        l.solver.clampWeight = f.value("clampWeight", 0.5f);
-    });
-    ComponentRegistry::Register<FabrikIK>("FabrikIK", [](FabrikIK& k, const nlohmann::json& f, TemplateReadContext& ctx) {
-        k.ChainLength = f.value("chainLength", 2);
-        k.Target = Bone(f, "target", ctx);
-        k.Pole = Bone(f, "pole", ctx);
-        k.Iterations = f.value("iterations", 10);
-        k.Delta = f.value("delta", 0.001f);
-        k.SnapBackStrength = f.value("snapBackStrength", 1.0f);
-    });
+    ComponentRegistry::Register<LookAtIK>("LookAtIK",
+                                          [](LookAtIK& l, const nlohmann::json& f, TemplateReadContext& ctx) {
+                                              l.solver.head = Bone(f, "head", ctx);
+                                              for (const auto& p : f.value("spine", nlohmann::json::array())) {
+                                                  if (GameObject* go = ctx.ResolveObject(p))
+                                                      l.solver.spine.emplace_back(go->transform());
+                                              }
+                                              for (const auto& p : f.value("eyes", nlohmann::json::array())) {
+                                                  if (GameObject* go = ctx.ResolveObject(p))
+                                                      l.solver.eyes.emplace_back(go->transform());
+                                              }
+                                              l.solver.IKPositionWeight = f.value("weight", 1.0f);
+                                              l.solver.bodyWeight = f.value("bodyWeight", 0.5f);
+                                              l.solver.headWeight = f.value("headWeight", 1.0f);
+                                              l.solver.eyesWeight = f.value("eyesWeight", 0.0f);
+                                              l.solver.clampWeight = f.value("clampWeight", 0.5f);
+                                          });
+    ComponentRegistry::Register<FabrikIK>("FabrikIK",
+                                          [](FabrikIK& k, const nlohmann::json& f, TemplateReadContext& ctx) {
+                                              k.ChainLength = f.value("chainLength", 2);
+                                              k.Target = Bone(f, "target", ctx);
+                                              k.Pole = Bone(f, "pole", ctx);
+                                              k.Iterations = f.value("iterations", 10);
+                                              k.Delta = f.value("delta", 0.001f);
+                                              k.SnapBackStrength = f.value("snapBackStrength", 1.0f);
+                                          });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -9,4 +9,4 @@ namespace engine {
 //  FabrikIK: "chainLength", "target", "pole" (paths), "iterations", "delta", "snapBackStrength"
 void RegisterAnimationComponentTypes();
 
-} // namespace engine
+}  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 enum class AnimationEventArgument { None, String, Int, Float, Event };
 
 struct AnimationEvent {
-    float time = 0.0f; // seconds into the clip
+    float time = 0.0f;  // seconds into the clip
     std::string functionName;
     std::string stringParameter;
     float floatParameter = 0.0f;
@@ -16,4 +16,4 @@ struct AnimationEvent {
     AnimationEventArgument argument = AnimationEventArgument::None;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 
 class AnimationState {
 public:
-    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip) : name_(std::move(name)), clip_(std::move(clip)) {
+    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
+        : name_(std::move(name)), clip_(std::move(clip)) {
         if (clip_) wrapMode_ = clip_->wrapMode();
     }
 
@@ -39,4 +40,4 @@ private:
     WrapMode wrapMode_ = WrapMode::Once;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,10 +11,12 @@ namespace engine {
 
 AnimationSystem::AnimationSystem() {
     if (Runtime* rt = Runtime::Current()) {
-        postUpdate_ = rt->AddHook(LoopPhase::PostUpdate, [this] { UpdateAnimators(Time::deltaTime(), Time::unscaledDeltaTime()); },
-                                  0, "animation");
+        postUpdate_ = rt->AddHook(
+            LoopPhase::PostUpdate, [this] { UpdateAnimators(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0,
+            "animation");
         // Before render and audio (order 0), after every LateUpdate.
-        postLateUpdate_ = rt->AddHook(LoopPhase::PostLateUpdate, [this] { SolveIK(); }, -100, "ik");
+        postLateUpdate_ = rt->AddHook(
+            LoopPhase::PostLateUpdate, [this] { SolveIK(); }, -100, "ik");
     }
 }
 
@@ -78,8 +80,9 @@ void AnimationSystem::UpdateAnimators(float dt, float unscaledDt) {
     }
     animators_.erase(std::remove_if(animators_.begin(), animators_.end(), [](const Ref<Animator>& r) { return !r; }),
                      animators_.end());
-    animations_.erase(std::remove_if(animations_.begin(), animations_.end(), [](const Ref<Animation>& r) { return !r; }),
-                      animations_.end());
+    animations_.erase(
+        std::remove_if(animations_.begin(), animations_.end(), [](const Ref<Animation>& r) { return !r; }),
+        animations_.end());
 }
 
 void AnimationSystem::SolveIK() {
@@ -95,4 +98,4 @@ void AnimationSystem::SolveIK() {
     solvers_.erase(std::remove(solvers_.begin(), solvers_.end(), nullptr), solvers_.end());
 }
 
-} // namespace engine
+}  // namespace engine

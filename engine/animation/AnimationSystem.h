@@ -46,4 +46,4 @@ private:
     HookId postLateUpdate_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

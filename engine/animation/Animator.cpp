@@ -15,8 +15,13 @@ namespace engine {
 Animator::Animator() = default;
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controller_(other.controller_), bones_(other.bones_), speed_(other.speed_),
-      updateMode_(other.updateMode_), applyRootMotion_(other.applyRootMotion_), keepStateOnDisable_(other.keepStateOnDisable_) {
+    : Behaviour(other),
+      controller_(other.controller_),
+      bones_(other.bones_),
+      speed_(other.speed_),
+      updateMode_(other.updateMode_),
+      applyRootMotion_(other.applyRootMotion_),
+      keepStateOnDisable_(other.keepStateOnDisable_) {
     if (controller_) {
         playback_ = std::make_unique<AnimatorPlayback>(controller_);
         MakeBehaviours();
@@ -63,7 +68,8 @@ StateMachineBehaviour* Animator::AddStateBehaviour(int layer, const std::string&
 void Animator::WarnParameter(int id, const std::string& name) const {
     const std::string key = name.empty() ? std::to_string(id) : name;
     if (warned_.insert(key).second) {
-        Debug::LogWarning("Animator on '" + this->name() + "': parameter '" + key + "' does not exist or has another type");
+        Debug::LogWarning("Animator on '" + this->name() + "': parameter '" + key +
+                          "' does not exist or has another type");
     }
 }
 
@@ -122,16 +128,24 @@ void Animator::ResetTrigger(int id, const std::string& name) {
     if (!playback_ || !playback_->ResetTrigger(id)) WarnParameter(id, name);
 }
 
-int Animator::parameterCount() const { return controller_ ? static_cast<int>(controller_->parameters().size()) : 0; }
-int Animator::layerCount() const { return playback_ ? playback_->layerCount() : 0; }
-int Animator::GetLayerIndex(const std::string& name) const { return playback_ ? playback_->GetLayerIndex(name) : -1; }
+int Animator::parameterCount() const {
+    return controller_ ? static_cast<int>(controller_->parameters().size()) : 0;
+}
+int Animator::layerCount() const {
+    return playback_ ? playback_->layerCount() : 0;
+}
+int Animator::GetLayerIndex(const std::string& name) const {
+    return playback_ ? playback_->GetLayerIndex(name) : -1;
+}
 
 std::string Animator::GetLayerName(int layer) const {
     if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers().size())) return {};
     return controller_->layers()[layer].name;
 }
 
-float Animator::GetLayerWeight(int layer) const { return playback_ ? playback_->GetLayerWeight(layer) : 0.0f; }
+float Animator::GetLayerWeight(int layer) const {
+    return playback_ ? playback_->GetLayerWeight(layer) : 0.0f;
+}
 void Animator::SetLayerWeight(int layer, float weight) {
     if (playback_) playback_->SetLayerWeight(layer, weight);
 }
@@ -186,7 +200,9 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return playback_ ? playback_->GetNextAnimatorStateInfo(layer) : AnimatorStateInfo{};
 }
 
-bool Animator::IsInTransition(int layer) const { return playback_ && playback_->IsInTransition(layer); }
+bool Animator::IsInTransition(int layer) const {
+    return playback_ && playback_->IsInTransition(layer);
+}
 
 bool Animator::HasState(int layer, int stateHash) const {
     if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers().size())) return false;
@@ -204,7 +220,9 @@ void Animator::Rebind() {
     if (playback_) playback_->Rebind();
 }
 
-void Animator::set_speed(float s) { speed_ = std::isfinite(s) ? s : 1.0f; }
+void Animator::set_speed(float s) {
+    speed_ = std::isfinite(s) ? s : 1.0f;
+}
 
 void Animator::OnEnable() {
     if (auto* sys = AnimationSystem::Current()) sys->Add(this);
@@ -264,10 +282,14 @@ void Animator::SolveIKGoals() {
         HumanBodyBones a, b, c;
     };
     static const Limb limbs[] = {
-        {AvatarIKGoal::LeftFoot, AvatarIKHint::LeftKnee, HumanBodyBones::LeftUpperLeg, HumanBodyBones::LeftLowerLeg, HumanBodyBones::LeftFoot},
-        {AvatarIKGoal::RightFoot, AvatarIKHint::RightKnee, HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg, HumanBodyBones::RightFoot},
-        {AvatarIKGoal::LeftHand, AvatarIKHint::LeftElbow, HumanBodyBones::LeftUpperArm, HumanBodyBones::LeftLowerArm, HumanBodyBones::LeftHand},
-        {AvatarIKGoal::RightHand, AvatarIKHint::RightElbow, HumanBodyBones::RightUpperArm, HumanBodyBones::RightLowerArm, HumanBodyBones::RightHand},
+        {AvatarIKGoal::LeftFoot, AvatarIKHint::LeftKnee, HumanBodyBones::LeftUpperLeg, HumanBodyBones::LeftLowerLeg,
+         HumanBodyBones::LeftFoot},
+        {AvatarIKGoal::RightFoot, AvatarIKHint::RightKnee, HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg,
+         HumanBodyBones::RightFoot},
+        {AvatarIKGoal::LeftHand, AvatarIKHint::LeftElbow, HumanBodyBones::LeftUpperArm, HumanBodyBones::LeftLowerArm,
+         HumanBodyBones::LeftHand},
+        {AvatarIKGoal::RightHand, AvatarIKHint::RightElbow, HumanBodyBones::RightUpperArm,
+         HumanBodyBones::RightLowerArm, HumanBodyBones::RightHand},
     };
     for (const Limb& limb : limbs) {
         const IKGoalState& g = goals_[static_cast<int>(limb.goal)];
@@ -276,7 +298,8 @@ void Animator::SolveIKGoals() {
         Transform* tb = GetBoneTransform(limb.b);
         Transform* tc = GetBoneTransform(limb.c);
         if (!ta || !tb || !tc) continue;
-        std::vector<IKBonePose> chain = {{ta->position(), ta->rotation()}, {tb->position(), tb->rotation()}, {tc->position(), tc->rotation()}};
+        std::vector<IKBonePose> chain = {
+            {ta->position(), ta->rotation()}, {tb->position(), tb->rotation()}, {tc->position(), tc->rotation()}};
         TwoBoneIKSolver::Goal goal;
         goal.position = g.position;
         goal.rotation = g.rotation;
@@ -319,7 +342,9 @@ void Animator::SolveIKGoals() {
     }
 }
 
-void Animator::SetBoneTransform(HumanBodyBones bone, Transform* t) { bones_[bone] = t; }
+void Animator::SetBoneTransform(HumanBodyBones bone, Transform* t) {
+    bones_[bone] = t;
+}
 
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     auto it = bones_.find(bone);
@@ -332,8 +357,10 @@ bool ValidIndex(A v) {
     const int i = static_cast<int>(v);
     return i >= 0 && i < 4;
 }
-float W(float w) { return std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f; }
-} // namespace
+float W(float w) {
+    return std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f;
+}
+}  // namespace
 
 void Animator::SetIKPosition(AvatarIKGoal g, const Vector3& p) {
     if (ValidIndex(g)) goals_[static_cast<int>(g)].position = p;
@@ -347,22 +374,34 @@ void Animator::SetIKPositionWeight(AvatarIKGoal g, float w) {
 void Animator::SetIKRotationWeight(AvatarIKGoal g, float w) {
     if (ValidIndex(g)) goals_[static_cast<int>(g)].rotationWeight = W(w);
 }
-Vector3 Animator::GetIKPosition(AvatarIKGoal g) const { return ValidIndex(g) ? goals_[static_cast<int>(g)].position : Vector3(0.0f); }
+Vector3 Animator::GetIKPosition(AvatarIKGoal g) const {
+    return ValidIndex(g) ? goals_[static_cast<int>(g)].position : Vector3(0.0f);
+}
 Quaternion Animator::GetIKRotation(AvatarIKGoal g) const {
     return ValidIndex(g) ? goals_[static_cast<int>(g)].rotation : Quaternion(1, 0, 0, 0);
 }
-float Animator::GetIKPositionWeight(AvatarIKGoal g) const { return ValidIndex(g) ? goals_[static_cast<int>(g)].positionWeight : 0.0f; }
-float Animator::GetIKRotationWeight(AvatarIKGoal g) const { return ValidIndex(g) ? goals_[static_cast<int>(g)].rotationWeight : 0.0f; }
+float Animator::GetIKPositionWeight(AvatarIKGoal g) const {
+    return ValidIndex(g) ? goals_[static_cast<int>(g)].positionWeight : 0.0f;
+}
+float Animator::GetIKRotationWeight(AvatarIKGoal g) const {
+    return ValidIndex(g) ? goals_[static_cast<int>(g)].rotationWeight : 0.0f;
+}
 void Animator::SetIKHintPosition(AvatarIKHint h, const Vector3& p) {
     if (ValidIndex(h)) hints_[static_cast<int>(h)].position = p;
 }
 void Animator::SetIKHintPositionWeight(AvatarIKHint h, float w) {
     if (ValidIndex(h)) hints_[static_cast<int>(h)].weight = W(w);
 }
-Vector3 Animator::GetIKHintPosition(AvatarIKHint h) const { return ValidIndex(h) ? hints_[static_cast<int>(h)].position : Vector3(0.0f); }
-float Animator::GetIKHintPositionWeight(AvatarIKHint h) const { return ValidIndex(h) ? hints_[static_cast<int>(h)].weight : 0.0f; }
+Vector3 Animator::GetIKHintPosition(AvatarIKHint h) const {
+    return ValidIndex(h) ? hints_[static_cast<int>(h)].position : Vector3(0.0f);
+}
+float Animator::GetIKHintPositionWeight(AvatarIKHint h) const {
+    return ValidIndex(h) ? hints_[static_cast<int>(h)].weight : 0.0f;
+}
 
-void Animator::SetLookAtPosition(const Vector3& p) { lookAt_.position = p; }
+void Animator::SetLookAtPosition(const Vector3& p) {
+    lookAt_.position = p;
+}
 void Animator::SetLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
     lookAt_.weight = W(weight);
     lookAt_.body = W(body);
@@ -375,7 +414,9 @@ void Animator::AddEventListener(const std::string& functionName, EventListener f
     if (fn) eventListeners_[functionName].push_back(std::move(fn));
 }
 
-void Animator::RemoveEventListeners(const std::string& functionName) { eventListeners_.erase(functionName); }
+void Animator::RemoveEventListeners(const std::string& functionName) {
+    eventListeners_.erase(functionName);
+}
 
 void Animator::OnStateEnter(int layer, int state, const AnimatorStateInfo& info) {
     auto range = behaviours_.equal_range({layer, state});
@@ -430,11 +471,20 @@ void Animator::OnAnimationEvent(const AnimationEvent& e, const AnimatorStateInfo
     }
     std::any arg;
     switch (e.argument) {
-        case AnimationEventArgument::String: arg = e.stringParameter; break;
-        case AnimationEventArgument::Int: arg = e.intParameter; break;
-        case AnimationEventArgument::Float: arg = e.floatParameter; break;
-        case AnimationEventArgument::Event: arg = e; break;
-        case AnimationEventArgument::None: break;
+        case AnimationEventArgument::String:
+            arg = e.stringParameter;
+            break;
+        case AnimationEventArgument::Int:
+            arg = e.intParameter;
+            break;
+        case AnimationEventArgument::Float:
+            arg = e.floatParameter;
+            break;
+        case AnimationEventArgument::Event:
+            arg = e;
+            break;
+        case AnimationEventArgument::None:
+            break;
     }
     for (MonoBehaviour* mb : gameObject()->GetComponents<MonoBehaviour>()) {
         if (!mb->HasMethod(e.functionName)) continue;
@@ -450,4 +500,4 @@ void Animator::OnAnimationEvent(const AnimationEvent& e, const AnimatorStateInfo
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -108,14 +108,15 @@ public:
         return out;
     }
     // Adds a behaviour instance to a state (code-built setups and tests).
-    StateMachineBehaviour* AddStateBehaviour(int layer, const std::string& stateName, std::unique_ptr<StateMachineBehaviour> b);
+    StateMachineBehaviour* AddStateBehaviour(int layer, const std::string& stateName,
+                                             std::unique_ptr<StateMachineBehaviour> b);
 
     // --- Animation events. Besides named methods on the object's scripts, listeners can
     // be added here by function name.
     using EventListener = std::function<void(const AnimationEvent&)>;
     void AddEventListener(const std::string& functionName, EventListener fn);
     void RemoveEventListeners(const std::string& functionName);
-    Event<const AnimationEvent&> onAnimationEvent; // every event, before delivery
+    Event<const AnimationEvent&> onAnimationEvent;  // every event, before delivery
 
     // --- IK (valid inside OnAnimatorIK).
     void SetBoneTransform(HumanBodyBones bone, Transform* t);
@@ -192,4 +193,4 @@ private:
     bool inIKPass_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

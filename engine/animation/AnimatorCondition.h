@@ -11,4 +11,4 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
-} // namespace engine
+}  // namespace engine

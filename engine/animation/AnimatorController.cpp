@@ -26,7 +26,8 @@ int AnimatorController::StringToHash(const std::string& name) {
     return static_cast<int>(static_cast<uint32_t>(crc));
 }
 
-AnimatorControllerParameter& AnimatorController::AddParameter(const std::string& name, AnimatorControllerParameterType type) {
+AnimatorControllerParameter& AnimatorController::AddParameter(const std::string& name,
+                                                              AnimatorControllerParameterType type) {
     for (auto& p : parameters_) {
         if (p.name == name) {
             p.type = type;
@@ -161,7 +162,7 @@ AnimatorStateTransition ParseTransition(const json& j) {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::string& text) {
     try {
@@ -181,11 +182,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                         ev.floatParameter = e.value("float", 0.0f);
                         ev.intParameter = e.value("int", 0);
                         const std::string arg = e.value("argument", std::string());
-                        if (arg == "event") ev.argument = AnimationEventArgument::Event;
-                        else if (arg == "none") ev.argument = AnimationEventArgument::None;
-                        else if (e.contains("string") || arg == "string") ev.argument = AnimationEventArgument::String;
-                        else if (e.contains("int") || arg == "int") ev.argument = AnimationEventArgument::Int;
-                        else if (e.contains("float") || arg == "float") ev.argument = AnimationEventArgument::Float;
+                        if (arg == "event")
+                            ev.argument = AnimationEventArgument::Event;
+                        else if (arg == "none")
+                            ev.argument = AnimationEventArgument::None;
+                        else if (e.contains("string") || arg == "string")
+                            ev.argument = AnimationEventArgument::String;
+                        else if (e.contains("int") || arg == "int")
+                            ev.argument = AnimationEventArgument::Int;
+                        else if (e.contains("float") || arg == "float")
+                            ev.argument = AnimationEventArgument::Float;
                         clip->AddEvent(ev);
                     }
                 }
@@ -218,7 +224,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                 auto& param = ctrl->AddParameter(p.value("name", std::string()), type);
                 if (p.contains("default")) {
                     const auto& d = p.at("default");
-                    if (d.is_boolean()) param.defaultBool = d.get<bool>();
+                    if (d.is_boolean())
+                        param.defaultBool = d.get<bool>();
                     else if (d.is_number()) {
                         param.defaultFloat = d.get<float>();
                         param.defaultInt = static_cast<int>(d.get<double>());
@@ -233,15 +240,17 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
         for (const auto& l : root.at("layers")) {
             auto& layer = ctrl->AddLayer(l.value("name", std::string("Base Layer")), l.value("weight", 1.0f));
             layer.iKPass = l.value("ikPass", false);
-            layer.blendingMode = l.value("blending", std::string("override")) == "additive" ? AnimatorLayerBlendingMode::Additive
-                                                                                          : AnimatorLayerBlendingMode::Override;
+            layer.blendingMode = l.value("blending", std::string("override")) == "additive"
+                                     ? AnimatorLayerBlendingMode::Additive
+                                     : AnimatorLayerBlendingMode::Override;
             for (const auto& s : l.value("states", json::array())) {
                 AnimatorState st;
                 st.name = s.value("name", std::string());
                 const std::string clipName = s.value("clip", std::string());
                 if (!clipName.empty()) {
                     st.motion = ctrl->FindClip(clipName);
-                    if (!st.motion) throw std::runtime_error("state '" + st.name + "' names unknown clip '" + clipName + "'");
+                    if (!st.motion)
+                        throw std::runtime_error("state '" + st.name + "' names unknown clip '" + clipName + "'");
                 }
                 if (s.contains("blendTree")) {
                     const auto& bt = s.at("blendTree");
@@ -250,7 +259,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                     for (const auto& ch : bt.value("children", json::array())) {
                         const std::string cn = ch.value("clip", std::string());
                         auto clip = ctrl->FindClip(cn);
-                        if (!clip) throw std::runtime_error("blend tree of '" + st.name + "' names unknown clip '" + cn + "'");
+                        if (!clip)
+                            throw std::runtime_error("blend tree of '" + st.name + "' names unknown clip '" + cn + "'");
                         tree.children.emplace_back(ch.value("threshold", 0.0f), clip);
                     }
                     std::stable_sort(tree.children.begin(), tree.children.end(),
@@ -260,21 +270,28 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                 st.speed = s.value("speed", 1.0f);
                 st.speedParameter = s.value("speedParameter", std::string());
                 st.tag = s.value("tag", std::string());
-                for (const auto& b : s.value("behaviours", json::array())) st.behaviours.push_back(b.get<std::string>());
-                for (const auto& t : s.value("transitions", json::array())) st.transitions.push_back(ParseTransition(t));
+                for (const auto& b : s.value("behaviours", json::array()))
+                    st.behaviours.push_back(b.get<std::string>());
+                for (const auto& t : s.value("transitions", json::array()))
+                    st.transitions.push_back(ParseTransition(t));
                 layer.states.push_back(std::move(st));
             }
-            for (const auto& t : l.value("anyState", json::array())) layer.anyStateTransitions.push_back(ParseTransition(t));
-            layer.defaultState = l.value("defaultState", layer.states.empty() ? std::string() : layer.states.front().name);
+            for (const auto& t : l.value("anyState", json::array()))
+                layer.anyStateTransitions.push_back(ParseTransition(t));
+            layer.defaultState =
+                l.value("defaultState", layer.states.empty() ? std::string() : layer.states.front().name);
             if (!layer.defaultState.empty() && layer.FindState(layer.defaultState) < 0) {
-                throw std::runtime_error("default state '" + layer.defaultState + "' is not in layer '" + layer.name + "'");
+                throw std::runtime_error("default state '" + layer.defaultState + "' is not in layer '" + layer.name +
+                                         "'");
             }
             auto checkDest = [&](const AnimatorStateTransition& t) {
                 if (t.destinationState != "Exit" && layer.FindState(t.destinationState) < 0) {
-                    throw std::runtime_error("transition to unknown state '" + t.destinationState + "' in layer '" + layer.name + "'");
+                    throw std::runtime_error("transition to unknown state '" + t.destinationState + "' in layer '" +
+                                             layer.name + "'");
                 }
             };
-            for (const auto& st : layer.states) for (const auto& t : st.transitions) checkDest(t);
+            for (const auto& st : layer.states)
+                for (const auto& t : st.transitions) checkDest(t);
             for (const auto& t : layer.anyStateTransitions) checkDest(t);
         }
         return ctrl;
@@ -295,4 +312,4 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
     return FromJson(ss.str());
 }
 
-} // namespace engine
+}  // namespace engine

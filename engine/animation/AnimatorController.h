@@ -46,4 +46,4 @@ private:
     static AnimatorState dummyState_;
 };
 
-} // namespace engine
+}  // namespace engine

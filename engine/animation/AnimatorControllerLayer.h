@@ -13,11 +13,11 @@ struct AnimatorControllerLayer {
     float defaultWeight = 1.0f;
     bool iKPass = false;
     AnimatorLayerBlendingMode blendingMode = AnimatorLayerBlendingMode::Override;
-    std::string defaultState; // first state when empty
+    std::string defaultState;  // first state when empty
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;
 
     int FindState(const std::string& stateName) const;
 };
 
-} // namespace engine
+}  // namespace engine

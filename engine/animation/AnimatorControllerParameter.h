@@ -14,4 +14,4 @@ struct AnimatorControllerParameter {
     int nameHash = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,9 +6,11 @@
 namespace engine {
 namespace {
 
-float Finite(float v, float fallback = 0.0f) { return std::isfinite(v) ? v : fallback; }
+float Finite(float v, float fallback = 0.0f) {
+    return std::isfinite(v) ? v : fallback;
+}
 
-} // namespace
+}  // namespace
 
 AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
@@ -97,7 +99,8 @@ std::optional<bool> AnimatorPlayback::GetBool(int hash) const {
     const int i = FindParameter(hash);
     if (i < 0) return std::nullopt;
     const auto t = controller_->parameters()[i].type;
-    if (t != AnimatorControllerParameterType::Bool && t != AnimatorControllerParameterType::Trigger) return std::nullopt;
+    if (t != AnimatorControllerParameterType::Bool && t != AnimatorControllerParameterType::Trigger)
+        return std::nullopt;
     return params_[i].b;
 }
 
@@ -115,7 +118,7 @@ float AnimatorPlayback::GetLayerWeight(int layer) const {
 }
 
 void AnimatorPlayback::SetLayerWeight(int layer, float w) {
-    if (layer <= 0 || layer >= layerCount()) return; // the base layer always counts fully
+    if (layer <= 0 || layer >= layerCount()) return;  // the base layer always counts fully
     layers_[layer].weight = std::clamp(Finite(w), 0.0f, 1.0f);
 }
 
@@ -194,12 +197,24 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorStateTransition& t) const {
         const float num = type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = num > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = num < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = num == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = num != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = num > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = num < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = num == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = num != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -209,7 +224,8 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorStateTransition& t) const {
 void AnimatorPlayback::ConsumeTriggers(const AnimatorStateTransition& t) {
     for (const auto& c : t.conditions) {
         const int i = FindParameter(AnimatorController::StringToHash(c.parameter));
-        if (i >= 0 && controller_->parameters()[i].type == AnimatorControllerParameterType::Trigger) params_[i].b = false;
+        if (i >= 0 && controller_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
+            params_[i].b = false;
     }
 }
 
@@ -268,7 +284,8 @@ bool AnimatorPlayback::Play(int stateHash, int layer, float normalizedTime) {
     return true;
 }
 
-bool AnimatorPlayback::CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float offset, float transitionTime) {
+bool AnimatorPlayback::CrossFade(int stateHash, float duration, bool fixedDuration, int layer, float offset,
+                                 float transitionTime) {
     int state = -1;
     if (!ResolveLayerForState(stateHash, layer, state)) return false;
     Pending p;
@@ -285,7 +302,7 @@ bool AnimatorPlayback::CrossFade(int stateHash, float duration, bool fixedDurati
 void AnimatorPlayback::FireEvents(int layer, StatePlay& p, float fromNt, float toNt, Listener* l) {
     const AnimationClip* timing = TimingClip(layer, p.state);
     if (!l || !timing || timing->events().empty()) return;
-    if (layer > 0 && layers_[layer].weight <= 0.0f) return; // a silent layer sends no events
+    if (layer > 0 && layers_[layer].weight <= 0.0f) return;  // a silent layer sends no events
     if (toNt < fromNt) return;
     const AnimationClip& clip = *timing;
     const float len = std::max(clip.length(), 1e-6f);
@@ -407,7 +424,7 @@ void AnimatorPlayback::Update(float deltaTime, Listener* l) {
             }
             if (!chosen && cur) {
                 for (const auto& t : cur->transitions) {
-                    if (t.conditions.empty() && !t.hasExitTime) continue; // never fires, as authored tools warn
+                    if (t.conditions.empty() && !t.hasExitTime) continue;  // never fires, as authored tools warn
                     if (ResolveDestination(li, t) < 0) continue;
                     if (ExitTimeReached(t, li, prevNt, run.current.normalizedTime) && ConditionsHold(t)) {
                         chosen = &t;
@@ -417,8 +434,8 @@ void AnimatorPlayback::Update(float deltaTime, Listener* l) {
             }
             if (chosen) {
                 ConsumeTriggers(*chosen);
-                const float seconds = chosen->hasFixedDuration ? chosen->duration
-                                                               : chosen->duration * StateLength(li, run.current.state);
+                const float seconds =
+                    chosen->hasFixedDuration ? chosen->duration : chosen->duration * StateLength(li, run.current.state);
                 StartTransition(li, ResolveDestination(li, *chosen), chosen->offset, seconds, 0.0f, l);
             }
         }
@@ -464,8 +481,10 @@ void AnimatorPlayback::SampleState(int layer, const StatePlay& p, std::map<std::
             acc += w[i];
             for (const auto& c : clip->curves()) {
                 auto it = out.find(c.path);
-                if (it == out.end()) out[c.path] = c.Sample(t * clip->length());
-                else it->second.BlendTowards(c.Sample(t * clip->length()), w[i] / acc);
+                if (it == out.end())
+                    out[c.path] = c.Sample(t * clip->length());
+                else
+                    it->second.BlendTowards(c.Sample(t * clip->length()), w[i] / acc);
             }
         }
         return;
@@ -501,4 +520,4 @@ void AnimatorPlayback::EvaluatePose(std::map<std::string, BonePoseSample>& out) 
     }
 }
 
-} // namespace engine
+}  // namespace engine

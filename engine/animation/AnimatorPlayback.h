@@ -76,7 +76,7 @@ private:
     struct StatePlay {
         int state = -1;
         float normalizedTime = 0.0f;
-        float eventCursor = 0.0f; // clip seconds already handed out
+        float eventCursor = 0.0f;  // clip seconds already handed out
         bool eventInclusive = true;
     };
     struct Pending {
@@ -121,4 +121,4 @@ private:
     std::vector<LayerRun> layers_;
 };
 
-} // namespace engine
+}  // namespace engine

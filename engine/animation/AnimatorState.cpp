@@ -36,4 +36,4 @@ int BlendTree1D::Dominant(float v) const {
     return best;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // A one-parameter blend of clips (variant sets indexed by a float parameter).
 struct BlendTree1D {
     std::string parameter;
-    std::vector<std::pair<float, std::shared_ptr<AnimationClip>>> children; // (threshold, clip), thresholds ascending
+    std::vector<std::pair<float, std::shared_ptr<AnimationClip>>> children;  // (threshold, clip), thresholds ascending
 
     // Weight per child for a parameter value: the two neighbours share it linearly.
     std::vector<float> Weights(float value) const;
@@ -22,14 +22,14 @@ struct BlendTree1D {
 
 struct AnimatorState {
     std::string name;
-    std::shared_ptr<AnimationClip> motion; // may be empty: the state then lasts one second
-    std::optional<BlendTree1D> blendTree;  // used instead of motion when set
+    std::shared_ptr<AnimationClip> motion;  // may be empty: the state then lasts one second
+    std::optional<BlendTree1D> blendTree;   // used instead of motion when set
     float speed = 1.0f;
-    std::string speedParameter; // float parameter multiplied into speed when set
+    std::string speedParameter;  // float parameter multiplied into speed when set
     std::string tag;
     std::vector<AnimatorStateTransition> transitions;
     // Type names of state behaviours, made per animator from the registry.
     std::vector<std::string> behaviours;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,4 +14,4 @@ bool AnimatorStateInfo::IsTag(const std::string& t) const {
     return valid && AnimatorController::StringToHash(t) == tagHash;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -8,8 +8,8 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;   // hash of "Layer.State"
     int shortNameHash = 0;  // hash of "State"
     int tagHash = 0;
-    float normalizedTime = 0.0f; // integer part counts loops
-    float length = 0.0f;         // seconds of one pass at speed 1
+    float normalizedTime = 0.0f;  // integer part counts loops
+    float length = 0.0f;          // seconds of one pass at speed 1
     float speed = 1.0f;
     float speedMultiplier = 1.0f;
     bool loop = false;
@@ -21,4 +21,4 @@ struct AnimatorStateInfo {
     int nameHash() const { return shortNameHash; }
 };
 
-} // namespace engine
+}  // namespace engine

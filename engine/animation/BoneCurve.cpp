@@ -19,7 +19,7 @@ std::optional<T> SampleKeys(const std::vector<std::pair<float, T>>& keys, float 
     return lerp(a.second, b.second, f);
 }
 
-} // namespace
+}  // namespace
 
 BonePoseSample BoneCurve::Sample(float time) const {
     BonePoseSample s;
@@ -33,11 +33,13 @@ BonePoseSample BoneCurve::Sample(float time) const {
 
 void BonePoseSample::BlendTowards(const BonePoseSample& o, float w) {
     w = std::clamp(std::isfinite(w) ? w : 0.0f, 0.0f, 1.0f);
-    if (o.localPosition) localPosition = localPosition ? glm::mix(*localPosition, *o.localPosition, w) : *o.localPosition;
+    if (o.localPosition)
+        localPosition = localPosition ? glm::mix(*localPosition, *o.localPosition, w) : *o.localPosition;
     if (o.localScale) localScale = localScale ? glm::mix(*localScale, *o.localScale, w) : *o.localScale;
     if (o.localRotation) {
-        localRotation = localRotation ? glm::normalize(glm::slerp(*localRotation, *o.localRotation, w)) : *o.localRotation;
+        localRotation =
+            localRotation ? glm::normalize(glm::slerp(*localRotation, *o.localRotation, w)) : *o.localRotation;
     }
 }
 
-} // namespace engine
+}  // namespace engine

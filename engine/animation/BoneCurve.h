@@ -28,4 +28,4 @@ struct BoneCurve {
     BonePoseSample Sample(float time) const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,8 +9,14 @@
 namespace engine {
 
 FabrikIK::FabrikIK(const FabrikIK& o)
-    : Behaviour(o), IKSolverComponent(), ChainLength(o.ChainLength), Target(o.Target), Pole(o.Pole), Iterations(o.Iterations),
-      Delta(o.Delta), SnapBackStrength(o.SnapBackStrength) {}
+    : Behaviour(o),
+      IKSolverComponent(),
+      ChainLength(o.ChainLength),
+      Target(o.Target),
+      Pole(o.Pole),
+      Iterations(o.Iterations),
+      Delta(o.Delta),
+      SnapBackStrength(o.SnapBackStrength) {}
 
 void FabrikIK::Init() {
     bones_.clear();
@@ -63,7 +69,7 @@ void FabrikIK::SolveIK() {
     if (!initialized_) return;
     std::vector<Transform*> ts;
     for (const auto& b : bones_) {
-        if (!b) return; // a bone went away: set up again next time
+        if (!b) return;  // a bone went away: set up again next time
         ts.push_back(b.Get());
     }
     positions_.clear();
@@ -83,7 +89,8 @@ void FabrikIK::SolveIK() {
     for (size_t i = 0; i < ts.size(); ++i) {
         if (i + 1 == ts.size()) {
             // The end bone takes the target's turn since set-up.
-            ts[i]->set_rotation(glm::normalize(target->rotation() * glm::inverse(restTargetRotation_) * spaceRot * restRotations_[i]));
+            ts[i]->set_rotation(
+                glm::normalize(target->rotation() * glm::inverse(restTargetRotation_) * spaceRot * restRotations_[i]));
         } else {
             const Vector3 restDir = spaceRot * restDirections_[i];
             const Quaternion turn = IKMath::FromTo(restDir, positions_[i + 1] - positions_[i]);
@@ -93,4 +100,4 @@ void FabrikIK::SolveIK() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,13 +34,13 @@ public:
     void SolveIK() override;
 
 private:
-    std::vector<Ref<Transform>> bones_; // root first, this bone last
-    std::vector<Vector3> restLocalPositions_;   // in the root's parent space
-    std::vector<Vector3> restDirections_;       // world, at set-up
+    std::vector<Ref<Transform>> bones_;        // root first, this bone last
+    std::vector<Vector3> restLocalPositions_;  // in the root's parent space
+    std::vector<Vector3> restDirections_;      // world, at set-up
     std::vector<Quaternion> restRotations_;
     Quaternion restTargetRotation_{1, 0, 0, 0};
     std::vector<Vector3> positions_;
     bool initialized_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -79,4 +79,4 @@ bool FabrikSolver::Solve(std::vector<glm::vec3>& joints, const glm::vec3& target
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ struct FabrikSolver {
                       const std::vector<glm::vec3>* restPositions = nullptr);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ void IKBonePose::RotateInChain(std::vector<IKBonePose>& chain, size_t index, con
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ struct IKBonePose {
     static void RotateInChain(std::vector<IKBonePose>& chain, size_t index, const glm::quat& q);
 };
 
-} // namespace engine
+}  // namespace engine

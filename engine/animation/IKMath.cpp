@@ -63,4 +63,4 @@ glm::vec3 IKMath::RotateTowards(const glm::vec3& from, const glm::vec3& to, floa
     return glm::normalize(part * a);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ struct IKMath {
     static float Clamp01(float v);
 };
 
-} // namespace engine
+}  // namespace engine

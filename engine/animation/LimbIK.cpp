@@ -9,7 +9,8 @@ void IKSolverLimb::Update() {
     Transform* a = bone1.Get();
     Transform* b = bone2.Get();
     Transform* c = bone3.Get();
-    std::vector<IKBonePose> chain = {{a->position(), a->rotation()}, {b->position(), b->rotation()}, {c->position(), c->rotation()}};
+    std::vector<IKBonePose> chain = {
+        {a->position(), a->rotation()}, {b->position(), b->rotation()}, {c->position(), c->rotation()}};
     TwoBoneIKSolver::Goal g;
     g.position = IKPosition;
     g.rotation = IKRotation;
@@ -37,4 +38,4 @@ void LimbIK::SolveIK() {
     if (isActiveAndEnabled()) solver.Update();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -49,4 +49,4 @@ public:
     void SolveIK() override;
 };
 
-} // namespace engine
+}  // namespace engine

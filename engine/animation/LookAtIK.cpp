@@ -63,4 +63,4 @@ void LookAtIK::SolveIK() {
     if (isActiveAndEnabled()) solver.Update();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 struct IKSolverLookAt {
     Vector3 IKPosition{0.0f};
-    float IKPositionWeight = 1.0f; // overall
+    float IKPositionWeight = 1.0f;  // overall
     float bodyWeight = 0.5f;
     float headWeight = 1.0f;
     float eyesWeight = 0.0f;
@@ -19,9 +19,9 @@ struct IKSolverLookAt {
     float clampWeightHead = 0.5f;
     float clampWeightEyes = 0.5f;
     Ref<Transform> head;
-    std::vector<Ref<Transform>> spine; // root first
+    std::vector<Ref<Transform>> spine;  // root first
     std::vector<Ref<Transform>> eyes;
-    Vector3 axis{0.0f, 0.0f, 1.0f}; // local forward of the head
+    Vector3 axis{0.0f, 0.0f, 1.0f};  // local forward of the head
 
     void SetLookAtWeight(float weight, float body = 0.0f, float headW = 1.0f, float eyesW = 0.0f, float clamp = 0.5f,
                          float clampHead = 0.5f, float clampEyes = 0.5f);
@@ -42,4 +42,4 @@ public:
     void SolveIK() override;
 };
 
-} // namespace engine
+}  // namespace engine

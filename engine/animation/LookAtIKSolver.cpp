@@ -17,7 +17,7 @@ glm::quat ClampedTurn(const glm::vec3& forward, const glm::vec3& toTarget, float
     return IKMath::Weighted(IKMath::FromTo(f, limited), weight);
 }
 
-} // namespace
+}  // namespace
 
 void LookAtIKSolver::Solve(std::vector<IKBonePose>& chain, std::vector<IKBonePose>& eyes, const Settings& s) {
     if (chain.empty()) return;
@@ -39,7 +39,8 @@ void LookAtIKSolver::Solve(std::vector<IKBonePose>& chain, std::vector<IKBonePos
     const float body = IKMath::Clamp01(s.bodyWeight) * weight;
     if (spineCount > 0 && body > 0.0f) {
         for (size_t i = 0; i < spineCount; ++i) {
-            const glm::quat turn = ClampedTurn(headForward(), s.target - chain[headIndex].position, s.clampWeight, 1.0f);
+            const glm::quat turn =
+                ClampedTurn(headForward(), s.target - chain[headIndex].position, s.clampWeight, 1.0f);
             const float share = body / static_cast<float>(spineCount - i);
             IKBonePose::RotateInChain(chain, i, IKMath::Weighted(turn, share));
         }
@@ -47,7 +48,8 @@ void LookAtIKSolver::Solve(std::vector<IKBonePose>& chain, std::vector<IKBonePos
 
     const float head = IKMath::Clamp01(s.headWeight) * weight;
     if (head > 0.0f) {
-        const glm::quat turn = ClampedTurn(headForward(), s.target - chain[headIndex].position, s.clampWeightHead, head);
+        const glm::quat turn =
+            ClampedTurn(headForward(), s.target - chain[headIndex].position, s.clampWeightHead, head);
         IKBonePose::RotateInChain(chain, headIndex, turn);
     }
 
@@ -59,10 +61,11 @@ void LookAtIKSolver::Solve(std::vector<IKBonePose>& chain, std::vector<IKBonePos
         eye.position = chain[headIndex].position + headDelta * (eye.position - headPosBefore);
         eye.rotation = glm::normalize(headDelta * eye.rotation);
         if (eyesW > 0.0f) {
-            const glm::quat turn = ClampedTurn(eye.rotation * s.axis, s.target - eye.position, s.clampWeightEyes, eyesW);
+            const glm::quat turn =
+                ClampedTurn(eye.rotation * s.axis, s.target - eye.position, s.clampWeightEyes, eyesW);
             eye.rotation = glm::normalize(turn * eye.rotation);
         }
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,7 +12,7 @@ std::map<std::string, StateMachineBehaviour::Factory>& Factories() {
     static std::map<std::string, StateMachineBehaviour::Factory> f;
     return f;
 }
-} // namespace
+}  // namespace
 
 void StateMachineBehaviour::RegisterFactory(const std::string& typeName, Factory f) {
     std::lock_guard lock(g_mutex);
@@ -33,4 +33,4 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const std::
     return f();
 }
 
-} // namespace engine
+}  // namespace engine

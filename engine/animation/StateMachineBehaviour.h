@@ -34,4 +34,4 @@ public:
     static std::unique_ptr<StateMachineBehaviour> Create(const std::string& typeName);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -28,7 +28,8 @@ void TwoBoneIKSolver::Solve(std::vector<IKBonePose>& chain, const Goal& goal) {
         const glm::vec3 target = glm::mix(end, goal.position, posWeight);
         glm::vec3 toTarget = target - root;
         float d = glm::length(toTarget);
-        const glm::vec3 currentDir = IKMath::SafeNormalize(end - root, IKMath::SafeNormalize(mid - root, glm::vec3(0, 0, 1)));
+        const glm::vec3 currentDir =
+            IKMath::SafeNormalize(end - root, IKMath::SafeNormalize(mid - root, glm::vec3(0, 0, 1)));
         const glm::vec3 dir = d > IKMath::kEpsilon ? toTarget / d : currentDir;
         const float minReach = std::fabs(a - b) + 1e-4f * (a + b);
         const float maxReach = (a + b) * (1.0f - 1e-5f);
@@ -53,7 +54,8 @@ void TwoBoneIKSolver::Solve(std::vector<IKBonePose>& chain, const Goal& goal) {
         const glm::vec3 newEnd = root + dir * d;
 
         IKBonePose::RotateInChain(chain, 0, IKMath::FromTo(mid - root, newMid - root));
-        IKBonePose::RotateInChain(chain, 1, IKMath::FromTo(chain[2].position - chain[1].position, newEnd - chain[1].position));
+        IKBonePose::RotateInChain(chain, 1,
+                                  IKMath::FromTo(chain[2].position - chain[1].position, newEnd - chain[1].position));
     }
 
     if (rotWeight > 0.0f) {
@@ -61,4 +63,4 @@ void TwoBoneIKSolver::Solve(std::vector<IKBonePose>& chain, const Goal& goal) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ struct TwoBoneIKSolver {
     static void Solve(std::vector<IKBonePose>& chain, const Goal& goal);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,10 +11,14 @@
 namespace engine {
 namespace {
 
-uint32_t ReadU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t ReadU32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int lengthSamples, int channels, int frequency) {
     if (lengthSamples < 0 || channels <= 0 || channels > 16 || frequency <= 0) {
@@ -44,7 +48,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, std:
         Debug::LogError("AudioClip: '" + name + "' is not a usable WAV file: " + why);
         return nullptr;
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return fail("missing RIFF/WAVE header");
     }
     uint16_t format = 0, channels = 0, bits = 0;
@@ -63,10 +68,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, std:
             channels = ReadU16(chunk + 10);
             rate = ReadU32(chunk + 12);
             bits = ReadU16(chunk + 22);
-            if (format == 0xFFFE && size >= 40 && avail >= 40) format = ReadU16(chunk + 32); // extensible
+            if (format == 0xFFFE && size >= 40 && avail >= 40) format = ReadU16(chunk + 32);  // extensible
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             data = chunk + 8;
-            dataSize = std::min<size_t>(size, avail); // truncated files keep what is there
+            dataSize = std::min<size_t>(size, avail);  // truncated files keep what is there
         }
         const size_t next = body + static_cast<size_t>(size) + (size & 1u);
         if (next <= pos) break;
@@ -129,4 +134,4 @@ float AudioClip::SampleAt(int frame, int channel) const {
     return idx < data_.size() ? data_[idx] : 0.0f;
 }
 
-} // namespace engine
+}  // namespace engine

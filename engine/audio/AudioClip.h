@@ -21,7 +21,9 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     int samples() const { return channels_ > 0 ? static_cast<int>(data_.size()) / channels_ : 0; }
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f; }
+    float length() const {
+        return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f;
+    }
 
     // Sample frames from offsetSamples; false when out of range.
     bool GetData(std::vector<float>& out, int offsetSamples) const;
@@ -36,4 +38,4 @@ private:
     std::vector<float> data_;
 };
 
-} // namespace engine
+}  // namespace engine

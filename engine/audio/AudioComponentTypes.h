@@ -7,4 +7,4 @@ namespace engine {
 // "minDistance", "maxDistance", "dopplerLevel", "mixerGroup" (group of the main mixer).
 void RegisterAudioComponentTypes();
 
-} // namespace engine
+}  // namespace engine

@@ -14,11 +14,12 @@ std::vector<Ref<AudioListener>>& Listeners() {
 }
 float g_volume = 1.0f;
 bool g_pause = false;
-} // namespace
+}  // namespace
 
 AudioListener::~AudioListener() {
     auto& l = Listeners();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }),
+            l.end());
 }
 
 AudioListener* AudioListener::current() {
@@ -29,20 +30,30 @@ AudioListener* AudioListener::current() {
     return nullptr;
 }
 
-float AudioListener::volume() { return g_volume; }
-void AudioListener::set_volume(float v) { g_volume = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
-bool AudioListener::pause() { return g_pause; }
-void AudioListener::set_pause(bool p) { g_pause = p; }
+float AudioListener::volume() {
+    return g_volume;
+}
+void AudioListener::set_volume(float v) {
+    g_volume = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+bool AudioListener::pause() {
+    return g_pause;
+}
+void AudioListener::set_pause(bool p) {
+    g_pause = p;
+}
 
 void AudioListener::OnEnable() {
     auto& l = Listeners();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }),
+            l.end());
     l.emplace_back(this);
 }
 
 void AudioListener::OnDisable() {
     auto& l = Listeners();
-    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(), [this](const Ref<AudioListener>& r) { return !r || r.Get() == this; }),
+            l.end());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ public:
     void OnDisable() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,9 +15,11 @@
 namespace engine {
 namespace {
 
-float Sane(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Sane(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
-} // namespace
+}  // namespace
 
 bool AudioMiddleware::Fade::Step(float dt) {
     if (!active) return false;
@@ -48,7 +50,7 @@ AudioMiddleware& AudioMiddleware::Instance() {
 AudioMiddleware::AudioMiddleware() = default;
 
 void AudioMiddleware::EnsureRegistered() {
-    AudioModule::Ensure(); // a runtime ticks us only once its audio module exists
+    AudioModule::Ensure();  // a runtime ticks us only once its audio module exists
     if (!registered_) {
         AudioSystem::Instance().AddClient(this);
         registered_ = true;
@@ -215,7 +217,9 @@ bool AudioMiddleware::PlaySoundImpl(const std::string& name, float volume, std::
     return true;
 }
 
-bool AudioMiddleware::StartPlaylist(const std::string& name) { return Instance().StartPlaylistImpl(name); }
+bool AudioMiddleware::StartPlaylist(const std::string& name) {
+    return Instance().StartPlaylistImpl(name);
+}
 
 bool AudioMiddleware::StartPlaylistImpl(const std::string& name) {
     EnsureRegistered();
@@ -330,10 +334,13 @@ void AudioMiddleware::FadeBusImpl(const std::string& bus, float target, float se
     busFades_[bus].Start(target, seconds, stop);
 }
 
-bool AudioMiddleware::IsSoundPlaying(const std::string& group) const { return VoiceCount(group) > 0; }
+bool AudioMiddleware::IsSoundPlaying(const std::string& group) const {
+    return VoiceCount(group) > 0;
+}
 
 int AudioMiddleware::VoiceCount(const std::string& group) const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.group == group; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.group == group; }));
 }
 
 float AudioMiddleware::BusVolume(const std::string& bus) const {
@@ -360,7 +367,7 @@ void AudioMiddleware::AudioTick(float dt) {
                 p.loop = v.loop;
                 v.id = r.Start(v.clip, p);
                 Record("voice", v.clip->name(), p.gain, p.pitch);
-                if (v.id == 0) v.delay = -1.0f; // empty clip: drop below
+                if (v.id == 0) v.delay = -1.0f;  // empty clip: drop below
             }
             continue;
         }
@@ -375,8 +382,9 @@ void AudioMiddleware::AudioTick(float dt) {
             v.delay = -1.0f;
         }
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0 && v.delay < 0.0f; }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0 && v.delay < 0.0f; }),
+        voices_.end());
 
     if (playlist_.voice) {
         auto it = playlists_.find(playlist_.name);
@@ -392,4 +400,4 @@ void AudioMiddleware::AudioTick(float dt) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

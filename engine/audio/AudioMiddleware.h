@@ -19,10 +19,10 @@ class AudioMixer;
 
 struct SoundGroupSettings {
     std::string name;
-    std::vector<std::shared_ptr<AudioClip>> variations; // one is picked per play, in turn
+    std::vector<std::shared_ptr<AudioClip>> variations;  // one is picked per play, in turn
     float volume = 1.0f;
-    std::string bus;        // empty: no bus
-    std::string mixerGroup; // default "Sounds"
+    std::string bus;         // empty: no bus
+    std::string mixerGroup;  // default "Sounds"
     bool loop = false;
 };
 
@@ -51,7 +51,7 @@ public:
     void AddSoundGroup(SoundGroupSettings s);
     void AddBus(BusSettings b);
     void AddPlaylist(PlaylistSettings p);
-    void ClearContent(); // also stops everything and forgets logged names
+    void ClearContent();  // also stops everything and forgets logged names
     void set_mixer(std::shared_ptr<AudioMixer> m) { mixer_ = std::move(m); }
 
     // --- What the game calls.
@@ -118,7 +118,8 @@ private:
     void StopAllOfSoundImpl(const std::string& group);
     void StopBusImpl(const std::string& bus);
     void FadeBusImpl(const std::string& bus, float target, float seconds, bool stop);
-    void Record(const std::string& kind, const std::string& name, float volume = 1.0f, float value = 0.0f, bool flag = false);
+    void Record(const std::string& kind, const std::string& name, float volume = 1.0f, float value = 0.0f,
+                bool flag = false);
     void LogUnknown(const std::string& kind, const std::string& name);
     float VoiceGain(const Voice& v) const;
     float MixerGain(const std::string& group) const;
@@ -136,4 +137,4 @@ private:
     bool registered_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

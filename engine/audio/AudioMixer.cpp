@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 std::mutex g_mainMutex;
 std::shared_ptr<AudioMixer> g_main;
-} // namespace
+}  // namespace
 
 float AudioMixerGroup::EffectiveGain() const {
     float gain = 1.0f;
@@ -64,7 +64,8 @@ void AudioMixer::ExposeParameter(const std::string& name, float defaultValue) {
     params_[name].defaultValue = std::isfinite(defaultValue) ? defaultValue : 0.0f;
 }
 
-AudioMixerGroup* AudioMixer::AddGroup(const std::string& name, const std::string& parent, const std::string& volumeParameter) {
+AudioMixerGroup* AudioMixer::AddGroup(const std::string& name, const std::string& parent,
+                                      const std::string& volumeParameter) {
     if (auto* g = FindGroup(name)) return g;
     if (!volumeParameter.empty() && !params_.count(volumeParameter)) ExposeParameter(volumeParameter, 0.0f);
     groups_.push_back(std::make_unique<AudioMixerGroup>(this, name, parent, volumeParameter));
@@ -155,4 +156,4 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& path) {
     return FromJson(ss.str());
 }
 
-} // namespace engine
+}  // namespace engine

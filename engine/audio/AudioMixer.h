@@ -50,4 +50,4 @@ private:
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,10 @@ class AudioMixer;
 class AudioMixerGroup : public Object {
 public:
     AudioMixerGroup(AudioMixer* mixer, std::string name, std::string parent, std::string volumeParameter)
-        : Object(std::move(name)), mixer_(mixer), parent_(std::move(parent)), volumeParameter_(std::move(volumeParameter)) {}
+        : Object(std::move(name)),
+          mixer_(mixer),
+          parent_(std::move(parent)),
+          volumeParameter_(std::move(volumeParameter)) {}
 
     AudioMixer* audioMixer() const { return mixer_; }
     const std::string& parentName() const { return parent_; }
@@ -25,4 +28,4 @@ private:
     std::string volumeParameter_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,9 +19,10 @@ AudioModule::AudioModule() {
     if (choice == "silent") wantDevice = false;
     AudioSystem::Instance().Initialize(wantDevice);
     if (rt) {
-        hook_ = rt->AddHook(LoopPhase::PostLateUpdate, [] {
-            AudioSystem::Instance().Tick(AudioListener::pause() ? 0.0f : Time::unscaledDeltaTime());
-        }, 0, "audio");
+        hook_ = rt->AddHook(
+            LoopPhase::PostLateUpdate,
+            [] { AudioSystem::Instance().Tick(AudioListener::pause() ? 0.0f : Time::unscaledDeltaTime()); }, 0,
+            "audio");
     }
 }
 
@@ -35,4 +36,4 @@ AudioModule* AudioModule::Ensure() {
     return rt ? &rt->GetSystem<AudioModule>() : nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

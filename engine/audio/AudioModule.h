@@ -19,4 +19,4 @@ private:
     HookId hook_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

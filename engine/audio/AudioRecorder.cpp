@@ -22,11 +22,13 @@ std::vector<AudioRecord> AudioRecorder::Find(const std::string& kind, const std:
     return out;
 }
 
-size_t AudioRecorder::Count(const std::string& kind, const std::string& name) const { return Find(kind, name).size(); }
+size_t AudioRecorder::Count(const std::string& kind, const std::string& name) const {
+    return Find(kind, name).size();
+}
 
 void AudioRecorder::Clear() {
     std::lock_guard lock(mutex_);
     records_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,11 +12,11 @@ namespace engine {
 
 struct AudioRecord {
     double time = 0.0;
-    std::string kind;   // "PlaySound", "StartPlaylist", "FadeBusToVolume", "voice", ...
-    std::string name;   // sound, playlist, bus, group or clip name
+    std::string kind;  // "PlaySound", "StartPlaylist", "FadeBusToVolume", "voice", ...
+    std::string name;  // sound, playlist, bus, group or clip name
     float volume = 1.0f;
-    float value = 0.0f; // kind specific: fade time, pitch, delay
-    bool flag = false;  // kind specific: stop after fade
+    float value = 0.0f;  // kind specific: fade time, pitch, delay
+    bool flag = false;   // kind specific: stop after fade
 };
 
 class AudioRecorder {
@@ -35,4 +35,4 @@ private:
     std::deque<AudioRecord> records_;
 };
 
-} // namespace engine
+}  // namespace engine

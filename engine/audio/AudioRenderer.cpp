@@ -8,7 +8,8 @@ namespace engine {
 AudioRenderer::AudioRenderer(int sampleRate, int channels)
     : sampleRate_(sampleRate > 0 ? sampleRate : 48000), channels_(std::clamp(channels, 1, 8)) {}
 
-AudioRenderer::VoiceId AudioRenderer::Start(std::shared_ptr<AudioClip> clip, const VoiceParams& params, double startFrame) {
+AudioRenderer::VoiceId AudioRenderer::Start(std::shared_ptr<AudioClip> clip, const VoiceParams& params,
+                                            double startFrame) {
     if (!clip || clip->samples() == 0) return 0;
     std::lock_guard lock(mutex_);
     const VoiceId id = next_++;
@@ -121,4 +122,4 @@ float AudioRenderer::TakePeak() {
     return p;
 }
 
-} // namespace engine
+}  // namespace engine

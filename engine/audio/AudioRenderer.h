@@ -15,9 +15,9 @@ class AudioRenderer {
 public:
     using VoiceId = uint64_t;
     struct VoiceParams {
-        float gain = 1.0f;   // linear, everything multiplied in (source, mixer, spatial)
+        float gain = 1.0f;  // linear, everything multiplied in (source, mixer, spatial)
         float pitch = 1.0f;
-        float pan = 0.0f;    // -1 left .. 1 right
+        float pan = 0.0f;  // -1 left .. 1 right
         bool loop = false;
         bool paused = false;
     };
@@ -56,4 +56,4 @@ private:
     float peak_ = 0.0f;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,13 +10,27 @@
 
 namespace engine {
 namespace {
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-} // namespace
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+}  // namespace
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), AudioClient(), clip_(o.clip_), volume_(o.volume_), pitch_(o.pitch_), loop_(o.loop_), mute_(o.mute_),
-      playOnAwake_(o.playOnAwake_), pan_(o.pan_), spatialBlend_(o.spatialBlend_), doppler_(o.doppler_),
-      minDistance_(o.minDistance_), maxDistance_(o.maxDistance_), rolloff_(o.rolloff_), priority_(o.priority_),
+    : Behaviour(o),
+      AudioClient(),
+      clip_(o.clip_),
+      volume_(o.volume_),
+      pitch_(o.pitch_),
+      loop_(o.loop_),
+      mute_(o.mute_),
+      playOnAwake_(o.playOnAwake_),
+      pan_(o.pan_),
+      spatialBlend_(o.spatialBlend_),
+      doppler_(o.doppler_),
+      minDistance_(o.minDistance_),
+      maxDistance_(o.maxDistance_),
+      rolloff_(o.rolloff_),
+      priority_(o.priority_),
       group_(o.group_) {}
 
 AudioSource::~AudioSource() {
@@ -34,12 +48,24 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> c) {
     clip_ = std::move(c);
 }
 
-void AudioSource::set_volume(float v) { volume_ = std::clamp(Finite(v, volume_), 0.0f, 1.0f); }
-void AudioSource::set_pitch(float p) { pitch_ = std::clamp(Finite(p, pitch_), -3.0f, 3.0f); }
-void AudioSource::set_panStereo(float p) { pan_ = std::clamp(Finite(p, 0.0f), -1.0f, 1.0f); }
-void AudioSource::set_spatialBlend(float b) { spatialBlend_ = std::clamp(Finite(b, 0.0f), 0.0f, 1.0f); }
-void AudioSource::set_minDistance(float d) { minDistance_ = std::max(0.0f, Finite(d, minDistance_)); }
-void AudioSource::set_maxDistance(float d) { maxDistance_ = std::max(minDistance_, Finite(d, maxDistance_)); }
+void AudioSource::set_volume(float v) {
+    volume_ = std::clamp(Finite(v, volume_), 0.0f, 1.0f);
+}
+void AudioSource::set_pitch(float p) {
+    pitch_ = std::clamp(Finite(p, pitch_), -3.0f, 3.0f);
+}
+void AudioSource::set_panStereo(float p) {
+    pan_ = std::clamp(Finite(p, 0.0f), -1.0f, 1.0f);
+}
+void AudioSource::set_spatialBlend(float b) {
+    spatialBlend_ = std::clamp(Finite(b, 0.0f), 0.0f, 1.0f);
+}
+void AudioSource::set_minDistance(float d) {
+    minDistance_ = std::max(0.0f, Finite(d, minDistance_));
+}
+void AudioSource::set_maxDistance(float d) {
+    maxDistance_ = std::max(minDistance_, Finite(d, maxDistance_));
+}
 
 float AudioSource::SpatialGain(float& pan) const {
     pan = pan_;
@@ -130,7 +156,9 @@ void AudioSource::set_time(float seconds) {
     pausedTime_ = t;
 }
 
-int AudioSource::timeSamples() const { return clip_ ? static_cast<int>(time() * clip_->frequency()) : 0; }
+int AudioSource::timeSamples() const {
+    return clip_ ? static_cast<int>(time() * clip_->frequency()) : 0;
+}
 
 void AudioSource::Play() {
     AudioModule::Ensure();
@@ -243,4 +271,4 @@ void AudioSource::AudioTick(float dt) {
     std::erase_if(oneShots_, [](const OneShot& s) { return s.id == 0; });
 }
 
-} // namespace engine
+}  // namespace engine

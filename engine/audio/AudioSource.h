@@ -94,9 +94,9 @@ private:
 
     AudioRenderer::VoiceId voice_ = 0;
     float pausedTime_ = 0.0f;
-    float startTime_ = 0.0f; // a time set before Play is where the next Play starts
+    float startTime_ = 0.0f;  // a time set before Play is where the next Play starts
     bool paused_ = false;
-    float delay_ = -1.0f; // seconds until a delayed Play, -1 when none
+    float delay_ = -1.0f;  // seconds until a delayed Play, -1 when none
     struct OneShot {
         AudioRenderer::VoiceId id;
         float scale;
@@ -105,4 +105,4 @@ private:
     bool registered_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,7 @@ void SdlCallback(void* userdata, Uint8* stream, int len) {
     r->Render(reinterpret_cast<float*>(stream), frames);
 }
 
-} // namespace
+}  // namespace
 
 AudioSystem& AudioSystem::Instance() {
     static AudioSystem system;
@@ -25,7 +25,9 @@ AudioSystem& AudioSystem::Instance() {
 
 AudioSystem::AudioSystem() : renderer_(std::make_unique<AudioRenderer>(48000, 2)) {}
 
-AudioSystem::~AudioSystem() { CloseDevice(); }
+AudioSystem::~AudioSystem() {
+    CloseDevice();
+}
 
 void AudioSystem::Initialize(bool wantDevice) {
     if (wantDevice && output_ == Output::Device) return;
@@ -89,7 +91,7 @@ void AudioSystem::AddClient(AudioClient* c) {
 
 void AudioSystem::RemoveClient(AudioClient* c) {
     auto it = std::find(clients_.begin(), clients_.end(), c);
-    if (it != clients_.end()) *it = nullptr; // compacted after the tick, removal may happen inside one
+    if (it != clients_.end()) *it = nullptr;  // compacted after the tick, removal may happen inside one
 }
 
 void AudioSystem::Tick(float unscaledDeltaTime) {
@@ -113,4 +115,4 @@ void AudioSystem::Tick(float unscaledDeltaTime) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -62,4 +62,4 @@ private:
     std::vector<float> scratch_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -41,7 +41,8 @@ std::pair<std::optional<AssetType>, std::string_view> SplitTypedName(std::string
     const auto colon = name.find(':');
     if (colon != std::string_view::npos) {
         const std::string_view prefix = name.substr(0, colon);
-        for (AssetType t : {AssetType::Text, AssetType::Texture, AssetType::Sprite, AssetType::Mesh, AssetType::Template})
+        for (AssetType t :
+             {AssetType::Text, AssetType::Texture, AssetType::Sprite, AssetType::Mesh, AssetType::Template})
             if (prefix == AssetTypeName(t)) return {t, name.substr(colon + 1)};
     }
     return {std::nullopt, name};
@@ -185,7 +186,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return out;
 }
 
-std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view name, std::optional<AssetType> kind) const {
+std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view name,
+                                                            std::optional<AssetType> kind) const {
     // Several assets may answer to one name (a template "Ground" and a mesh "ground"): the
     // one spelled exactly as asked wins, else the first in index order.
     const BundleIndexEntry* first = nullptr;
@@ -199,7 +201,7 @@ std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view nam
 }
 
 std::vector<const BundleIndexEntry*> AssetBundle::SelectWithSubAssets(std::string_view name,
-                                                                       std::optional<AssetType> kind) const {
+                                                                      std::optional<AssetType> kind) const {
     std::vector<const BundleIndexEntry*> out;
     for (const BundleIndexEntry* e : file_->FindByName(name)) {
         if (e->isSubAsset()) continue;
@@ -283,7 +285,9 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
     const std::string name = ShortName(e.name);
     std::shared_ptr<Object> made;
     switch (e.type) {
-        case AssetType::Text: made = TextAsset::Create(name, std::move(d.text)); break;
+        case AssetType::Text:
+            made = TextAsset::Create(name, std::move(d.text));
+            break;
         case AssetType::Texture: {
             auto tex = Texture2D::Create(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height));
             tex->set_name(name);
@@ -371,7 +375,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetWithSubAssetsAsync(std::string_view name,
-                                                                              std::optional<AssetType> kind) {
+                                                                             std::optional<AssetType> kind) {
     if (!CheckLoaded("LoadAssetWithSubAssetsAsync")) return StartAsync({});
     return StartAsync(SelectWithSubAssets(name, kind));
 }

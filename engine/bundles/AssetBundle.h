@@ -75,7 +75,8 @@ public:
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name) {
         return LoadAssetAsync(name, BundleAssetKind<T>());
     }
-    std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name, std::optional<AssetType> kind);
+    std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name,
+                                                                    std::optional<AssetType> kind);
     template <class T>
     std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name) {
         return LoadAssetWithSubAssetsAsync(name, BundleAssetKind<T>());
@@ -101,7 +102,8 @@ private:
     static std::shared_ptr<AssetBundle> Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive);
 
     std::vector<const BundleIndexEntry*> SelectOne(std::string_view name, std::optional<AssetType> kind) const;
-    std::vector<const BundleIndexEntry*> SelectWithSubAssets(std::string_view name, std::optional<AssetType> kind) const;
+    std::vector<const BundleIndexEntry*> SelectWithSubAssets(std::string_view name,
+                                                             std::optional<AssetType> kind) const;
     std::vector<const BundleIndexEntry*> SelectAll(std::optional<AssetType> kind) const;
     std::vector<std::shared_ptr<Object>> LoadEntries(const std::vector<const BundleIndexEntry*>& entries);
     std::vector<const BundleIndexEntry*> Missing(const std::vector<const BundleIndexEntry*>& entries) const;
@@ -122,7 +124,7 @@ private:
     std::string registryKey_;
     std::shared_ptr<BundleFile> file_;
     std::unordered_map<std::uint32_t, std::shared_ptr<Object>> loaded_;  // by asset id
-    std::unordered_set<std::uint32_t> loading_;  // templates being made (reference cycles)
+    std::unordered_set<std::uint32_t> loading_;                          // templates being made (reference cycles)
 };
 
 }  // namespace engine

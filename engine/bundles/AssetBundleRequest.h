@@ -20,7 +20,9 @@ public:
     const std::vector<std::shared_ptr<Object>>& allAssets() const { return assets_; }
 
     template <class T>
-    std::shared_ptr<T> GetAsset() const { return std::dynamic_pointer_cast<T>(asset()); }
+    std::shared_ptr<T> GetAsset() const {
+        return std::dynamic_pointer_cast<T>(asset());
+    }
     template <class T>
     std::vector<std::shared_ptr<T>> GetAllAssets() const {
         std::vector<std::shared_ptr<T>> out;

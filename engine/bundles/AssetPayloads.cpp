@@ -27,25 +27,26 @@ bool Fail(std::string* error, std::string message) {
 class Out {
 public:
     template <class T>
-    void Pod(const T& v) { Raw(&v, sizeof(T)); }
+    void Pod(const T& v) {
+        Raw(&v, sizeof(T));
+    }
     void Raw(const void* p, std::size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
         bytes.insert(bytes.end(), b, b + n);
     }
     template <class T>
-    void Array(const std::vector<T>& v) { Raw(v.data(), v.size() * sizeof(T)); }
+    void Array(const std::vector<T>& v) {
+        Raw(v.data(), v.size() * sizeof(T));
+    }
     std::vector<unsigned char> bytes;
 };
 
 // Reads `count` elements into `v`, refusing counts the payload cannot hold.
 template <class T>
-bool ReadArray(PayloadInflater& in, std::vector<T>& v, std::uint64_t count, const char* what,
-               std::string* error) {
-    if (count > in.remaining() / sizeof(T))
-        return Fail(error, std::string("mesh ") + what + " run past the payload");
+bool ReadArray(PayloadInflater& in, std::vector<T>& v, std::uint64_t count, const char* what, std::string* error) {
+    if (count > in.remaining() / sizeof(T)) return Fail(error, std::string("mesh ") + what + " run past the payload");
     v.resize(static_cast<std::size_t>(count));
-    if (!in.Read(v.data(), v.size() * sizeof(T)))
-        return Fail(error, std::string("mesh ") + what + ": " + in.error());
+    if (!in.Read(v.data(), v.size() * sizeof(T))) return Fail(error, std::string("mesh ") + what + ": " + in.error());
     return true;
 }
 
@@ -84,7 +85,7 @@ bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error) {
 
 std::vector<unsigned char> EncodeSprite(const SpriteFrame& f) {
     Out out;
-    const float v[11] = {f.rect.x,   f.rect.y,        f.rect.width, f.rect.height, f.pivot.x, f.pivot.y,
+    const float v[11] = {f.rect.x,        f.rect.y,   f.rect.width, f.rect.height, f.pivot.x, f.pivot.y,
                          f.pixelsPerUnit, f.border.x, f.border.y,   f.border.z,    f.border.w};
     out.Raw(v, sizeof v);
     return std::move(out.bytes);
@@ -167,7 +168,8 @@ bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error) {
     if ((flags & kHasUv) && !ReadArray(in, m.uv, n, "uv", error)) return false;
     if (!ReadArray(in, m.triangles, indexCount, "indices", error)) return false;
     for (std::int32_t i : m.triangles)
-        if (i < 0 || static_cast<std::uint32_t>(i) >= n) return Fail(error, "mesh triangle index is outside the vertices");
+        if (i < 0 || static_cast<std::uint32_t>(i) >= n)
+            return Fail(error, "mesh triangle index is outside the vertices");
     m.streams.resize(streamCount);
     for (MeshStream& s : m.streams) {
         std::uint8_t channel = 0, components = 0;

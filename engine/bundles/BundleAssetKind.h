@@ -14,13 +14,20 @@ namespace engine {
 
 template <class T>
 constexpr std::optional<AssetType> BundleAssetKind() {
-    if constexpr (std::is_same_v<T, Object>) return std::nullopt;
-    else if constexpr (std::is_same_v<T, TextAsset>) return AssetType::Text;
-    else if constexpr (std::is_same_v<T, Texture2D> || std::is_same_v<T, Texture>) return AssetType::Texture;
-    else if constexpr (std::is_same_v<T, Sprite>) return AssetType::Sprite;
-    else if constexpr (std::is_same_v<T, Mesh>) return AssetType::Mesh;
-    else if constexpr (std::is_same_v<T, Template>) return AssetType::Template;
-    else static_assert(!sizeof(T), "not a bundle asset class");
+    if constexpr (std::is_same_v<T, Object>)
+        return std::nullopt;
+    else if constexpr (std::is_same_v<T, TextAsset>)
+        return AssetType::Text;
+    else if constexpr (std::is_same_v<T, Texture2D> || std::is_same_v<T, Texture>)
+        return AssetType::Texture;
+    else if constexpr (std::is_same_v<T, Sprite>)
+        return AssetType::Sprite;
+    else if constexpr (std::is_same_v<T, Mesh>)
+        return AssetType::Mesh;
+    else if constexpr (std::is_same_v<T, Template>)
+        return AssetType::Template;
+    else
+        static_assert(!sizeof(T), "not a bundle asset class");
 }
 
 }  // namespace engine

@@ -31,8 +31,7 @@ std::string BundleFile::FoldName(std::string_view name) {
     return out;
 }
 
-std::shared_ptr<BundleFile> BundleFile::OpenPath(const std::string& path, std::string* error,
-                                                 bool verifyPayloads) {
+std::shared_ptr<BundleFile> BundleFile::OpenPath(const std::string& path, std::string* error, bool verifyPayloads) {
     auto source = ByteSource::OpenFile(path, error);
     if (!source) return nullptr;
     return Open(std::move(source), error, verifyPayloads);
@@ -66,10 +65,10 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
 
     const std::uint64_t declaredSize = GetU64(header + kOffFileSize);
     if (declaredSize != fileSize)
-        return fail(fileSize < declaredSize ? "file is truncated (" + std::to_string(fileSize) + " of " +
-                                                  std::to_string(declaredSize) + " bytes)"
-                                            : "file has " + std::to_string(fileSize - declaredSize) +
-                                                  " unexpected trailing bytes");
+        return fail(fileSize < declaredSize
+                        ? "file is truncated (" + std::to_string(fileSize) + " of " + std::to_string(declaredSize) +
+                              " bytes)"
+                        : "file has " + std::to_string(fileSize - declaredSize) + " unexpected trailing bytes");
 
     const std::uint32_t count = GetU32(header + kOffAssetCount);
     const std::uint64_t indexOffset = GetU64(header + kOffIndexOffset);
@@ -193,8 +192,7 @@ std::vector<const BundleIndexEntry*> BundleFile::Children(std::uint32_t id) cons
     return out;
 }
 
-bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out,
-                            std::string* error) const {
+bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out, std::string* error) const {
     out.resize(static_cast<std::size_t>(entry.storedSize));
     if (!source_->ReadAt(entry.offset, out.data(), out.size()))
         return SetError(error, "bundle '" + description() + "': cannot read asset '" + entry.name + "'");

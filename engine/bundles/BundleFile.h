@@ -39,8 +39,7 @@ public:
     std::vector<const BundleIndexEntry*> Children(std::uint32_t id) const;
 
     // Reads the stored bytes of an entry into `out` and checks its checksum.
-    bool ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out,
-                    std::string* error) const;
+    bool ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out, std::string* error) const;
 
     // Checks every payload's checksum; false with the first bad asset named.
     bool VerifyPayloads(std::string* error) const;

@@ -6,11 +6,16 @@ namespace engine {
 
 std::string_view AssetTypeName(AssetType type) {
     switch (type) {
-        case AssetType::Text: return "Text";
-        case AssetType::Texture: return "Texture";
-        case AssetType::Sprite: return "Sprite";
-        case AssetType::Mesh: return "Mesh";
-        case AssetType::Template: return "Template";
+        case AssetType::Text:
+            return "Text";
+        case AssetType::Texture:
+            return "Texture";
+        case AssetType::Sprite:
+            return "Sprite";
+        case AssetType::Mesh:
+            return "Mesh";
+        case AssetType::Template:
+            return "Template";
     }
     return "Unknown";
 }
@@ -22,7 +27,9 @@ bool IsKnownAssetType(std::uint8_t value) {
 
 namespace bundle_format {
 
-std::uint64_t Checksum(const void* data, std::size_t size) { return XXH3_64bits(data, size); }
+std::uint64_t Checksum(const void* data, std::size_t size) {
+    return XXH3_64bits(data, size);
+}
 
 void PutU16(unsigned char* out, std::uint16_t v) {
     out[0] = static_cast<unsigned char>(v);

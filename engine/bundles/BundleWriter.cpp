@@ -13,32 +13,25 @@ using namespace bundle_format;
 
 BundleWriter::BundleWriter(int compressionLevel) : level_(compressionLevel) {}
 
-std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
-                                               std::string_view raw, std::int32_t parent,
-                                               std::string* error) {
+std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type, std::string_view raw,
+                                               std::int32_t parent, std::string* error) {
     return Add(std::move(name), type,
-               std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(raw.data()),
-                                              raw.size()),
-               parent, error);
+               std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(raw.data()), raw.size()), parent,
+               error);
 }
 
-std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
-                                               std::span<const unsigned char> raw,
+std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type, std::span<const unsigned char> raw,
                                                std::int32_t parent, std::string* error) {
     auto fail = [&](std::string message) -> std::optional<std::uint32_t> {
         if (error) *error = std::move(message);
         return std::nullopt;
     };
     if (name.empty() || name.size() > kMaxNameLength)
-        return fail("asset name must be 1.." + std::to_string(kMaxNameLength) + " bytes: '" +
-                    name + "'");
-    if (!IsKnownAssetType(static_cast<std::uint8_t>(type)))
-        return fail("asset '" + name + "' has an unknown type");
-    if (raw.size() > kMaxRawAssetSize)
-        return fail("asset '" + name + "' is larger than a bundle can hold");
-    if (parent != kNoParent &&
-        (parent < 0 || static_cast<std::size_t>(parent) >= entries_.size() ||
-         entries_[static_cast<std::size_t>(parent)].isSubAsset()))
+        return fail("asset name must be 1.." + std::to_string(kMaxNameLength) + " bytes: '" + name + "'");
+    if (!IsKnownAssetType(static_cast<std::uint8_t>(type))) return fail("asset '" + name + "' has an unknown type");
+    if (raw.size() > kMaxRawAssetSize) return fail("asset '" + name + "' is larger than a bundle can hold");
+    if (parent != kNoParent && (parent < 0 || static_cast<std::size_t>(parent) >= entries_.size() ||
+                                entries_[static_cast<std::size_t>(parent)].isSubAsset()))
         return fail("asset '" + name + "' names a parent that is not a top-level asset");
 
     std::vector<unsigned char> out(compressBound(static_cast<uLong>(raw.size())));

@@ -19,13 +19,10 @@ public:
     // Adds an asset and returns its id (ids run from 0 in the order of adding). `parent`
     // is the id of the asset this one is a sub-asset of (the texture of a sprite).
     // Nothing (and *error set) for a bad name, an oversized payload or a bad parent.
-    std::optional<std::uint32_t> Add(std::string name, AssetType type,
-                                     std::span<const unsigned char> raw,
-                                     std::int32_t parent = bundle_format::kNoParent,
-                                     std::string* error = nullptr);
+    std::optional<std::uint32_t> Add(std::string name, AssetType type, std::span<const unsigned char> raw,
+                                     std::int32_t parent = bundle_format::kNoParent, std::string* error = nullptr);
     std::optional<std::uint32_t> Add(std::string name, AssetType type, std::string_view raw,
-                                     std::int32_t parent = bundle_format::kNoParent,
-                                     std::string* error = nullptr);
+                                     std::int32_t parent = bundle_format::kNoParent, std::string* error = nullptr);
 
     std::size_t assetCount() const { return entries_.size(); }
     const std::vector<BundleIndexEntry>& entries() const { return entries_; }

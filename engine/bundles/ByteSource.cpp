@@ -12,8 +12,7 @@ namespace {
 
 class FileByteSource final : public ByteSource {
 public:
-    FileByteSource(int fd, std::uint64_t size, std::string path)
-        : fd_(fd), size_(size), path_(std::move(path)) {}
+    FileByteSource(int fd, std::uint64_t size, std::string path) : fd_(fd), size_(size), path_(std::move(path)) {}
     ~FileByteSource() override { ::close(fd_); }
 
     std::uint64_t size() const override { return size_; }
@@ -75,8 +74,7 @@ std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::s
     return std::make_shared<FileByteSource>(fd, static_cast<std::uint64_t>(st.st_size), path);
 }
 
-std::shared_ptr<ByteSource> ByteSource::FromMemory(std::vector<unsigned char> bytes,
-                                                   std::string description) {
+std::shared_ptr<ByteSource> ByteSource::FromMemory(std::vector<unsigned char> bytes, std::string description) {
     return std::make_shared<MemoryByteSource>(std::move(bytes), std::move(description));
 }
 

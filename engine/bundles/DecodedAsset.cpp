@@ -45,9 +45,15 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
                 out.text.clear();
             }
             break;
-        case AssetType::Texture: ok = asset_payloads::DecodeTexture(in, out.texture, &error); break;
-        case AssetType::Sprite: ok = asset_payloads::DecodeSprite(in, out.sprite, &error); break;
-        case AssetType::Mesh: ok = asset_payloads::DecodeMesh(in, out.mesh, &error); break;
+        case AssetType::Texture:
+            ok = asset_payloads::DecodeTexture(in, out.texture, &error);
+            break;
+        case AssetType::Sprite:
+            ok = asset_payloads::DecodeSprite(in, out.sprite, &error);
+            break;
+        case AssetType::Mesh:
+            ok = asset_payloads::DecodeMesh(in, out.mesh, &error);
+            break;
     }
     if (!ok)
         out.error = "bundle '" + file.description() + "': asset '" + entry.name + "' (" +
@@ -63,7 +69,8 @@ std::vector<DecodedAsset> DecodedAsset::DecodeMany(const BundleFile& file,
     // Threads pay off only for real work: a few MB and more than one asset.
     constexpr std::uint64_t kParallelFrom = 2u << 20;
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads = stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
+    const unsigned threads =
+        stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         std::vector<unsigned char> scratch;

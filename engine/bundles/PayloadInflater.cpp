@@ -24,8 +24,7 @@ bool PayloadInflater::Fail(std::string message) {
 
 void PayloadInflater::FeedInput() {
     if (stream_.avail_in > 0 || fed_ >= stored_.size()) return;
-    const std::size_t chunk =
-        std::min<std::size_t>(stored_.size() - fed_, std::numeric_limits<uInt>::max());
+    const std::size_t chunk = std::min<std::size_t>(stored_.size() - fed_, std::numeric_limits<uInt>::max());
     // zlib's API takes non-const input but never writes through it.
     stream_.next_in = const_cast<Bytef*>(stored_.data() + fed_);
     stream_.avail_in = static_cast<uInt>(chunk);
@@ -72,8 +71,7 @@ bool PayloadInflater::Finish() {
             return Fail("payload is longer than its declared size or its trailer is bad");
         ended_ = true;
     }
-    if (stream_.avail_in != 0 || fed_ != stored_.size())
-        return Fail("payload has bytes after its end");
+    if (stream_.avail_in != 0 || fed_ != stored_.size()) return Fail("payload has bytes after its end");
     return true;
 }
 

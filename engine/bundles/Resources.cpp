@@ -22,7 +22,9 @@ State& S() {
     return s;
 }
 
-std::string DefaultRoot() { return (std::filesystem::path(Application::streamingAssetsPath()) / "Resources").string(); }
+std::string DefaultRoot() {
+    return (std::filesystem::path(Application::streamingAssetsPath()) / "Resources").string();
+}
 
 const std::vector<std::shared_ptr<AssetBundle>>& Bundles() {
     State& s = S();
@@ -122,7 +124,9 @@ std::shared_ptr<AssetBundleRequest> Resources::LoadAsync(std::string_view path, 
     return request;
 }
 
-std::string Resources::rootFolder() { return S().root.empty() ? DefaultRoot() : S().root; }
+std::string Resources::rootFolder() {
+    return S().root.empty() ? DefaultRoot() : S().root;
+}
 
 void Resources::set_rootFolder(std::string folder) {
     UnloadAll();

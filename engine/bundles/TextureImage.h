@@ -13,7 +13,7 @@ struct TextureImage {
     std::uint32_t height = 0;
     std::uint32_t wrapMode = 0;    // 0 repeat, 1 clamp
     std::uint32_t filterMode = 1;  // 0 point, 1 bilinear
-    std::vector<Color32> pixels;  // width * height
+    std::vector<Color32> pixels;   // width * height
 };
 
 }  // namespace engine

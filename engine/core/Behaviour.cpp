@@ -5,16 +5,16 @@
 namespace engine {
 
 void Behaviour::set_enabled(bool value) {
-  if (enabled_ == value) return;
-  enabled_ = value;
-  GameObject* go = gameObject();
-  detail::RuntimeImpl* rt = detail::Impl();
-  if (!go || !rt || destroyed() || !go->activeInHierarchy()) return;
-  if (value) {
-    rt->ActivateComponent(this);
-  } else if (detail::ComponentAccess::enabledState(this)) {
-    rt->DisableComponent(this);
-  }
+    if (enabled_ == value) return;
+    enabled_ = value;
+    GameObject* go = gameObject();
+    detail::RuntimeImpl* rt = detail::Impl();
+    if (!go || !rt || destroyed() || !go->activeInHierarchy()) return;
+    if (value) {
+        rt->ActivateComponent(this);
+    } else if (detail::ComponentAccess::enabledState(this)) {
+        rt->DisableComponent(this);
+    }
 }
 
 }  // namespace engine

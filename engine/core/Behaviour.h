@@ -6,16 +6,16 @@
 namespace engine {
 
 class Behaviour : public Component {
- public:
-  Behaviour() = default;
-  Behaviour(const Behaviour&) = default;
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = default;
 
-  bool enabled() const { return enabled_; }
-  void set_enabled(bool value);
-  bool enabledSelf() const override { return enabled_; }
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    bool enabledSelf() const override { return enabled_; }
 
- private:
-  bool enabled_ = true;
+private:
+    bool enabled_ = true;
 };
 
 }  // namespace engine

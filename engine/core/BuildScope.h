@@ -5,12 +5,12 @@
 namespace engine {
 
 class BuildScope {
- public:
-  BuildScope();
-  ~BuildScope();
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-  static bool active();
+public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+    static bool active();
 };
 
 }  // namespace engine

@@ -17,19 +17,19 @@ void LogCallbackFault(const char* what, const Object* who, const std::exception*
 
 template <class F>
 bool CallGuarded(const char* what, const Object* who, F&& fn) noexcept {
-  detail::EnterCallback();
-  bool ok = true;
-  try {
-    std::forward<F>(fn)();
-  } catch (const std::exception& e) {
-    detail::LogCallbackFault(what, who, &e);
-    ok = false;
-  } catch (...) {
-    detail::LogCallbackFault(what, who, nullptr);
-    ok = false;
-  }
-  detail::LeaveCallback();
-  return ok;
+    detail::EnterCallback();
+    bool ok = true;
+    try {
+        std::forward<F>(fn)();
+    } catch (const std::exception& e) {
+        detail::LogCallbackFault(what, who, &e);
+        ok = false;
+    } catch (...) {
+        detail::LogCallbackFault(what, who, nullptr);
+        ok = false;
+    }
+    detail::LeaveCallback();
+    return ok;
 }
 
 }  // namespace engine

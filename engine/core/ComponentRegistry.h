@@ -21,32 +21,35 @@ namespace engine {
 class TemplateReadContext;
 
 class ComponentRegistry {
- public:
-  using Factory = std::function<Component*(GameObject&)>;
-  using FieldReader = std::function<void(Component&, const nlohmann::json& fields, TemplateReadContext& ctx)>;
-  using InstanceTest = std::function<bool(const Component&)>;
+public:
+    using Factory = std::function<Component*(GameObject&)>;
+    using FieldReader = std::function<void(Component&, const nlohmann::json& fields, TemplateReadContext& ctx)>;
+    using InstanceTest = std::function<bool(const Component&)>;
 
-  template <class T>
-  static void Register(std::string typeName,
-                       std::function<void(T&, const nlohmann::json&, TemplateReadContext&)> reader = {}) {
-    FieldReader r;
-    if (reader)
-      r = [reader](Component& c, const nlohmann::json& f, TemplateReadContext& ctx) { reader(static_cast<T&>(c), f, ctx); };
-    RegisterRaw(std::move(typeName), [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
-                std::move(r), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
-  }
-  static void RegisterRaw(std::string typeName, Factory factory, FieldReader reader, InstanceTest isInstance = {});
-  // The component is of the named registered type.
-  static bool IsInstance(const Component& c, std::string_view typeName);
-  static bool IsRegistered(std::string_view typeName);
-  static void Unregister(std::string_view typeName);
-  static std::vector<std::string> RegisteredNames();
+    template <class T>
+    static void Register(std::string typeName,
+                         std::function<void(T&, const nlohmann::json&, TemplateReadContext&)> reader = {}) {
+        FieldReader r;
+        if (reader)
+            r = [reader](Component& c, const nlohmann::json& f, TemplateReadContext& ctx) {
+                reader(static_cast<T&>(c), f, ctx);
+            };
+        RegisterRaw(
+            std::move(typeName), [](GameObject& go) -> Component* { return go.AddComponent<T>(); }, std::move(r),
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    static void RegisterRaw(std::string typeName, Factory factory, FieldReader reader, InstanceTest isInstance = {});
+    // The component is of the named registered type.
+    static bool IsInstance(const Component& c, std::string_view typeName);
+    static bool IsRegistered(std::string_view typeName);
+    static void Unregister(std::string_view typeName);
+    static std::vector<std::string> RegisteredNames();
 
-  // Adds a component of the named type; null with an error line when the name is unknown.
-  static Component* Create(GameObject& go, std::string_view typeName);
-  // Applies `fields` with the type's reader; a reader fault is logged and answers false.
-  static bool ReadFields(Component& component, std::string_view typeName, const nlohmann::json& fields,
-                         TemplateReadContext& ctx);
+    // Adds a component of the named type; null with an error line when the name is unknown.
+    static Component* Create(GameObject& go, std::string_view typeName);
+    // Applies `fields` with the type's reader; a reader fault is logged and answers false.
+    static bool ReadFields(Component& component, std::string_view typeName, const nlohmann::json& fields,
+                           TemplateReadContext& ctx);
 };
 
 }  // namespace engine

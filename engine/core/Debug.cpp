@@ -8,109 +8,117 @@ namespace engine {
 
 namespace {
 struct LogState {
-  std::mutex mutex;
-  std::vector<std::pair<Debug::SinkId, Debug::Sink>> sinks;
-  Debug::SinkId next = 1;
-  bool console = true;
+    std::mutex mutex;
+    std::vector<std::pair<Debug::SinkId, Debug::Sink>> sinks;
+    Debug::SinkId next = 1;
+    bool console = true;
 };
 LogState& S() {
-  static LogState* s = new LogState();  // alive through static destruction
-  return *s;
+    static LogState* s = new LogState();  // alive through static destruction
+    return *s;
 }
 thread_local int t_inSink = 0;
 }  // namespace
 
 const char* LogTypeName(LogType type) {
-  switch (type) {
-    case LogType::Log:
-      return "Info";
-    case LogType::Warning:
-      return "Warning";
-    case LogType::Error:
-      return "Error";
-    case LogType::Exception:
-      return "Exception";
-    case LogType::Assert:
-      return "Assert";
-  }
-  return "Info";
+    switch (type) {
+        case LogType::Log:
+            return "Info";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
+        case LogType::Assert:
+            return "Assert";
+    }
+    return "Info";
 }
 
 void Debug::Write(LogType type, std::string_view message) {
-  LogState& s = S();
-  std::vector<Sink> sinks;
-  bool console;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    console = s.console;
-    sinks.reserve(s.sinks.size());
-    for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
-  }
-  if (console) {
-    std::string line = std::string("[") + LogTypeName(type) + "] " + std::string(message) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  }
-  if (t_inSink > 0) return;  // a sink that logs must not recurse
-  ++t_inSink;
-  for (auto& sink : sinks) {
-    try {
-      sink(type, message);
-    } catch (...) {
+    LogState& s = S();
+    std::vector<Sink> sinks;
+    bool console;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        console = s.console;
+        sinks.reserve(s.sinks.size());
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
-  }
-  --t_inSink;
+    if (console) {
+        std::string line = std::string("[") + LogTypeName(type) + "] " + std::string(message) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    if (t_inSink > 0) return;  // a sink that logs must not recurse
+    ++t_inSink;
+    for (auto& sink : sinks) {
+        try {
+            sink(type, message);
+        } catch (...) {
+        }
+    }
+    --t_inSink;
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogAssertion(std::string_view message) {
+    Write(LogType::Assert, message);
+}
 
 void Debug::LogException(const std::exception& e, std::string_view context) {
-  std::string line = context.empty() ? std::string() : std::string(context) + ": ";
-  line += e.what();
-  Write(LogType::Exception, line);
+    std::string line = context.empty() ? std::string() : std::string(context) + ": ";
+    line += e.what();
+    Write(LogType::Exception, line);
 }
 
 void Debug::Assert(bool condition, std::string_view message) {
-  if (!condition) LogAssertion(message);
+    if (!condition) LogAssertion(message);
 }
 
 Debug::SinkId Debug::AddSink(Sink sink) {
-  LogState& s = S();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  SinkId id = s.next++;
-  s.sinks.emplace_back(id, std::move(sink));
-  return id;
+    LogState& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    SinkId id = s.next++;
+    s.sinks.emplace_back(id, std::move(sink));
+    return id;
 }
 
 void Debug::RemoveSink(SinkId id) {
-  LogState& s = S();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  for (auto it = s.sinks.begin(); it != s.sinks.end(); ++it)
-    if (it->first == id) {
-      s.sinks.erase(it);
-      return;
-    }
+    LogState& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (auto it = s.sinks.begin(); it != s.sinks.end(); ++it)
+        if (it->first == id) {
+            s.sinks.erase(it);
+            return;
+        }
 }
 
 void Debug::set_consoleOutput(bool on) {
-  LogState& s = S();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.console = on;
+    LogState& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.console = on;
 }
 
 bool Debug::consoleOutput() {
-  LogState& s = S();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  return s.console;
+    LogState& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.console;
 }
 
 bool Debug::isDebugBuild() {
 #ifdef NDEBUG
-  return false;
+    return false;
 #else
-  return true;
+    return true;
 #endif
 }
 

@@ -5,11 +5,11 @@
 namespace engine {
 
 class EngineSystem {
- public:
-  EngineSystem() = default;
-  EngineSystem(const EngineSystem&) = delete;
-  EngineSystem& operator=(const EngineSystem&) = delete;
-  virtual ~EngineSystem() = default;
+public:
+    EngineSystem() = default;
+    EngineSystem(const EngineSystem&) = delete;
+    EngineSystem& operator=(const EngineSystem&) = delete;
+    virtual ~EngineSystem() = default;
 };
 
 }  // namespace engine

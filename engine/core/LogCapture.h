@@ -11,28 +11,28 @@
 namespace engine {
 
 class LogCapture {
- public:
-  struct Line {
-    LogType type;
-    std::string text;
-  };
-  // muteConsole: silence the console sink while this capture lives.
-  explicit LogCapture(bool muteConsole = true);
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
+public:
+    struct Line {
+        LogType type;
+        std::string text;
+    };
+    // muteConsole: silence the console sink while this capture lives.
+    explicit LogCapture(bool muteConsole = true);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
-  std::vector<Line> lines() const;
-  bool Contains(std::string_view fragment) const;
-  bool Contains(LogType type, std::string_view fragment) const;
-  int Count(LogType type) const;
-  void Clear();
+    std::vector<Line> lines() const;
+    bool Contains(std::string_view fragment) const;
+    bool Contains(LogType type, std::string_view fragment) const;
+    int Count(LogType type) const;
+    void Clear();
 
- private:
-  mutable std::mutex mutex_;
-  std::vector<Line> lines_;
-  Debug::SinkId id_ = 0;
-  bool restoreConsole_ = false;
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+    Debug::SinkId id_ = 0;
+    bool restoreConsole_ = false;
 };
 
 }  // namespace engine

@@ -9,21 +9,21 @@
 namespace engine {
 
 class RoutineHost {
- public:
-  RoutineHost();
-  ~RoutineHost();
-  RoutineHost(const RoutineHost&) = delete;
-  RoutineHost& operator=(const RoutineHost&) = delete;
+public:
+    RoutineHost();
+    ~RoutineHost();
+    RoutineHost(const RoutineHost&) = delete;
+    RoutineHost& operator=(const RoutineHost&) = delete;
 
-  // Runs the first step at once; returns an empty handle when no Runtime is running.
-  Coroutine StartCoroutine(Routine routine);
-  void StopCoroutine(Coroutine c);
-  void StopAllCoroutines();
-  int runningCount() const;
-  std::uint64_t hostId() const { return hostId_; }
+    // Runs the first step at once; returns an empty handle when no Runtime is running.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+    int runningCount() const;
+    std::uint64_t hostId() const { return hostId_; }
 
- private:
-  std::uint64_t hostId_;
+private:
+    std::uint64_t hostId_;
 };
 
 }  // namespace engine

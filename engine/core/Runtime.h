@@ -34,56 +34,56 @@ enum class LoopPhase { FrameStart, FixedStepPostScripts, PreUpdate, PostUpdate, 
 using HookId = std::uint64_t;
 
 class Runtime {
- public:
-  explicit Runtime(RuntimeSettings settings = {});
-  // Quits: OnApplicationQuit, then every object (kept ones too) is destroyed with its callbacks, then
-  // the systems, then worker threads are joined.
-  ~Runtime();
-  Runtime(const Runtime&) = delete;
-  Runtime& operator=(const Runtime&) = delete;
+public:
+    explicit Runtime(RuntimeSettings settings = {});
+    // Quits: OnApplicationQuit, then every object (kept ones too) is destroyed with its callbacks, then
+    // the systems, then worker threads are joined.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
-  static Runtime* Current();
+    static Runtime* Current();
 
-  // One frame of `frameDeltaSeconds` on the virtual clock (negative reads 0).
-  void Step(float frameDeltaSeconds);
-  void Step();  // settings().frameDeltaTime
-  void RunFrames(int frames, float frameDeltaSeconds = -1.0f);
-  // Frames until at least `seconds` of unscaled virtual time passed; stops early on Application::Quit().
-  void RunFor(float seconds, float frameDeltaSeconds = -1.0f);
-  // Frames until `done` answers true (checked after each frame) or `maxSeconds` passed; the answer.
-  bool RunUntil(const std::function<bool()>& done, float maxSeconds, float frameDeltaSeconds = -1.0f);
+    // One frame of `frameDeltaSeconds` on the virtual clock (negative reads 0).
+    void Step(float frameDeltaSeconds);
+    void Step();  // settings().frameDeltaTime
+    void RunFrames(int frames, float frameDeltaSeconds = -1.0f);
+    // Frames until at least `seconds` of unscaled virtual time passed; stops early on Application::Quit().
+    void RunFor(float seconds, float frameDeltaSeconds = -1.0f);
+    // Frames until `done` answers true (checked after each frame) or `maxSeconds` passed; the answer.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds, float frameDeltaSeconds = -1.0f);
 
-  // Lower `order` runs first within a phase; equal orders keep registration order.
-  HookId AddHook(LoopPhase phase, std::function<void()> fn, int order = 0, std::string name = {});
-  void RemoveHook(HookId id);
+    // Lower `order` runs first within a phase; equal orders keep registration order.
+    HookId AddHook(LoopPhase phase, std::function<void()> fn, int order = 0, std::string name = {});
+    void RemoveHook(HookId id);
 
-  template <class T>
-  T& GetSystem() {
-    if (EngineSystem* s = FindSystemRaw(typeid(T))) return static_cast<T&>(*s);
-    auto created = std::make_unique<T>();
-    T& ref = *created;
-    AddSystemRaw(typeid(T), std::move(created));
-    return ref;
-  }
-  template <class T>
-  T* FindSystem() const {
-    return static_cast<T*>(FindSystemRaw(typeid(T)));
-  }
+    template <class T>
+    T& GetSystem() {
+        if (EngineSystem* s = FindSystemRaw(typeid(T))) return static_cast<T&>(*s);
+        auto created = std::make_unique<T>();
+        T& ref = *created;
+        AddSystemRaw(typeid(T), std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        return static_cast<T*>(FindSystemRaw(typeid(T)));
+    }
 
-  const RuntimeSettings& settings() const;
-  bool quitRequested() const;
-  void RequestQuit();
-  int frameCount() const;
-  // Raises OnApplicationPause / OnApplicationFocus on every active behaviour.
-  void SetApplicationPaused(bool paused);
-  void SetApplicationFocus(bool focused);
+    const RuntimeSettings& settings() const;
+    bool quitRequested() const;
+    void RequestQuit();
+    int frameCount() const;
+    // Raises OnApplicationPause / OnApplicationFocus on every active behaviour.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocus(bool focused);
 
-  detail::RuntimeImpl& impl() { return *impl_; }
+    detail::RuntimeImpl& impl() { return *impl_; }
 
- private:
-  EngineSystem* FindSystemRaw(std::type_index type) const;
-  void AddSystemRaw(std::type_index type, std::unique_ptr<EngineSystem> system);
-  std::unique_ptr<detail::RuntimeImpl> impl_;
+private:
+    EngineSystem* FindSystemRaw(std::type_index type) const;
+    void AddSystemRaw(std::type_index type, std::unique_ptr<EngineSystem> system);
+    std::unique_ptr<detail::RuntimeImpl> impl_;
 };
 
 }  // namespace engine

@@ -8,22 +8,22 @@ namespace engine {
 class GameObject;
 
 class Scene {
- public:
-  Scene() = default;
-  explicit Scene(int handle) : handle_(handle) {}
+public:
+    Scene() = default;
+    explicit Scene(int handle) : handle_(handle) {}
 
-  bool IsValid() const;
-  bool isLoaded() const;
-  std::string name() const;
-  int buildIndex() const;  // registration order of the scene's builder, -1 for created scenes
-  int handle() const { return handle_; }
-  int rootCount() const;
-  std::vector<GameObject*> GetRootGameObjects() const;
+    bool IsValid() const;
+    bool isLoaded() const;
+    std::string name() const;
+    int buildIndex() const;  // registration order of the scene's builder, -1 for created scenes
+    int handle() const { return handle_; }
+    int rootCount() const;
+    std::vector<GameObject*> GetRootGameObjects() const;
 
-  bool operator==(const Scene& o) const = default;
+    bool operator==(const Scene& o) const = default;
 
- private:
-  int handle_ = 0;
+private:
+    int handle_ = 0;
 };
 
 }  // namespace engine

@@ -25,59 +25,58 @@
 namespace engine {
 
 class TemplateReadContext {
- public:
-  explicit TemplateReadContext(GameObject* root) : root_(root) {}
-  GameObject* root() const { return root_; }
-  // "" or "." is the root; otherwise a '/'-separated path of child names below the root.
-  GameObject* FindObject(std::string_view path) const;
-  // A reference field: a path string, or { "path": "...", "component": "TypeName", "index": n }.
-  // Null (with a warning) when it does not resolve.
-  GameObject* ResolveObject(const nlohmann::json& ref) const;
-  Component* ResolveComponent(const nlohmann::json& ref) const;
-  template <class T>
-  T* Resolve(const nlohmann::json& ref) const {
-    GameObject* go = ResolveObject(ref);
-    return go ? FindTyped<T>(go) : nullptr;
-  }
-  // Asset lookup supplied by whoever loads the data (e.g. the bundle module); may be empty.
-  std::function<Object*(std::string_view name)> assetResolver;
-  Object* ResolveAsset(std::string_view name) const { return assetResolver ? assetResolver(name) : nullptr; }
+public:
+    explicit TemplateReadContext(GameObject* root) : root_(root) {}
+    GameObject* root() const { return root_; }
+    // "" or "." is the root; otherwise a '/'-separated path of child names below the root.
+    GameObject* FindObject(std::string_view path) const;
+    // A reference field: a path string, or { "path": "...", "component": "TypeName", "index": n }.
+    // Null (with a warning) when it does not resolve.
+    GameObject* ResolveObject(const nlohmann::json& ref) const;
+    Component* ResolveComponent(const nlohmann::json& ref) const;
+    template <class T>
+    T* Resolve(const nlohmann::json& ref) const {
+        GameObject* go = ResolveObject(ref);
+        return go ? FindTyped<T>(go) : nullptr;
+    }
+    // Asset lookup supplied by whoever loads the data (e.g. the bundle module); may be empty.
+    std::function<Object*(std::string_view name)> assetResolver;
+    Object* ResolveAsset(std::string_view name) const { return assetResolver ? assetResolver(name) : nullptr; }
 
- private:
-  template <class T>
-  static T* FindTyped(GameObject* go) {
-    return go->GetComponent<T>();
-  }
-  GameObject* root_;
+private:
+    template <class T>
+    static T* FindTyped(GameObject* go) {
+        return go->GetComponent<T>();
+    }
+    GameObject* root_;
 };
 
 class Template : public Object {
- public:
-  using Builder = std::function<GameObject*()>;
+public:
+    using Builder = std::function<GameObject*()>;
 
-  static std::shared_ptr<Template> FromBuilder(std::string name, Builder builder);
-  static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
-  // Null with an error line when the text is not valid JSON.
-  static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
+    static std::shared_ptr<Template> FromBuilder(std::string name, Builder builder);
+    static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
+    // Null with an error line when the text is not valid JSON.
+    static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
 
-  Template(std::string name, Builder builder);
-  Template(std::string name, const nlohmann::json& description);
-  ~Template() override;
+    Template(std::string name, Builder builder);
+    Template(std::string name, const nlohmann::json& description);
+    ~Template() override;
 
-  bool isData() const { return static_cast<bool>(description_); }
-  // Builds a copy (root keeps the template's own root name); null with an error line on failure.
-  GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
-  std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates
+    bool isData() const { return static_cast<bool>(description_); }
+    // Builds a copy (root keeps the template's own root name); null with an error line on failure.
+    GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
+    std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates
 
-  // Named templates of the running Runtime.
-  static void Register(std::shared_ptr<Template> tpl);
-  static void Register(std::string name, Builder builder);
-  static std::shared_ptr<Template> Find(std::string_view name);
+    // Named templates of the running Runtime.
+    static void Register(std::shared_ptr<Template> tpl);
+    static void Register(std::string name, Builder builder);
+    static std::shared_ptr<Template> Find(std::string_view name);
 
- private:
-  Builder builder_;
-  std::shared_ptr<const nlohmann::json> description_;
+private:
+    Builder builder_;
+    std::shared_ptr<const nlohmann::json> description_;
 };
 
 }  // namespace engine
-

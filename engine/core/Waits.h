@@ -17,23 +17,23 @@ namespace engine {
 struct NextFrame {};
 
 struct WaitForSeconds {
-  explicit WaitForSeconds(float s) : seconds(s) {}
-  float seconds;
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
 };
 
 struct WaitForSecondsRealtime {
-  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
-  float seconds;
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
 };
 
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-  std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
 };
 
 struct WaitWhile {
-  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
-  std::function<bool()> predicate;
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
 };
 
 struct WaitForFixedUpdate {};

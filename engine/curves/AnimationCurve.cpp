@@ -5,9 +5,13 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
+    Sort();
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    Sort();
+}
 
 void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
@@ -15,12 +19,11 @@ void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
 }
 
 void AnimationCurve::Sort() {
-    std::stable_sort(keys_.begin(), keys_.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     // Duplicate times would give a zero-length segment; keep the first of each.
-    keys_.erase(std::unique(keys_.begin(), keys_.end(),
-                            [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
-                keys_.end());
+    keys_.erase(
+        std::unique(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
+        keys_.end());
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -45,18 +48,18 @@ float AnimationCurve::WrapTime(float time) const {
     WrapMode mode = time < first ? preWrapMode_ : (time > last ? postWrapMode_ : WrapMode::Once);
     if (range <= 0.f) return first;
     switch (mode) {
-    case WrapMode::Loop: {
-        float t = std::fmod(time - first, range);
-        if (t < 0.f) t += range;
-        return first + t;
-    }
-    case WrapMode::PingPong: {
-        float t = std::fmod(time - first, 2.f * range);
-        if (t < 0.f) t += 2.f * range;
-        return first + (t <= range ? t : 2.f * range - t);
-    }
-    default:
-        return std::clamp(time, first, last);
+        case WrapMode::Loop: {
+            float t = std::fmod(time - first, range);
+            if (t < 0.f) t += range;
+            return first + t;
+        }
+        case WrapMode::PingPong: {
+            float t = std::fmod(time - first, 2.f * range);
+            if (t < 0.f) t += 2.f * range;
+            return first + (t <= range ? t : 2.f * range - t);
+        }
+        default:
+            return std::clamp(time, first, last);
     }
 }
 
@@ -66,8 +69,7 @@ float AnimationCurve::Evaluate(float time) const {
     if (std::isnan(time)) return keys_.front().value;
     float t = WrapTime(time);
     // First key whose time is greater than t: the segment is [i-1, i].
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const Keyframe& k) { return v < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
     if (it == keys_.begin()) return keys_.front().value;
     if (it == keys_.end()) return keys_.back().value;
     const Keyframe& k0 = *(it - 1);
@@ -89,8 +91,8 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(const Keyframe& key) {
     for (const Keyframe& k : keys_)
         if (k.time == key.time) return -1;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                               [](float v, const Keyframe& k) { return v < k.time; });
+    auto it =
+        std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float v, const Keyframe& k) { return v < k.time; });
     it = keys_.insert(it, key);
     return static_cast<int>(it - keys_.begin());
 }
@@ -132,4 +134,4 @@ void AnimationCurve::SmoothTangents(int index, float weight) {
     k.outTangent = slope;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -54,4 +54,4 @@ private:
     WrapMode postWrapMode_ = WrapMode::ClampForever;
 };
 
-} // namespace engine
+}  // namespace engine

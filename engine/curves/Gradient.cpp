@@ -20,7 +20,7 @@ std::pair<size_t, float> Locate(const std::vector<K>& keys, float t) {
     return {keys.size() - 1, 1.f};
 }
 
-} // namespace
+}  // namespace
 
 Gradient::Gradient() {
     colorKeys_ = {GradientColorKey(Color::white(), 0.f), GradientColorKey(Color::white(), 1.f)};
@@ -63,4 +63,4 @@ Color Gradient::Evaluate(float time) const {
     return Color(c.r, c.g, c.b, a);
 }
 
-} // namespace engine
+}  // namespace engine

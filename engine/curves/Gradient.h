@@ -33,4 +33,4 @@ private:
     GradientMode mode_ = GradientMode::Blend;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,4 +9,4 @@ struct GradientAlphaKey {
     GradientAlphaKey(float a, float t) : alpha(a), time(t) {}
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ struct GradientColorKey {
     GradientColorKey(Color c, float t) : color(c), time(t) {}
 };
 
-} // namespace engine
+}  // namespace engine

@@ -5,4 +5,4 @@ namespace engine {
 // Blend interpolates between keys; Fixed takes the first key at or after the time.
 enum class GradientMode { Blend, Fixed };
 
-} // namespace engine
+}  // namespace engine

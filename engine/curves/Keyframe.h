@@ -15,4 +15,4 @@ struct Keyframe {
     Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
-} // namespace engine
+}  // namespace engine

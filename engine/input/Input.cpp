@@ -14,8 +14,15 @@ namespace {
 
 constexpr int kMouseButtons = 3;
 
-struct KeyEvent { KeyCode key; bool down; };
-struct TouchEvent { int finger; TouchPhase phase; glm::vec2 pos; };
+struct KeyEvent {
+    KeyCode key;
+    bool down;
+};
+struct TouchEvent {
+    int finger;
+    TouchPhase phase;
+    glm::vec2 pos;
+};
 
 struct FingerState {
     glm::vec2 position{0.f};
@@ -55,7 +62,9 @@ State& S() {
     return Raw();
 }
 
-bool ValidButton(int b) { return b >= 0 && b < kMouseButtons; }
+bool ValidButton(int b) {
+    return b >= 0 && b < kMouseButtons;
+}
 
 float KeyAxis(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
     float v = 0.f;
@@ -64,11 +73,17 @@ float KeyAxis(KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
     return v;
 }
 
-} // namespace
+}  // namespace
 
-bool Input::GetKey(KeyCode key) { return S().held.count(key) != 0; }
-bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) != 0; }
-bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) != 0; }
+bool Input::GetKey(KeyCode key) {
+    return S().held.count(key) != 0;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().down.count(key) != 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().up.count(key) != 0;
+}
 bool Input::anyKey() {
     auto& s = S();
     return !s.held.empty() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
@@ -77,22 +92,40 @@ bool Input::anyKeyDown() {
     auto& s = S();
     return !s.down.empty() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
 }
-const std::string& Input::inputString() { return S().typed; }
+const std::string& Input::inputString() {
+    return S().typed;
+}
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouseHeld[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[static_cast<size_t>(b)]; }
-glm::vec3 Input::mousePosition() { return glm::vec3(S().mousePos, 0.f); }
-glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
-bool Input::mousePresent() { return S().mouseSeen; }
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mouseHeld[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mouseDown[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mouseUp[static_cast<size_t>(b)];
+}
+glm::vec3 Input::mousePosition() {
+    return glm::vec3(S().mousePos, 0.f);
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
+bool Input::mousePresent() {
+    return S().mouseSeen;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return Touch{};
     return t[static_cast<size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
 float Input::GetAxisRaw(std::string_view name) {
     if (name == "Horizontal") return KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
@@ -102,13 +135,17 @@ float Input::GetAxisRaw(std::string_view name) {
         Debug::LogError("Input axis \"" + std::string(name) + "\" is not set up");
     return 0.f;
 }
-float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
+float Input::GetAxis(std::string_view name) {
+    return GetAxisRaw(name);
+}
 
 void Input::InjectKey(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     S().keyEvents.push_back({key, down});
 }
-void Input::InjectText(std::string_view utf8) { S().pendingText.append(utf8); }
+void Input::InjectText(std::string_view utf8) {
+    S().pendingText.append(utf8);
+}
 void Input::InjectMousePosition(glm::vec2 p) {
     S().pendingMousePos = p;
     S().pendingMouseMoved = true;
@@ -120,7 +157,9 @@ void Input::InjectMouseButton(int b, bool down) {
     }
     S().mouseEvents.emplace_back(b, down);
 }
-void Input::InjectScroll(glm::vec2 d) { S().pendingScroll += d; }
+void Input::InjectScroll(glm::vec2 d) {
+    S().pendingScroll += d;
+}
 void Input::InjectTouch(int finger, TouchPhase phase, glm::vec2 p) {
     S().touchEvents[finger].push_back({finger, phase, p});
 }
@@ -144,8 +183,14 @@ void Input::BeginFrame() {
     s.mouseUp.fill(false);
     for (auto [b, down] : s.mouseEvents) {
         auto i = static_cast<size_t>(b);
-        if (down && !s.mouseHeld[i]) { s.mouseHeld[i] = true; s.mouseDown[i] = true; }
-        if (!down && s.mouseHeld[i]) { s.mouseHeld[i] = false; s.mouseUp[i] = true; }
+        if (down && !s.mouseHeld[i]) {
+            s.mouseHeld[i] = true;
+            s.mouseDown[i] = true;
+        }
+        if (!down && s.mouseHeld[i]) {
+            s.mouseHeld[i] = false;
+            s.mouseUp[i] = true;
+        }
         s.mouseSeen = true;
     }
     s.mouseEvents.clear();
@@ -159,13 +204,16 @@ void Input::BeginFrame() {
 
     // Touches: fingers that ended last frame leave the list now.
     for (auto it = s.fingers.begin(); it != s.fingers.end();) {
-        if (it->second.endedThisFrame) it = s.fingers.erase(it);
-        else ++it;
+        if (it->second.endedThisFrame)
+            it = s.fingers.erase(it);
+        else
+            ++it;
     }
     s.touches.clear();
     std::set<int> ids;
     for (auto& [id, f] : s.fingers) ids.insert(id);
-    for (auto& [id, q] : s.touchEvents) if (!q.empty()) ids.insert(id);
+    for (auto& [id, q] : s.touchEvents)
+        if (!q.empty()) ids.insert(id);
     for (int id : ids) {
         auto& q = s.touchEvents[id];
         FingerState& f = s.fingers[id];
@@ -176,8 +224,11 @@ void Input::BeginFrame() {
         while (!q.empty()) {
             TouchEvent e = q.front();
             if (e.phase == TouchPhase::Began) {
-                if (change) break;          // one phase change per frame
-                if (f.active) { q.pop_front(); continue; } // duplicate begin
+                if (change) break;  // one phase change per frame
+                if (f.active) {
+                    q.pop_front();
+                    continue;
+                }  // duplicate begin
                 f.active = true;
                 f.position = e.pos;
                 before = e.pos;
@@ -185,7 +236,10 @@ void Input::BeginFrame() {
                 q.pop_front();
             } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
                 if (change && *change == TouchPhase::Began) break;
-                if (!f.active) { q.pop_front(); continue; }
+                if (!f.active) {
+                    q.pop_front();
+                    continue;
+                }
                 f.position = e.pos;
                 f.active = false;
                 f.endedThisFrame = true;
@@ -193,7 +247,10 @@ void Input::BeginFrame() {
                 q.pop_front();
                 break;
             } else {
-                if (!f.active) { q.pop_front(); continue; }
+                if (!f.active) {
+                    q.pop_front();
+                    continue;
+                }
                 f.position = e.pos;
                 moved = true;
                 q.pop_front();
@@ -208,17 +265,23 @@ void Input::BeginFrame() {
         t.position = f.position;
         t.rawPosition = f.position;
         t.deltaPosition = (wasActive || change != TouchPhase::Began) ? f.position - before : glm::vec2(0.f);
-        if (change) t.phase = *change;
-        else t.phase = moved && t.deltaPosition != glm::vec2(0.f) ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (change)
+            t.phase = *change;
+        else
+            t.phase = moved && t.deltaPosition != glm::vec2(0.f) ? TouchPhase::Moved : TouchPhase::Stationary;
         s.touches.push_back(t);
     }
     for (auto it = s.touchEvents.begin(); it != s.touchEvents.end();) {
-        if (it->second.empty()) it = s.touchEvents.erase(it);
-        else ++it;
+        if (it->second.empty())
+            it = s.touchEvents.erase(it);
+        else
+            ++it;
     }
 }
 
-void Input::Reset() { Raw() = State{}; }
+void Input::Reset() {
+    Raw() = State{};
+}
 
 void Input::PressKeyNow(KeyCode key) {
     InjectKey(key, true);
@@ -229,4 +292,4 @@ void Input::ReleaseKeyNow(KeyCode key) {
     BeginFrame();
 }
 
-} // namespace engine
+}  // namespace engine

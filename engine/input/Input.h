@@ -70,4 +70,4 @@ public:
     static void ReleaseKeyNow(KeyCode key);
 };
 
-} // namespace engine
+}  // namespace engine

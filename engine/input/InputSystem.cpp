@@ -10,8 +10,10 @@ InputSystem::InputSystem() {
     VirtualInput::Reset();
     Runtime* rt = Runtime::Current();
     if (!rt) return;
-    begin_ = rt->AddHook(LoopPhase::FrameStart, [] { Input::BeginFrame(); }, kBeginFrameOrder, "input");
-    virtual_ = rt->AddHook(LoopPhase::FrameStart, [] { VirtualInput::Update(); }, kVirtualInputOrder, "virtual input");
+    begin_ = rt->AddHook(
+        LoopPhase::FrameStart, [] { Input::BeginFrame(); }, kBeginFrameOrder, "input");
+    virtual_ = rt->AddHook(
+        LoopPhase::FrameStart, [] { VirtualInput::Update(); }, kVirtualInputOrder, "virtual input");
 }
 
 InputSystem::~InputSystem() {
@@ -24,4 +26,4 @@ void InputSystem::Ensure() {
     if (rt && !rt->FindSystem<InputSystem>()) rt->GetSystem<InputSystem>();
 }
 
-} // namespace engine
+}  // namespace engine

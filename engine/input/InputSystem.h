@@ -25,4 +25,4 @@ private:
     HookId virtual_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,4 +16,4 @@ struct Touch {
     int tapCount = 1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,4 +4,4 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-} // namespace engine
+}  // namespace engine

@@ -27,7 +27,9 @@ Registry& R() {
     return Raw();
 }
 
-void Track(VirtualInput::AxisInput* in) { R().axes[in->name()].push_back(in); }
+void Track(VirtualInput::AxisInput* in) {
+    R().axes[in->name()].push_back(in);
+}
 
 // Raw: stopping must never create an input system (it runs while runtimes shut down).
 void Untrack(VirtualInput::AxisInput* in) {
@@ -38,11 +40,13 @@ void Untrack(VirtualInput::AxisInput* in) {
     if (v.empty()) Raw().axes.erase(it);
 }
 
-} // namespace
+}  // namespace
 
 VirtualInput::AxisInput::AxisInput(std::string name) : name_(std::move(name)) {}
 
-VirtualInput::AxisInput::~AxisInput() { StopTracking(); }
+VirtualInput::AxisInput::~AxisInput() {
+    StopTracking();
+}
 
 void VirtualInput::AxisInput::set_name(std::string name) {
     if (tracking_) Untrack(this);
@@ -82,9 +86,13 @@ float VirtualInput::GetAxis(std::string_view name) {
     return 0.f;
 }
 
-bool VirtualInput::AxisExists(std::string_view name) { return R().axes.find(name) != R().axes.end(); }
+bool VirtualInput::AxisExists(std::string_view name) {
+    return R().axes.find(name) != R().axes.end();
+}
 
-Event<>& VirtualInput::OnUpdate() { return R().onUpdate; }
+Event<>& VirtualInput::OnUpdate() {
+    return R().onUpdate;
+}
 
 void VirtualInput::Update() {
     try {
@@ -101,4 +109,4 @@ void VirtualInput::Reset() {
     Raw().onUpdate.RemoveAll();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -57,4 +57,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,13 +18,13 @@ namespace engine::json {
 // An empty text counts as null: the member keeps its value. The functions return false (with
 // the reason in the context) for anything else.
 class JsonScalars {
- public:
-  static bool ReadInteger(const Json& j, std::int64_t min, std::uint64_t max, std::int64_t& outSigned,
-                          std::uint64_t& outUnsigned, bool& isNegative, bool& keep, JsonReadContext& ctx);
-  static bool ReadDouble(const Json& j, double& out, bool& keep, JsonReadContext& ctx);
-  static bool ReadBool(const Json& j, bool& out, bool& keep, JsonReadContext& ctx);
-  static bool ReadString(const Json& j, std::string& out, JsonReadContext& ctx);
-  static const char* TypeText(const Json& j);
+public:
+    static bool ReadInteger(const Json& j, std::int64_t min, std::uint64_t max, std::int64_t& outSigned,
+                            std::uint64_t& outUnsigned, bool& isNegative, bool& keep, JsonReadContext& ctx);
+    static bool ReadDouble(const Json& j, double& out, bool& keep, JsonReadContext& ctx);
+    static bool ReadBool(const Json& j, bool& out, bool& keep, JsonReadContext& ctx);
+    static bool ReadString(const Json& j, std::string& out, JsonReadContext& ctx);
+    static const char* TypeText(const Json& j);
 };
 
 }  // namespace engine::json

@@ -21,47 +21,47 @@ namespace engine::json {
 // nothing. Trailing NUL bytes after the document (the zero fill of fixed-length buffers) are
 // ignored, as is a leading byte-order mark.
 class JsonText {
- public:
-  template <class T>
-  static std::string ToJson(const T& value) {
-    Json json;
-    WriteValue(json, value);
-    return JsonWriter::Write(json);
-  }
-
-  template <class T>
-  static std::optional<T> FromJson(std::string_view text, const JsonReadOptions& options = {}) {
-    std::string error;
-    std::optional<Json> json = Parse(text, &error);
-    if (!json) {
-      if (!error.empty()) LogDecodeFailure(typeid(T), error);
-      return std::nullopt;
+public:
+    template <class T>
+    static std::string ToJson(const T& value) {
+        Json json;
+        WriteValue(json, value);
+        return JsonWriter::Write(json);
     }
-    if (json->is_null()) return std::nullopt;
-    T value{};
-    if (!Read(*json, value, error, options)) {
-      LogDecodeFailure(typeid(T), error);
-      return std::nullopt;
+
+    template <class T>
+    static std::optional<T> FromJson(std::string_view text, const JsonReadOptions& options = {}) {
+        std::string error;
+        std::optional<Json> json = Parse(text, &error);
+        if (!json) {
+            if (!error.empty()) LogDecodeFailure(typeid(T), error);
+            return std::nullopt;
+        }
+        if (json->is_null()) return std::nullopt;
+        T value{};
+        if (!Read(*json, value, error, options)) {
+            LogDecodeFailure(typeid(T), error);
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
-  }
 
-  // Reads into an existing value (members the JSON lacks keep their values); false with the
-  // reason on failure, which is not logged. The value may be partly updated then.
-  template <class T>
-  static bool Read(const Json& json, T& value, std::string& error, const JsonReadOptions& options = {}) {
-    JsonReadContext ctx(options);
-    if (ReadValue(json, value, ctx)) return true;
-    error = ctx.error().empty() ? "unreadable value" : ctx.error();
-    return false;
-  }
+    // Reads into an existing value (members the JSON lacks keep their values); false with the
+    // reason on failure, which is not logged. The value may be partly updated then.
+    template <class T>
+    static bool Read(const Json& json, T& value, std::string& error, const JsonReadOptions& options = {}) {
+        JsonReadContext ctx(options);
+        if (ReadValue(json, value, ctx)) return true;
+        error = ctx.error().empty() ? "unreadable value" : ctx.error();
+        return false;
+    }
 
-  // The document, or nothing: with `error` set for unreadable text, left empty for empty text.
-  static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+    // The document, or nothing: with `error` set for unreadable text, left empty for empty text.
+    static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
-  static void LogDecodeFailure(const std::type_info& type, std::string_view reason);
-  // The readable, namespace-qualified name of a type.
-  static std::string TypeName(const std::type_info& type);
+    static void LogDecodeFailure(const std::type_info& type, std::string_view reason);
+    // The readable, namespace-qualified name of a type.
+    static std::string TypeName(const std::type_info& type);
 };
 
 }  // namespace engine::json

@@ -17,13 +17,13 @@ namespace engine::json {
 // "1E+07"). Any other floating value follows the same rules for doubles (15 integer digits).
 // NaN and infinities are written as the strings "NaN", "Infinity" and "-Infinity".
 class JsonWriter {
- public:
-  static std::string Write(const Json& value);
-  static void Write(const Json& value, std::string& out);
+public:
+    static std::string Write(const Json& value);
+    static void Write(const Json& value, std::string& out);
 
-  static std::string FloatText(float value);
-  static std::string DoubleText(double value);
-  static void AppendString(std::string_view text, std::string& out);
+    static std::string FloatText(float value);
+    static std::string DoubleText(double value);
+    static void AppendString(std::string_view text, std::string& out);
 };
 
 }  // namespace engine::json

@@ -12,4 +12,4 @@ struct LanguageData {
     bool enabled = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -39,15 +39,25 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
         any = true;
         if (quoted) {
             if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') { cell += '"'; ++i; }
-                else quoted = false;
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    cell += '"';
+                    ++i;
+                } else
+                    quoted = false;
             } else {
                 cell += c;
             }
             continue;
         }
-        if (c == '"') { quoted = true; continue; }
-        if (c == ',') { row.push_back(std::move(cell)); cell.clear(); continue; }
+        if (c == '"') {
+            quoted = true;
+            continue;
+        }
+        if (c == ',') {
+            row.push_back(std::move(cell));
+            cell.clear();
+            continue;
+        }
         if (c == '\r') continue;
         if (c == '\n') {
             row.push_back(std::move(cell));
@@ -66,7 +76,7 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 std::string LanguageSource::WithoutRegion(std::string_view s) {
     std::string t = Trim(s);
@@ -115,8 +125,7 @@ int LanguageSource::GetLanguageIndex(std::string_view nameOrCode, bool allowDisc
     for (size_t i = 0; i < languages_.size(); ++i) {
         const LanguageData& l = languages_[i];
         if (skipDisabled && !l.enabled) continue;
-        if (EqualsNoCase(WithoutRegion(l.name), base) ||
-            (!l.code.empty() && EqualsNoCase(WithoutRegion(l.code), base)))
+        if (EqualsNoCase(WithoutRegion(l.name), base) || (!l.code.empty() && EqualsNoCase(WithoutRegion(l.code), base)))
             return static_cast<int>(i);
     }
     return -1;
@@ -166,12 +175,14 @@ bool LanguageSource::LoadJson(std::string_view text) {
         for (const auto& [term, value] : terms->items()) {
             if (value.is_array()) {
                 for (size_t i = 0; i < value.size() && i < loaded.languages_.size(); ++i)
-                    if (value[i].is_string()) loaded.SetTranslation(term, static_cast<int>(i), value[i].get<std::string>());
+                    if (value[i].is_string())
+                        loaded.SetTranslation(term, static_cast<int>(i), value[i].get<std::string>());
             } else if (value.is_object()) {
                 for (const auto& [lang, t] : value.items()) {
                     int index = loaded.GetLanguageIndex(lang, false);
                     if (index < 0 || !t.is_string()) {
-                        Debug::LogWarning("Localization: term \"" + term + "\" names an unknown language \"" + lang + "\"");
+                        Debug::LogWarning("Localization: term \"" + term + "\" names an unknown language \"" + lang +
+                                          "\"");
                         continue;
                     }
                     loaded.SetTranslation(term, index, t.get<std::string>());
@@ -203,7 +214,10 @@ bool LanguageSource::LoadCsv(std::string_view text) {
             name = Trim(std::string_view(h).substr(0, open));
         }
         bool enabled = true;
-        if (!name.empty() && name[0] == '$') { enabled = false; name = name.substr(1); }
+        if (!name.empty() && name[0] == '$') {
+            enabled = false;
+            name = name.substr(1);
+        }
         columnLanguage[c] = loaded.AddLanguage(name, code, enabled);
     }
     for (size_t r = 1; r < rows.size(); ++r) {
@@ -233,4 +247,4 @@ bool LanguageSource::LoadFile(const std::string& path) {
     return LoadJson(text);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -52,4 +52,4 @@ private:
     std::map<std::string, std::vector<std::string>> terms_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -46,7 +46,7 @@ std::optional<std::string> Lookup(const std::string& term, const std::string& la
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void LocalizationManager::AddSource(std::shared_ptr<LanguageSource> source) {
     if (!source) return;
@@ -60,9 +60,13 @@ bool LocalizationManager::LoadFile(const std::string& path) {
     return true;
 }
 
-const std::vector<std::shared_ptr<LanguageSource>>& LocalizationManager::Sources() { return S().sources; }
+const std::vector<std::shared_ptr<LanguageSource>>& LocalizationManager::Sources() {
+    return S().sources;
+}
 
-void LocalizationManager::Reset() { S() = State{}; }
+void LocalizationManager::Reset() {
+    S() = State{};
+}
 
 std::string LocalizationManager::CurrentLanguage() {
     if (S().current.empty()) return FirstLanguage(true);
@@ -102,7 +106,8 @@ std::string LocalizationManager::FallbackLanguage() {
 
 void LocalizationManager::set_FallbackLanguage(std::string_view language) {
     std::string name = Resolve(language, true, false);
-    if (name.empty() && !language.empty()) Debug::LogWarning("Localization: unknown fallback language \"" + std::string(language) + "\"");
+    if (name.empty() && !language.empty())
+        Debug::LogWarning("Localization: unknown fallback language \"" + std::string(language) + "\"");
     S().fallback = name;
 }
 
@@ -148,7 +153,9 @@ std::string LocalizationManager::GetTranslation(const std::string& term, std::st
     return term;
 }
 
-std::string LocalizationManager::GetTranslation(const std::string& term) { return GetTranslation(term, {}); }
+std::string LocalizationManager::GetTranslation(const std::string& term) {
+    return GetTranslation(term, {});
+}
 
 std::string LocalizationManager::GetTranslationByLanguageIndex(const std::string& term, int index) {
     auto all = GetAllLanguages(false);
@@ -159,6 +166,8 @@ std::string LocalizationManager::GetTranslationByLanguageIndex(const std::string
     return GetTranslation(term, all[static_cast<size_t>(index)]);
 }
 
-Event<>& LocalizationManager::OnLocalizeEvent() { return S().onLocalize; }
+Event<>& LocalizationManager::OnLocalizeEvent() {
+    return S().onLocalize;
+}
 
-} // namespace engine
+}  // namespace engine

@@ -53,4 +53,4 @@ public:
     static Event<>& OnLocalizeEvent();
 };
 
-} // namespace engine
+}  // namespace engine

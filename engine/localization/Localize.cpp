@@ -22,6 +22,8 @@ void Localize::OnEnable() {
     OnLocalize();
 }
 
-void Localize::OnDisable() { LocalizationManager::OnLocalizeEvent().Remove(this, &Localize::OnLocalize); }
+void Localize::OnDisable() {
+    LocalizationManager::OnLocalizeEvent().Remove(this, &Localize::OnLocalize);
+}
 
-} // namespace engine
+}  // namespace engine

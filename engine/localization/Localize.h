@@ -25,4 +25,4 @@ private:
     std::string term_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,41 +9,41 @@
 namespace engine {
 
 class CharacterJoint : public Joint {
- public:
-  CharacterJoint();
-  CharacterJoint(const CharacterJoint&) = default;
+public:
+    CharacterJoint();
+    CharacterJoint(const CharacterJoint&) = default;
 
-  const Vector3& swingAxis() const { return swingAxis_; }
-  void set_swingAxis(const Vector3& a);
-  Vector3 secondaryAxisLocal() const override { return swingAxis_; }
+    const Vector3& swingAxis() const { return swingAxis_; }
+    void set_swingAxis(const Vector3& a);
+    Vector3 secondaryAxisLocal() const override { return swingAxis_; }
 
-  SoftJointLimit lowTwistLimit() const { return lowTwistLimit_; }
-  void set_lowTwistLimit(const SoftJointLimit& l) { lowTwistLimit_ = l; }
-  SoftJointLimit highTwistLimit() const { return highTwistLimit_; }
-  void set_highTwistLimit(const SoftJointLimit& l) { highTwistLimit_ = l; }
-  SoftJointLimit swing1Limit() const { return swing1Limit_; }
-  void set_swing1Limit(const SoftJointLimit& l) { swing1Limit_ = l; }
-  SoftJointLimit swing2Limit() const { return swing2Limit_; }
-  void set_swing2Limit(const SoftJointLimit& l) { swing2Limit_ = l; }
-  SoftJointLimitSpring twistLimitSpring() const { return twistLimitSpring_; }
-  void set_twistLimitSpring(const SoftJointLimitSpring& s) { twistLimitSpring_ = s; }
-  SoftJointLimitSpring swingLimitSpring() const { return swingLimitSpring_; }
-  void set_swingLimitSpring(const SoftJointLimitSpring& s) { swingLimitSpring_ = s; }
-  // Kept for data compatibility; the solver does not need projection.
-  bool enableProjection() const { return enableProjection_; }
-  void set_enableProjection(bool v) { enableProjection_ = v; }
+    SoftJointLimit lowTwistLimit() const { return lowTwistLimit_; }
+    void set_lowTwistLimit(const SoftJointLimit& l) { lowTwistLimit_ = l; }
+    SoftJointLimit highTwistLimit() const { return highTwistLimit_; }
+    void set_highTwistLimit(const SoftJointLimit& l) { highTwistLimit_ = l; }
+    SoftJointLimit swing1Limit() const { return swing1Limit_; }
+    void set_swing1Limit(const SoftJointLimit& l) { swing1Limit_ = l; }
+    SoftJointLimit swing2Limit() const { return swing2Limit_; }
+    void set_swing2Limit(const SoftJointLimit& l) { swing2Limit_ = l; }
+    SoftJointLimitSpring twistLimitSpring() const { return twistLimitSpring_; }
+    void set_twistLimitSpring(const SoftJointLimitSpring& s) { twistLimitSpring_ = s; }
+    SoftJointLimitSpring swingLimitSpring() const { return swingLimitSpring_; }
+    void set_swingLimitSpring(const SoftJointLimitSpring& s) { swingLimitSpring_ = s; }
+    // Kept for data compatibility; the solver does not need projection.
+    bool enableProjection() const { return enableProjection_; }
+    void set_enableProjection(bool v) { enableProjection_ = v; }
 
-  void DescribeAxes(detail::JointAxisSetup* axes) const override;
+    void DescribeAxes(detail::JointAxisSetup* axes) const override;
 
- private:
-  Vector3 swingAxis_{0.0f, 1.0f, 0.0f};
-  SoftJointLimit lowTwistLimit_;
-  SoftJointLimit highTwistLimit_;
-  SoftJointLimit swing1Limit_;
-  SoftJointLimit swing2Limit_;
-  SoftJointLimitSpring twistLimitSpring_;
-  SoftJointLimitSpring swingLimitSpring_;
-  bool enableProjection_ = false;
+private:
+    Vector3 swingAxis_{0.0f, 1.0f, 0.0f};
+    SoftJointLimit lowTwistLimit_;
+    SoftJointLimit highTwistLimit_;
+    SoftJointLimit swing1Limit_;
+    SoftJointLimit swing2Limit_;
+    SoftJointLimitSpring twistLimitSpring_;
+    SoftJointLimitSpring swingLimitSpring_;
+    bool enableProjection_ = false;
 };
 
 }  // namespace engine

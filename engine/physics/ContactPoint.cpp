@@ -12,7 +12,11 @@ ContactPoint::ContactPoint(const Vector3& point, const Vector3& normal, float se
       impulse_(impulse),
       thisCollider_(thisCollider),
       otherCollider_(otherCollider) {}
-Collider* ContactPoint::thisCollider() const { return thisCollider_.Get(); }
-Collider* ContactPoint::otherCollider() const { return otherCollider_.Get(); }
+Collider* ContactPoint::thisCollider() const {
+    return thisCollider_.Get();
+}
+Collider* ContactPoint::otherCollider() const {
+    return otherCollider_.Get();
+}
 
 }  // namespace engine

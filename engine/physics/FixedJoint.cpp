@@ -5,7 +5,7 @@
 namespace engine {
 
 void FixedJoint::DescribeAxes(detail::JointAxisSetup* axes) const {
-  for (int i = 0; i < 6; ++i) axes[i].mode = detail::JointAxisSetup::Mode::Locked;
+    for (int i = 0; i < 6; ++i) axes[i].mode = detail::JointAxisSetup::Mode::Locked;
 }
 
 }  // namespace engine

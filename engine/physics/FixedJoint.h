@@ -5,10 +5,10 @@
 namespace engine {
 
 class FixedJoint : public Joint {
- public:
-  FixedJoint() = default;
-  FixedJoint(const FixedJoint&) = default;
-  void DescribeAxes(detail::JointAxisSetup* axes) const override;
+public:
+    FixedJoint() = default;
+    FixedJoint(const FixedJoint&) = default;
+    void DescribeAxes(detail::JointAxisSetup* axes) const override;
 };
 
 }  // namespace engine

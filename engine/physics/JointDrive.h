@@ -6,9 +6,9 @@
 namespace engine {
 
 struct JointDrive {
-  float positionSpring = 0.0f;
-  float positionDamper = 0.0f;
-  float maximumForce = std::numeric_limits<float>::max();
+    float positionSpring = 0.0f;
+    float positionDamper = 0.0f;
+    float maximumForce = std::numeric_limits<float>::max();
 };
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 namespace engine {
 
 struct JointMotor {
-  float targetVelocity = 0.0f;
-  float force = 0.0f;
-  bool freeSpin = false;
+    float targetVelocity = 0.0f;
+    float force = 0.0f;
+    bool freeSpin = false;
 };
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 namespace engine {
 
 struct JointSpring {
-  float spring = 0.0f;
-  float damper = 0.0f;
-  float targetPosition = 0.0f;
+    float spring = 0.0f;
+    float damper = 0.0f;
+    float targetPosition = 0.0f;
 };
 
 }  // namespace engine

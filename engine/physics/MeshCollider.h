@@ -11,25 +11,25 @@
 namespace engine {
 
 class MeshCollider : public Collider {
- public:
-  MeshCollider() = default;
-  MeshCollider(const MeshCollider&) = default;
+public:
+    MeshCollider() = default;
+    MeshCollider(const MeshCollider&) = default;
 
-  CollisionMesh* sharedMesh() const { return mesh_.Get(); }
-  // Does not keep the mesh alive (its owner does); the shared_ptr overload shares ownership.
-  void set_sharedMesh(CollisionMesh* mesh);
-  void set_sharedMesh(std::shared_ptr<CollisionMesh> mesh);
-  bool convex() const { return convex_; }
-  void set_convex(bool v);
+    CollisionMesh* sharedMesh() const { return mesh_.Get(); }
+    // Does not keep the mesh alive (its owner does); the shared_ptr overload shares ownership.
+    void set_sharedMesh(CollisionMesh* mesh);
+    void set_sharedMesh(std::shared_ptr<CollisionMesh> mesh);
+    bool convex() const { return convex_; }
+    void set_convex(bool v);
 
-  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-  float Volume(const Vector3& scale) const override;
-  Vector3 ClosestPointInShape(const Vector3& p, const Vector3& scale) const override;
+    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+    float Volume(const Vector3& scale) const override;
+    Vector3 ClosestPointInShape(const Vector3& p, const Vector3& scale) const override;
 
- private:
-  Ref<CollisionMesh> mesh_;
-  std::shared_ptr<CollisionMesh> keptMesh_;
-  bool convex_ = false;
+private:
+    Ref<CollisionMesh> mesh_;
+    std::shared_ptr<CollisionMesh> keptMesh_;
+    bool convex_ = false;
 };
 
 }  // namespace engine

@@ -36,130 +36,130 @@ class Joint;
 namespace detail {
 class DynamicsWorld;
 class BroadphaseFilter;
-}
+}  // namespace detail
 
 class PhysicsWorld {
- public:
-  PhysicsWorld(PhysicsSystem& system, int sceneHandle);
-  ~PhysicsWorld();
-  PhysicsWorld(const PhysicsWorld&) = delete;
-  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+public:
+    PhysicsWorld(PhysicsSystem& system, int sceneHandle);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  PhysicsSystem& system() const { return system_; }
-  int sceneHandle() const { return sceneHandle_; }
-  bool empty() const { return bodies_.empty() && colliders_.empty() && joints_.empty(); }
-  std::uint64_t stepCount() const { return stepCount_; }
-  // What Bullet holds right now (diagnostics and tests).
-  int collisionObjectCount() const;
-  int constraintCount() const;
-  int overlappingPairCount() const;  // broadphase pairs
-  int touchingPairCount() const;     // narrow-phase manifolds with contact points
+    PhysicsSystem& system() const { return system_; }
+    int sceneHandle() const { return sceneHandle_; }
+    bool empty() const { return bodies_.empty() && colliders_.empty() && joints_.empty(); }
+    std::uint64_t stepCount() const { return stepCount_; }
+    // What Bullet holds right now (diagnostics and tests).
+    int collisionObjectCount() const;
+    int constraintCount() const;
+    int overlappingPairCount() const;  // broadphase pairs
+    int touchingPairCount() const;     // narrow-phase manifolds with contact points
 
-  void Simulate(float dt);
-  // Applies every pending change (the step does this first; so does Physics::SyncTransforms).
-  void Sync();
-  // What queries apply first: structural changes, and transform moves only with autoSyncTransforms.
-  void SyncForQuery();
+    void Simulate(float dt);
+    // Applies every pending change (the step does this first; so does Physics::SyncTransforms).
+    void Sync();
+    // What queries apply first: structural changes, and transform moves only with autoSyncTransforms.
+    void SyncForQuery();
 
-  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
-               QueryTriggerInteraction q);
-  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                     int layerMask, QueryTriggerInteraction q);
-  std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
-                                       QueryTriggerInteraction q, bool firstOnly);
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+                 QueryTriggerInteraction q);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       int layerMask, QueryTriggerInteraction q);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                         QueryTriggerInteraction q, bool firstOnly);
 
-  // Rendering interpolation of bodies that ask for it (alpha 0..1 past the last step).
-  void InterpolatePoses(float alpha);
-  void RestorePoses();
+    // Rendering interpolation of bodies that ask for it (alpha 0..1 past the last step).
+    void InterpolatePoses(float alpha);
+    void RestorePoses();
 
-  // --- registration by the components ---
-  void AddBody(Rigidbody& rb);
-  void RemoveBody(Rigidbody& rb);
-  void AddCollider(Collider& c);
-  void RemoveCollider(Collider& c);
-  void AddJoint(Joint& j);
-  void RemoveJoint(Joint& j);
-  void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
-  void EnsureAttachments() {
-    if (attachmentsDirty_) ResolveAttachments();
-  }
-  void MarkFiltersDirty() { filtersDirty_ = true; }
-  void MarkStructureDirty() { structureDirty_ = true; }
-  // Kinematic state, mass or freeze flags of a body changed.
-  void OnBodyPropertiesChanged(Rigidbody& rb);
-  // Makes sure a body's Bullet state reflects its colliders (for getters such as centerOfMass).
-  void EnsureBodyBuilt(Rigidbody& rb);
-  // Moves a body to the pose of its transform at once.
-  void TeleportToTransform(Rigidbody& rb);
+    // --- registration by the components ---
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
+    void EnsureAttachments() {
+        if (attachmentsDirty_) ResolveAttachments();
+    }
+    void MarkFiltersDirty() { filtersDirty_ = true; }
+    void MarkStructureDirty() { structureDirty_ = true; }
+    // Kinematic state, mass or freeze flags of a body changed.
+    void OnBodyPropertiesChanged(Rigidbody& rb);
+    // Makes sure a body's Bullet state reflects its colliders (for getters such as centerOfMass).
+    void EnsureBodyBuilt(Rigidbody& rb);
+    // Moves a body to the pose of its transform at once.
+    void TeleportToTransform(Rigidbody& rb);
 
-  // Called from inside the Bullet step, after collision detection and before the solver.
-  void BeforeSolve(btContactSolverInfo& info);
+    // Called from inside the Bullet step, after collision detection and before the solver.
+    void BeforeSolve(btContactSolverInfo& info);
 
-  // The shared body that joints without a connected body hold on to.
-  btRigidBody& fixedBody() { return *fixedBody_; }
+    // The shared body that joints without a connected body hold on to.
+    btRigidBody& fixedBody() { return *fixedBody_; }
 
- private:
-  struct PairState {
-    Ref<Collider> a;
-    Ref<Collider> b;
-    bool trigger = false;
-    std::uint64_t lastStep = 0;
-  };
-  struct PendingMessage;
+private:
+    struct PairState {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+        std::uint64_t lastStep = 0;
+    };
+    struct PendingMessage;
 
-  void ResolveAttachments();
-  Rigidbody* FindBodyFor(Collider& c) const;
-  void Detach(Collider& c);
-  void Attach(Collider& c, Rigidbody* body);
-  void UnhookSolid(Rigidbody& rb, Collider& c);
-  void EnsureShape(Collider& c);
-  void AddOwnObject(Collider& c);
-  void RemoveOwnObject(Collider& c);
-  void RebuildBody(Rigidbody& rb);
-  void UpdateBodyFilter(Rigidbody& rb);
-  void AddBodyToWorld(Rigidbody& rb);
-  void RemoveBodyFromWorld(Rigidbody& rb);
-  void SyncStaticPoses();
-  void SyncBodies();
-  void SyncJoints();
-  void BuildJoint(Joint& j);
-  void DestroyJointConstraint(Joint& j);
-  void ApplyJointAxes(Joint& j, float dt);
-  void Integrate(float dt);
-  void PlaceBodyTriggers();
-  void WriteBack();
-  void BreakJoints();
-  void GatherContacts(std::vector<PendingMessage>& out);
-  void Deliver(std::vector<PendingMessage>& messages);
-  Collider* ColliderOfPoint(const btCollisionObject* obj, int slot, int serial) const;
-  bool HasRoom(const std::string& what);
+    void ResolveAttachments();
+    Rigidbody* FindBodyFor(Collider& c) const;
+    void Detach(Collider& c);
+    void Attach(Collider& c, Rigidbody* body);
+    void UnhookSolid(Rigidbody& rb, Collider& c);
+    void EnsureShape(Collider& c);
+    void AddOwnObject(Collider& c);
+    void RemoveOwnObject(Collider& c);
+    void RebuildBody(Rigidbody& rb);
+    void UpdateBodyFilter(Rigidbody& rb);
+    void AddBodyToWorld(Rigidbody& rb);
+    void RemoveBodyFromWorld(Rigidbody& rb);
+    void SyncStaticPoses();
+    void SyncBodies();
+    void SyncJoints();
+    void BuildJoint(Joint& j);
+    void DestroyJointConstraint(Joint& j);
+    void ApplyJointAxes(Joint& j, float dt);
+    void Integrate(float dt);
+    void PlaceBodyTriggers();
+    void WriteBack();
+    void BreakJoints();
+    void GatherContacts(std::vector<PendingMessage>& out);
+    void Deliver(std::vector<PendingMessage>& messages);
+    Collider* ColliderOfPoint(const btCollisionObject* obj, int slot, int serial) const;
+    bool HasRoom(const std::string& what);
 
-  PhysicsSystem& system_;
-  int sceneHandle_;
-  std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<detail::BroadphaseFilter> filter_;
-  std::unique_ptr<detail::DynamicsWorld> world_;
-  std::unique_ptr<btRigidBody> fixedBody_;
+    PhysicsSystem& system_;
+    int sceneHandle_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<detail::BroadphaseFilter> filter_;
+    std::unique_ptr<detail::DynamicsWorld> world_;
+    std::unique_ptr<btRigidBody> fixedBody_;
 
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;
-  std::vector<Collider*> slots_;  // slot -> collider (index 0 unused)
-  std::vector<int> freeSlots_;
-  std::vector<Joint*> joints_;
-  std::uint32_t nextSerial_ = 1;
-  bool attachmentsDirty_ = true;
-  bool filtersDirty_ = false;
-  bool structureDirty_ = false;
-  bool stepping_ = false;
-  bool fullReported_ = false;
-  float lastDt_ = 0.02f;
-  std::uint64_t stepCount_ = 0;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Collider*> slots_;  // slot -> collider (index 0 unused)
+    std::vector<int> freeSlots_;
+    std::vector<Joint*> joints_;
+    std::uint32_t nextSerial_ = 1;
+    bool attachmentsDirty_ = true;
+    bool filtersDirty_ = false;
+    bool structureDirty_ = false;
+    bool stepping_ = false;
+    bool fullReported_ = false;
+    float lastDt_ = 0.02f;
+    std::uint64_t stepCount_ = 0;
 
-  std::unordered_map<std::uint64_t, PairState> pairs_;
-  std::vector<std::uint64_t> pairOrder_;  // first-seen order, for a stable message order
+    std::unordered_map<std::uint64_t, PairState> pairs_;
+    std::vector<std::uint64_t> pairOrder_;  // first-seen order, for a stable message order
 };
 
 }  // namespace engine

@@ -7,20 +7,23 @@
 
 namespace engine {
 
-RaycastHit::RaycastHit(const Vector3& point, const Vector3& normal, float distance, Collider* collider, int triangleIndex)
+RaycastHit::RaycastHit(const Vector3& point, const Vector3& normal, float distance, Collider* collider,
+                       int triangleIndex)
     : point_(point), normal_(normal), distance_(distance), collider_(collider), triangleIndex_(triangleIndex) {}
 
-Collider* RaycastHit::collider() const { return collider_.Get(); }
+Collider* RaycastHit::collider() const {
+    return collider_.Get();
+}
 
 Rigidbody* RaycastHit::rigidbody() const {
-  Collider* c = collider_.Get();
-  return c ? c->attachedRigidbody() : nullptr;
+    Collider* c = collider_.Get();
+    return c ? c->attachedRigidbody() : nullptr;
 }
 
 Transform* RaycastHit::transform() const {
-  if (Rigidbody* rb = rigidbody()) return rb->transform();
-  Collider* c = collider_.Get();
-  return c ? c->transform() : nullptr;
+    if (Rigidbody* rb = rigidbody()) return rb->transform();
+    Collider* c = collider_.Get();
+    return c ? c->transform() : nullptr;
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 namespace engine {
 
 struct SoftJointLimit {
-  float limit = 0.0f;
-  float bounciness = 0.0f;
-  float contactDistance = 0.0f;
+    float limit = 0.0f;
+    float bounciness = 0.0f;
+    float contactDistance = 0.0f;
 };
 
 }  // namespace engine

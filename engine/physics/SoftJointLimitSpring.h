@@ -4,8 +4,8 @@
 namespace engine {
 
 struct SoftJointLimitSpring {
-  float spring = 0.0f;
-  float damper = 0.0f;
+    float spring = 0.0f;
+    float damper = 0.0f;
 };
 
 }  // namespace engine

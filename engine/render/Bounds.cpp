@@ -11,7 +11,9 @@ void Bounds::SetMinMax(const Vector3& mn, const Vector3& mx) {
     extents = (mx - mn) * 0.5f;
 }
 
-void Bounds::Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    SetMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& b) {
     Encapsulate(b.min());
@@ -41,4 +43,4 @@ Bounds Bounds::Transformed(const Matrix4x4& m) const {
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

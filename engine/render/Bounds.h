@@ -26,4 +26,4 @@ struct Bounds {
     bool operator==(const Bounds& o) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

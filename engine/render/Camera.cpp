@@ -20,8 +20,10 @@ std::vector<Ref<Camera>>& Enabled() {
     static std::vector<Ref<Camera>> cams;
     return cams;
 }
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-} // namespace
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
+}  // namespace
 
 Event<Camera&, RenderTexture&> Camera::onRender;
 
@@ -51,12 +53,22 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-Camera* Camera::current() { return g_current; }
+Camera* Camera::current() {
+    return g_current;
+}
 
-void Camera::set_fieldOfView(float d) { fov_ = std::clamp(Finite(d, fov_), 0.00001f, 179.0f); }
-void Camera::set_nearClipPlane(float v) { near_ = std::max(1e-5f, Finite(v, near_)); }
-void Camera::set_farClipPlane(float v) { far_ = std::max(near_ + 1e-4f, Finite(v, far_)); }
-void Camera::set_orthographicSize(float v) { orthoSize_ = Finite(v, orthoSize_); }
+void Camera::set_fieldOfView(float d) {
+    fov_ = std::clamp(Finite(d, fov_), 0.00001f, 179.0f);
+}
+void Camera::set_nearClipPlane(float v) {
+    near_ = std::max(1e-5f, Finite(v, near_));
+}
+void Camera::set_farClipPlane(float v) {
+    far_ = std::max(near_ + 1e-4f, Finite(v, far_));
+}
+void Camera::set_orthographicSize(float v) {
+    orthoSize_ = Finite(v, orthoSize_);
+}
 
 void Camera::set_aspect(float a) {
     if (!std::isfinite(a) || a <= 0.0f) return;
@@ -70,8 +82,12 @@ Rect Camera::pixelRect() const {
     return Rect(rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h);
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (aspectSet_) return aspect_;
@@ -113,10 +129,13 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
     const Rect r = pixelRect();
-    return Vector3(r.width != 0.0f ? (s.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (s.y - r.y) / r.height : 0.0f, s.z);
+    return Vector3(r.width != 0.0f ? (s.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (s.y - r.y) / r.height : 0.0f,
+                   s.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     const float d = v.z;
@@ -131,7 +150,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     return Vector3(glm::inverse(worldToCameraMatrix()) * Vector4(eye, 1.0f));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 void Camera::Render() {
     ++renderCount_;
@@ -151,4 +172,4 @@ void Camera::Render() {
     g_current = prev;
 }
 
-} // namespace engine
+}  // namespace engine

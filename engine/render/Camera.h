@@ -94,4 +94,4 @@ private:
     int renderCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,11 +17,13 @@ Color32 Bilinear(const RenderTexture& t, float u, float v) {
     };
     const Color top = mix(t.GetPixel32(x0, y0), t.GetPixel32(x1, y0), tx);
     const Color bottom = mix(t.GetPixel32(x0, y1), t.GetPixel32(x1, y1), tx);
-    auto ch = [](float a, float b, float f) { return static_cast<uint8_t>(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f))); };
+    auto ch = [](float a, float b, float f) {
+        return static_cast<uint8_t>(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f)));
+    };
     return Color32(ch(top.r, bottom.r, ty), ch(top.g, bottom.g, ty), ch(top.b, bottom.b, ty), ch(top.a, bottom.a, ty));
 }
 
-} // namespace
+}  // namespace
 
 void Graphics::Blit(const Texture2D& source, RenderTexture& dest) {
     dest.Create();
@@ -44,4 +46,4 @@ void Graphics::Blit(const RenderTexture& source, RenderTexture& dest) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

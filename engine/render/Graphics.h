@@ -12,4 +12,4 @@ public:
     static void Blit(const RenderTexture& source, RenderTexture& dest);
 };
 
-} // namespace engine
+}  // namespace engine

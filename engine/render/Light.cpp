@@ -7,8 +7,12 @@
 
 namespace engine {
 
-std::vector<Light*> Light::GetLights(bool includeInactive) { return Object::FindObjectsOfType<Light>(includeInactive); }
+std::vector<Light*> Light::GetLights(bool includeInactive) {
+    return Object::FindObjectsOfType<Light>(includeInactive);
+}
 
-void Light::set_intensity(float v) { intensity_ = std::isfinite(v) ? std::max(0.0f, v) : intensity_; }
+void Light::set_intensity(float v) {
+    intensity_ = std::isfinite(v) ? std::max(0.0f, v) : intensity_;
+}
 
-} // namespace engine
+}  // namespace engine

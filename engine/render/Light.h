@@ -40,4 +40,4 @@ private:
     LightShadows shadows_ = LightShadows::None;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,7 +7,10 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) 
 }
 
 Material::Material(const Material& source)
-    : Object(source), shader_(source.shader_), keywords_(source.keywords_), props_(source.props_),
+    : Object(source),
+      shader_(source.shader_),
+      keywords_(source.keywords_),
+      props_(source.props_),
       renderQueue_(source.renderQueue_) {}
 
 std::shared_ptr<Material> Material::Create(const std::string& shaderName, const std::string& name) {
@@ -46,4 +49,4 @@ bool Material::HasProperty(const std::string& name) const {
     return props_.textures.count(id) || props_.colors.count(id) || props_.floats.count(id) || props_.vectors.count(id);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 class Material : public Object {
 public:
     explicit Material(std::shared_ptr<Shader> shader);
-    Material(const Material& source); // new instance, name kept
+    Material(const Material& source);  // new instance, name kept
     static std::shared_ptr<Material> Create(const std::string& shaderName, const std::string& name = {});
 
     std::shared_ptr<Shader> shader() const { return shader_; }
@@ -26,9 +26,13 @@ public:
     std::vector<std::string> shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
     void set_shaderKeywords(const std::vector<std::string>& k) { keywords_ = {k.begin(), k.end()}; }
 
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { SetTexture(Shader::PropertyToID(name), std::move(t)); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) {
+        SetTexture(Shader::PropertyToID(name), std::move(t));
+    }
     void SetTexture(int id, std::shared_ptr<Texture> t) { props_.textures[id] = std::move(t); }
-    std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
     std::shared_ptr<Texture> GetTexture(int id) const;
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
@@ -63,4 +67,4 @@ private:
     int renderQueue_ = 2000;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ void MaterialPropertyBlock::CopySHCoefficientArraysFrom(std::span<const Spherica
     sh_.assign(probes.begin(), probes.end());
 }
 
-} // namespace engine
+}  // namespace engine

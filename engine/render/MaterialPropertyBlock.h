@@ -12,7 +12,9 @@ namespace engine {
 
 class MaterialPropertyBlock {
 public:
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { props_.textures[Shader::PropertyToID(name)] = std::move(t); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) {
+        props_.textures[Shader::PropertyToID(name)] = std::move(t);
+    }
     void SetTexture(int id, std::shared_ptr<Texture> t) { props_.textures[id] = std::move(t); }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
     void SetColor(const std::string& name, const Color& c) { props_.colors[Shader::PropertyToID(name)] = c; }
@@ -41,4 +43,4 @@ private:
     std::vector<SphericalHarmonicsL2> sh_;
 };
 
-} // namespace engine
+}  // namespace engine

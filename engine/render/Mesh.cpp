@@ -19,7 +19,7 @@ std::shared_ptr<Mesh> Mesh::Create(const std::string& name) {
 
 void Mesh::set_vertices(std::vector<Vector3> v) {
     vertices_ = std::move(v);
-    RecalculateBounds(); // assigning vertices refreshes bounds, as the engine does
+    RecalculateBounds();  // assigning vertices refreshes bounds, as the engine does
 }
 
 void Mesh::set_normals(std::vector<Vector3> v) {
@@ -142,4 +142,4 @@ void Mesh::Clear() {
     bounds_ = Bounds();
 }
 
-} // namespace engine
+}  // namespace engine

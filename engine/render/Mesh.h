@@ -70,4 +70,4 @@ private:
     Bounds bounds_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     return mesh_;
 }
 
-} // namespace engine
+}  // namespace engine

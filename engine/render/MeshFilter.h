@@ -29,4 +29,4 @@ private:
     bool owned_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

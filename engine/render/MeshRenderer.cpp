@@ -12,4 +12,4 @@ Bounds MeshRenderer::bounds() const {
     return f->sharedMesh()->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -18,4 +18,4 @@ private:
     std::shared_ptr<Mesh> streams_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,7 +19,7 @@ Color ReadColor(const nlohmann::json& f, const char* key, const Color& fallback)
     return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() > 3 ? c[3].get<float>() : 1.0f);
 }
 
-} // namespace
+}  // namespace
 
 void RegisterRenderComponentTypes() {
     ComponentRegistry::Register<Camera>("Camera", [](Camera& c, const nlohmann::json& f, TemplateReadContext&) {
@@ -37,9 +37,10 @@ void RegisterRenderComponentTypes() {
         l.set_color(ReadColor(f, "color", Color::white()));
     });
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, const nlohmann::json& f, TemplateReadContext&) {
-        r.set_enabled(f.value("enabled", true));
-    });
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer",
+                                              [](MeshRenderer& r, const nlohmann::json& f, TemplateReadContext&) {
+                                                  r.set_enabled(f.value("enabled", true));
+                                              });
     ComponentRegistry::Register<SkinnedMeshRenderer>(
         "SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, const nlohmann::json& f, TemplateReadContext& ctx) {
             r.set_enabled(f.value("enabled", true));
@@ -55,4 +56,4 @@ void RegisterRenderComponentTypes() {
         });
 }
 
-} // namespace engine
+}  // namespace engine

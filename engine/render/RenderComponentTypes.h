@@ -8,4 +8,4 @@ namespace engine {
 // SkinnedMeshRenderer: "rootBone" (path), "bones" [paths]; renderers: "enabled".
 void RegisterRenderComponentTypes();
 
-} // namespace engine
+}  // namespace engine

@@ -9,7 +9,8 @@ namespace {
 thread_local RenderTexture* g_active = nullptr;
 }
 
-RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : depth_(depth), format_(format) {
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
+    : depth_(depth), format_(format) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         Debug::LogError("RenderTexture: invalid size, using 1x1");
         width = height = 1;
@@ -33,7 +34,9 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt) {
     if (rt) rt->Release();
 }
 
-RenderTexture* RenderTexture::active() { return g_active; }
+RenderTexture* RenderTexture::active() {
+    return g_active;
+}
 void RenderTexture::set_active(RenderTexture* rt) {
     if (rt && !rt->created_) rt->Create();
     g_active = rt;
@@ -69,4 +72,4 @@ void RenderTexture::SetPixel32(int x, int y, const Color32& c) {
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -39,4 +39,4 @@ private:
     std::vector<Color32> pixels_;
 };
 
-} // namespace engine
+}  // namespace engine

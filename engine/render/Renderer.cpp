@@ -5,12 +5,19 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& o)
-    : Behaviour(o), shared_(o.instanced_ ? o.instances_ : o.shared_), block_(o.block_), lightProbeUsage_(o.lightProbeUsage_),
-      shadowCasting_(o.shadowCasting_), receiveShadows_(o.receiveShadows_), sortingOrder_(o.sortingOrder_) {}
+    : Behaviour(o),
+      shared_(o.instanced_ ? o.instances_ : o.shared_),
+      block_(o.block_),
+      lightProbeUsage_(o.lightProbeUsage_),
+      shadowCasting_(o.shadowCasting_),
+      receiveShadows_(o.receiveShadows_),
+      sortingOrder_(o.sortingOrder_) {}
 
 void Renderer::set_sharedMaterial(std::shared_ptr<Material> m) {
-    if (shared_.empty()) shared_.push_back(std::move(m));
-    else shared_[0] = std::move(m);
+    if (shared_.empty())
+        shared_.push_back(std::move(m));
+    else
+        shared_[0] = std::move(m);
     instanced_ = false;
     instances_.clear();
 }
@@ -43,8 +50,10 @@ std::shared_ptr<Material> Renderer::material() {
 
 void Renderer::set_material(std::shared_ptr<Material> m) {
     MakeInstances();
-    if (instances_.empty()) instances_.push_back(std::move(m));
-    else instances_[0] = std::move(m);
+    if (instances_.empty())
+        instances_.push_back(std::move(m));
+    else
+        instances_[0] = std::move(m);
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -63,4 +72,4 @@ Bounds Renderer::bounds() const {
     return b;
 }
 
-} // namespace engine
+}  // namespace engine

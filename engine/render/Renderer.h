@@ -59,4 +59,4 @@ private:
     int sortingOrder_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,7 +25,7 @@ Globals& G() {
     return g;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     auto& g = G();
@@ -64,7 +64,9 @@ void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> tex) {
     g.textures[id] = std::move(tex);
 }
 
-std::shared_ptr<Texture> Shader::GetGlobalTexture(const std::string& name) { return GetGlobalTexture(PropertyToID(name)); }
+std::shared_ptr<Texture> Shader::GetGlobalTexture(const std::string& name) {
+    return GetGlobalTexture(PropertyToID(name));
+}
 
 std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) {
     auto& g = G();
@@ -140,4 +142,4 @@ void Shader::ClearGlobals() {
     g.keywords.clear();
 }
 
-} // namespace engine
+}  // namespace engine

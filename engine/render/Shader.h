@@ -37,4 +37,4 @@ public:
     static void ClearGlobals();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 struct ShaderProperties {
-    std::map<int, std::shared_ptr<Texture>> textures; // a present key with null means "set to none"
+    std::map<int, std::shared_ptr<Texture>> textures;  // a present key with null means "set to none"
     std::map<int, Color> colors;
     std::map<int, float> floats;
     std::map<int, Vector4> vectors;
@@ -23,4 +23,4 @@ struct ShaderProperties {
     void clear() { *this = ShaderProperties{}; }
 };
 
-} // namespace engine
+}  // namespace engine

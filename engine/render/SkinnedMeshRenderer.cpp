@@ -52,4 +52,4 @@ std::vector<Vector3> SkinnedMeshRenderer::BakeWorldVertices() const {
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ private:
     bool updateWhenOffscreen_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

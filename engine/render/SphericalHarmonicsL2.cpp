@@ -87,4 +87,4 @@ SphericalHarmonicsL2 SphericalHarmonicsL2::operator*(float s) const {
     return r;
 }
 
-} // namespace engine
+}  // namespace engine

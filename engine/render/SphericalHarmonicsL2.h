@@ -44,4 +44,4 @@ private:
     static float dummy_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,6 +20,7 @@ public:
     void set_wrapMode(TextureWrapMode m) { wrapMode_ = m; }
     FilterMode filterMode() const { return filterMode_; }
     void set_filterMode(FilterMode m) { filterMode_ = m; }
+
 protected:
     Texture() = default;
     int width_ = 0;
@@ -28,4 +29,4 @@ protected:
     FilterMode filterMode_ = FilterMode::Bilinear;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,8 @@ constexpr int kMaxSide = 16384;
 int WrapCoord(int v, int size, TextureWrapMode mode) {
     if (size <= 0) return 0;
     switch (mode) {
-        case TextureWrapMode::Clamp: return std::clamp(v, 0, size - 1);
+        case TextureWrapMode::Clamp:
+            return std::clamp(v, 0, size - 1);
         case TextureWrapMode::Mirror: {
             const int period = size * 2;
             int m = ((v % period) + period) % period;
@@ -26,7 +27,8 @@ int WrapCoord(int v, int size, TextureWrapMode mode) {
             return std::clamp(a, 0, size - 1);
         }
         case TextureWrapMode::Repeat:
-        default: return ((v % size) + size) % size;
+        default:
+            return ((v % size) + size) % size;
     }
 }
 
@@ -38,11 +40,13 @@ Color32 ToC32(const Color& c) {
     return Color32(ch(c.r), ch(c.g), ch(c.b), ch(c.a));
 }
 
-} // namespace
+}  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : format_(format), mipChain_(mipChain) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : format_(format), mipChain_(mipChain) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        Debug::LogError("Texture2D: invalid size " + std::to_string(width) + "x" + std::to_string(height) + ", using 1x1");
+        Debug::LogError("Texture2D: invalid size " + std::to_string(width) + "x" + std::to_string(height) +
+                        ", using 1x1");
         width = height = 1;
     }
     width_ = width;
@@ -67,7 +71,9 @@ int Texture2D::Index(int x, int y) const {
     return WrapCoord(y, height_, wrapMode_) * width_ + WrapCoord(x, width_, wrapMode_);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return pixels_[Index(x, y)].ToColor(); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return pixels_[Index(x, y)].ToColor();
+}
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -93,7 +99,9 @@ std::vector<Color> Texture2D::GetPixels() const {
     return out;
 }
 
-void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width_, height_, colors); }
+void Texture2D::SetPixels(std::span<const Color> colors) {
+    SetPixels(0, 0, width_, height_, colors);
+}
 
 void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> colors) {
     if (x < 0 || y < 0 || bw < 0 || bh < 0 || x + bw > width_ || y + bh > height_ ||
@@ -103,7 +111,8 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> c
     }
     for (int row = 0; row < bh; ++row) {
         for (int col = 0; col < bw; ++col) {
-            pixels_[static_cast<size_t>(y + row) * width_ + (x + col)] = ToC32(colors[static_cast<size_t>(row) * bw + col]);
+            pixels_[static_cast<size_t>(y + row) * width_ + (x + col)] =
+                ToC32(colors[static_cast<size_t>(row) * bw + col]);
         }
     }
 }
@@ -116,7 +125,9 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     std::copy(colors.begin(), colors.end(), pixels_.begin());
 }
 
-void Texture2D::Apply(bool, bool) { ++applyCount_; }
+void Texture2D::Apply(bool, bool) {
+    ++applyCount_;
+}
 
 bool Texture2D::Reinitialize(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
@@ -158,7 +169,8 @@ bool Texture2D::LoadImage(std::span<const uint8_t> data, bool) {
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = img.pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
         for (int x = 0; x < width_; ++x) {
-            pixels_[static_cast<size_t>(y) * width_ + x] = Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+            pixels_[static_cast<size_t>(y) * width_ + x] =
+                Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
         }
     }
     ++applyCount_;
@@ -188,4 +200,4 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     return std::move(encoded).value();
 }
 
-} // namespace engine
+}  // namespace engine

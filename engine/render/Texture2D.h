@@ -25,7 +25,7 @@ public:
     TextureFormat format() const { return format_; }
     bool mipChain() const { return mipChain_; }
 
-    Color GetPixel(int x, int y) const; // wraps out-of-range coordinates by wrapMode
+    Color GetPixel(int x, int y) const;  // wraps out-of-range coordinates by wrapMode
     void SetPixel(int x, int y, const Color& c);
     Color GetPixelBilinear(float u, float v) const;
     std::vector<Color> GetPixels() const;
@@ -54,4 +54,4 @@ private:
     int applyCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

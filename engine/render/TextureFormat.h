@@ -7,4 +7,4 @@ namespace engine {
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, R8 = 63 };
 enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, Default = 7 };
 
-} // namespace engine
+}  // namespace engine

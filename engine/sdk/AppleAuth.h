@@ -12,7 +12,13 @@ namespace engine {
 
 enum class CredentialState { Revoked = 0, Authorized = 1, NotFound = 2, Transferred = 3 };
 enum class LoginOptions { None = 0, IncludeFullName = 1, IncludeEmail = 2 };
-enum class AuthorizationErrorCode { Canceled = 1001, Failed = 1004, InvalidResponse = 1002, NotHandled = 1003, Unknown = 1000 };
+enum class AuthorizationErrorCode {
+    Canceled = 1001,
+    Failed = 1004,
+    InvalidResponse = 1002,
+    NotHandled = 1003,
+    Unknown = 1000
+};
 
 inline LoginOptions operator|(LoginOptions a, LoginOptions b) {
     return static_cast<LoginOptions>(static_cast<int>(a) | static_cast<int>(b));
@@ -27,9 +33,9 @@ struct AppleError {
 
 struct AppleIDCredential {
     std::string User;
-    std::vector<uint8_t> IdentityToken;     // UTF-8 bytes of the token
+    std::vector<uint8_t> IdentityToken;  // UTF-8 bytes of the token
     std::vector<uint8_t> AuthorizationCode;
-    std::optional<std::string> Email;       // only on the first sign-in, as the real service does
+    std::optional<std::string> Email;  // only on the first sign-in, as the real service does
     std::optional<std::string> FullName;
     std::string State;
 };
@@ -60,4 +66,4 @@ public:
     static void SetFactory(std::function<std::unique_ptr<IAppleAuthManager>()> factory);
 };
 
-} // namespace engine
+}  // namespace engine

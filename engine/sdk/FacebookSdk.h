@@ -22,13 +22,13 @@ struct FacebookAccessToken {
 
 struct FacebookLoginResult {
     bool Cancelled = false;
-    std::string Error; // empty on success or cancel
+    std::string Error;  // empty on success or cancel
     std::optional<FacebookAccessToken> AccessToken;
 };
 
 struct FacebookGraphResult {
-    std::string Error;     // empty on success
-    std::string RawResult; // the JSON text of the reply
+    std::string Error;      // empty on success
+    std::string RawResult;  // the JSON text of the reply
     nlohmann::json ResultDictionary;
 };
 
@@ -43,7 +43,8 @@ public:
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const FacebookLoginResult&)> callback) = 0;
     // Graph API request of a path such as "/me?fields=id,name,email".
-    virtual void API(const std::string& query, HttpMethod method, std::function<void(const FacebookGraphResult&)> callback) = 0;
+    virtual void API(const std::string& query, HttpMethod method,
+                     std::function<void(const FacebookGraphResult&)> callback) = 0;
     virtual void LogOut() = 0;
     virtual std::optional<FacebookAccessToken> CurrentAccessToken() const = 0;
 };
@@ -55,4 +56,4 @@ public:
     static void SetInstance(std::unique_ptr<IFacebookSdk> sdk);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -30,7 +30,15 @@ struct GoogleSignInUser {
 
 // The SDK's sign-in exception; faulted tasks hold it as the inner exception.
 struct GoogleSignInException {
-    enum class ServiceStatus { Success = 0, DeveloperError = 10, Error = 13, Interrupted = 14, Canceled = 16, NetworkError = 7, InternalError = 8 };
+    enum class ServiceStatus {
+        Success = 0,
+        DeveloperError = 10,
+        Error = 13,
+        Interrupted = 14,
+        Canceled = 16,
+        NetworkError = 7,
+        InternalError = 8
+    };
     ServiceStatus Status = ServiceStatus::Error;
     std::string Message;
 };
@@ -39,7 +47,7 @@ class GoogleSignInTask {
 public:
     enum class State { Running, Faulted, Canceled, Completed };
 
-    bool IsCompleted() const; // ended in any way
+    bool IsCompleted() const;  // ended in any way
     bool IsFaulted() const;
     bool IsCanceled() const;
     State state() const;
@@ -56,7 +64,8 @@ public:
     void Fault(GoogleSignInException e);
     void Cancel();
 
-    explicit GoogleSignInTask(std::function<void(std::function<void()>)> runOnWorker) : runOnWorker_(std::move(runOnWorker)) {}
+    explicit GoogleSignInTask(std::function<void(std::function<void()>)> runOnWorker)
+        : runOnWorker_(std::move(runOnWorker)) {}
 
 private:
     void Finish(State s);
@@ -88,4 +97,4 @@ public:
     static void SetDefaultInstance(std::unique_ptr<IGoogleSignIn> instance);
 };
 
-} // namespace engine
+}  // namespace engine

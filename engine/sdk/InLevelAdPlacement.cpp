@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Renderer* InLevelAdPlacement::placementRenderer() const { return GetComponent<Renderer>(); }
+Renderer* InLevelAdPlacement::placementRenderer() const {
+    return GetComponent<Renderer>();
+}
 
 void InLevelAdPlacement::ReportLoaded() {
     loaded_ = true;
@@ -41,7 +43,8 @@ void InLevelAdPlacement::OnDisable() {
 
 InLevelAdsService::InLevelAdsService() {
     if (Runtime* rt = Runtime::Current()) {
-        hook_ = rt->AddHook(LoopPhase::FrameStart, [this] { Tick(Time::unscaledDeltaTime()); }, 50, "in-level ads");
+        hook_ = rt->AddHook(
+            LoopPhase::FrameStart, [this] { Tick(Time::unscaledDeltaTime()); }, 50, "in-level ads");
     }
 }
 
@@ -69,10 +72,12 @@ void InLevelAdsService::Tick(float dt) {
     std::erase_if(pending_, [](const Pending& x) { return !x.placement || x.wait <= 0.0f; });
     for (const auto& ref : due) {
         if (InLevelAdPlacement* p = ref.Get()) {
-            if (succeed) p->ReportLoaded();
-            else p->ReportLoadFailed();
+            if (succeed)
+                p->ReportLoaded();
+            else
+                p->ReportLoadFailed();
         }
     }
 }
 
-} // namespace engine
+}  // namespace engine

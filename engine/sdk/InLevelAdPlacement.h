@@ -47,4 +47,4 @@ public:
     InLevelVideo(const InLevelVideo&) = default;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ private:
     HookId hook_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,9 +6,11 @@ namespace engine {
 namespace {
 std::mutex g_factoryMutex;
 std::function<std::unique_ptr<IAppleAuthManager>()> g_factory;
-} // namespace
+}  // namespace
 
-bool AppleAuth::IsCurrentPlatformSupported() { return SdkSettings::Current().apple.supported; }
+bool AppleAuth::IsCurrentPlatformSupported() {
+    return SdkSettings::Current().apple.supported;
+}
 
 std::unique_ptr<IAppleAuthManager> AppleAuth::CreateManager() {
     std::lock_guard lock(g_factoryMutex);
@@ -64,15 +66,19 @@ void LocalAppleAuthManager::GetCredentialState(const std::string& userId, std::f
         }
         CredentialState state = CredentialState::NotFound;
         if (userId == s.apple.userId && !userId.empty()) {
-            if (st == "Authorized") state = CredentialState::Authorized;
-            else if (st == "Revoked") state = CredentialState::Revoked;
-            else if (st == "Transferred") state = CredentialState::Transferred;
+            if (st == "Authorized")
+                state = CredentialState::Authorized;
+            else if (st == "Revoked")
+                state = CredentialState::Revoked;
+            else if (st == "Transferred")
+                state = CredentialState::Transferred;
         }
         if (success) success(state);
     });
 }
 
-void LocalAppleAuthManager::LoginWithAppleId(const AppleAuthLoginArgs& args, std::function<void(const AppleIDCredential*)> success,
+void LocalAppleAuthManager::LoginWithAppleId(const AppleAuthLoginArgs& args,
+                                             std::function<void(const AppleIDCredential*)> success,
                                              std::function<void(const AppleError&)> error) {
     lastNonce_ = args.Nonce;
     const SdkSettings s = SdkSettings::Current();
@@ -91,12 +97,14 @@ void LocalAppleAuthManager::LoginWithAppleId(const AppleAuthLoginArgs& args, std
         const int opts = static_cast<int>(args.Options);
         // Name and e-mail are shared on the first authorization only.
         if (!emailGiven_) {
-            if ((opts & static_cast<int>(LoginOptions::IncludeEmail)) && !s.apple.email.empty()) c.Email = s.apple.email;
-            if ((opts & static_cast<int>(LoginOptions::IncludeFullName)) && !s.apple.fullName.empty()) c.FullName = s.apple.fullName;
+            if ((opts & static_cast<int>(LoginOptions::IncludeEmail)) && !s.apple.email.empty())
+                c.Email = s.apple.email;
+            if ((opts & static_cast<int>(LoginOptions::IncludeFullName)) && !s.apple.fullName.empty())
+                c.FullName = s.apple.fullName;
             emailGiven_ = true;
         }
         if (success) success(&c);
     });
 }
 
-} // namespace engine
+}  // namespace engine

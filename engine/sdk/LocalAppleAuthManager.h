@@ -31,4 +31,4 @@ private:
     bool emailGiven_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -28,7 +28,7 @@ std::vector<std::string> Fields(const std::string& query) {
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 IFacebookSdk& FacebookSdk::Instance() {
     std::lock_guard lock(g_mutex);
@@ -70,7 +70,8 @@ void LocalFacebookSdk::LogInWithReadPermissions(const std::vector<std::string>& 
     });
 }
 
-void LocalFacebookSdk::API(const std::string& query, HttpMethod, std::function<void(const FacebookGraphResult&)> callback) {
+void LocalFacebookSdk::API(const std::string& query, HttpMethod,
+                           std::function<void(const FacebookGraphResult&)> callback) {
     ++graphRequests_;
     const SdkSettings s = SdkSettings::Current();
     MainThreadDispatcher::Enqueue([this, w = std::weak_ptr<int>(life_), s, query, cb = std::move(callback)] {
@@ -81,9 +82,12 @@ void LocalFacebookSdk::API(const std::string& query, HttpMethod, std::function<v
         } else {
             nlohmann::json reply = nlohmann::json::object();
             for (const auto& f : Fields(query)) {
-                if (f == "id") reply["id"] = s.facebook.userId;
-                else if (f == "name") reply["name"] = s.facebook.name;
-                else if (f == "email" && !s.facebook.email.empty()) reply["email"] = s.facebook.email;
+                if (f == "id")
+                    reply["id"] = s.facebook.userId;
+                else if (f == "name")
+                    reply["name"] = s.facebook.name;
+                else if (f == "email" && !s.facebook.email.empty())
+                    reply["email"] = s.facebook.email;
             }
             r.ResultDictionary = reply;
             r.RawResult = reply.dump();
@@ -107,4 +111,4 @@ std::optional<FacebookAccessToken> LocalFacebookSdk::CurrentAccessToken() const 
     return t;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,8 @@ public:
     void SetShareDialogMode(ShareDialogMode mode) override { shareMode_ = mode; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   std::function<void(const FacebookLoginResult&)> callback) override;
-    void API(const std::string& query, HttpMethod method, std::function<void(const FacebookGraphResult&)> callback) override;
+    void API(const std::string& query, HttpMethod method,
+             std::function<void(const FacebookGraphResult&)> callback) override;
     void LogOut() override;
     std::optional<FacebookAccessToken> CurrentAccessToken() const override;
 
@@ -35,4 +36,4 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-} // namespace engine
+}  // namespace engine

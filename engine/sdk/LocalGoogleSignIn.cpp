@@ -8,9 +8,11 @@ namespace {
 std::mutex g_mutex;
 GoogleSignInConfiguration g_config;
 std::unique_ptr<IGoogleSignIn> g_instance;
-} // namespace
+}  // namespace
 
-GoogleSignInConfiguration& GoogleSignIn::Configuration() { return g_config; }
+GoogleSignInConfiguration& GoogleSignIn::Configuration() {
+    return g_config;
+}
 
 void GoogleSignIn::SetConfiguration(const GoogleSignInConfiguration& c) {
     std::lock_guard lock(g_mutex);
@@ -33,9 +35,15 @@ void GoogleSignIn::SetDefaultInstance(std::unique_ptr<IGoogleSignIn> instance) {
     // old (and its worker threads) goes here, outside the lock.
 }
 
-bool GoogleSignInTask::IsCompleted() const { return state() != State::Running; }
-bool GoogleSignInTask::IsFaulted() const { return state() == State::Faulted; }
-bool GoogleSignInTask::IsCanceled() const { return state() == State::Canceled; }
+bool GoogleSignInTask::IsCompleted() const {
+    return state() != State::Running;
+}
+bool GoogleSignInTask::IsFaulted() const {
+    return state() == State::Faulted;
+}
+bool GoogleSignInTask::IsCanceled() const {
+    return state() == State::Canceled;
+}
 
 GoogleSignInTask::State GoogleSignInTask::state() const {
     std::lock_guard lock(mutex_);
@@ -47,8 +55,10 @@ void GoogleSignInTask::ContinueWith(std::function<void(const GoogleSignInTask&)>
     bool done = false;
     {
         std::lock_guard lock(mutex_);
-        if (state_ == State::Running) continuations_.push_back(std::move(continuation));
-        else done = true;
+        if (state_ == State::Running)
+            continuations_.push_back(std::move(continuation));
+        else
+            done = true;
     }
     if (done) {
         auto self = self_.lock();
@@ -86,7 +96,9 @@ void GoogleSignInTask::Fault(GoogleSignInException e) {
     Finish(State::Faulted);
 }
 
-void GoogleSignInTask::Cancel() { Finish(State::Canceled); }
+void GoogleSignInTask::Cancel() {
+    Finish(State::Canceled);
+}
 
 LocalGoogleSignIn::~LocalGoogleSignIn() {
     std::vector<std::thread> threads;
@@ -129,7 +141,8 @@ std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::Start(bool silent) {
     RunOnWorker([this, task, s, config, silent] {
         const std::string& result = silent ? s.google.silentResult : s.google.result;
         if (!s.google.webClientId.empty() && config.WebClientId != s.google.webClientId) {
-            task->Fault({GoogleSignInException::ServiceStatus::DeveloperError, "DEVELOPER_ERROR: unknown web client id"});
+            task->Fault(
+                {GoogleSignInException::ServiceStatus::DeveloperError, "DEVELOPER_ERROR: unknown web client id"});
         } else if (result == "cancelled" || result == "canceled") {
             task->Cancel();
         } else if (result == "faulted" || s.google.idToken.empty()) {
@@ -146,8 +159,12 @@ std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::Start(bool silent) {
     return task;
 }
 
-std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::SignIn() { return Start(false); }
-std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::SignInSilently() { return Start(true); }
+std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::SignIn() {
+    return Start(false);
+}
+std::shared_ptr<GoogleSignInTask> LocalGoogleSignIn::SignInSilently() {
+    return Start(true);
+}
 
 void LocalGoogleSignIn::SignOut() {
     signedIn_ = false;
@@ -159,4 +176,4 @@ void LocalGoogleSignIn::Disconnect() {
     ++disconnects_;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -37,4 +37,4 @@ private:
     std::atomic<int> disconnects_{0};
 };
 
-} // namespace engine
+}  // namespace engine

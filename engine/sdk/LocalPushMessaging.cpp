@@ -17,7 +17,7 @@ std::unique_ptr<IPushMessaging>& Slot() {
     static auto* slot = new std::unique_ptr<IPushMessaging>;
     return *slot;
 }
-} // namespace
+}  // namespace
 
 IPushMessaging& PushMessaging::Instance() {
     std::lock_guard lock(Mutex());
@@ -34,7 +34,9 @@ void PushMessaging::SetInstance(std::unique_ptr<IPushMessaging> m) {
     }
 }
 
-LocalPushMessaging::~LocalPushMessaging() { WaitIdle(); }
+LocalPushMessaging::~LocalPushMessaging() {
+    WaitIdle();
+}
 
 void LocalPushMessaging::WaitIdle() {
     std::vector<std::thread> threads;
@@ -113,13 +115,17 @@ void LocalPushMessaging::RaiseMessage(const PushMessage& m) {
 }
 
 void LocalPushMessaging::SimulateToken(const std::string& token, bool onWorker) {
-    if (onWorker) Spawn([this, token] { RaiseToken(token); });
-    else RaiseToken(token);
+    if (onWorker)
+        Spawn([this, token] { RaiseToken(token); });
+    else
+        RaiseToken(token);
 }
 
 void LocalPushMessaging::SimulateMessage(const PushMessage& m, bool onWorker) {
-    if (onWorker) Spawn([this, m] { RaiseMessage(m); });
-    else RaiseMessage(m);
+    if (onWorker)
+        Spawn([this, m] { RaiseMessage(m); });
+    else
+        RaiseMessage(m);
 }
 
-} // namespace engine
+}  // namespace engine

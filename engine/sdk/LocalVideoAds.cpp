@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 std::mutex g_mutex;
 std::unique_ptr<IVideoAds> g_instance;
-} // namespace
+}  // namespace
 
 IVideoAds& VideoAds::Instance() {
     std::lock_guard lock(g_mutex);
@@ -61,4 +61,4 @@ void LocalVideoAds::Show(const std::string& placementId, const ShowOptions& opti
     });
 }
 
-} // namespace engine
+}  // namespace engine

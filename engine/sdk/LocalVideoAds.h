@@ -30,4 +30,4 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-} // namespace engine
+}  // namespace engine

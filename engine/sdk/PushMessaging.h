@@ -36,4 +36,4 @@ public:
     static void SetInstance(std::unique_ptr<IPushMessaging> m);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ void RegisterSdkComponentTypes() {
     ComponentRegistry::Register<InLevelVideo>("InLevelVideo");
 }
 
-} // namespace engine
+}  // namespace engine

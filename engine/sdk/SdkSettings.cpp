@@ -20,7 +20,7 @@ template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
     if (j.contains(key) && !j.at(key).is_null()) out = j.at(key).get<T>();
 }
-} // namespace
+}  // namespace
 
 bool SdkSettings::FromJson(const std::string& text, SdkSettings& s) {
     try {
@@ -60,7 +60,8 @@ bool SdkSettings::FromJson(const std::string& text, SdkSettings& s) {
             const auto& v = j.at("videoAds");
             Read(v, "gameId", s.videoAds.gameId);
             Read(v, "readyAfterSeconds", s.videoAds.readyAfterSeconds);
-            if (v.contains("placements")) s.videoAds.placements = v.at("placements").get<std::map<std::string, std::string>>();
+            if (v.contains("placements"))
+                s.videoAds.placements = v.at("placements").get<std::map<std::string, std::string>>();
         }
         if (j.contains("inLevelAds")) {
             const auto& a = j.at("inLevelAds");
@@ -79,7 +80,8 @@ SdkSettings SdkSettings::Current() {
     std::lock_guard lock(g_mutex);
     if (!g_settings) {
         SdkSettings s;
-        const std::filesystem::path path = std::filesystem::path(Application::streamingAssetsPath()) / "sdk_settings.json";
+        const std::filesystem::path path =
+            std::filesystem::path(Application::streamingAssetsPath()) / "sdk_settings.json";
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
             std::ifstream in(path);
@@ -102,4 +104,4 @@ void SdkSettings::Reset() {
     g_settings.reset();
 }
 
-} // namespace engine
+}  // namespace engine

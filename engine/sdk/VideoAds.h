@@ -31,4 +31,4 @@ public:
     static void SetInstance(std::unique_ptr<IVideoAds> ads);
 };
 
-} // namespace engine
+}  // namespace engine

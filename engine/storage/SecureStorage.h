@@ -11,14 +11,14 @@ namespace engine::storage {
 // The platform's secure storage as the game calls it: one SecureStore in the application's
 // persistent data folder, opened on first use (and again when that folder changes).
 class SecureStorage {
- public:
-  static std::optional<std::string> Get(std::string_view key);
-  static bool Set(std::string_view key, std::string_view value);
-  static bool Has(std::string_view key);
-  static bool Delete(std::string_view key);
+public:
+    static std::optional<std::string> Get(std::string_view key);
+    static bool Set(std::string_view key, std::string_view value);
+    static bool Has(std::string_view key);
+    static bool Delete(std::string_view key);
 
-  static SecureStore& Store();
-  static void Close();
+    static SecureStore& Store();
+    static void Close();
 };
 
 }  // namespace engine::storage

@@ -24,36 +24,36 @@ namespace engine::text {
 // zero to the format's decimals (so 2.675f in "0.00" is "2.68"). A result that rounds to zero has
 // no minus sign. NaN and infinities print "NaN", "Infinity" and "-Infinity" in every format.
 class NumberFormat {
- public:
-  static std::string ToString(float value);
-  static std::string ToString(double value);
+public:
+    static std::string ToString(float value);
+    static std::string ToString(double value);
 
-  static std::string Format(float value, std::string_view format);
-  static std::string Format(double value, std::string_view format);
+    static std::string Format(float value, std::string_view format);
+    static std::string Format(double value, std::string_view format);
 
-  template <std::integral T>
-  static std::string ToString(T value) {
-    if constexpr (std::same_as<T, bool>) {
-      return value ? "True" : "False";
-    } else if constexpr (std::is_signed_v<T>) {
-      return std::to_string(static_cast<long long>(value));
-    } else {
-      return std::to_string(static_cast<unsigned long long>(value));
+    template <std::integral T>
+    static std::string ToString(T value) {
+        if constexpr (std::same_as<T, bool>) {
+            return value ? "True" : "False";
+        } else if constexpr (std::is_signed_v<T>) {
+            return std::to_string(static_cast<long long>(value));
+        } else {
+            return std::to_string(static_cast<unsigned long long>(value));
+        }
     }
-  }
 
-  template <std::integral T>
-  static std::string Format(T value, std::string_view format) {
-    if constexpr (std::is_signed_v<T>) {
-      return FormatSigned(static_cast<std::int64_t>(value), format, static_cast<int>(sizeof(T)));
-    } else {
-      return FormatUnsigned(static_cast<std::uint64_t>(value), format, static_cast<int>(sizeof(T)));
+    template <std::integral T>
+    static std::string Format(T value, std::string_view format) {
+        if constexpr (std::is_signed_v<T>) {
+            return FormatSigned(static_cast<std::int64_t>(value), format, static_cast<int>(sizeof(T)));
+        } else {
+            return FormatUnsigned(static_cast<std::uint64_t>(value), format, static_cast<int>(sizeof(T)));
+        }
     }
-  }
 
- private:
-  static std::string FormatSigned(std::int64_t value, std::string_view format, int bytes);
-  static std::string FormatUnsigned(std::uint64_t value, std::string_view format, int bytes);
+private:
+    static std::string FormatSigned(std::int64_t value, std::string_view format, int bytes);
+    static std::string FormatUnsigned(std::uint64_t value, std::string_view format, int bytes);
 };
 
 }  // namespace engine::text

@@ -15,8 +15,8 @@ namespace engine::text {
 // before a single specifier ("%s": seconds without a leading zero). Custom formats print the
 // magnitude; a sign must be written as a literal. Characters that are no specifier are copied.
 class TimeSpanFormat {
- public:
-  static std::string Format(TimeSpan span, std::string_view format = "c");
+public:
+    static std::string Format(TimeSpan span, std::string_view format = "c");
 };
 
 }  // namespace engine::text

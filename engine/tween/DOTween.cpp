@@ -17,4 +17,4 @@ std::shared_ptr<engine::Sequence> DOTween::Sequence() {
     return s;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,7 +28,9 @@ public:
     static int Kill(const void* target, bool complete = false) { return Manager().Kill(target, complete); }
     static int Kill(std::string_view id, bool complete = false) { return Manager().KillById(id, complete); }
     static int KillAll(bool complete = false) { return Manager().KillAll(complete); }
-    static int Complete(const void* target, bool withCallbacks = true) { return Manager().Complete(target, withCallbacks); }
+    static int Complete(const void* target, bool withCallbacks = true) {
+        return Manager().Complete(target, withCallbacks);
+    }
     static int CompleteAll(bool withCallbacks = true) { return Manager().CompleteAll(withCallbacks); }
     static int Pause(const void* target) { return Manager().Pause(target); }
     static int Play(const void* target) { return Manager().Play(target); }
@@ -51,4 +53,4 @@ public:
     static void Clear() { Manager().Clear(); }
 };
 
-} // namespace engine
+}  // namespace engine

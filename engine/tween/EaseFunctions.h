@@ -12,11 +12,10 @@ public:
     static constexpr Ease kDefaultEase = Ease::OutQuad;
 
     // overshootOrAmplitude: Back overshoot or Elastic amplitude; period: Elastic period (0 picks 0.3).
-    static float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot,
-                          float period = 0.f);
+    static float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = 0.f);
 
     // Replaces Unset with the library default.
     static Ease Resolve(Ease ease) { return ease == Ease::Unset ? kDefaultEase : ease; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // Incremental continues from where the previous loop ended, adding the same change again.
 enum class LoopType { Restart, Yoyo, Incremental };
 
-} // namespace engine
+}  // namespace engine

@@ -6,4 +6,4 @@ namespace engine {
 // FastBeyond360 goes to the given angles exactly, so 720 means two full turns.
 enum class RotateMode { Fast, FastBeyond360 };
 
-} // namespace engine
+}  // namespace engine

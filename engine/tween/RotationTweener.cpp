@@ -9,4 +9,4 @@ void RotationTweener::AdjustEndpoints() {
     for (int i = 0; i < 3; ++i) end_[i] = start_[i] + Mathf::DeltaAngle(start_[i], end_[i]);
 }
 
-} // namespace engine
+}  // namespace engine

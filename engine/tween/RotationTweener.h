@@ -26,4 +26,4 @@ private:
     RotateMode mode_;
 };
 
-} // namespace engine
+}  // namespace engine

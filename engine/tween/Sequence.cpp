@@ -6,11 +6,17 @@
 
 namespace engine {
 
-Sequence::Sequence() { ease_ = Ease::Linear; }
+Sequence::Sequence() {
+    ease_ = Ease::Linear;
+}
 
-std::shared_ptr<Sequence> Sequence::Create() { return std::shared_ptr<Sequence>(new Sequence()); }
+std::shared_ptr<Sequence> Sequence::Create() {
+    return std::shared_ptr<Sequence>(new Sequence());
+}
 
-float Sequence::Length(const Tween& t) { return t.duration_ * static_cast<float>(t.loops_ < 0 ? 1 : t.loops_); }
+float Sequence::Length(const Tween& t) {
+    return t.duration_ * static_cast<float>(t.loops_ < 0 ? 1 : t.loops_);
+}
 
 bool Sequence::Adopt(const TweenPtr& tween) {
     if (!tween || tween.get() == this) {
@@ -126,7 +132,8 @@ void Sequence::ApplyAt(int loop, float position, bool backwards) {
         prevPos_ = -1.f;
     }
     if (loop != prevLoop_ && loopType_ == LoopType::Yoyo)
-        for (Item& i : items_) if (!i.tween) i.fired = false;
+        for (Item& i : items_)
+            if (!i.tween) i.fired = false;
     prevLoop_ = loop;
 
     bool forward = pos >= prevPos_;
@@ -166,4 +173,4 @@ void Sequence::OnKilled() {
         }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -37,7 +37,7 @@ protected:
 
 private:
     struct Item {
-        TweenPtr tween;      // null for a callback
+        TweenPtr tween;  // null for a callback
         TweenCallback callback;
         float start = 0.f;   // timeline position where it begins (its delay included)
         bool fired = false;  // callbacks: already run in the current loop
@@ -53,4 +53,4 @@ private:
     int prevLoop_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

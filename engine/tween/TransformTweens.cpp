@@ -38,8 +38,10 @@ std::shared_ptr<RotationTweener> MakeRotation(Transform* t, Vector3 end, float d
         [ref, local](const Vector3& v) {
             Transform* x = ref.Get();
             if (!x) return;
-            if (local) x->set_localEulerAngles(v);
-            else x->set_eulerAngles(v);
+            if (local)
+                x->set_localEulerAngles(v);
+            else
+                x->set_eulerAngles(v);
         },
         end, duration, mode);
     DOTween::Manager().Add(tw);
@@ -52,55 +54,105 @@ std::shared_ptr<RotationTweener> MakeRotation(Transform* t, Vector3 end, float d
     return tw;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Tweener<Vector3>> DOMove(Transform* t, Vector3 end, float d) {
-    return Make<Vector3>(t, end, d, [](Transform& x) { return x.position(); },
-                         [](Transform& x, const Vector3& v) { x.set_position(v); }, "DOMove");
+    return Make<Vector3>(
+        t, end, d, [](Transform& x) { return x.position(); }, [](Transform& x, const Vector3& v) { x.set_position(v); },
+        "DOMove");
 }
 std::shared_ptr<Tweener<float>> DOMoveX(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.position().x; },
-                       [](Transform& x, float v) { Vector3 p = x.position(); p.x = v; x.set_position(p); }, "DOMoveX");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.position().x; },
+        [](Transform& x, float v) {
+            Vector3 p = x.position();
+            p.x = v;
+            x.set_position(p);
+        },
+        "DOMoveX");
 }
 std::shared_ptr<Tweener<float>> DOMoveY(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.position().y; },
-                       [](Transform& x, float v) { Vector3 p = x.position(); p.y = v; x.set_position(p); }, "DOMoveY");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.position().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.position();
+            p.y = v;
+            x.set_position(p);
+        },
+        "DOMoveY");
 }
 std::shared_ptr<Tweener<float>> DOMoveZ(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.position().z; },
-                       [](Transform& x, float v) { Vector3 p = x.position(); p.z = v; x.set_position(p); }, "DOMoveZ");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.position().z; },
+        [](Transform& x, float v) {
+            Vector3 p = x.position();
+            p.z = v;
+            x.set_position(p);
+        },
+        "DOMoveZ");
 }
 std::shared_ptr<Tweener<Vector3>> DOLocalMove(Transform* t, Vector3 end, float d) {
-    return Make<Vector3>(t, end, d, [](Transform& x) { return x.localPosition(); },
-                         [](Transform& x, const Vector3& v) { x.set_localPosition(v); }, "DOLocalMove");
+    return Make<Vector3>(
+        t, end, d, [](Transform& x) { return x.localPosition(); },
+        [](Transform& x, const Vector3& v) { x.set_localPosition(v); }, "DOLocalMove");
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveX(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.localPosition().x; },
-                       [](Transform& x, float v) { Vector3 p = x.localPosition(); p.x = v; x.set_localPosition(p); },
-                       "DOLocalMoveX");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.localPosition().x; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
+            p.x = v;
+            x.set_localPosition(p);
+        },
+        "DOLocalMoveX");
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveY(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.localPosition().y; },
-                       [](Transform& x, float v) { Vector3 p = x.localPosition(); p.y = v; x.set_localPosition(p); },
-                       "DOLocalMoveY");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.localPosition().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
+            p.y = v;
+            x.set_localPosition(p);
+        },
+        "DOLocalMoveY");
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveZ(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.localPosition().z; },
-                       [](Transform& x, float v) { Vector3 p = x.localPosition(); p.z = v; x.set_localPosition(p); },
-                       "DOLocalMoveZ");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.localPosition().z; },
+        [](Transform& x, float v) {
+            Vector3 p = x.localPosition();
+            p.z = v;
+            x.set_localPosition(p);
+        },
+        "DOLocalMoveZ");
 }
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, Vector3 end, float d) {
-    return Make<Vector3>(t, end, d, [](Transform& x) { return x.localScale(); },
-                         [](Transform& x, const Vector3& v) { x.set_localScale(v); }, "DOScale");
+    return Make<Vector3>(
+        t, end, d, [](Transform& x) { return x.localScale(); },
+        [](Transform& x, const Vector3& v) { x.set_localScale(v); }, "DOScale");
 }
-std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, float end, float d) { return DOScale(t, Vector3(end), d); }
+std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, float end, float d) {
+    return DOScale(t, Vector3(end), d);
+}
 std::shared_ptr<Tweener<float>> DOScaleX(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.localScale().x; },
-                       [](Transform& x, float v) { Vector3 s = x.localScale(); s.x = v; x.set_localScale(s); }, "DOScaleX");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.localScale().x; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
+            s.x = v;
+            x.set_localScale(s);
+        },
+        "DOScaleX");
 }
 std::shared_ptr<Tweener<float>> DOScaleY(Transform* t, float end, float d) {
-    return Make<float>(t, end, d, [](Transform& x) { return x.localScale().y; },
-                       [](Transform& x, float v) { Vector3 s = x.localScale(); s.y = v; x.set_localScale(s); }, "DOScaleY");
+    return Make<float>(
+        t, end, d, [](Transform& x) { return x.localScale().y; },
+        [](Transform& x, float v) {
+            Vector3 s = x.localScale();
+            s.y = v;
+            x.set_localScale(s);
+        },
+        "DOScaleY");
 }
 std::shared_ptr<RotationTweener> DORotate(Transform* t, Vector3 end, float d, RotateMode mode) {
     return MakeRotation(t, end, d, mode, false);
@@ -109,4 +161,4 @@ std::shared_ptr<RotationTweener> DOLocalRotate(Transform* t, Vector3 end, float 
     return MakeRotation(t, end, d, mode, true);
 }
 
-} // namespace engine
+}  // namespace engine

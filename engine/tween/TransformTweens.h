@@ -27,4 +27,4 @@ std::shared_ptr<RotationTweener> DORotate(Transform* t, Vector3 endEuler, float 
 std::shared_ptr<RotationTweener> DOLocalRotate(Transform* t, Vector3 endEuler, float duration,
                                                RotateMode mode = RotateMode::Fast);
 
-} // namespace engine
+}  // namespace engine

@@ -18,9 +18,13 @@ void Tween::SafeCall(const TweenCallback& cb, const char* what) {
     }
 }
 
-bool Tween::TargetAlive() const { return !hasObjectTarget_ || targetRef_.Get() != nullptr; }
+bool Tween::TargetAlive() const {
+    return !hasObjectTarget_ || targetRef_.Get() != nullptr;
+}
 
-bool Tween::HasTarget(const void* key) const { return key != nullptr && targetKey_ == key; }
+bool Tween::HasTarget(const void* key) const {
+    return key != nullptr && targetKey_ == key;
+}
 
 float Tween::EasedFraction(float fraction) const {
     if (ease_ == Ease::INTERNAL_Custom && easeCurve_) return easeCurve_->Evaluate(fraction);
@@ -32,7 +36,9 @@ float Tween::TotalDuration() const {
     return duration_ * static_cast<float>(loops_);
 }
 
-float Tween::Duration(bool includeLoops) const { return includeLoops ? TotalDuration() : duration_; }
+float Tween::Duration(bool includeLoops) const {
+    return includeLoops ? TotalDuration() : duration_;
+}
 
 float Tween::Elapsed(bool includeLoops) const {
     if (includeLoops) return full_;
@@ -155,8 +161,10 @@ void Tween::Play() {
 }
 
 void Tween::TogglePause() {
-    if (playing_) Pause();
-    else Play();
+    if (playing_)
+        Pause();
+    else
+        Play();
 }
 
 void Tween::Rewind(bool includeDelay) {
@@ -189,4 +197,4 @@ void Tween::Goto(float position, bool andPlay) {
     playing_ = andPlay && !complete_;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -92,7 +92,8 @@ protected:
 
     friend class Sequence;
     friend class DOTween;
-    template <class Self> friend class TweenSettings;
+    template <class Self>
+    friend class TweenSettings;
 
     float duration_ = 0.f;
     int loops_ = 1;  // -1: forever
@@ -123,4 +124,4 @@ protected:
     TweenCallback onStart_, onPlay_, onPause_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 };
 
-} // namespace engine
+}  // namespace engine

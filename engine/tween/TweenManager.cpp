@@ -127,6 +127,8 @@ int TweenManager::TotalPlayingTweens() const {
                                           [](const TweenPtr& t) { return t->IsPlaying() && !t->isSequenced(); }));
 }
 
-void TweenManager::Clear() { tweens_.clear(); }
+void TweenManager::Clear() {
+    tweens_.clear();
+}
 
-} // namespace engine
+}  // namespace engine

@@ -39,4 +39,4 @@ private:
     int updating_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,20 +13,35 @@ template <class Self>
 class TweenSettings : public Tween {
 public:
     std::shared_ptr<Self> SetEase(Ease ease) {
-        if (!parent_) { ease_ = ease; easeCurve_.reset(); }
+        if (!parent_) {
+            ease_ = ease;
+            easeCurve_.reset();
+        }
         return self();
     }
     std::shared_ptr<Self> SetEase(Ease ease, float overshoot) {
-        if (!parent_) { ease_ = ease; overshoot_ = overshoot; easeCurve_.reset(); }
+        if (!parent_) {
+            ease_ = ease;
+            overshoot_ = overshoot;
+            easeCurve_.reset();
+        }
         return self();
     }
     std::shared_ptr<Self> SetEase(Ease ease, float amplitude, float period) {
-        if (!parent_) { ease_ = ease; overshoot_ = amplitude; period_ = period; easeCurve_.reset(); }
+        if (!parent_) {
+            ease_ = ease;
+            overshoot_ = amplitude;
+            period_ = period;
+            easeCurve_.reset();
+        }
         return self();
     }
     // Eases through a curve over 0..1 (its value at the fraction is the eased fraction).
     std::shared_ptr<Self> SetEase(const AnimationCurve& curve) {
-        if (!parent_) { ease_ = Ease::INTERNAL_Custom; easeCurve_ = curve; }
+        if (!parent_) {
+            ease_ = Ease::INTERNAL_Custom;
+            easeCurve_ = curve;
+        }
         return self();
     }
     // loops: -1 for forever; 0 is read as 1.
@@ -51,7 +66,10 @@ public:
         return self();
     }
     std::shared_ptr<Self> SetUpdate(UpdateType type, bool isIndependentUpdate = false) {
-        if (!parent_) { updateType_ = type; independentUpdate_ = isIndependentUpdate; }
+        if (!parent_) {
+            updateType_ = type;
+            independentUpdate_ = isIndependentUpdate;
+        }
         return self();
     }
     std::shared_ptr<Self> SetAutoKill(bool autoKill = true) {
@@ -76,17 +94,38 @@ public:
         stringId_ = std::move(id);
         return self();
     }
-    std::shared_ptr<Self> OnStart(TweenCallback cb) { onStart_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnPlay(TweenCallback cb) { onPlay_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnPause(TweenCallback cb) { onPause_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnUpdate(TweenCallback cb) { onUpdate_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnStepComplete(TweenCallback cb) { onStepComplete_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnComplete(TweenCallback cb) { onComplete_ = std::move(cb); return self(); }
-    std::shared_ptr<Self> OnKill(TweenCallback cb) { onKill_ = std::move(cb); return self(); }
+    std::shared_ptr<Self> OnStart(TweenCallback cb) {
+        onStart_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnPlay(TweenCallback cb) {
+        onPlay_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnPause(TweenCallback cb) {
+        onPause_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnUpdate(TweenCallback cb) {
+        onUpdate_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnStepComplete(TweenCallback cb) {
+        onStepComplete_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnComplete(TweenCallback cb) {
+        onComplete_ = std::move(cb);
+        return self();
+    }
+    std::shared_ptr<Self> OnKill(TweenCallback cb) {
+        onKill_ = std::move(cb);
+        return self();
+    }
 
 protected:
     TweenSettings() = default;
     std::shared_ptr<Self> self() { return std::static_pointer_cast<Self>(shared_from_this()); }
 };
 
-} // namespace engine
+}  // namespace engine

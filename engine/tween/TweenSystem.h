@@ -17,4 +17,4 @@ private:
     TweenManager manager_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -37,4 +37,4 @@ struct TweenValue<Color> {
     static Color Scale(const Color& a, float k) { return Color(a.r * k, a.g * k, a.b * k, a.a * k); }
 };
 
-} // namespace engine
+}  // namespace engine

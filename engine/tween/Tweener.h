@@ -47,7 +47,10 @@ public:
     }
     std::shared_ptr<Tweener> ChangeEndValue(T end, bool snapStartValue = false) {
         end_ = end;
-        if (snapStartValue && getter_ && this->TargetAlive()) { start_ = getter_(); startOverride_ = true; }
+        if (snapStartValue && getter_ && this->TargetAlive()) {
+            start_ = getter_();
+            startOverride_ = true;
+        }
         if (this->startupDone_) AdjustEndpoints();
         return this->self();
     }
@@ -76,7 +79,8 @@ protected:
         float eased = this->EasedFraction(fraction);
         T value = TweenValue<T>::Lerp(start_, end_, eased);
         if (this->loopType_ == LoopType::Incremental && loop > 0)
-            value = TweenValue<T>::Add(value, TweenValue<T>::Scale(TweenValue<T>::Sub(end_, start_), static_cast<float>(loop)));
+            value = TweenValue<T>::Add(
+                value, TweenValue<T>::Scale(TweenValue<T>::Sub(end_, start_), static_cast<float>(loop)));
         CallSetter(value);
     }
 
@@ -95,4 +99,4 @@ protected:
     bool startOverride_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

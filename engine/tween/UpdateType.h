@@ -6,4 +6,4 @@ namespace engine {
 // inside each fixed step (Fixed), or only by DOTween::ManualUpdate (Manual).
 enum class UpdateType { Normal, Late, Fixed, Manual };
 
-} // namespace engine
+}  // namespace engine

@@ -14,4 +14,4 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -19,4 +19,4 @@ public:
     void Press();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -30,8 +30,7 @@ int Canvas::effectiveSortingOrder() const {
     if (isRootCanvas() || overrideSorting_) return sortingOrder_;
     Transform* t = transform();
     for (Transform* p = t->parent(); p; p = p->parent())
-        if (Canvas* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled())
-            return c->effectiveSortingOrder();
+        if (Canvas* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c->effectiveSortingOrder();
     return sortingOrder_;
 }
 
@@ -83,4 +82,4 @@ void Canvas::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->UnregisterCanvas(this);
 }
 
-} // namespace engine
+}  // namespace engine

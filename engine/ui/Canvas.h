@@ -55,4 +55,4 @@ private:
     float referencePixelsPerUnit_ = 100.f;
 };
 
-} // namespace engine
+}  // namespace engine

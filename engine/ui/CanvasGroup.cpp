@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void CanvasGroup::set_alpha(float a) { alpha_ = std::clamp(a, 0.f, 1.f); }
+void CanvasGroup::set_alpha(float a) {
+    alpha_ = std::clamp(a, 0.f, 1.f);
+}
 
 namespace {
 template <class F>
@@ -22,7 +24,7 @@ void WalkGroups(const GameObject* go, F&& f) {
         if (stop) return;
     }
 }
-} // namespace
+}  // namespace
 
 float CanvasGroup::GroupAlpha(const GameObject* go) {
     float a = 1.f;
@@ -42,4 +44,4 @@ bool CanvasGroup::GroupsBlockRaycasts(const GameObject* go) {
     return ok;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -36,4 +36,4 @@ private:
     bool ignoreParentGroups_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

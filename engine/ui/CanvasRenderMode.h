@@ -7,4 +7,4 @@ namespace engine {
 // their hit tests use the canvas plane as if seen straight on.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-} // namespace engine
+}  // namespace engine

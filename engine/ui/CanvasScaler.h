@@ -44,4 +44,4 @@ private:
     float physicalDpi_ = 96.f;
 };
 
-} // namespace engine
+}  // namespace engine

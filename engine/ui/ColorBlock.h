@@ -17,4 +17,4 @@ struct ColorBlock {
     static ColorBlock defaultColorBlock() { return ColorBlock{}; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ private:
     FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -32,7 +32,8 @@ struct Walk {
 void Visit(Transform* t, Walk& w, int sortingOrder, bool blocks, bool clipped) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) sortingOrder = c->sortingOrder();
+    if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting())
+        sortingOrder = c->sortingOrder();
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
@@ -59,7 +60,7 @@ void Visit(Transform* t, Walk& w, int sortingOrder, bool blocks, bool clipped) {
     for (Transform* child : std::vector<Transform*>(t->children())) Visit(child, w, sortingOrder, blocks, clipped);
 }
 
-} // namespace
+}  // namespace
 
 EventSystem::EventSystem() = default;
 
@@ -139,12 +140,15 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newTarget)
         for (Transform* t = old->transform(); t && !common; t = t->parent())
             if (newTarget->transform()->IsChildOf(t)) common = t;
     for (Transform* t = old ? old->transform() : nullptr; t && t != common; t = t->parent())
-        ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(),
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     data.pointerEnter = newTarget;
     std::vector<Transform*> chain;
-    for (Transform* t = newTarget ? newTarget->transform() : nullptr; t && t != common; t = t->parent()) chain.push_back(t);
+    for (Transform* t = newTarget ? newTarget->transform() : nullptr; t && t != common; t = t->parent())
+        chain.push_back(t);
     for (Transform* t : chain)
-        ExecuteEvents::Execute<IPointerEnterHandler>(t->gameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(t->gameObject(),
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::PointerDown(int pointerId, Vector2 point) {
@@ -174,8 +178,10 @@ void EventSystem::PointerDown(int pointerId, Vector2 point) {
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
     float now = Time::unscaledTime();
-    if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < 0.3f) ++data.clickCount;
-    else data.clickCount = 1;
+    if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < 0.3f)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
 
     data.pointerPress = pressed;
@@ -262,11 +268,18 @@ void EventSystem::ProcessInputFrame() {
     // Fingers first: a touch device reports no mouse.
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
-        case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
-        case TouchPhase::Moved: PointerMove(t.fingerId, t.position); break;
-        case TouchPhase::Stationary: break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled: PointerUp(t.fingerId, t.position); break;
+            case TouchPhase::Began:
+                PointerDown(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+                PointerMove(t.fingerId, t.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                PointerUp(t.fingerId, t.position);
+                break;
         }
     }
     if (Input::mousePresent()) {
@@ -295,4 +308,4 @@ void EventSystem::ProcessInputFrame() {
     ProcessKeyboard(k);
 }
 
-} // namespace engine
+}  // namespace engine

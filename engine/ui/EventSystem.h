@@ -71,4 +71,4 @@ private:
     bool mouseKnown_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

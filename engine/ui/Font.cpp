@@ -7,4 +7,4 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ struct Font {
     static std::shared_ptr<Font> Default();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,7 +29,11 @@ void Graphic::Awake() {
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     if (!useRGB && !useAlpha) return;
     Color to = tint_;
-    if (useRGB) { to.r = target.r; to.g = target.g; to.b = target.b; }
+    if (useRGB) {
+        to.r = target.r;
+        to.g = target.g;
+        to.b = target.b;
+    }
     if (useAlpha) to.a = target.a;
     if (duration <= 0.f || to == tint_) {
         tint_ = to;
@@ -69,4 +73,4 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -56,4 +56,4 @@ private:
     bool fading_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -64,14 +64,16 @@ void GridLayoutGroup::SetLayoutVertical() {
         cellCountY = constraintCount_;
         cellCountX = static_cast<int>(std::ceil(n / static_cast<float>(cellCountY) - 0.001f));
     } else {
-        cellCountX = cellSize_.x + spacing_.x <= 0.f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((r.width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                                                   (cellSize_.x + spacing_.x))));
-        cellCountY = cellSize_.y + spacing_.y <= 0.f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((r.height - padding_.vertical() + spacing_.y + 0.001f) /
-                                                                   (cellSize_.y + spacing_.y))));
+        cellCountX =
+            cellSize_.x + spacing_.x <= 0.f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((r.width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                                          (cellSize_.x + spacing_.x))));
+        cellCountY =
+            cellSize_.y + spacing_.y <= 0.f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((r.height - padding_.vertical() + spacing_.y + 0.001f) /
+                                                          (cellSize_.y + spacing_.y))));
     }
     int cornerX = static_cast<int>(startCorner_) % 2;
     int cornerY = static_cast<int>(startCorner_) / 2;
@@ -85,7 +87,8 @@ void GridLayoutGroup::SetLayoutVertical() {
         actualY = std::clamp(cellCountY, 1, n);
         actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(perMain))));
     }
-    Vector2 required(actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y);
+    Vector2 required(actualX * cellSize_.x + (actualX - 1) * spacing_.x,
+                     actualY * cellSize_.y + (actualY - 1) * spacing_.y);
     Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int px, py;
@@ -104,4 +107,4 @@ void GridLayoutGroup::SetLayoutVertical() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ private:
     int constraintCount_ = 2;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -95,7 +95,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - totalPreferred;
     if (surplus > 0.f) {
         if (totalFlexible == 0.f)
-            pos = GetStartOffset(axis, totalPreferred - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical()));
+            pos = GetStartOffset(
+                axis, totalPreferred - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical()));
         else if (totalFlexible > 0.f)
             itemFlexibleMultiplier = surplus / totalFlexible;
     }
@@ -116,4 +117,4 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-} // namespace engine
+}  // namespace engine

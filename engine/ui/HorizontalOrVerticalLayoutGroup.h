@@ -46,4 +46,4 @@ private:
     bool reverse_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ public:
     virtual bool isSelfController() const { return false; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,4 +19,4 @@ public:
     virtual int layoutPriority() const { return 0; }
 };
 
-} // namespace engine
+}  // namespace engine

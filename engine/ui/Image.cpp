@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void Image::set_fillAmount(float v) { fillAmount_ = std::clamp(v, 0.f, 1.f); }
+void Image::set_fillAmount(float v) {
+    fillAmount_ = std::clamp(v, 0.f, 1.f);
+}
 
 float Image::pixelsPerUnit() const {
     float spritePpu = 100.f;
@@ -61,4 +63,4 @@ bool Image::Raycast(Vector2 screenPoint) const {
     return s->texture()->GetPixel(px, py).a >= alphaHitThreshold_;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -74,4 +74,4 @@ private:
     float alphaHitThreshold_ = 0.f;
 };
 
-} // namespace engine
+}  // namespace engine

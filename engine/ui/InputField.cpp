@@ -12,15 +12,22 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+bool IsLetter(char32_t c) {
+    return IsAsciiLetter(c) || c >= 0xC0;
+}
 
-} // namespace
+}  // namespace
 
 void InputField::set_characterLimit(int n) {
     characterLimit_ = n < 0 ? 0 : n;
-    if (characterLimit_ > 0 && Utf8::Length(text_) > characterLimit_) SetText(Utf8::Prefix(text_, characterLimit_), true);
+    if (characterLimit_ > 0 && Utf8::Length(text_) > characterLimit_)
+        SetText(Utf8::Prefix(text_, characterLimit_), true);
 }
 
 void InputField::set_textComponent(TextGraphic* t) {
@@ -33,28 +40,40 @@ void InputField::set_placeholder(Graphic* g) {
     ForceLabelUpdate();
 }
 
-void InputField::set_caretPosition(int p) { caret_ = std::clamp(p, 0, Utf8::Length(text_)); }
-void InputField::MoveTextEnd(bool) { caret_ = Utf8::Length(text_); }
-void InputField::MoveTextStart(bool) { caret_ = 0; }
+void InputField::set_caretPosition(int p) {
+    caret_ = std::clamp(p, 0, Utf8::Length(text_));
+}
+void InputField::MoveTextEnd(bool) {
+    caret_ = Utf8::Length(text_);
+}
+void InputField::MoveTextStart(bool) {
+    caret_ = 0;
+}
 
 bool InputField::Accepts(char32_t c, const std::u32string& cur, int at) const {
     if (c == U'\n' || c == U'\r') return lineType_ == LineType::MultiLineNewline;
     if (c < 0x20 || c == 0x7F) return false;
     switch (contentType_) {
-    case ContentType::IntegerNumber:
-        if (c == U'-') return at == 0 && (cur.empty() || cur[0] != U'-');
-        return IsDigit(c) && !(at == 0 && !cur.empty() && cur[0] == U'-');
-    case ContentType::DecimalNumber:
-        if (c == U'-') return at == 0 && (cur.empty() || cur[0] != U'-');
-        if (c == U'.' || c == U',') return cur.find(U'.') == std::u32string::npos && cur.find(U',') == std::u32string::npos;
-        return IsDigit(c) && !(at == 0 && !cur.empty() && cur[0] == U'-');
-    case ContentType::Pin: return IsDigit(c);
-    case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
-    case ContentType::Name: return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
-    case ContentType::EmailAddress:
-        if (c == U'@') return cur.find(U'@') == std::u32string::npos;
-        return IsDigit(c) || IsAsciiLetter(c) || std::u32string(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string::npos;
-    default: return true;
+        case ContentType::IntegerNumber:
+            if (c == U'-') return at == 0 && (cur.empty() || cur[0] != U'-');
+            return IsDigit(c) && !(at == 0 && !cur.empty() && cur[0] == U'-');
+        case ContentType::DecimalNumber:
+            if (c == U'-') return at == 0 && (cur.empty() || cur[0] != U'-');
+            if (c == U'.' || c == U',')
+                return cur.find(U'.') == std::u32string::npos && cur.find(U',') == std::u32string::npos;
+            return IsDigit(c) && !(at == 0 && !cur.empty() && cur[0] == U'-');
+        case ContentType::Pin:
+            return IsDigit(c);
+        case ContentType::Alphanumeric:
+            return IsDigit(c) || IsAsciiLetter(c);
+        case ContentType::Name:
+            return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
+        case ContentType::EmailAddress:
+            if (c == U'@') return cur.find(U'@') == std::u32string::npos;
+            return IsDigit(c) || IsAsciiLetter(c) ||
+                   std::u32string(U"!#$%&'*+-/=?^_`{|}~.").find(c) != std::u32string::npos;
+        default:
+            return true;
     }
 }
 
@@ -169,8 +188,10 @@ void InputField::OnKeyboardInput(const KeyboardInput& k) {
         if (c == U'\b') {
             if (!readOnly_) Backspace();
         } else if (c == U'\n' || c == U'\r') {
-            if (lineType_ == LineType::MultiLineNewline && !readOnly_) Insert(U'\n');
-            else Submit();
+            if (lineType_ == LineType::MultiLineNewline && !readOnly_)
+                Insert(U'\n');
+            else
+                Submit();
         } else if (c == 0x1B) {
             Cancel();
         } else if (!readOnly_) {
@@ -185,8 +206,10 @@ void InputField::OnKeyboardInput(const KeyboardInput& k) {
     if (k.home) MoveTextStart();
     if (k.end) MoveTextEnd();
     if (k.submit) {
-        if (lineType_ == LineType::MultiLineNewline && !readOnly_) Insert(U'\n');
-        else Submit();
+        if (lineType_ == LineType::MultiLineNewline && !readOnly_)
+            Insert(U'\n');
+        else
+            Submit();
     }
     if (k.escape) Cancel();
 }
@@ -217,4 +240,4 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,18 @@ class TextGraphic;
 // onValueChanged follows every change of the text made by typing or by set_text.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyboardInputHandler {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
     InputField() = default;
@@ -93,4 +104,4 @@ private:
     std::string originalText_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -36,4 +36,4 @@ private:
     int layoutPriority_ = 1;
 };
 
-} // namespace engine
+}  // namespace engine

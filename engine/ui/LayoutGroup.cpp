@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -31,7 +33,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     float available = rectTransform()->rect().size()[axis];
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
@@ -59,4 +62,4 @@ void LayoutGroup::SetChildAlongAxisKeepSize(RectTransform* child, int axis, floa
     child->set_anchoredPosition(ap);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -53,4 +53,4 @@ private:
     Vector2 totalMin_{0.f}, totalPreferred_{0.f}, totalFlexible_{0.f};
 };
 
-} // namespace engine
+}  // namespace engine

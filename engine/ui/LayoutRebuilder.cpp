@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool Active(const Component* c) { return c->gameObject()->activeInHierarchy() && c->enabledSelf(); }
+bool Active(const Component* c) {
+    return c->gameObject()->activeInHierarchy() && c->enabledSelf();
+}
 
 template <class F>
 void PostOrder(Transform* t, F& f) {
@@ -47,7 +49,7 @@ void Controllers(GameObject* go, bool horizontal) {
         }
 }
 
-} // namespace
+}  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->transform()) return;
@@ -56,7 +58,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
         auto calc = [&](GameObject* go) {
             for (Component* c : go->GetComponents<Component>())
                 if (auto* le = dynamic_cast<ILayoutElement*>(c); le && Active(c))
-                    Guard([&] { horizontal ? le->CalculateLayoutInputHorizontal() : le->CalculateLayoutInputVertical(); });
+                    Guard([&] {
+                        horizontal ? le->CalculateLayoutInputHorizontal() : le->CalculateLayoutInputVertical();
+                    });
         };
         PostOrder(t, calc);
         auto set = [&](GameObject* go) { Controllers(go, horizontal); };
@@ -64,4 +68,4 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

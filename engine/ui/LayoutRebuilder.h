@@ -14,4 +14,4 @@ public:
     static void MarkLayoutForRebuild(RectTransform*) {}
 };
 
-} // namespace engine
+}  // namespace engine

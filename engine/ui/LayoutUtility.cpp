@@ -32,19 +32,22 @@ float Read(const RectTransform* rect, F&& value, float fallback) {
     return best;
 }
 
-} // namespace
+}  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return Read(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0.f);
+    return Read(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0.f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    float pref = Read(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); }, 0.f);
+    float pref = Read(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); }, 0.f);
     return std::max(pref, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return Read(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }, 0.f);
+    return Read(
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }, 0.f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
@@ -54,4 +57,4 @@ bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ public:
     static bool IgnoresLayout(const RectTransform* rect);
 };
 
-} // namespace engine
+}  // namespace engine

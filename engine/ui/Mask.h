@@ -21,4 +21,4 @@ private:
     bool showMaskGraphic_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ public:
     Outline(const Outline&) = default;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -45,4 +45,4 @@ private:
     bool used_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

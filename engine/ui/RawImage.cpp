@@ -11,4 +11,4 @@ void RawImage::SetNativeSize() {
     rt->set_sizeDelta(Vector2(texture_->width() * uvRect_.width, texture_->height() * uvRect_.height));
 }
 
-} // namespace engine
+}  // namespace engine

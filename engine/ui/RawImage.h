@@ -26,4 +26,4 @@ private:
     Rect uvRect_{0.f, 0.f, 1.f, 1.f};
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ struct RaycastResult {
     bool isValid() const { return gameObject.Get() != nullptr; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
     return !rt || RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const;
 };
 
-} // namespace engine
+}  // namespace engine

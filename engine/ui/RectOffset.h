@@ -11,4 +11,4 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,7 +19,7 @@ void Collect(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>&
         if (RectTransform* crt = c->gameObject()->GetComponent<RectTransform>()) Collect(crt, out);
 }
 
-} // namespace
+}  // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name));
@@ -111,8 +111,12 @@ void RectTransform::set_sizeDelta(Vector2 v) {
     ChangeShape([&] { sizeDelta_ = v; });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_);
+}
 
 void RectTransform::set_offsetMin(Vector2 v) {
     Vector2 offset = v - (anchoredPosition() - sizeDelta_ * pivot_);
@@ -187,4 +191,4 @@ int RectTransform::GetSiblingIndex() const {
     return t ? t->GetSiblingIndex() : 0;
 }
 
-} // namespace engine
+}  // namespace engine

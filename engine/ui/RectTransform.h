@@ -83,4 +83,4 @@ private:
     bool rectChanged_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ Vector2 RectTransformUtility::ScreenCenter(const RectTransform* rect) {
     return Vector2(rect->transform()->TransformPoint(Vector3(r.center(), 0.f)));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ public:
     static Vector2 ScreenCenter(const RectTransform* rect);
 };
 
-} // namespace engine
+}  // namespace engine

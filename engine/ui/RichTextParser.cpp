@@ -25,7 +25,8 @@ std::string Unquote(std::string_view v) {
     size_t a = 0;
     while (a < s.size() && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
     s = s.substr(a);
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     return s;
 }
 
@@ -48,14 +49,14 @@ std::optional<float> ParseNumber(std::string_view s) {
 }
 
 bool IsSdfOnly(const std::string& name) {
-    static const char* names[] = {"u", "s", "alpha", "br", "font", "mark", "sup", "sub", "uppercase", "lowercase",
-                                  "nobr", "noparse", "sprite"};
+    static const char* names[] = {"u",   "s",         "alpha",     "br",   "font",    "mark",  "sup",
+                                  "sub", "uppercase", "lowercase", "nobr", "noparse", "sprite"};
     for (const char* n : names)
         if (name == n) return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Color> RichTextParser::ParseColor(std::string_view text) {
     std::string s = Unquote(text);
@@ -96,13 +97,22 @@ struct OpenTag {
 
 // Applies one opening tag to a style; false when its value is malformed.
 bool ApplyTag(Style& st, const std::string& name, const std::string& value, float baseSize, bool sdf) {
-    if (name == "b") st.look.bold = true;
-    else if (name == "i") st.look.italic = true;
-    else if (name == "u") st.look.underline = true;
-    else if (name == "s") st.look.strikethrough = true;
-    else if (name == "uppercase") { st.upper = true; st.lower = false; }
-    else if (name == "lowercase") { st.lower = true; st.upper = false; }
-    else if (name == "font") st.look.font = value;
+    if (name == "b")
+        st.look.bold = true;
+    else if (name == "i")
+        st.look.italic = true;
+    else if (name == "u")
+        st.look.underline = true;
+    else if (name == "s")
+        st.look.strikethrough = true;
+    else if (name == "uppercase") {
+        st.upper = true;
+        st.lower = false;
+    } else if (name == "lowercase") {
+        st.lower = true;
+        st.upper = false;
+    } else if (name == "font")
+        st.look.font = value;
     else if (name == "color") {
         auto col = RichTextParser::ParseColor(value);
         if (!col) return false;
@@ -131,7 +141,7 @@ bool ApplyTag(Style& st, const std::string& name, const std::string& value, floa
     return true;
 }
 
-} // namespace
+}  // namespace
 
 RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richText, Dialect dialect, float baseSize) {
     Result result;
@@ -192,8 +202,10 @@ RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richTex
         std::string value = eq == std::string_view::npos ? std::string() : Unquote(body.substr(eq + 1));
 
         if (noparse) {
-            if (closing && name == "noparse") noparse = false;
-            else append(literal);
+            if (closing && name == "noparse")
+                noparse = false;
+            else
+                append(literal);
             continue;
         }
         bool known = name == "b" || name == "i" || name == "color" || name == "size" || (sdf && IsSdfOnly(name));
@@ -214,9 +226,15 @@ RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richTex
             restyle();
             continue;
         }
-        if (name == "br") { append("\n"); continue; }
+        if (name == "br") {
+            append("\n");
+            continue;
+        }
         if (name == "sprite") continue;
-        if (name == "noparse") { noparse = true; continue; }
+        if (name == "noparse") {
+            noparse = true;
+            continue;
+        }
         Style next = current;
         if (!ApplyTag(next, name, value, baseSize, sdf)) {
             append(literal);
@@ -230,4 +248,4 @@ RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richTex
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

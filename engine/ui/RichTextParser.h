@@ -32,4 +32,4 @@ public:
     static std::optional<Color> ParseColor(std::string_view text);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -77,16 +77,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         mx.x += delta.x;
         float maxOffset = viewBounds_.max.x - mx.x;
         float minOffset = viewBounds_.min.x - mn.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         mn.y += delta.y;
         mx.y += delta.y;
         float maxOffset = viewBounds_.max.y - mx.y;
         float minOffset = viewBounds_.min.y - mn.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -260,11 +264,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-void ScrollRect::SetLayoutHorizontal() { UpdateBounds(); }
+void ScrollRect::SetLayoutHorizontal() {
+    UpdateBounds();
+}
 
 void ScrollRect::SetLayoutVertical() {
     UpdateBounds();
     UpdateScrollbars(CalculateOffset(Vector2(0.f)));
 }
 
-} // namespace engine
+}  // namespace engine

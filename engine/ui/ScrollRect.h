@@ -124,4 +124,4 @@ private:
     bool hasPrev_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -67,4 +67,4 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     set_value(reverse() ? 1.f - v : v);
 }
 
-} // namespace engine
+}  // namespace engine

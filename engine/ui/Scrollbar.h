@@ -28,9 +28,15 @@ public:
     int numberOfSteps() const { return steps_; }
     void set_numberOfSteps(int n) { steps_ = n < 0 ? 0 : n; }
     Direction direction() const { return direction_; }
-    void set_direction(Direction d) { direction_ = d; UpdateVisuals(); }
+    void set_direction(Direction d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
     RectTransform* handleRect() const { return handleRect_.Get(); }
-    void set_handleRect(RectTransform* r) { handleRect_ = r; UpdateVisuals(); }
+    void set_handleRect(RectTransform* r) {
+        handleRect_ = r;
+        UpdateVisuals();
+    }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -49,4 +55,4 @@ private:
     Vector2 grab_{0.f};
 };
 
-} // namespace engine
+}  // namespace engine

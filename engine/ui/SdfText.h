@@ -47,4 +47,4 @@ private:
     int maxVisible_ = -1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -54,15 +54,21 @@ void Selectable::set_targetGraphic(Graphic* g) {
     EvaluateAndTransition(true);
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic_.Get()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic_.Get());
+}
 
 bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
 }
 
-bool Selectable::IsPressed() const { return isActiveAndEnabled() && IsInteractable() && pointerDown_; }
+bool Selectable::IsPressed() const {
+    return isActiveAndEnabled() && IsInteractable() && pointerDown_;
+}
 
-bool Selectable::IsHighlighted() const { return isActiveAndEnabled() && IsInteractable() && pointerInside_ && !pointerDown_; }
+bool Selectable::IsHighlighted() const {
+    return isActiveAndEnabled() && IsInteractable() && pointerInside_ && !pointerDown_;
+}
 
 Selectable::SelectionState Selectable::ComputeState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -80,39 +86,49 @@ void Selectable::EvaluateAndTransition(bool instant) {
 
 Color Selectable::StateColor(SelectionState s) const {
     switch (s) {
-    case SelectionState::Normal: return colors_.normalColor;
-    case SelectionState::Highlighted: return colors_.highlightedColor;
-    case SelectionState::Pressed: return colors_.pressedColor;
-    case SelectionState::Selected: return colors_.selectedColor;
-    case SelectionState::Disabled: return colors_.disabledColor;
+        case SelectionState::Normal:
+            return colors_.normalColor;
+        case SelectionState::Highlighted:
+            return colors_.highlightedColor;
+        case SelectionState::Pressed:
+            return colors_.pressedColor;
+        case SelectionState::Selected:
+            return colors_.selectedColor;
+        case SelectionState::Disabled:
+            return colors_.disabledColor;
     }
     return Color::white();
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
     switch (transition_) {
-    case Transition::ColorTint: {
-        Graphic* g = targetGraphic_.Get();
-        if (!g) return;
-        Color c = StateColor(state);
-        Color m(c.r * colors_.colorMultiplier, c.g * colors_.colorMultiplier, c.b * colors_.colorMultiplier,
-                c.a * colors_.colorMultiplier);
-        g->CrossFadeColor(m, instant ? 0.f : colors_.fadeDuration, true, true);
-        break;
-    }
-    case Transition::SpriteSwap: {
-        Image* img = image();
-        if (!img) return;
-        std::shared_ptr<Sprite> s;
-        if (state == SelectionState::Highlighted) s = spriteState_.highlightedSprite;
-        else if (state == SelectionState::Pressed) s = spriteState_.pressedSprite;
-        else if (state == SelectionState::Selected) s = spriteState_.selectedSprite;
-        else if (state == SelectionState::Disabled) s = spriteState_.disabledSprite;
-        img->set_overrideSprite(s);
-        break;
-    }
-    case Transition::None:
-    case Transition::Animation: break;
+        case Transition::ColorTint: {
+            Graphic* g = targetGraphic_.Get();
+            if (!g) return;
+            Color c = StateColor(state);
+            Color m(c.r * colors_.colorMultiplier, c.g * colors_.colorMultiplier, c.b * colors_.colorMultiplier,
+                    c.a * colors_.colorMultiplier);
+            g->CrossFadeColor(m, instant ? 0.f : colors_.fadeDuration, true, true);
+            break;
+        }
+        case Transition::SpriteSwap: {
+            Image* img = image();
+            if (!img) return;
+            std::shared_ptr<Sprite> s;
+            if (state == SelectionState::Highlighted)
+                s = spriteState_.highlightedSprite;
+            else if (state == SelectionState::Pressed)
+                s = spriteState_.pressedSprite;
+            else if (state == SelectionState::Selected)
+                s = spriteState_.selectedSprite;
+            else if (state == SelectionState::Disabled)
+                s = spriteState_.disabledSprite;
+            img->set_overrideSprite(s);
+            break;
+        }
+        case Transition::None:
+        case Transition::Animation:
+            break;
     }
 }
 
@@ -153,4 +169,4 @@ void Selectable::OnDeselect() {
     EvaluateAndTransition(false);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -85,4 +85,4 @@ private:
     bool lastInteractable_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,4 +25,4 @@ private:
     bool useGraphicAlpha_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,9 @@ int Slider::axis() const {
     return (direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft) ? 0 : 1;
 }
 
-bool Slider::reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+bool Slider::reverse() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+}
 
 float Slider::ClampValue(float v) const {
     float c = Mathf::Clamp(v, minValue_, maxValue_);
@@ -22,7 +24,9 @@ float Slider::ClampValue(float v) const {
     return c;
 }
 
-float Slider::value() const { return wholeNumbers_ ? Mathf::Round(value_) : value_; }
+float Slider::value() const {
+    return wholeNumbers_ ? Mathf::Round(value_) : value_;
+}
 
 void Slider::set_minValue(float v) {
     minValue_ = v;
@@ -57,7 +61,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value());
 }
 
-void Slider::set_normalizedValue(float v) { set_value(Mathf::Lerp(minValue_, maxValue_, v)); }
+void Slider::set_normalizedValue(float v) {
+    set_value(Mathf::Lerp(minValue_, maxValue_, v));
+}
 
 void Slider::Set(float input, bool sendCallback) {
     float v = ClampValue(input);
@@ -103,8 +109,10 @@ void Slider::UpdateVisuals() {
 }
 
 RectTransform* Slider::clickRect() const {
-    if (RectTransform* h = handleRect_.Get()) if (RectTransform* p = h->parentRectTransform()) return p;
-    if (RectTransform* f = fillRect_.Get()) if (RectTransform* p = f->parentRectTransform()) return p;
+    if (RectTransform* h = handleRect_.Get())
+        if (RectTransform* p = h->parentRectTransform()) return p;
+    if (RectTransform* f = fillRect_.Get())
+        if (RectTransform* p = f->parentRectTransform()) return p;
     return gameObject()->GetComponent<RectTransform>();
 }
 
@@ -139,6 +147,8 @@ void Slider::OnDrag(PointerEventData& e) {
     UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
-} // namespace engine
+}  // namespace engine

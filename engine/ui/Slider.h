@@ -66,4 +66,4 @@ private:
     Vector2 offset_{0.f};
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,4 +14,4 @@ struct SpriteState {
     std::shared_ptr<Sprite> disabledSprite;
 };
 
-} // namespace engine
+}  // namespace engine

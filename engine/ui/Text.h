@@ -14,4 +14,4 @@ protected:
     RichTextParser::Dialect dialect() const override { return RichTextParser::Dialect::Basic; }
 };
 
-} // namespace engine
+}  // namespace engine

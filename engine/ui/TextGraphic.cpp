@@ -23,9 +23,13 @@ void TextGraphic::set_fontSize(float s) {
     parsedValid_ = false;
 }
 
-void TextGraphic::set_font(std::shared_ptr<Font> f) { font_ = f ? std::move(f) : Font::Default(); }
+void TextGraphic::set_font(std::shared_ptr<Font> f) {
+    font_ = f ? std::move(f) : Font::Default();
+}
 
-void TextGraphic::set_lineSpacing(float v) { lineSpacing_ = v; }
+void TextGraphic::set_lineSpacing(float v) {
+    lineSpacing_ = v;
+}
 
 void TextGraphic::EnsureParsed() const {
     if (parsedValid_) return;
@@ -82,4 +86,4 @@ float TextGraphic::preferredHeight() const {
     return total;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,4 +59,4 @@ private:
     mutable bool parsedValid_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

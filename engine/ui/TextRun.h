@@ -19,4 +19,4 @@ struct TextRun {
     std::string font;           // font tag name, empty for the component's font
 };
 
-} // namespace engine
+}  // namespace engine

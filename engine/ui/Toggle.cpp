@@ -34,7 +34,9 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::Start() { PlayEffect(true); }
+void Toggle::Start() {
+    PlayEffect(true);
+}
 
 void Toggle::Set(bool value, bool sendCallback) {
     if (isOn_ == value) return;
@@ -62,4 +64,4 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     set_isOn(!isOn_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -50,4 +50,4 @@ private:
     ToggleTransition toggleTransition_ = ToggleTransition::Fade;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,8 +29,10 @@ void ToggleGroup::UnregisterToggle(Toggle* t) {
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     for (Toggle* t : Live()) {
         if (t == on) continue;
-        if (sendCallback) t->set_isOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->set_isOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -56,8 +58,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool old = allowSwitchOff_;
     allowSwitchOff_ = true;
     for (Toggle* t : Live()) {
-        if (sendCallback) t->set_isOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->set_isOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = old;
 }
@@ -73,4 +77,4 @@ void ToggleGroup::EnsureValidState() {
     if (on.size() > 1) NotifyToggleOn(on.front());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -38,4 +38,4 @@ private:
     bool allowSwitchOff_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

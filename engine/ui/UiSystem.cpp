@@ -22,7 +22,8 @@ UiSystem::UiSystem() : eventSystem_(std::make_unique<EventSystem>()) {
             eventSystem_->ProcessInputFrame();
         },
         kEventsOrder, "ui events");
-    layoutHook_ = rt->AddHook(LoopPhase::PostLateUpdate, [this] { UpdateCanvases(); }, kLayoutOrder, "ui layout");
+    layoutHook_ = rt->AddHook(
+        LoopPhase::PostLateUpdate, [this] { UpdateCanvases(); }, kLayoutOrder, "ui layout");
 }
 
 UiSystem::~UiSystem() = default;
@@ -71,4 +72,4 @@ void UiSystem::UpdateCanvases() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -46,4 +46,4 @@ private:
     HookId layoutHook_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,7 +19,7 @@ EventSystem* Es() {
     return es;
 }
 
-} // namespace
+}  // namespace
 
 void UiTestDriver::Down(Vector2 p, int id) {
     if (EventSystem* es = Es()) es->PointerDown(id, p);
@@ -48,7 +48,9 @@ bool UiTestDriver::Tap(const GameObject* go, int id) {
     return true;
 }
 
-bool UiTestDriver::Tap(const Component* c, int id) { return c && Tap(c->gameObject(), id); }
+bool UiTestDriver::Tap(const Component* c, int id) {
+    return c && Tap(c->gameObject(), id);
+}
 
 void UiTestDriver::Drag(Vector2 from, Vector2 to, int steps, int id) {
     if (steps < 1) steps = 1;
@@ -77,16 +79,33 @@ void UiTestDriver::Type(const std::string& text) {
 void UiTestDriver::PressKey(KeyCode key) {
     KeyboardInput k;
     switch (key) {
-    case KeyCode::Backspace: k.backspace = true; break;
-    case KeyCode::Delete: k.del = true; break;
-    case KeyCode::LeftArrow: k.left = true; break;
-    case KeyCode::RightArrow: k.right = true; break;
-    case KeyCode::Home: k.home = true; break;
-    case KeyCode::End: k.end = true; break;
-    case KeyCode::Return:
-    case KeyCode::KeypadEnter: k.submit = true; break;
-    case KeyCode::Escape: k.escape = true; break;
-    default: return;
+        case KeyCode::Backspace:
+            k.backspace = true;
+            break;
+        case KeyCode::Delete:
+            k.del = true;
+            break;
+        case KeyCode::LeftArrow:
+            k.left = true;
+            break;
+        case KeyCode::RightArrow:
+            k.right = true;
+            break;
+        case KeyCode::Home:
+            k.home = true;
+            break;
+        case KeyCode::End:
+            k.end = true;
+            break;
+        case KeyCode::Return:
+        case KeyCode::KeypadEnter:
+            k.submit = true;
+            break;
+        case KeyCode::Escape:
+            k.escape = true;
+            break;
+        default:
+            return;
     }
     if (EventSystem* es = Es()) es->ProcessKeyboard(k);
 }
@@ -102,4 +121,4 @@ GameObject* UiTestDriver::TopAt(Vector2 p) {
     return es ? es->RaycastTop(p).gameObject.Get() : nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

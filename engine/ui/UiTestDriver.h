@@ -41,4 +41,4 @@ public:
     static GameObject* TopAt(Vector2 screen);
 };
 
-} // namespace engine
+}  // namespace engine

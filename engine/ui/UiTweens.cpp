@@ -35,56 +35,79 @@ std::shared_ptr<Tweener<V>> Make(T* obj, V end, float duration, G get, S set, co
     return tw;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Tweener<float>> DOFade(Graphic* g, float end, float d) {
-    return Make<float>(g, end, d, [](Graphic& x) { return x.color().a; },
-                       [](Graphic& x, float a) { Color c = x.color(); c.a = a; x.set_color(c); }, "DOFade");
+    return Make<float>(
+        g, end, d, [](Graphic& x) { return x.color().a; },
+        [](Graphic& x, float a) {
+            Color c = x.color();
+            c.a = a;
+            x.set_color(c);
+        },
+        "DOFade");
 }
 std::shared_ptr<Tweener<float>> DOFade(CanvasGroup* g, float end, float d) {
-    return Make<float>(g, end, d, [](CanvasGroup& x) { return x.alpha(); },
-                       [](CanvasGroup& x, float a) { x.set_alpha(a); }, "DOFade");
+    return Make<float>(
+        g, end, d, [](CanvasGroup& x) { return x.alpha(); }, [](CanvasGroup& x, float a) { x.set_alpha(a); }, "DOFade");
 }
 std::shared_ptr<Tweener<Color>> DOColor(Graphic* g, Color end, float d) {
-    return Make<Color>(g, end, d, [](Graphic& x) { return x.color(); },
-                       [](Graphic& x, const Color& c) { x.set_color(c); }, "DOColor");
+    return Make<Color>(
+        g, end, d, [](Graphic& x) { return x.color(); }, [](Graphic& x, const Color& c) { x.set_color(c); }, "DOColor");
 }
 std::shared_ptr<Tweener<float>> DOFillAmount(Image* image, float end, float d) {
-    return Make<float>(image, end, d, [](Image& x) { return x.fillAmount(); },
-                       [](Image& x, float v) { x.set_fillAmount(v); }, "DOFillAmount");
+    return Make<float>(
+        image, end, d, [](Image& x) { return x.fillAmount(); }, [](Image& x, float v) { x.set_fillAmount(v); },
+        "DOFillAmount");
 }
 std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform* r, Vector2 end, float d) {
-    return Make<Vector2>(r, end, d, [](RectTransform& x) { return x.anchoredPosition(); },
-                         [](RectTransform& x, const Vector2& v) { x.set_anchoredPosition(v); }, "DOAnchorPos");
+    return Make<Vector2>(
+        r, end, d, [](RectTransform& x) { return x.anchoredPosition(); },
+        [](RectTransform& x, const Vector2& v) { x.set_anchoredPosition(v); }, "DOAnchorPos");
 }
 std::shared_ptr<Tweener<float>> DOAnchorPosX(RectTransform* r, float end, float d) {
-    return Make<float>(r, end, d, [](RectTransform& x) { return x.anchoredPosition().x; },
-                       [](RectTransform& x, float v) { Vector2 p = x.anchoredPosition(); p.x = v; x.set_anchoredPosition(p); },
-                       "DOAnchorPosX");
+    return Make<float>(
+        r, end, d, [](RectTransform& x) { return x.anchoredPosition().x; },
+        [](RectTransform& x, float v) {
+            Vector2 p = x.anchoredPosition();
+            p.x = v;
+            x.set_anchoredPosition(p);
+        },
+        "DOAnchorPosX");
 }
 std::shared_ptr<Tweener<float>> DOAnchorPosY(RectTransform* r, float end, float d) {
-    return Make<float>(r, end, d, [](RectTransform& x) { return x.anchoredPosition().y; },
-                       [](RectTransform& x, float v) { Vector2 p = x.anchoredPosition(); p.y = v; x.set_anchoredPosition(p); },
-                       "DOAnchorPosY");
+    return Make<float>(
+        r, end, d, [](RectTransform& x) { return x.anchoredPosition().y; },
+        [](RectTransform& x, float v) {
+            Vector2 p = x.anchoredPosition();
+            p.y = v;
+            x.set_anchoredPosition(p);
+        },
+        "DOAnchorPosY");
 }
 std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform* r, Vector2 end, float d) {
-    return Make<Vector2>(r, end, d, [](RectTransform& x) { return x.sizeDelta(); },
-                         [](RectTransform& x, const Vector2& v) { x.set_sizeDelta(v); }, "DOSizeDelta");
+    return Make<Vector2>(
+        r, end, d, [](RectTransform& x) { return x.sizeDelta(); },
+        [](RectTransform& x, const Vector2& v) { x.set_sizeDelta(v); }, "DOSizeDelta");
 }
 std::shared_ptr<Tweener<Vector2>> DONormalizedPos(ScrollRect* s, Vector2 end, float d) {
-    return Make<Vector2>(s, end, d, [](ScrollRect& x) { return x.normalizedPosition(); },
-                         [](ScrollRect& x, const Vector2& v) { x.set_normalizedPosition(v); }, "DONormalizedPos");
+    return Make<Vector2>(
+        s, end, d, [](ScrollRect& x) { return x.normalizedPosition(); },
+        [](ScrollRect& x, const Vector2& v) { x.set_normalizedPosition(v); }, "DONormalizedPos");
 }
 std::shared_ptr<Tweener<float>> DOHorizontalNormalizedPos(ScrollRect* s, float end, float d) {
-    return Make<float>(s, end, d, [](ScrollRect& x) { return x.horizontalNormalizedPosition(); },
-                       [](ScrollRect& x, float v) { x.set_horizontalNormalizedPosition(v); }, "DOHorizontalNormalizedPos");
+    return Make<float>(
+        s, end, d, [](ScrollRect& x) { return x.horizontalNormalizedPosition(); },
+        [](ScrollRect& x, float v) { x.set_horizontalNormalizedPosition(v); }, "DOHorizontalNormalizedPos");
 }
 std::shared_ptr<Tweener<float>> DOVerticalNormalizedPos(ScrollRect* s, float end, float d) {
-    return Make<float>(s, end, d, [](ScrollRect& x) { return x.verticalNormalizedPosition(); },
-                       [](ScrollRect& x, float v) { x.set_verticalNormalizedPosition(v); }, "DOVerticalNormalizedPos");
+    return Make<float>(
+        s, end, d, [](ScrollRect& x) { return x.verticalNormalizedPosition(); },
+        [](ScrollRect& x, float v) { x.set_verticalNormalizedPosition(v); }, "DOVerticalNormalizedPos");
 }
 std::shared_ptr<Tweener<float>> DOValue(Slider* s, float end, float d) {
-    return Make<float>(s, end, d, [](Slider& x) { return x.value(); }, [](Slider& x, float v) { x.set_value(v); }, "DOValue");
+    return Make<float>(
+        s, end, d, [](Slider& x) { return x.value(); }, [](Slider& x, float v) { x.set_value(v); }, "DOValue");
 }
 
 std::shared_ptr<Tweener<int>> DOText(TextGraphic* label, std::string text, float d) {
@@ -97,4 +120,4 @@ std::shared_ptr<Tweener<int>> DOText(TextGraphic* label, std::string text, float
     return tw;
 }
 
-} // namespace engine
+}  // namespace engine

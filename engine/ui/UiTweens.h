@@ -35,4 +35,4 @@ std::shared_ptr<Tweener<float>> DOValue(Slider* slider, float end, float duratio
 // one code point at a time over the duration (rich-text tags are typed as written).
 std::shared_ptr<Tweener<int>> DOText(TextGraphic* label, std::string text, float duration);
 
-} // namespace engine
+}  // namespace engine

@@ -17,7 +17,10 @@ std::u32string Utf8::Decode(std::string_view s) {
         bool ok = true;
         for (int k = 1; k < n; ++k) {
             auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 0x2) { ok = false; break; }
+            if ((cc >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
@@ -57,7 +60,9 @@ std::string Utf8::Encode(std::u32string_view s) {
     return out;
 }
 
-int Utf8::Length(std::string_view s) { return static_cast<int>(Decode(s).size()); }
+int Utf8::Length(std::string_view s) {
+    return static_cast<int>(Decode(s).size());
+}
 
 std::string Utf8::Prefix(std::string_view s, int count) {
     if (count <= 0) return {};
@@ -66,4 +71,4 @@ std::string Utf8::Prefix(std::string_view s, int count) {
     return Encode(std::u32string_view(d).substr(0, static_cast<size_t>(count)));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     static std::string Prefix(std::string_view s, int count);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,6 +29,8 @@ void VirtualInputDragListener::OnDrag(PointerEventData& e) {
 void VirtualInputDragListener::OnPointerUp(PointerEventData& e) {
     if (auto* t = Target()) t->OnPointerUp(e);
 }
-void VirtualInputDragListener::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void VirtualInputDragListener::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
-} // namespace engine
+}  // namespace engine

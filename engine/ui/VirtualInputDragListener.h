@@ -42,4 +42,4 @@ private:
     Ref<Component> listener_;
 };
 
-} // namespace engine
+}  // namespace engine

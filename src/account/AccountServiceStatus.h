@@ -10,7 +10,17 @@ class AccountServiceStatus {
 public:
     AccountServiceStatus() = delete;
 
-    enum class Endpoint { Auth, AuthFacebook, AuthApple, AuthGoogle, LinkFacebook, LinkApple, LinkGoogle, ServicesList, Version };
+    enum class Endpoint {
+        Auth,
+        AuthFacebook,
+        AuthApple,
+        AuthGoogle,
+        LinkFacebook,
+        LinkApple,
+        LinkGoogle,
+        ServicesList,
+        Version
+    };
 
     enum class Meaning {
         Record,                // decode the reply record (authorized only when its success is true)

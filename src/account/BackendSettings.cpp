@@ -50,9 +50,13 @@ const BackendSettings& BackendSettings::Current() {
     return *slot;
 }
 
-void BackendSettings::Set(const BackendSettings& settings) { Slot() = settings; }
+void BackendSettings::Set(const BackendSettings& settings) {
+    Slot() = settings;
+}
 
-void BackendSettings::Reset() { Slot().reset(); }
+void BackendSettings::Reset() {
+    Slot().reset();
+}
 
 bool BackendSettings::FromJson(const std::string& text, BackendSettings& out, std::string& error) {
     std::optional<engine::json::Json> json = engine::json::JsonText::Parse(text, &error);

@@ -8,7 +8,9 @@
 
 namespace mx {
 
-CloudMessagesService::CloudMessagesService() { SubscribeEvents(); }
+CloudMessagesService::CloudMessagesService() {
+    SubscribeEvents();
+}
 
 CloudMessagesService::~CloudMessagesService() {
     // Only from the messaging service subscribed to: a replaced one does not know these ids.

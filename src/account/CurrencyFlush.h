@@ -16,7 +16,9 @@ struct CurrencyFlush {
     std::optional<std::int64_t> energy;
 
     // energy for Energy, fuel for every other type.
-    std::optional<std::int64_t> GetByType(CurrencyType type) const { return type == CurrencyType::Energy ? energy : fuel; }
+    std::optional<std::int64_t> GetByType(CurrencyType type) const {
+        return type == CurrencyType::Energy ? energy : fuel;
+    }
 };
 MX_JSON_RECORD(CurrencyFlush, success, fuel, energy)
 

@@ -28,9 +28,13 @@ std::string GameServiceQueries::Leaderboard(std::string_view trackId, int divisi
            "&trackType=" + std::to_string(trackType);
 }
 
-std::string GameServiceQueries::TrophiesLeaderboard() { return "?boardType=0"; }
+std::string GameServiceQueries::TrophiesLeaderboard() {
+    return "?boardType=0";
+}
 
-std::string GameServiceQueries::Ranking() { return "?withPrevious=1"; }
+std::string GameServiceQueries::Ranking() {
+    return "?withPrevious=1";
+}
 
 std::string GameServiceQueries::Replay(std::string_view trackId, int division, int mode, std::string_view vehicleId,
                                        std::string_view suddenTrackId) {

@@ -12,7 +12,9 @@
 
 namespace mx {
 
-void MetricsManager::Awake() { _mainThread = std::this_thread::get_id(); }
+void MetricsManager::Awake() {
+    _mainThread = std::this_thread::get_id();
+}
 
 void MetricsManager::SetMetrics(std::string eventType, AssignTypes assignType, int value) {
     if (std::this_thread::get_id() != _mainThread) {
@@ -27,12 +29,11 @@ void MetricsManager::SetMetrics(std::string eventType, AssignTypes assignType, i
     MetricsRequest request{eventType, ToString(assignType), value};
     ProfileServerCommands* client = ProfileServerCommands::Instance();
     if (client == nullptr) return;
-    client->SendMetrics(engine::json::JsonText::ToJson(request),
-                        [eventType](const engine::web::WebRequest& finished) {
-                            engine::Debug::Log("Metric sent: " + eventType);
-                            const auto reply = engine::json::JsonText::FromJson<MetricsPostResponse>(finished.text());
-                            if (!reply || !reply->success) engine::Debug::LogError("Metrics not sent");
-                        });
+    client->SendMetrics(engine::json::JsonText::ToJson(request), [eventType](const engine::web::WebRequest& finished) {
+        engine::Debug::Log("Metric sent: " + eventType);
+        const auto reply = engine::json::JsonText::FromJson<MetricsPostResponse>(finished.text());
+        if (!reply || !reply->success) engine::Debug::LogError("Metrics not sent");
+    });
 }
 
 }  // namespace mx

@@ -39,11 +39,13 @@ inline void MxJsonWrite(engine::json::Json& out, const PlayerStatsPostDTO& s) {
 
 inline bool MxJsonRead(const engine::json::Json& in, PlayerStatsPostDTO& s, engine::json::JsonReadContext& ctx) {
     using engine::json::ReadField;
-    return ReadField(in, "playerId", s.playerId, ctx, false) && ReadField(in, "coinsEarned", s.coinsEarned, ctx, false) &&
-           ReadField(in, "gamesPlayed", s.gamesPlayed, ctx, false) && ReadField(in, "gamesWon", s.gamesWon, ctx, false) &&
-           ReadField(in, "gamesLost", s.gamesLost, ctx, false) && ReadField(in, "tricksDone", s.tricksDone, ctx, false) &&
-           ReadField(in, "metersDrove", s.metersDrove, ctx, false) && ReadField(in, "maxSpeed", s.maxSpeed, ctx, false) &&
-           ReadField(in, "rating", s.rating, ctx, false);
+    return ReadField(in, "playerId", s.playerId, ctx, false) &&
+           ReadField(in, "coinsEarned", s.coinsEarned, ctx, false) &&
+           ReadField(in, "gamesPlayed", s.gamesPlayed, ctx, false) &&
+           ReadField(in, "gamesWon", s.gamesWon, ctx, false) && ReadField(in, "gamesLost", s.gamesLost, ctx, false) &&
+           ReadField(in, "tricksDone", s.tricksDone, ctx, false) &&
+           ReadField(in, "metersDrove", s.metersDrove, ctx, false) &&
+           ReadField(in, "maxSpeed", s.maxSpeed, ctx, false) && ReadField(in, "rating", s.rating, ctx, false);
 }
 
 }  // namespace mx

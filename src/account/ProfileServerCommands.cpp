@@ -49,9 +49,13 @@ ProfileServerCommands* ProfileServerCommands::Instance() {
     return _instance.Get();
 }
 
-void ProfileServerCommands::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this); }
+void ProfileServerCommands::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this);
+}
 
-bool ProfileServerCommands::GameServiceNotAssigned() { return _сonnectionServerGame.empty(); }
+bool ProfileServerCommands::GameServiceNotAssigned() {
+    return _сonnectionServerGame.empty();
+}
 
 void ProfileServerCommands::AssignGameServiceUrl(const std::string& url) {
     std::string reason;
@@ -63,31 +67,71 @@ void ProfileServerCommands::AssignGameServiceUrl(const std::string& url) {
     EventManager::Instance().Invoke(GameServiceUrlRecieved(url));
 }
 
-std::string ProfileServerCommands::AccountServiceBase() { return BackendSettings::Current().AccountServiceBase(); }
+std::string ProfileServerCommands::AccountServiceBase() {
+    return BackendSettings::Current().AccountServiceBase();
+}
 
-void ProfileServerCommands::SetToken(std::optional<std::string> token) { _accessToken = std::move(token); }
+void ProfileServerCommands::SetToken(std::optional<std::string> token) {
+    _accessToken = std::move(token);
+}
 
 // ---- paths ----
 
-std::string ProfileServerCommands::Account(const char* path) { return AccountServiceBase() + path; }
+std::string ProfileServerCommands::Account(const char* path) {
+    return AccountServiceBase() + path;
+}
 
-std::string ProfileServerCommands::_requestProfile() { return _сonnectionServerGame + "/profile"; }
-std::string ProfileServerCommands::_requestPreferences() { return _сonnectionServerGame + "/preferences"; }
-std::string ProfileServerCommands::_requestPreferencesRemove() { return _сonnectionServerGame + "/preferences/remove"; }
-std::string ProfileServerCommands::_requestCurrency() { return _сonnectionServerGame + "/currency"; }
-std::string ProfileServerCommands::_requestCurrencyFlush() { return _сonnectionServerGame + "/currency/flush"; }
-std::string ProfileServerCommands::_requestTransactions() { return _сonnectionServerGame + "/transactions/currency"; }
-std::string ProfileServerCommands::_requestStats() { return _сonnectionServerGame + "/stats"; }
-std::string ProfileServerCommands::_requestLeaderboard() { return _сonnectionServerGame + "/leaderboard"; }
-std::string ProfileServerCommands::_requestTrophiesLeaderboard() { return _сonnectionServerGame + "/leaderboard/trophies"; }
-std::string ProfileServerCommands::_requestRankData() { return _сonnectionServerGame + "/ranking"; }
-std::string ProfileServerCommands::_requestReplay() { return _сonnectionServerGame + "/replay"; }
-std::string ProfileServerCommands::_requestGonfig() { return _сonnectionServerGame + "/config"; }
-std::string ProfileServerCommands::_requestServerStatus() { return _сonnectionServerGame + "/status"; }
-std::string ProfileServerCommands::_requestNews() { return _сonnectionServerGame + "/news"; }
-std::string ProfileServerCommands::_requestMetrics() { return _сonnectionServerGame + "/metrics"; }
-std::string ProfileServerCommands::_requestSendMail() { return _сonnectionServerGame + "/email"; }
-std::string ProfileServerCommands::_requestSendVapID() { return _сonnectionServerGame + "/push_id"; }
+std::string ProfileServerCommands::_requestProfile() {
+    return _сonnectionServerGame + "/profile";
+}
+std::string ProfileServerCommands::_requestPreferences() {
+    return _сonnectionServerGame + "/preferences";
+}
+std::string ProfileServerCommands::_requestPreferencesRemove() {
+    return _сonnectionServerGame + "/preferences/remove";
+}
+std::string ProfileServerCommands::_requestCurrency() {
+    return _сonnectionServerGame + "/currency";
+}
+std::string ProfileServerCommands::_requestCurrencyFlush() {
+    return _сonnectionServerGame + "/currency/flush";
+}
+std::string ProfileServerCommands::_requestTransactions() {
+    return _сonnectionServerGame + "/transactions/currency";
+}
+std::string ProfileServerCommands::_requestStats() {
+    return _сonnectionServerGame + "/stats";
+}
+std::string ProfileServerCommands::_requestLeaderboard() {
+    return _сonnectionServerGame + "/leaderboard";
+}
+std::string ProfileServerCommands::_requestTrophiesLeaderboard() {
+    return _сonnectionServerGame + "/leaderboard/trophies";
+}
+std::string ProfileServerCommands::_requestRankData() {
+    return _сonnectionServerGame + "/ranking";
+}
+std::string ProfileServerCommands::_requestReplay() {
+    return _сonnectionServerGame + "/replay";
+}
+std::string ProfileServerCommands::_requestGonfig() {
+    return _сonnectionServerGame + "/config";
+}
+std::string ProfileServerCommands::_requestServerStatus() {
+    return _сonnectionServerGame + "/status";
+}
+std::string ProfileServerCommands::_requestNews() {
+    return _сonnectionServerGame + "/news";
+}
+std::string ProfileServerCommands::_requestMetrics() {
+    return _сonnectionServerGame + "/metrics";
+}
+std::string ProfileServerCommands::_requestSendMail() {
+    return _сonnectionServerGame + "/email";
+}
+std::string ProfileServerCommands::_requestSendVapID() {
+    return _сonnectionServerGame + "/push_id";
+}
 
 // ---- routines ----
 
@@ -110,8 +154,8 @@ void ProfileServerCommands::Deliver(const RequestCallback& callback, const WebRe
 }
 
 engine::Routine ProfileServerCommands::GetRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                                  RequestCallback callback, std::string parameters,
-                                                  bool authorized, bool debug) {
+                                                  RequestCallback callback, std::string parameters, bool authorized,
+                                                  bool debug) {
     const std::string address = url + parameters;
     std::shared_ptr<WebRequest> request = WebRequest::Get(address);
     request->SetRequestHeader("Content-Type", "application/json");
@@ -133,8 +177,8 @@ engine::Routine ProfileServerCommands::GetRoutine(engine::Ref<ProfileServerComma
 }
 
 engine::Routine ProfileServerCommands::GetTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                                      TextCallback callback, std::string parameters,
-                                                      bool authorized, bool debug) {
+                                                      TextCallback callback, std::string parameters, bool authorized,
+                                                      bool debug) {
     // Built as a local first: GCC 12 destroys a temporary made inside a co_await operand twice.
     RequestCallback onReply = [callback = std::move(callback)](const WebRequest& request) {
         if (callback) callback(request.text());
@@ -143,8 +187,8 @@ engine::Routine ProfileServerCommands::GetTextRoutine(engine::Ref<ProfileServerC
 }
 
 engine::Routine ProfileServerCommands::PostRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                                   RequestCallback callback, std::string post_data,
-                                                   bool authorized, bool debug) {
+                                                   RequestCallback callback, std::string post_data, bool authorized,
+                                                   bool debug) {
     // An empty body goes out as no body at all, still with the content type.
     std::shared_ptr<WebRequest> request = WebRequest::Post(url, std::move(post_data));
     request->SetRequestHeader("Content-Type", "application/json");
@@ -166,8 +210,8 @@ engine::Routine ProfileServerCommands::PostRoutine(engine::Ref<ProfileServerComm
 }
 
 engine::Routine ProfileServerCommands::PostTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                                       TextCallback callback, std::string post_data,
-                                                       bool authorized, bool debug) {
+                                                       TextCallback callback, std::string post_data, bool authorized,
+                                                       bool debug) {
     // Built as a local first: GCC 12 destroys a temporary made inside a co_await operand twice.
     RequestCallback onReply = [callback = std::move(callback)](const WebRequest& request) {
         if (callback) callback(request.text());
@@ -246,7 +290,9 @@ void ProfileServerCommands::GetVersion(TextCallback callback) {
     Get(Account(_requestVersion), std::move(callback), "", false, false);
 }
 
-void ProfileServerCommands::GetProfile(TextCallback callback) { Get(_requestProfile(), std::move(callback), "", true, true); }
+void ProfileServerCommands::GetProfile(TextCallback callback) {
+    Get(_requestProfile(), std::move(callback), "", true, true);
+}
 void ProfileServerCommands::PostProfile(std::string postData, TextCallback callback) {
     Post(_requestProfile(), std::move(callback), std::move(postData), true, false);
 }
@@ -274,7 +320,9 @@ void ProfileServerCommands::GetCurrenciesFlush(TextCallback callback) {
 void ProfileServerCommands::PostCurrenciesFlush(std::string postData, TextCallback callback) {
     Post(_requestCurrencyFlush(), std::move(callback), std::move(postData), true, false);
 }
-void ProfileServerCommands::GetStats(TextCallback callback) { Get(_requestStats(), std::move(callback), "", true, false); }
+void ProfileServerCommands::GetStats(TextCallback callback) {
+    Get(_requestStats(), std::move(callback), "", true, false);
+}
 void ProfileServerCommands::PostStats(std::string postData, TextCallback callback) {
     Post(_requestStats(), std::move(callback), std::move(postData), true, false);
 }
@@ -297,7 +345,9 @@ engine::Routine ProfileServerCommands::GetReplay(std::string parameters, TextCal
 void ProfileServerCommands::PostReplay(std::string postData, TextCallback callback) {
     Post(_requestReplay(), std::move(callback), std::move(postData), true, false);
 }
-void ProfileServerCommands::GetConfig(TextCallback callback) { Get(_requestGonfig(), std::move(callback), "", false, false); }
+void ProfileServerCommands::GetConfig(TextCallback callback) {
+    Get(_requestGonfig(), std::move(callback), "", false, false);
+}
 void ProfileServerCommands::GetServerStatus(RequestCallback successCallback) {
     Get(_requestServerStatus(), std::move(successCallback), "", false, false);
 }

@@ -150,13 +150,11 @@ private:
     static engine::Routine GetRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
                                       RequestCallback callback, std::string parameters, bool authorized, bool debug);
     static engine::Routine GetTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                          TextCallback callback, std::string parameters, bool authorized,
-                                          bool debug);
+                                          TextCallback callback, std::string parameters, bool authorized, bool debug);
     static engine::Routine PostRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
                                        RequestCallback callback, std::string post_data, bool authorized, bool debug);
     static engine::Routine PostTextRoutine(engine::Ref<ProfileServerCommands> self, std::string url,
-                                           TextCallback callback, std::string post_data, bool authorized,
-                                           bool debug);
+                                           TextCallback callback, std::string post_data, bool authorized, bool debug);
 
     // The bearer header value, or nothing when no token is known (the call is then dropped).
     static std::optional<std::string> Bearer(const engine::Ref<ProfileServerCommands>& self);

@@ -8,8 +8,8 @@ namespace mx {
 
 // Body of POST "/replay", posted by the replay recorder.
 struct ReplayPost {
-    std::string trackId;        // level name
-    std::string vehicleId;      // applied bike id
+    std::string trackId;    // level name
+    std::string vehicleId;  // applied bike id
     int division = 0;
     int mode = 0;               // discipline
     std::string encodedReplay;  // the replay text encoding

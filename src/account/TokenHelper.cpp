@@ -11,8 +11,12 @@ namespace mx {
 
 namespace {
 
-std::string TokenKey(int userN) { return "LL" + std::to_string(userN); }
-std::string TimeKey(int userN) { return "LL_ExpAt" + std::to_string(userN); }
+std::string TokenKey(int userN) {
+    return "LL" + std::to_string(userN);
+}
+std::string TimeKey(int userN) {
+    return "LL_ExpAt" + std::to_string(userN);
+}
 
 }  // namespace
 

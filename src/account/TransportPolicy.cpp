@@ -13,7 +13,8 @@ namespace {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -71,12 +72,14 @@ bool TransportPolicy::AllowsCredentials(std::string_view url, std::string* reaso
     // rather than guessed at, so the host checked here is the host connected to.
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f || c == '\\') return refuse("the address holds a space, a control character or a back slash");
+        if (u <= 0x20 || u == 0x7f || c == '\\')
+            return refuse("the address holds a space, a control character or a back slash");
     }
     if (scheme.empty() || host.empty()) return refuse("not an absolute http(s) address");
     if (scheme == "https") return true;
     if (scheme != "http") return refuse("scheme '" + scheme + "' is not allowed");
-    if (!IsLoopbackHost(host)) return refuse("plain HTTP to '" + host + "' refused: only loopback hosts may be reached without HTTPS");
+    if (!IsLoopbackHost(host))
+        return refuse("plain HTTP to '" + host + "' refused: only loopback hosts may be reached without HTTPS");
     return true;
 }
 

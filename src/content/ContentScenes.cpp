@@ -50,7 +50,9 @@ void AddCover(float seconds, bool offAutoDisable) {
 }
 
 // The splash hands over to the menu once the bundle catalogue is read.
-void BuildSplash() { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); }
+void BuildSplash() {
+    engine::GameObject::Create("Splash")->AddComponent<SplashController>();
+}
 
 // The start-game order with the stand-ins of the main bundle group's download and the first rider
 // setup, until the download queue and the rider setup take their places.
@@ -74,7 +76,7 @@ void BuildLevelScene(const std::string& rootName) {
 }  // namespace
 
 const std::vector<std::string>& ContentScenes::SceneNames() {
-    static const std::vector<std::string> names = {Loader::SplashScene, Loader::LoadingScene,   Loader::MenuScene,
+    static const std::vector<std::string> names = {Loader::SplashScene, Loader::LoadingScene,  Loader::MenuScene,
                                                    Loader::LevelScene,  Loader::TutorialScene, Loader::PracticeScene};
     return names;
 }
@@ -90,7 +92,9 @@ void ContentScenes::AddToScene(std::string sceneName, Part part) {
     Parts()[std::move(sceneName)].push_back(std::move(part));
 }
 
-void ContentScenes::ClearAddedParts() { Parts().clear(); }
+void ContentScenes::ClearAddedParts() {
+    Parts().clear();
+}
 
 void ContentScenes::BuildScene(const std::string& name, engine::Scene scene) {
     if (name == Loader::SplashScene) {

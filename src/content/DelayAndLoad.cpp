@@ -5,9 +5,13 @@
 
 namespace mx {
 
-DelayAndLoad::DelayAndLoad() { RegisterMethod("LoadSplash", &DelayAndLoad::LoadSplash); }
+DelayAndLoad::DelayAndLoad() {
+    RegisterMethod("LoadSplash", &DelayAndLoad::LoadSplash);
+}
 
-void DelayAndLoad::Start() { Invoke("LoadSplash", 0.5f); }
+void DelayAndLoad::Start() {
+    Invoke("LoadSplash", 0.5f);
+}
 
 void DelayAndLoad::LoadSplash() {
     engine::SceneManager::LoadSceneAsync(Loader::SplashScene, engine::LoadSceneMode::Single);

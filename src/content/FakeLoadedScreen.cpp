@@ -47,7 +47,9 @@ void FakeLoadedScreen::SetActive(bool value) {
     _isActive = value;
 }
 
-void FakeLoadedScreen::DisableWithCrossfade() { StartCoroutine(CrossfadeRoutine()); }
+void FakeLoadedScreen::DisableWithCrossfade() {
+    StartCoroutine(CrossfadeRoutine());
+}
 
 engine::Routine FakeLoadedScreen::CrossfadeRoutine() {
     if (FindCrossfade() == nullptr) co_return;

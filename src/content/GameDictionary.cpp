@@ -10,8 +10,7 @@ namespace {
 
 std::shared_ptr<engine::Sprite> Resolve(const GameDictionary::SpriteResolver& resolver, const std::string& path) {
     if (path.empty()) return nullptr;
-    std::shared_ptr<engine::Sprite> sprite =
-        resolver ? resolver(path) : engine::Resources::Load<engine::Sprite>(path);
+    std::shared_ptr<engine::Sprite> sprite = resolver ? resolver(path) : engine::Resources::Load<engine::Sprite>(path);
     if (!sprite) engine::Debug::LogWarning("GameDictionary: no image \"" + path + "\" among the resources");
     return sprite;
 }
@@ -53,7 +52,9 @@ GameDictionary GameDictionary::FromAsset(const GameDictionaryAsset& asset, const
         dictionary.LocalizationSprites.push_back({entry.Language, Resolve(resolver, entry.Sprite)});
     }
     for (const auto& entry : asset.RankInfo) {
-        dictionary.RankInfo.push_back({entry.Rank, Resolve(resolver, entry.Sprite), entry.RankText,
+        dictionary.RankInfo.push_back({entry.Rank,
+                                       Resolve(resolver, entry.Sprite),
+                                       entry.RankText,
                                        {entry.Preferences.CaseСoefficient, entry.Preferences.RankSalary}});
     }
     for (const auto& entry : asset.LevelsContent) {

@@ -7,12 +7,14 @@
 namespace mx {
 namespace {
 
-int ReplayLengthRule(int value) { return value > 0 ? value : GameLevel::DefaultMaxReplayLength; }
+int ReplayLengthRule(int value) {
+    return value > 0 ? value : GameLevel::DefaultMaxReplayLength;
+}
 
 }  // namespace
 
-GameLevel::GameLevel(std::string bundleName, std::string backgroundBundle, std::string name, int laps,
-                     int discipline, int maxReplayLength, int onlyPracticeAccess)
+GameLevel::GameLevel(std::string bundleName, std::string backgroundBundle, std::string name, int laps, int discipline,
+                     int maxReplayLength, int onlyPracticeAccess)
     : BundleName(std::move(bundleName)),
       BackgroundBundle(std::move(backgroundBundle)),
       Name(std::move(name)),
@@ -46,6 +48,8 @@ bool MxJsonRead(const engine::json::Json& in, GameLevel& level, engine::json::Js
     return true;
 }
 
-void to_json(engine::json::Json& out, const GameLevel& level) { MxJsonWrite(out, level); }
+void to_json(engine::json::Json& out, const GameLevel& level) {
+    MxJsonWrite(out, level);
+}
 
 }  // namespace mx

@@ -71,7 +71,7 @@ public:
 
     // Runs one decoder; a fault it raises is caught and logged like a decoding failure.
     template <class T, class Deserializer>
-        requires std::invocable<Deserializer&>
+    requires std::invocable<Deserializer&>
     static std::optional<T> JsonDecode(Deserializer&& deserializer) {
         try {
             return deserializer();

@@ -43,7 +43,9 @@ void SaveDefaultTimeScale() {
     state->defaultTimeScale = engine::Mathf::Approximately(current, 0.0f) ? 1.0f : current;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -191,14 +193,18 @@ engine::Slider* Loader::FindLoaderSlider() {
     return nullptr;
 }
 
-void Loader::LoadMainMenuScene() { LoadScene(MenuScene); }
+void Loader::LoadMainMenuScene() {
+    LoadScene(MenuScene);
+}
 
 void Loader::LoadMainMenuSceneDirectlySync() {
     engine::Debug::Log(std::string("Load Scene directly: ") + MenuScene);
     engine::SceneManager::LoadSceneAsync(MenuScene, engine::LoadSceneMode::Single);
 }
 
-void Loader::LoadSplashScene() { LoadScene(SplashScene); }
+void Loader::LoadSplashScene() {
+    LoadScene(SplashScene);
+}
 
 void Loader::LoadTrackScene(std::shared_ptr<TrackLevelInfo> series, const std::function<void()>& callback) {
     _loadingTrackLevel = std::move(series);
@@ -248,7 +254,9 @@ void Loader::oldLoadScene(std::string name) {
     LoadScene(std::move(name));
 }
 
-int Loader::LastTutorialInt() { return PrefsHelper::GetInt(PrefsKeys::LastTutorial, 0); }
+int Loader::LastTutorialInt() {
+    return PrefsHelper::GetInt(PrefsKeys::LastTutorial, 0);
+}
 
 void Loader::set_LastTutorialInt(int value) {
     if (value > LastTutorialInt()) PrefsHelper::SetInt(PrefsKeys::LastTutorial, value);
@@ -260,7 +268,9 @@ bool Loader::IsFirstTutorialsCompleted() const {
     return LastTutorialInt() >= static_cast<int>(Tutorials.size());
 }
 
-void Loader::LastTutorialComplete() { set_LastTutorialInt(1); }
+void Loader::LastTutorialComplete() {
+    set_LastTutorialInt(1);
+}
 
 void Loader::CheckNeedTutorials() {
     const DebugConfigs* configs = DebugConfigs::Instance();
@@ -304,8 +314,8 @@ std::shared_ptr<TrackLevelInfo> Loader::CreateSeries(std::optional<std::string> 
         return nullptr;
     }
     try {
-        return factory->CreateSeries(PlayMode::Multiplayer, std::move(divisionIdByDisciplines), std::move(level),
-                                     false, std::function<void()>());
+        return factory->CreateSeries(PlayMode::Multiplayer, std::move(divisionIdByDisciplines), std::move(level), false,
+                                     std::function<void()>());
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Loader: the race series could not be built: ") + e.what());
     } catch (...) {

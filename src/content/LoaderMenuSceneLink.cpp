@@ -13,6 +13,8 @@ void LoaderMenuSceneLink::CheckNeedTutorials() {
     if (Loader* loader = Loader::Instance()) loader->CheckNeedTutorials();
 }
 
-void LoaderMenuSceneLink::LoadMainMenuSceneDirectlySync() { Loader::LoadMainMenuSceneDirectlySync(); }
+void LoaderMenuSceneLink::LoadMainMenuSceneDirectlySync() {
+    Loader::LoadMainMenuSceneDirectlySync();
+}
 
 }  // namespace mx

@@ -68,11 +68,11 @@ public:
     };
 
     // Store paths.
-    static std::string GetJsonResourcePath(std::string_view fileName);       // "/json/" + name + ".json"
-    static std::string GetBundlesResourcePath(std::string_view fileName);    // "/assetbundles/android/levels/" + name
-    static std::string GetSponsorsResourcePath(std::string_view fileName);   // "/sponsors/" + name + ".png"
-    static std::string GetBestReplayResourcePath(std::string_view fileName); // "/BestReplay/" + name + ".json"
-    static std::string GetBrandsResourcePath(std::string_view fileName);     // "/Brands/" + name
+    static std::string GetJsonResourcePath(std::string_view fileName);        // "/json/" + name + ".json"
+    static std::string GetBundlesResourcePath(std::string_view fileName);     // "/assetbundles/android/levels/" + name
+    static std::string GetSponsorsResourcePath(std::string_view fileName);    // "/sponsors/" + name + ".png"
+    static std::string GetBestReplayResourcePath(std::string_view fileName);  // "/BestReplay/" + name + ".json"
+    static std::string GetBrandsResourcePath(std::string_view fileName);      // "/Brands/" + name
 
     // The root folder of the path type, then the store path (a leading "/" or none gives the same
     // result). Nothing, with a logged error, when the path would leave the root (absolute parts,

@@ -13,8 +13,8 @@ using Order = ServiceOrder<AllServiceBootstrap::Step, AllServiceBootstrap::kStep
 
 Order& TheOrder() {
     static Order order = [] {
-        Order o({"AvatarService", "FlagsService", "SteproutineRunnerService", "ProfileService",
-                 "CloudMessagesService", "AudioService", "DebugService"});
+        Order o({"AvatarService", "FlagsService", "SteproutineRunnerService", "ProfileService", "CloudMessagesService",
+                 "AudioService", "DebugService"});
         using S = AllServiceBootstrap::Step;
         o.Provide(S::AvatarService, Registrations::SingletonInstance<standin::AvatarService>());
         o.Provide(S::FlagsService, Registrations::SingletonInstance<FlagsService>());
@@ -31,10 +31,16 @@ void AllServiceBootstrap::Provide(Step step, ServiceRegistration registration) {
     TheOrder().Provide(step, std::move(registration));
 }
 
-bool AllServiceBootstrap::IsProvided(Step step) { return TheOrder().IsProvided(step); }
+bool AllServiceBootstrap::IsProvided(Step step) {
+    return TheOrder().IsProvided(step);
+}
 
-void AllServiceBootstrap::RegisterAll() { TheOrder().Run("AllServiceBootstrap"); }
+void AllServiceBootstrap::RegisterAll() {
+    TheOrder().Run("AllServiceBootstrap");
+}
 
-void AllServiceBootstrap::Awake() { RegisterAll(); }
+void AllServiceBootstrap::Awake() {
+    RegisterAll();
+}
 
 }  // namespace mx

@@ -14,8 +14,7 @@ using Order = ServiceOrder<AllServiceBootstrap2::Step, AllServiceBootstrap2::kSt
 Order& TheOrder() {
     static Order order = [] {
         Order o({"GameDictionaryManager", "PopupController", "ProfileManager", "PrefsUpdaterService"});
-        o.Provide(AllServiceBootstrap2::Step::PrefsUpdaterService,
-                  Registrations::NewObject<PrefsUpdaterService>([] {
+        o.Provide(AllServiceBootstrap2::Step::PrefsUpdaterService, Registrations::NewObject<PrefsUpdaterService>([] {
                       return std::make_shared<PrefsUpdaterService>(
                           [] { return AllServices::Container().Single<IProfilePrefsSync>(); });
                   }));
@@ -30,10 +29,16 @@ void AllServiceBootstrap2::Provide(Step step, ServiceRegistration registration) 
     TheOrder().Provide(step, std::move(registration));
 }
 
-bool AllServiceBootstrap2::IsProvided(Step step) { return TheOrder().IsProvided(step); }
+bool AllServiceBootstrap2::IsProvided(Step step) {
+    return TheOrder().IsProvided(step);
+}
 
-void AllServiceBootstrap2::RegisterAll() { TheOrder().Run("AllServiceBootstrap2"); }
+void AllServiceBootstrap2::RegisterAll() {
+    TheOrder().Run("AllServiceBootstrap2");
+}
 
-void AllServiceBootstrap2::Start() { RegisterAll(); }
+void AllServiceBootstrap2::Start() {
+    RegisterAll();
+}
 
 }  // namespace mx

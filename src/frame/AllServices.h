@@ -32,7 +32,7 @@ public:
 
     // A component (or any engine object), registered under TService, which may be one of its bases.
     template <class TService, class TImpl>
-        requires std::derived_from<TImpl, engine::Object> && std::convertible_to<TImpl*, TService*>
+    requires std::derived_from<TImpl, engine::Object> && std::convertible_to<TImpl*, TService*>
     void RegisterSingle(TImpl* component) {
         auto& slot = Implementation<TService>::ServiceInstance;
         slot.owned.reset();

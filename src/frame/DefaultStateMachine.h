@@ -23,13 +23,13 @@ public:
     virtual ~DefaultStateMachine() = default;
 
     template <class TState>
-        requires std::derived_from<TState, IState>
+    requires std::derived_from<TState, IState>
     void Enter() {
         if (TState* state = ChangeState<TState>()) state->Enter();
     }
 
     template <class TState, class TPayload>
-        requires std::derived_from<TState, IPayloadedState<TPayload>>
+    requires std::derived_from<TState, IPayloadedState<TPayload>>
     void Enter(TPayload payload) {
         if (TState* state = ChangeState<TState>()) state->Enter(std::move(payload));
     }
@@ -75,7 +75,7 @@ private:
         auto* state = dynamic_cast<TState*>(it->second.get());
         if (state == nullptr) {
             engine::Debug::LogError(std::string("DefaultStateMachine: the state registered for ") + TypeName<TState>() +
-                            " is of another class");
+                                    " is of another class");
         }
         return state;
     }

@@ -27,8 +27,8 @@ bool EventManager::RunListener(const std::function<void()>& call, const std::typ
         call();
         return true;
     } catch (const std::exception& e) {
-        engine::Debug::LogError("EventManager: a listener of " + DemangledName(eventType) +
-                                " failed: " + e.what() + "; the rest of this dispatch is skipped");
+        engine::Debug::LogError("EventManager: a listener of " + DemangledName(eventType) + " failed: " + e.what() +
+                                "; the rest of this dispatch is skipped");
     } catch (...) {
         engine::Debug::LogError("EventManager: a listener of " + DemangledName(eventType) +
                                 " failed; the rest of this dispatch is skipped");

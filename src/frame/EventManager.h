@@ -31,22 +31,21 @@ public:
     // Appends the listener (a listener added twice is called twice). Returns it, the handle to remove
     // a lambda listener with.
     template <class T>
-        requires std::derived_from<T, GameEvent>
-    EventDelegate<T> AddListener(const EventDelegate<T>& listener) {
+    requires std::derived_from<T, GameEvent> EventDelegate<T> AddListener(const EventDelegate<T>& listener) {
         if (!listener) return listener;
         auto& entry = EntryFor<T>();
         entry.Mutable().push_back(listener);
         return listener;
     }
     template <class T, class Target, class Owner>
-        requires std::derived_from<T, GameEvent>
-    EventDelegate<T> AddListener(Target* target, void (Owner::*method)(const T&)) {
+    requires std::derived_from<T, GameEvent> EventDelegate<T> AddListener(Target* target,
+                                                                          void (Owner::*method)(const T&)) {
         return AddListener<T>(EventDelegate<T>(target, method));
     }
 
     // Removes the last equal listener; the entry goes when none is left.
     template <class T>
-        requires std::derived_from<T, GameEvent>
+    requires std::derived_from<T, GameEvent>
     void RemoveListener(const EventDelegate<T>& listener) {
         const auto it = delegates.find(std::type_index(typeid(T)));
         if (it == delegates.end()) return;
@@ -62,7 +61,7 @@ public:
         if (entry.list->empty()) delegates.erase(it);
     }
     template <class T, class Target, class Owner>
-        requires std::derived_from<T, GameEvent>
+    requires std::derived_from<T, GameEvent>
     void RemoveListener(Target* target, void (Owner::*method)(const T&)) {
         RemoveListener<T>(EventDelegate<T>(target, method));
     }

@@ -18,7 +18,9 @@ std::string& BaseAddress() {
 
 }  // namespace
 
-void FlagsService::Start() { engine::Object::DontDestroyOnLoad(gameObject()); }
+void FlagsService::Start() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 void FlagsService::SetFlag(engine::RawImage* flagPlace, const std::optional<std::string>& countryCode) {
     if (countryCode && countryCode->empty()) {
@@ -49,7 +51,11 @@ std::string FlagsService::FlagUrl(std::string_view baseAddress, const std::optio
     return std::string(baseAddress) + code + "/shiny/64.png";
 }
 
-void FlagsService::set_flagServiceBaseAddress(std::string address) { BaseAddress() = std::move(address); }
-const std::string& FlagsService::flagServiceBaseAddress() { return BaseAddress(); }
+void FlagsService::set_flagServiceBaseAddress(std::string address) {
+    BaseAddress() = std::move(address);
+}
+const std::string& FlagsService::flagServiceBaseAddress() {
+    return BaseAddress();
+}
 
 }  // namespace mx

@@ -19,7 +19,7 @@ namespace mx {
 // skipped. A listener that throws is logged and the others still run, so one faulty reaction cannot
 // leave the order half-changed.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 class GameStateMachine {
 public:
     using Action = engine::Delegate<void()>;
@@ -33,9 +33,7 @@ public:
     Action AddListener(T value, Target* target, void (Owner::*method)()) {
         return AddListener(value, Action(target, method));
     }
-    Action AddFinishListener(T value, const Action& action) {
-        return AddTo(conditionFinishEventList, value, action);
-    }
+    Action AddFinishListener(T value, const Action& action) { return AddTo(conditionFinishEventList, value, action); }
     template <class Target, class Owner>
     Action AddFinishListener(T value, Target* target, void (Owner::*method)()) {
         return AddFinishListener(value, Action(target, method));
@@ -46,9 +44,7 @@ public:
     void RemoveListener(T value, Target* target, void (Owner::*method)()) {
         RemoveListener(value, Action(target, method));
     }
-    void RemoveFinishListener(T value, const Action& action) {
-        RemoveFrom(conditionFinishEventList, value, action);
-    }
+    void RemoveFinishListener(T value, const Action& action) { RemoveFrom(conditionFinishEventList, value, action); }
     template <class Target, class Owner>
     void RemoveFinishListener(T value, Target* target, void (Owner::*method)()) {
         RemoveFinishListener(value, Action(target, method));

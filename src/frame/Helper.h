@@ -47,16 +47,14 @@ public:
     // (commas are thousands separators here), floats to int rounding half to even; null and anything
     // else give 0.
     template <class J>
-        requires nlohmann::detail::is_basic_json<J>::value
-    static float ExtParse(const J& value) {
+    requires nlohmann::detail::is_basic_json<J>::value static float ExtParse(const J& value) {
         if (value.is_boolean()) return value.template get<bool>() ? 1.0f : 0.0f;
         if (value.is_number()) return value.template get<float>();
         if (value.is_string()) return FloatFromValueText(value.template get_ref<const std::string&>());
         return 0.0f;
     }
     template <class J>
-        requires nlohmann::detail::is_basic_json<J>::value
-    static int ExtIntParse(const J& value) {
+    requires nlohmann::detail::is_basic_json<J>::value static int ExtIntParse(const J& value) {
         if (value.is_boolean()) return value.template get<bool>() ? 1 : 0;
         if (value.is_number_unsigned()) return IntFromUnsigned(value.template get<std::uint64_t>());
         if (value.is_number_integer()) return IntFromSigned(value.template get<std::int64_t>());
@@ -66,8 +64,7 @@ public:
     }
     // int and float only; null and every other T give nothing.
     template <class T, class J>
-        requires nlohmann::detail::is_basic_json<J>::value
-    static std::optional<T> ExtParseAs(const J& value) {
+    requires nlohmann::detail::is_basic_json<J>::value static std::optional<T> ExtParseAs(const J& value) {
         if (value.is_null()) return std::nullopt;
         if constexpr (std::is_same_v<T, int>) {
             return ExtIntParse(value);
@@ -83,7 +80,8 @@ public:
     // Activates or deactivates every object; missing entries are skipped.
     static void SetActive(std::span<engine::GameObject* const> objects, bool value);
     // Waits the seconds of game time on a routine of the component, then calls the callback (when given).
-    static engine::Coroutine DelayedCall(engine::MonoBehaviour* component, float seconds, std::function<void()> callback);
+    static engine::Coroutine DelayedCall(engine::MonoBehaviour* component, float seconds,
+                                         std::function<void()> callback);
     // Red, green and blue each random in 0..1, alpha 1.
     static engine::Color RandomColor();
 
@@ -150,11 +148,10 @@ private:
     static int IntFromDouble(double value);
 
 public:
-
     // ---- nested types (each defined in its own header) ----
 
-    class Timer;                     // HelperTimer.h
-    class BoolVantraEvent;           // HelperEvents.h
+    class Timer;            // HelperTimer.h
+    class BoolVantraEvent;  // HelperEvents.h
     class FloatVantraEvent;
     class IntVantraEvent;
     class StringVantraEvent;

@@ -22,15 +22,21 @@ float Helper::ExtParse(std::string_view text) {
     return static_cast<float>(*value);
 }
 
-float Helper::ExtParse(const char* text) { return text == nullptr ? 0.0f : ExtParse(std::string_view(text)); }
+float Helper::ExtParse(const char* text) {
+    return text == nullptr ? 0.0f : ExtParse(std::string_view(text));
+}
 
 int Helper::ExtIntParse(std::string_view text) {
     return InvariantParse::Int32(text, NumberStyles::Any).value_or(0);
 }
 
-int Helper::ExtIntParse(const char* text) { return text == nullptr ? 0 : ExtIntParse(std::string_view(text)); }
+int Helper::ExtIntParse(const char* text) {
+    return text == nullptr ? 0 : ExtIntParse(std::string_view(text));
+}
 
-float Helper::FloatFromValueText(const std::string& text) { return InvariantParse::Float(text).value_or(0.0f); }
+float Helper::FloatFromValueText(const std::string& text) {
+    return InvariantParse::Float(text).value_or(0.0f);
+}
 
 int Helper::IntFromValueText(const std::string& text) {
     return InvariantParse::Int32(text, NumberStyles::Integer).value_or(0);
@@ -51,8 +57,7 @@ int Helper::IntFromDouble(double value) {
 }
 
 std::mt19937& Helper::Random() {
-    static std::mt19937 random(
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937 random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     return random;
 }
 

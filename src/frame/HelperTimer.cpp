@@ -4,7 +4,9 @@
 
 namespace mx {
 
-Helper::Timer::Timer(float alarm) : alarmTime(alarm) { OnTimerAlarm.Add(this, &Timer::ResetTimer); }
+Helper::Timer::Timer(float alarm) : alarmTime(alarm) {
+    OnTimerAlarm.Add(this, &Timer::ResetTimer);
+}
 
 void Helper::Timer::StartTimer() {
     if (IsActive()) return;
@@ -23,6 +25,8 @@ void Helper::Timer::Tick() {
     if (*timeLeft <= 0.0f) OnTimerAlarm.Invoke();
 }
 
-void Helper::Timer::ResetTimer() { timeLeft.reset(); }
+void Helper::Timer::ResetTimer() {
+    timeLeft.reset();
+}
 
 }  // namespace mx

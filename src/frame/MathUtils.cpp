@@ -30,9 +30,13 @@ float AngleAbout(const glm::quat& q, const glm::vec3& axis, bool twistOnly) {
 
 }  // namespace
 
-float MathUtils::InvertedBox(float domain, float value) { return (value > domain || value < -domain) ? 1.0f : 0.0f; }
+float MathUtils::InvertedBox(float domain, float value) {
+    return (value > domain || value < -domain) ? 1.0f : 0.0f;
+}
 
-float MathUtils::DeadZone(float deadZone, float value) { return InvertedBox(deadZone, value) * value; }
+float MathUtils::DeadZone(float deadZone, float value) {
+    return InvertedBox(deadZone, value) * value;
+}
 
 float MathUtils::Map(float a, float b, float r, float s, float value) {
     if (b == a) return r;
@@ -50,7 +54,9 @@ std::pair<glm::vec3, glm::vec3> MathUtils::FindOrthonormals(const glm::vec3& nor
     return {first, second};
 }
 
-float MathUtils::FindQuaternionTwist(const glm::quat& q, const glm::vec3& axis) { return AngleAbout(q, axis, true); }
+float MathUtils::FindQuaternionTwist(const glm::quat& q, const glm::vec3& axis) {
+    return AngleAbout(q, axis, true);
+}
 
 float MathUtils::FindQuaternionRotation(const glm::quat& q, const glm::vec3& axis) {
     return AngleAbout(q, axis, false);

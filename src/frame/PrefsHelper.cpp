@@ -26,7 +26,9 @@ using Store = engine::storage::PlayerPrefs;
 
 }  // namespace
 
-bool PrefsHelper::CustomHas(std::string_view key) { return CustomFind(key) != nullptr; }
+bool PrefsHelper::CustomHas(std::string_view key) {
+    return CustomFind(key) != nullptr;
+}
 
 const std::string* PrefsHelper::CustomFind(std::string_view key) {
     const auto& table = Custom();
@@ -34,7 +36,9 @@ const std::string* PrefsHelper::CustomFind(std::string_view key) {
     return it == table.end() ? nullptr : &it->second;
 }
 
-bool PrefsHelper::HasKey(std::string_view key) { return Store::HasKey(key); }
+bool PrefsHelper::HasKey(std::string_view key) {
+    return Store::HasKey(key);
+}
 
 bool PrefsHelper::HasAllKey(Keys keys) {
     for (const auto& key : keys) {
@@ -50,7 +54,9 @@ bool PrefsHelper::HasAllKey(bool isCustom, Keys keys) {
     return true;
 }
 
-void PrefsHelper::DeleteKey(std::string_view key) { Store::DeleteKey(key); }
+void PrefsHelper::DeleteKey(std::string_view key) {
+    Store::DeleteKey(key);
+}
 
 int PrefsHelper::GetInt(std::string_view key, int defaultValue) {
     return Store::GetInt(key, defaultValue);
@@ -63,7 +69,9 @@ int PrefsHelper::GetInt(std::string_view key, int defaultValue, bool isCustom) {
     return text ? Helper::ExtIntParse(std::string_view(*text)) : defaultValue;
 }
 
-void PrefsHelper::SetInt(std::string_view key, int value) { Store::SetInt(key, value); }
+void PrefsHelper::SetInt(std::string_view key, int value) {
+    Store::SetInt(key, value);
+}
 
 int PrefsHelper::PlusInt(std::string_view key, int value) {
     // Wraps like 32-bit int arithmetic instead of overflowing.
@@ -82,7 +90,9 @@ float PrefsHelper::GetFloat(std::string_view key, float defaultValue, bool isCus
     return text ? Helper::ExtParse(std::string_view(*text)) : defaultValue;
 }
 
-void PrefsHelper::SetFloat(std::string_view key, float value) { Store::SetFloat(key, value); }
+void PrefsHelper::SetFloat(std::string_view key, float value) {
+    Store::SetFloat(key, value);
+}
 
 std::string PrefsHelper::GetString(std::string_view key, std::string_view defaultValue) {
     return Store::GetString(key, defaultValue);
@@ -106,6 +116,8 @@ void PrefsHelper::SetCustom(const std::map<std::string, std::string>& custom) {
     Custom() = CustomTable(custom.begin(), custom.end());
 }
 
-void PrefsHelper::ClearCustom() { Custom().clear(); }
+void PrefsHelper::ClearCustom() {
+    Custom().clear();
+}
 
 }  // namespace mx

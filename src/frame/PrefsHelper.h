@@ -23,13 +23,13 @@ public:
 
     static bool HasKey(std::string_view key);
     template <class B>
-        requires std::same_as<B, bool>
-    static bool HasKey(std::string_view key, B isCustom) {
-        return isCustom ? CustomHas(key) : HasKey(key);
-    }
+    requires std::same_as<B, bool>
+    static bool HasKey(std::string_view key, B isCustom) { return isCustom ? CustomHas(key) : HasKey(key); }
     // True when every key is present (true for no keys), false at the first missing one.
     static bool HasAllKey(Keys keys);
-    static bool HasAllKey(std::initializer_list<std::string> keys) { return HasAllKey(Keys(keys.begin(), keys.size())); }
+    static bool HasAllKey(std::initializer_list<std::string> keys) {
+        return HasAllKey(Keys(keys.begin(), keys.size()));
+    }
     static bool HasAllKey(bool isCustom, Keys keys);
     static bool HasAllKey(bool isCustom, std::initializer_list<std::string> keys) {
         return HasAllKey(isCustom, Keys(keys.begin(), keys.size()));
@@ -40,10 +40,8 @@ public:
     static int GetInt(std::string_view key) { return GetInt(key, 0); }
     static int GetInt(std::string_view key, int defaultValue);
     template <class B>
-        requires std::same_as<B, bool>
-    static int GetInt(std::string_view key, B isCustom) {
-        return GetInt(key, 0, isCustom);
-    }
+    requires std::same_as<B, bool>
+    static int GetInt(std::string_view key, B isCustom) { return GetInt(key, 0, isCustom); }
     static int GetInt(std::string_view key, int defaultValue, bool isCustom);
     static void SetInt(std::string_view key, int value);
     // Stores the stored int (0 when missing) plus value and returns the int read back.
@@ -52,17 +50,15 @@ public:
     static float GetFloat(std::string_view key) { return GetFloat(key, 0.0f); }
     static float GetFloat(std::string_view key, float defaultValue);
     template <class B>
-        requires std::same_as<B, bool>
-    static float GetFloat(std::string_view key, B isCustom) {
-        return GetFloat(key, 0.0f, isCustom);
-    }
+    requires std::same_as<B, bool>
+    static float GetFloat(std::string_view key, B isCustom) { return GetFloat(key, 0.0f, isCustom); }
     static float GetFloat(std::string_view key, float defaultValue, bool isCustom);
     static void SetFloat(std::string_view key, float value);
 
     static std::string GetString(std::string_view key) { return GetString(key, std::string_view()); }
     static std::string GetString(std::string_view key, std::string_view defaultValue);
     template <class B>
-        requires std::same_as<B, bool>
+    requires std::same_as<B, bool>
     static std::string GetString(std::string_view key, B isCustom) {
         return GetString(key, std::string_view(), isCustom);
     }

@@ -32,12 +32,15 @@ glm::vec3 QuorExt::ClampVector(const glm::vec3& v) {
 }
 
 int QuorExt::toInt(std::string_view text, bool throwExceptionIfFailed) {
-    if (const auto value = engine::text::InvariantParse::Int32(text, engine::text::NumberStyles::Integer)) return *value;
+    if (const auto value = engine::text::InvariantParse::Int32(text, engine::text::NumberStyles::Integer))
+        return *value;
     if (throwExceptionIfFailed) engine::Debug::LogError("'" + std::string(text) + "' cannot be converted as int");
     return 0;
 }
 
-std::int64_t QuorExt::ToMilliseconds(DateTime date) { return engine::text::UnixTime::ToMilliseconds(date); }
+std::int64_t QuorExt::ToMilliseconds(DateTime date) {
+    return engine::text::UnixTime::ToMilliseconds(date);
+}
 
 std::optional<QuorExt::DateTime> QuorExt::ToDateTime(std::int64_t milliseconds) {
     return engine::text::UnixTime::FromMilliseconds(milliseconds);

@@ -155,8 +155,7 @@ public:
         std::mt19937 random(TimeSeed());
         std::vector<std::pair<std::uint32_t, T>> keyed;
         for (const auto& item : sequence) keyed.emplace_back(random(), item);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> out;
         out.reserve(keyed.size());
         for (auto& entry : keyed) out.push_back(std::move(entry.second));
@@ -241,11 +240,14 @@ private:
             return std::string(std::string_view(value));
         } else if constexpr (std::is_pointer_v<T>) {
             return value == nullptr ? std::string() : TextOf(*value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value.has_value() ? TextOf(*value) : std::string();
         } else if constexpr (requires { engine::ToString(value); }) {
             return engine::ToString(value);
-        } else if constexpr (requires(std::ostream& os) { os << value; }) {
+        } else if constexpr (requires(std::ostream & os) { os << value; }) {
             std::ostringstream out;
             out << value;
             return out.str();

@@ -23,12 +23,18 @@ void SetGraphicAlpha(engine::Graphic* graphic, float alpha) {
 
 }  // namespace
 
-void QuorExt::SetAlpha(engine::Image* image, float alpha) { SetGraphicAlpha(image, std::clamp(alpha, 0.0f, 1.0f)); }
+void QuorExt::SetAlpha(engine::Image* image, float alpha) {
+    SetGraphicAlpha(image, std::clamp(alpha, 0.0f, 1.0f));
+}
 void QuorExt::SetAlpha(engine::Graphic* graphic, float alpha) {
     SetGraphicAlpha(graphic, std::clamp(alpha, 0.0f, 1.0f));
 }
-void QuorExt::SetAlpha(engine::SdfText* text, float alpha) { SetGraphicAlpha(text, alpha); }
-void QuorExt::SetAlpha(engine::Text* text, float alpha) { SetGraphicAlpha(text, alpha); }
+void QuorExt::SetAlpha(engine::SdfText* text, float alpha) {
+    SetGraphicAlpha(text, alpha);
+}
+void QuorExt::SetAlpha(engine::Text* text, float alpha) {
+    SetGraphicAlpha(text, alpha);
+}
 
 void QuorExt::SetColorWithoutAlpha(engine::Graphic* graphic, const engine::Color& color) {
     if (graphic == nullptr) return;
@@ -58,15 +64,14 @@ namespace {
 
 std::shared_ptr<engine::Tweener<float>> AnchoredYTween(engine::RectTransform* rect, float end, float duration) {
     engine::Ref<engine::RectTransform> handle(rect);
-    auto tween = engine::DOTween::To<float>(
-        [handle] { return handle ? handle->anchoredPosition().y : 0.0f; },
-        [handle](const float& y) {
-            if (!handle) return;
-            auto p = handle->anchoredPosition();
-            p.y = y;
-            handle->set_anchoredPosition(p);
-        },
-        end, duration);
+    auto tween = engine::DOTween::To<float>([handle] { return handle ? handle->anchoredPosition().y : 0.0f; },
+                                            [handle](const float& y) {
+                                                if (!handle) return;
+                                                auto p = handle->anchoredPosition();
+                                                p.y = y;
+                                                handle->set_anchoredPosition(p);
+                                            },
+                                            end, duration);
     tween->SetTarget(rect);
     return tween;
 }

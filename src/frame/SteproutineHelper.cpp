@@ -14,6 +14,8 @@ SteproutineHelper* SteproutineHelper::Instance() {
     return host->AddComponent<SteproutineHelper>();
 }
 
-void SteproutineHelper::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this); }
+void SteproutineHelper::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this);
+}
 
 }  // namespace mx

@@ -9,7 +9,8 @@ namespace mx {
 std::shared_ptr<LevelsPlayMode> DTOConverter::GetLevelsPlayMode(const MenuLevelsDTO* catalogue, PlayMode playMode) {
     if (catalogue == nullptr) return nullptr;
     if (playMode != PlayMode::Multiplayer && playMode != PlayMode::SpecialVesk) return nullptr;
-    const GameDivisionsDTO& source = playMode == PlayMode::SpecialVesk ? catalogue->Special.Vesk : catalogue->Multiplayer;
+    const GameDivisionsDTO& source =
+        playMode == PlayMode::SpecialVesk ? catalogue->Special.Vesk : catalogue->Multiplayer;
 
     // Numbers are meant to be unique; a repeated one keeps its first record so the result does not
     // depend on which copy came last.
@@ -29,9 +30,9 @@ std::shared_ptr<LevelsPlayMode> DTOConverter::GetLevelsPlayMode(const MenuLevels
         for (const DivisionDTO& dto : source.GetDivisionsContainingDiscepline(discipline)) {
             std::optional<DivisionInfoDTO> info;
             if (auto found = economy.find(dto.Number); found != economy.end()) info = found->second;
-            divisions.push_back(std::make_shared<Division>(dto.Id, dto.Name, static_cast<LevelDisciplineMode>(discipline),
-                                                           std::move(info), dto.SkyboxBundle, dto.AdditionalBundles,
-                                                           dto.GetLevelsByDiscepline(discipline), dto.SuddenDeathLevel));
+            divisions.push_back(std::make_shared<Division>(
+                dto.Id, dto.Name, static_cast<LevelDisciplineMode>(discipline), std::move(info), dto.SkyboxBundle,
+                dto.AdditionalBundles, dto.GetLevelsByDiscepline(discipline), dto.SuddenDeathLevel));
         }
         byDiscipline.emplace_back(catalogue->Disciplines[i].Name, std::move(divisions));
     }

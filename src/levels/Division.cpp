@@ -47,7 +47,9 @@ std::string Division::CreateIdByLevelDisciplines(const std::vector<GameLevel>& l
     return key + "_" + std::to_string(id);
 }
 
-std::string Division::GetPracticeBoughtKey() const { return "Division_Practice_" + std::to_string(_id) + "_Bought"; }
+std::string Division::GetPracticeBoughtKey() const {
+    return "Division_Practice_" + std::to_string(_id) + "_Bought";
+}
 
 bool Division::GetPracticeUnlock() {
     if (_unlockedPractice == 1) return true;

@@ -13,8 +13,8 @@ namespace mx {
 struct DivisionDTO {
     int Id = 0;  // identifier within the play mode: division key and practice bought key
     std::string Name;
-    int Number = 0;            // selects the economy record and the trophy account (Number - 1)
-    std::string SkyboxBundle;  // name of the skybox object; empty for none
+    int Number = 0;                              // selects the economy record and the trophy account (Number - 1)
+    std::string SkyboxBundle;                    // name of the skybox object; empty for none
     std::vector<std::string> AdditionalBundles;  // those beginning with "bg_" are backgrounds
     std::vector<GameLevel> Levels;
     std::optional<GameLevel> SuddenDeathLevel;  // raced on a tied series; none when absent

@@ -20,7 +20,9 @@ class LevelsPlayMode {
 public:
     LevelsPlayMode(mx::PlayMode playMode, std::vector<DivisionsWithDiscepline> divisionsByDiscipline,
                    std::optional<std::string> password)
-        : _playMode(playMode), _divisionsByDiscipline(std::move(divisionsByDiscipline)), _password(std::move(password)) {}
+        : _playMode(playMode),
+          _divisionsByDiscipline(std::move(divisionsByDiscipline)),
+          _password(std::move(password)) {}
 
     mx::PlayMode PlayMode() const { return _playMode; }
     // Index = discipline number.

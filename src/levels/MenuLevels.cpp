@@ -110,7 +110,9 @@ void MenuLevels::ProgressFreeze(const QueueItemsProgressFreeze&) {
     if (auto* downloads = AllServices::Container().Single<IDivisionDownloads>()) downloads->KillDropAsync();
 }
 
-void MenuLevels::OnLevelsJsonChanged(const LoadedLocalLevelJsonChanged&) { Setup(); }
+void MenuLevels::OnLevelsJsonChanged(const LoadedLocalLevelJsonChanged&) {
+    Setup();
+}
 
 std::optional<GameLevel> MenuLevels::FindFirstLevel(PlayMode playMode, std::string_view divisionIdByDisciplines) {
     const auto division = FindDivisionByDisciplineId(playMode, divisionIdByDisciplines);

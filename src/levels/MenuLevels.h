@@ -43,7 +43,8 @@ public:
     // Rebuilds both play modes from the catalogue holder.
     void Setup();
     // Null for play modes other than Multiplayer and SpecialVesk and for keys the mode lacks.
-    std::shared_ptr<Division> FindDivisionByDisciplineId(PlayMode playMode, std::string_view divisionIdByDiscipline) const;
+    std::shared_ptr<Division> FindDivisionByDisciplineId(PlayMode playMode,
+                                                         std::string_view divisionIdByDiscipline) const;
     // Queues the missing bundles of the division and records the request; nothing for an unknown one.
     // Does not resume a paused queue (the card that calls it does).
     void Download(PlayMode playMode, std::string_view divisionIdByDiscipline);

@@ -64,6 +64,8 @@ std::optional<MenuLevelsDTO> MenuLevelsDTO::FromContentJson(std::string_view tex
     return ReadCatalogue(*levels);
 }
 
-std::string MenuLevelsDTO::ToJson(const MenuLevelsDTO& catalogue) { return engine::json::JsonText::ToJson(catalogue); }
+std::string MenuLevelsDTO::ToJson(const MenuLevelsDTO& catalogue) {
+    return engine::json::JsonText::ToJson(catalogue);
+}
 
 }  // namespace mx

@@ -15,7 +15,9 @@ LevelsPlayMode* Multiplayer() {
 
 }  // namespace
 
-bool MenuLevelsSync::IsInitialize() const { return Multiplayer() != nullptr; }
+bool MenuLevelsSync::IsInitialize() const {
+    return Multiplayer() != nullptr;
+}
 
 std::vector<Preference> MenuLevelsSync::GetBoughtedPreferences() const {
     LevelsPlayMode* multiplayer = Multiplayer();

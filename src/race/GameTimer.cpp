@@ -14,7 +14,9 @@ void GameTimer::SetCountdown(float countdown) {
     engine::Debug::Log("SetCountdown");
 }
 
-void GameTimer::CancelCountdown(float) { _countdown = -1.0f; }
+void GameTimer::CancelCountdown(float) {
+    _countdown = -1.0f;
+}
 
 void GameTimer::ReStartTimer() {
     _isActive = true;
@@ -41,12 +43,20 @@ void GameTimer::Tick() {
     }
 }
 
-bool GameTimer::IsTimeUp() const { return engine::Mathf::Approximately(_currentTime, 0.0f); }
+bool GameTimer::IsTimeUp() const {
+    return engine::Mathf::Approximately(_currentTime, 0.0f);
+}
 
-float GameTimer::Minutes() const { return std::floor(_currentTime / 60.0f); }
+float GameTimer::Minutes() const {
+    return std::floor(_currentTime / 60.0f);
+}
 
-float GameTimer::Seconds() const { return std::fmod(std::floor(_currentTime), 60.0f); }
+float GameTimer::Seconds() const {
+    return std::fmod(std::floor(_currentTime), 60.0f);
+}
 
-float GameTimer::Fraction() const { return std::fmod(std::floor(_currentTime * 100.0f), 100.0f); }
+float GameTimer::Fraction() const {
+    return std::fmod(std::floor(_currentTime * 100.0f), 100.0f);
+}
 
 }  // namespace mx

@@ -9,7 +9,9 @@
 namespace mx {
 namespace {
 
-float Eased(const TickTimer::Easing& easing, float progress) { return easing ? easing(progress) : progress; }
+float Eased(const TickTimer::Easing& easing, float progress) {
+    return easing ? easing(progress) : progress;
+}
 
 }  // namespace
 

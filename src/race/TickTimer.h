@@ -54,7 +54,8 @@ public:
     TickTimer(std::unique_ptr<ITickTimerStrategy> strategy, float maxTime, Action onEndTick = {}, Action onFinish = {});
 
     // Replaces the strategy, the duration and both handlers; the elapsed time stays.
-    void Setup(std::unique_ptr<ITickTimerStrategy> strategy, float maxTime, Action onEndTick = {}, Action onFinish = {});
+    void Setup(std::unique_ptr<ITickTimerStrategy> strategy, float maxTime, Action onEndTick = {},
+               Action onFinish = {});
     // A stopped timer made in an empty slot, else Setup of the one there.
     static void LazySetup(std::unique_ptr<TickTimer>& slot, std::unique_ptr<ITickTimerStrategy> strategy, float maxTime,
                           Action onEndTick = {}, Action onFinish = {});

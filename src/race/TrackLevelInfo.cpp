@@ -41,9 +41,13 @@ TrackLevelInfo::TrackLevelInfo(const std::string& debug) {
                                                std::vector<std::string>{}, std::vector<GameLevel>{}, std::nullopt);
 }
 
-int TrackLevelInfo::GetRegularRaceCount() const { return IsFmx() ? 4 : 2; }
+int TrackLevelInfo::GetRegularRaceCount() const {
+    return IsFmx() ? 4 : 2;
+}
 
-bool TrackLevelInfo::IsSuddenDeath() const { return _currentRacing > GetRegularRaceCount(); }
+bool TrackLevelInfo::IsSuddenDeath() const {
+    return _currentRacing > GetRegularRaceCount();
+}
 
 bool TrackLevelInfo::NeedSuddenDeathLevel() const {
     if (IsFmx()) return _currentRacing == 4 && _racingWins == _ghostRacingWins;
@@ -57,14 +61,18 @@ bool TrackLevelInfo::NotLastRace() const {
     return _currentRacing == 1 || (_currentRacing == 2 && _racingWins == 1);
 }
 
-int TrackLevelInfo::GetReplayIndex() const { return IsFmx() ? (_currentRacing - 1) / 2 : _currentRacing - 1; }
+int TrackLevelInfo::GetReplayIndex() const {
+    return IsFmx() ? (_currentRacing - 1) / 2 : _currentRacing - 1;
+}
 
 std::string TrackLevelInfo::GetCurrentLevelName() const {
     if (IsSuddenDeath() && _suddenDeathLevel) return _suddenDeathLevel->Name;
     return _level.Name;
 }
 
-std::string TrackLevelInfo::GetSuddenLevelName() const { return _suddenDeathLevel ? _suddenDeathLevel->Name : ""; }
+std::string TrackLevelInfo::GetSuddenLevelName() const {
+    return _suddenDeathLevel ? _suddenDeathLevel->Name : "";
+}
 
 void TrackLevelInfo::SetRaceResult(bool isWin) {
     if (isWin) ++_racingWins;
@@ -74,6 +82,8 @@ void TrackLevelInfo::SetGhostRaceResult(bool isWin) {
     if (isWin) ++_ghostRacingWins;
 }
 
-void TrackLevelInfo::SetNextRacing() { ++_currentRacing; }
+void TrackLevelInfo::SetNextRacing() {
+    ++_currentRacing;
+}
 
 }  // namespace mx

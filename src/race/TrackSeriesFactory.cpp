@@ -10,8 +10,8 @@ std::shared_ptr<TrackLevelInfo> TrackSeriesFactory::CreateSeries(PlayMode playMo
                                                                  std::optional<std::string> divisionIdByDisciplines,
                                                                  GameLevel level, bool isPractice,
                                                                  std::function<void()> toMenu) {
-    return std::make_shared<TrackLevelInfo>(playMode, std::move(divisionIdByDisciplines), std::move(level),
-                                            isPractice, std::move(toMenu));
+    return std::make_shared<TrackLevelInfo>(playMode, std::move(divisionIdByDisciplines), std::move(level), isPractice,
+                                            std::move(toMenu));
 }
 
 }  // namespace mx

@@ -33,7 +33,9 @@ BestReplay* BestReplay::Instance() {
     return _instance.Get();
 }
 
-void BestReplay::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this); }
+void BestReplay::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this);
+}
 
 std::string BestReplay::GetBestReplayKey(std::string_view divisionId, std::string_view trackId,
                                          std::string_view bikeId) {
@@ -119,8 +121,7 @@ std::optional<std::string> BestReplay::GetBestBikeId(std::string_view divisionId
     return kept;
 }
 
-std::optional<ReplayObject> BestReplay::GetBestReplayEver(std::string_view divisionId,
-                                                          std::string_view trackId) const {
+std::optional<ReplayObject> BestReplay::GetBestReplayEver(std::string_view divisionId, std::string_view trackId) const {
     const auto bike = GetBestBikeId(divisionId, trackId);
     if (!bike) return std::nullopt;
     return GetBestReplay(divisionId, trackId, *bike);
@@ -132,7 +133,8 @@ std::map<std::string, std::string> BestReplay::GetCustomizePrefs(const ICustomiz
     auto add = [&prefs](const std::vector<Preference>& list) {
         for (const Preference& p : list) {
             if (!prefs.emplace(p.key, p.value).second) {
-                engine::Debug::LogWarning("BestReplay: the customization key " + p.key + " came twice; the first is kept");
+                engine::Debug::LogWarning("BestReplay: the customization key " + p.key +
+                                          " came twice; the first is kept");
             }
         }
     };
@@ -141,6 +143,8 @@ std::map<std::string, std::string> BestReplay::GetCustomizePrefs(const ICustomiz
     return prefs;
 }
 
-std::vector<std::string> BestReplay::bikesId() { return ReplayNeighbours::BikeCatalog().bikesId(); }
+std::vector<std::string> BestReplay::bikesId() {
+    return ReplayNeighbours::BikeCatalog().bikesId();
+}
 
 }  // namespace mx

@@ -19,8 +19,8 @@ namespace mx {
 // sample at index i stands for about ReplayTime * i / count seconds into the run. Event times are
 // seconds since the record was made, the clock of ReplayTime.
 struct Replay {
-    std::vector<float> BodyAngle;                     // degrees about z, 0..360, 1 decimal
-    std::vector<SerializableVector2> BikeBodyPosition;  // world x, y of the recorded body
+    std::vector<float> BodyAngle;                         // degrees about z, 0..360, 1 decimal
+    std::vector<SerializableVector2> BikeBodyPosition;    // world x, y of the recorded body
     std::vector<SerializableVector2> PlayerHipsPosition;  // hips follower, local to its parent
     std::vector<FloatEvent> ScrubEvents;
     std::vector<FloatEvent> WhipEvents;  // never filled; other clients expect the key
@@ -28,8 +28,8 @@ struct Replay {
     std::vector<LeanEvent> LeanEvents;
     std::vector<HeadLookStateEvent> HeadLookStateEvents;
     std::vector<HoldedEvent> AccellerationEvents;
-    std::vector<HoldedEvent> Trick360Event;  // never filled; other clients expect the key
-    std::vector<FloatEvent> CrashEvents;     // value always 0
+    std::vector<HoldedEvent> Trick360Event;   // never filled; other clients expect the key
+    std::vector<FloatEvent> CrashEvents;      // value always 0
     std::vector<FloatEvent> WhipScrubSwitch;  // first entry at 0 s; 1 whip, 0 scrub
     float ReplayTime = 0.0f;
     int CurrentScrubBT = 0;

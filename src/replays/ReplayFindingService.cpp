@@ -14,7 +14,9 @@ namespace mx {
 
 namespace {
 
-int AtLeastZero(int value) { return value < 0 ? 0 : value; }
+int AtLeastZero(int value) {
+    return value < 0 ? 0 : value;
+}
 
 // One slot: false when the text is no valid replay encoding (the whole reply is then unusable); a text
 // that decodes but does not read as a replay leaves the slot empty.
@@ -62,8 +64,8 @@ void ReplayFindingService::StartFinding(AwaitReplay callback, const CompetitionI
         if (auto self = alive.lock()) (*self)->OnReply(request.text());
     };
     runner->StartCoroutine(client->CallServerGetRequest(ProfileServerCommands::_сonnectionServerGame + "/replay",
-                                                        std::move(onReply), competitionInfo.CompetitionRequest,
-                                                        true, false));
+                                                        std::move(onReply), competitionInfo.CompetitionRequest, true,
+                                                        false));
 }
 
 void ReplayFindingService::OnReply(const std::string& replyText) {

@@ -25,10 +25,18 @@ Slot<IUserIdSource, standin::StandinUserId> g_userId;
 
 }  // namespace
 
-const IBikeCatalog& ReplayNeighbours::BikeCatalog() { return g_bikes.Get(); }
-const IAppliedBike& ReplayNeighbours::AppliedBike() { return g_appliedBike.Get(); }
-const IPlayerRig& ReplayNeighbours::PlayerRig() { return g_rig.Get(); }
-const IUserIdSource& ReplayNeighbours::UserIdSource() { return g_userId.Get(); }
+const IBikeCatalog& ReplayNeighbours::BikeCatalog() {
+    return g_bikes.Get();
+}
+const IAppliedBike& ReplayNeighbours::AppliedBike() {
+    return g_appliedBike.Get();
+}
+const IPlayerRig& ReplayNeighbours::PlayerRig() {
+    return g_rig.Get();
+}
+const IUserIdSource& ReplayNeighbours::UserIdSource() {
+    return g_userId.Get();
+}
 
 void ReplayNeighbours::SetBikeCatalog(std::shared_ptr<const IBikeCatalog> catalog) {
     g_bikes.installed = std::move(catalog);
@@ -36,7 +44,9 @@ void ReplayNeighbours::SetBikeCatalog(std::shared_ptr<const IBikeCatalog> catalo
 void ReplayNeighbours::SetAppliedBike(std::shared_ptr<const IAppliedBike> appliedBike) {
     g_appliedBike.installed = std::move(appliedBike);
 }
-void ReplayNeighbours::SetPlayerRig(std::shared_ptr<const IPlayerRig> rig) { g_rig.installed = std::move(rig); }
+void ReplayNeighbours::SetPlayerRig(std::shared_ptr<const IPlayerRig> rig) {
+    g_rig.installed = std::move(rig);
+}
 void ReplayNeighbours::SetUserIdSource(std::shared_ptr<const IUserIdSource> source) {
     g_userId.installed = std::move(source);
 }

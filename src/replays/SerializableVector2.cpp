@@ -8,6 +8,8 @@ SerializableVector2::SerializableVector2(float rX, float rY) : x(Round(rX)), y(R
 
 SerializableVector2::SerializableVector2(const glm::vec3& v) : SerializableVector2(v.x, v.y) {}
 
-float SerializableVector2::Round(float value) { return MathExtension::AfterDot(value, 2); }
+float SerializableVector2::Round(float value) {
+    return MathExtension::AfterDot(value, 2);
+}
 
 }  // namespace mx

@@ -6,7 +6,7 @@
 namespace mx {
 
 void AnimationMXController::Awake() {
-  if (!Core) Core = GetComponent<CoreMX>();
+    if (!Core) Core = GetComponent<CoreMX>();
 }
 
 }  // namespace mx

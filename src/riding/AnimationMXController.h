@@ -11,17 +11,17 @@ namespace mx {
 class CoreMX;
 
 class AnimationMXController : public SharedEventsHandler {
- public:
-  AnimationMXController() = default;
-  AnimationMXController(const AnimationMXController&) = default;
+public:
+    AnimationMXController() = default;
+    AnimationMXController(const AnimationMXController&) = default;
 
-  int GetCurrentTrickIndex() const { return CurrentTrickIndex; }
+    int GetCurrentTrickIndex() const { return CurrentTrickIndex; }
 
-  void Awake() override;
+    void Awake() override;
 
-  engine::Ref<CoreMX> Core;
-  int CurrentTrickIndex = -1;  // catalogue index of the running trick, -1 when none
-  Helper::IntVantraEvent OnTrickFixHolded;
+    engine::Ref<CoreMX> Core;
+    int CurrentTrickIndex = -1;  // catalogue index of the running trick, -1 when none
+    Helper::IntVantraEvent OnTrickFixHolded;
 };
 
 }  // namespace mx

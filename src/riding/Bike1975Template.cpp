@@ -7,7 +7,7 @@ namespace mx {
 // Suspension springs and dampers match the tuning defaults the setup components write at start, so a
 // vehicle rides the same with or without a tuning file.
 std::string_view Bike1975Template::Json() {
-  static constexpr std::string_view kJson = R"json(
+    static constexpr std::string_view kJson = R"json(
 {
   "name": "Rider_1975",
   "children": [
@@ -268,7 +268,7 @@ std::string_view Bike1975Template::Json() {
   ]
 }
 )json";
-  return kJson;
+    return kJson;
 }
 
 }  // namespace mx

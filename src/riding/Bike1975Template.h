@@ -7,12 +7,12 @@
 namespace mx {
 
 class Bike1975Template {
- public:
-  Bike1975Template() = delete;
-  static constexpr const char* BikeId = "1975";
-  static constexpr const char* TemplateName = "Rider_1975";
-  // The data template (JSON text, the engine's data template format).
-  static std::string_view Json();
+public:
+    Bike1975Template() = delete;
+    static constexpr const char* BikeId = "1975";
+    static constexpr const char* TemplateName = "Rider_1975";
+    // The data template (JSON text, the engine's data template format).
+    static std::string_view Json();
 };
 
 }  // namespace mx

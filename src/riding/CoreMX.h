@@ -34,125 +34,125 @@ class VehicleBody;
 class WheelieMXAbility;
 
 class CoreMX : public engine::MonoBehaviour, public IInstanceCore {
- public:
-  CoreMX() = default;
-  CoreMX(const CoreMX& other);
+public:
+    CoreMX() = default;
+    CoreMX(const CoreMX& other);
 
-  // ---- IInstanceCore ----
-  const std::string& Id() const override { return _id; }
-  void set_Id(const std::string& id) override { _id = id; }
-  engine::Transform* GetTransform() const override;
-  bool IsCrashed() const override { return IsCrash(); }
-  bool IsFinished() const override { return _isFinished; }
-  void set_IsFinished(bool finished) override { _isFinished = finished; }
-  void SpawnCorrection() override;
-  void LinkGetterGeneralValueByName(GeneralValueGetter otherGetter) override;
-  void LinkGetterVehicleValueByName(VehicleValueGetter otherGetter) override;
-  void AddCrashEvent(const engine::Delegate<void()>& action) override;
-  void AddStartTrickEvent(const engine::Delegate<void(int)>& action) override;
-  void AddCancelTrickEvent(const engine::Delegate<void()>& action) override;
-  void AddTrickFixHoldedEvent(const engine::Delegate<void(int)>& action) override;
-  void SetCheckTrick(std::function<bool(int)> check) override;
-  void LinkGetterTrickIndexByName(std::function<int(const std::string&)> otherGetter) override;
-  void LinkGetterTrickIndexByCategory(std::function<int(int, int)> otherGetter) override;
+    // ---- IInstanceCore ----
+    const std::string& Id() const override { return _id; }
+    void set_Id(const std::string& id) override { _id = id; }
+    engine::Transform* GetTransform() const override;
+    bool IsCrashed() const override { return IsCrash(); }
+    bool IsFinished() const override { return _isFinished; }
+    void set_IsFinished(bool finished) override { _isFinished = finished; }
+    void SpawnCorrection() override;
+    void LinkGetterGeneralValueByName(GeneralValueGetter otherGetter) override;
+    void LinkGetterVehicleValueByName(VehicleValueGetter otherGetter) override;
+    void AddCrashEvent(const engine::Delegate<void()>& action) override;
+    void AddStartTrickEvent(const engine::Delegate<void(int)>& action) override;
+    void AddCancelTrickEvent(const engine::Delegate<void()>& action) override;
+    void AddTrickFixHoldedEvent(const engine::Delegate<void(int)>& action) override;
+    void SetCheckTrick(std::function<bool(int)> check) override;
+    void LinkGetterTrickIndexByName(std::function<int(const std::string&)> otherGetter) override;
+    void LinkGetterTrickIndexByCategory(std::function<int(int, int)> otherGetter) override;
 
-  // ---- queries ----
-  float CurrentVelocity() const;   // |vx| + |vy|
-  float CurrentSpeedAdd() const;   // |vx| + |vy|
-  float CurrentSpeedKMh() const;   // length of the velocity without negative components, times 3.6
-  float CurrentSpeed() const;      // rear wheel spin about z (negative while rolling forward)
-  bool IsStanding() const;
-  bool IsCrash() const;
-  bool PrepareForStart() const { return _prepareForStart; }
-  GroundedState CurrentGroundedState() const;
-  GroundedState PrevGroundedState() const;
-  bool IsGround() const;
-  bool IsInAir() const { return !IsGround(); }
-  bool IsGroundBoth() const;
-  bool IsOneWheel() const;
-  bool IsJustGrounded() const;
-  bool IsJustGroundedBoth() const;
-  bool IsJustAirBoth() const;
-  bool IsJustOneWheel() const;
-  bool IsJustManual() const;
-  bool IsJustNoseManual() const;
-  bool IsJustGroundedBothAfterOneWheel() const;
-  int GetCurrentTrickIndex() const;
-  // The template was complete when the core woke (false: refused, nothing runs).
-  bool IsAssembled() const { return _assembled; }
+    // ---- queries ----
+    float CurrentVelocity() const;  // |vx| + |vy|
+    float CurrentSpeedAdd() const;  // |vx| + |vy|
+    float CurrentSpeedKMh() const;  // length of the velocity without negative components, times 3.6
+    float CurrentSpeed() const;     // rear wheel spin about z (negative while rolling forward)
+    bool IsStanding() const;
+    bool IsCrash() const;
+    bool PrepareForStart() const { return _prepareForStart; }
+    GroundedState CurrentGroundedState() const;
+    GroundedState PrevGroundedState() const;
+    bool IsGround() const;
+    bool IsInAir() const { return !IsGround(); }
+    bool IsGroundBoth() const;
+    bool IsOneWheel() const;
+    bool IsJustGrounded() const;
+    bool IsJustGroundedBoth() const;
+    bool IsJustAirBoth() const;
+    bool IsJustOneWheel() const;
+    bool IsJustManual() const;
+    bool IsJustNoseManual() const;
+    bool IsJustGroundedBothAfterOneWheel() const;
+    int GetCurrentTrickIndex() const;
+    // The template was complete when the core woke (false: refused, nothing runs).
+    bool IsAssembled() const { return _assembled; }
 
-  // ---- tuning values, read afresh on every use ----
-  float GroundedWeightFactor() const;
-  float WheelieWeightFactor() const;
-  float InAirRotationSpeed() const;
-  float WheelieStrength() const;
-  float RotateForwardInAirValue() const;
-  float MoveStoppieForce() const;
+    // ---- tuning values, read afresh on every use ----
+    float GroundedWeightFactor() const;
+    float WheelieWeightFactor() const;
+    float InAirRotationSpeed() const;
+    float WheelieStrength() const;
+    float RotateForwardInAirValue() const;
+    float MoveStoppieForce() const;
 
-  // ---- commands ----
-  void CancelTricks() { IsNeedCancelTricks = true; }
-  // Start-boost forces, called each physics step by the start-boost effector while its effect runs.
-  void AccelerationEffect(float wheelieHelpPower, float wheelieFactor, float forceDown);
+    // ---- commands ----
+    void CancelTricks() { IsNeedCancelTricks = true; }
+    // Start-boost forces, called each physics step by the start-boost effector while its effect runs.
+    void AccelerationEffect(float wheelieHelpPower, float wheelieFactor, float forceDown);
 
-  // The body the physics step works on (the own Rigidbody unless a test put another in its place).
-  VehicleBody* body() const { return _body.get(); }
-  void set_body(std::shared_ptr<VehicleBody> body) { _body = std::move(body); }
+    // The body the physics step works on (the own Rigidbody unless a test put another in its place).
+    VehicleBody* body() const { return _body.get(); }
+    void set_body(std::shared_ptr<VehicleBody> body) { _body = std::move(body); }
 
-  void Awake() override;
-  void Update() override;
-  void FixedUpdate() override;
-  void LateUpdate() override;
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
 
-  // ---- fields (template and wiring) ----
-  bool AI = false;
-  float LeanSpeed = 2.5f;
-  engine::Event<> OnCancelTrick;
-  Helper::IntVantraEvent OnStartTrick;
-  bool isBrakeEffect = false;
-  bool isMassForwardButtonPressed = false;
-  bool isMassBackButtonPressed = false;
-  bool isAccelButtonPressed = false;
-  bool isStopButtonPressed = false;
-  engine::Ref<engine::Transform> AccelerationEffectVector;
-  engine::Ref<engine::Transform> StoppieEffectPoint;
-  engine::Ref<engine::Transform> StoppieDirection;
-  engine::Ref<engine::Rigidbody> RearFork;
-  engine::Ref<engine::Rigidbody> FrontWheel;
-  engine::Ref<engine::Rigidbody> RearWheel;
-  engine::Ref<engine::Rigidbody> rigidBody;
-  GeneralValueGetter GetGeneralValueByName;
-  VehicleValueGetter GetVehicleValueByName;
-  std::function<int(const std::string&)> GetTrickIndexByName;
-  std::function<int(int, int)> GetTrickIndexByCategory;
-  engine::Ref<GroundMXController> _ground;
-  engine::Ref<CrashMXController> _crash;
-  engine::Ref<AnimationMXController> _animation;
-  engine::Ref<WheelieMXAbility> _wheellie;
-  engine::Ref<MoveMXAbility> _moveAbility;
-  bool IsTrick = false;
-  std::function<bool(int)> CheckTrick;
-  engine::Event<> OnCrash;
-  engine::Event<> OnGroundedStateChange;
-  float currentScrubCoef = 0.0f;
-  float ScrubEffectorCoef = 0.0f;
-  float ScrubEffectorDamp = 0.0f;
-  bool _helpWheelieReady = true;
-  float accelTorqueFactor = 1.0f;
-  bool IsNeedCancelTricks = false;
+    // ---- fields (template and wiring) ----
+    bool AI = false;
+    float LeanSpeed = 2.5f;
+    engine::Event<> OnCancelTrick;
+    Helper::IntVantraEvent OnStartTrick;
+    bool isBrakeEffect = false;
+    bool isMassForwardButtonPressed = false;
+    bool isMassBackButtonPressed = false;
+    bool isAccelButtonPressed = false;
+    bool isStopButtonPressed = false;
+    engine::Ref<engine::Transform> AccelerationEffectVector;
+    engine::Ref<engine::Transform> StoppieEffectPoint;
+    engine::Ref<engine::Transform> StoppieDirection;
+    engine::Ref<engine::Rigidbody> RearFork;
+    engine::Ref<engine::Rigidbody> FrontWheel;
+    engine::Ref<engine::Rigidbody> RearWheel;
+    engine::Ref<engine::Rigidbody> rigidBody;
+    GeneralValueGetter GetGeneralValueByName;
+    VehicleValueGetter GetVehicleValueByName;
+    std::function<int(const std::string&)> GetTrickIndexByName;
+    std::function<int(int, int)> GetTrickIndexByCategory;
+    engine::Ref<GroundMXController> _ground;
+    engine::Ref<CrashMXController> _crash;
+    engine::Ref<AnimationMXController> _animation;
+    engine::Ref<WheelieMXAbility> _wheellie;
+    engine::Ref<MoveMXAbility> _moveAbility;
+    bool IsTrick = false;
+    std::function<bool(int)> CheckTrick;
+    engine::Event<> OnCrash;
+    engine::Event<> OnGroundedStateChange;
+    float currentScrubCoef = 0.0f;
+    float ScrubEffectorCoef = 0.0f;
+    float ScrubEffectorDamp = 0.0f;
+    bool _helpWheelieReady = true;
+    float accelTorqueFactor = 1.0f;
+    bool IsNeedCancelTricks = false;
 
- private:
-  // The template problem that stops this vehicle, or empty when it is complete.
-  std::string MissingParts() const;
-  void OnGroundedChanged();
-  float VehicleValue(const char* name, float fallback) const;
-  void ReadInput();
-  void CheckCrashInTrick();
+private:
+    // The template problem that stops this vehicle, or empty when it is complete.
+    std::string MissingParts() const;
+    void OnGroundedChanged();
+    float VehicleValue(const char* name, float fallback) const;
+    void ReadInput();
+    void CheckCrashInTrick();
 
-  std::string _id;
-  bool _isFinished = false;
-  bool _prepareForStart = false;
-  bool _assembled = false;
-  std::shared_ptr<VehicleBody> _body;
+    std::string _id;
+    bool _isFinished = false;
+    bool _prepareForStart = false;
+    bool _assembled = false;
+    std::shared_ptr<VehicleBody> _body;
 };
 
 }  // namespace mx

@@ -32,131 +32,136 @@ std::weak_ptr<IRespawnHost> gRespawnHost;
 
 }  // namespace
 
-void CrashMXController::set_RespawnHost(std::weak_ptr<IRespawnHost> host) { gRespawnHost = std::move(host); }
+void CrashMXController::set_RespawnHost(std::weak_ptr<IRespawnHost> host) {
+    gRespawnHost = std::move(host);
+}
 
-CrashMXController::CrashMXController() { RegisterMethod("RespawnDelayed", &CrashMXController::RespawnDelayed); }
+CrashMXController::CrashMXController() {
+    RegisterMethod("RespawnDelayed", &CrashMXController::RespawnDelayed);
+}
 
 CrashMXController::CrashMXController(const CrashMXController& other) = default;
 
 void CrashMXController::Awake() {
-  if (!Core) Core = GetComponent<CoreMX>();
-  // The ragdoll follows the rider's rig until the crash lets it go.
-  if (engine::Animator* animator = Animator.Get()) {
-    for (Rigidbody* rb : animator->gameObject()->GetComponentsInChildren<Rigidbody>(true)) rb->set_isKinematic(true);
-  }
+    if (!Core) Core = GetComponent<CoreMX>();
+    // The ragdoll follows the rider's rig until the crash lets it go.
+    if (engine::Animator* animator = Animator.Get()) {
+        for (Rigidbody* rb : animator->gameObject()->GetComponentsInChildren<Rigidbody>(true))
+            rb->set_isKinematic(true);
+    }
 }
 
 void CrashMXController::DoCrash() {
-  engine::Debug::Log("OnCrashed");
-  SharedEventsHandler::Broadcast(gameObject(), SharedEventsHandler::Notification::Crash);
+    engine::Debug::Log("OnCrashed");
+    SharedEventsHandler::Broadcast(gameObject(), SharedEventsHandler::Notification::Crash);
 }
 
 void CrashMXController::CrashCollisionHandled() {
-  need_to_set_drag = true;
-  if (isCrash) return;
-  isCrash = true;
+    need_to_set_drag = true;
+    if (isCrash) return;
+    isCrash = true;
 
-  // The ragdoll goes limp, tumbling.
-  engine::Animator* animator = Animator.Get();
-  if (animator != nullptr) {
-    for (Rigidbody* rb : animator->gameObject()->GetComponentsInChildren<Rigidbody>(true)) {
-      rb->set_isKinematic(false);
-      rb->set_maxDepenetrationVelocity(0.1f);
-      const Vector3 torque(static_cast<float>(engine::Random::Range(500, 2000)),
-                           static_cast<float>(engine::Random::Range(500, 2000)),
-                           static_cast<float>(engine::Random::Range(500, 2000)));
-      rb->AddTorque(torque, engine::ForceMode::Force);
+    // The ragdoll goes limp, tumbling.
+    engine::Animator* animator = Animator.Get();
+    if (animator != nullptr) {
+        for (Rigidbody* rb : animator->gameObject()->GetComponentsInChildren<Rigidbody>(true)) {
+            rb->set_isKinematic(false);
+            rb->set_maxDepenetrationVelocity(0.1f);
+            const Vector3 torque(static_cast<float>(engine::Random::Range(500, 2000)),
+                                 static_cast<float>(engine::Random::Range(500, 2000)),
+                                 static_cast<float>(engine::Random::Range(500, 2000)));
+            rb->AddTorque(torque, engine::ForceMode::Force);
+        }
     }
-  }
-  // The rider lets go of the bike.
-  for (const auto& j : JointsToDisconnect) {
-    if (engine::ConfigurableJoint* joint = j.Get()) joint->set_breakForce(0.0f);
-  }
-  for (const auto& j : HingeJointsToDisconnect) {
-    if (engine::HingeJoint* joint = j.Get()) joint->set_breakForce(0.0f);
-  }
-  if (animator != nullptr) animator->set_enabled(false);
-
-  // The bike may now leave the track plane and turn freely; everything on it keeps the bike's speed.
-  CoreMX* core = Core.Get();
-  Rigidbody* body = core != nullptr ? core->rigidBody.Get() : GetComponent<Rigidbody>();
-  if (body != nullptr) {
-    body->set_constraints(RigidbodyConstraints::None);
-    const Vector3 v = body->velocity();
-    for (Rigidbody* rb : body->gameObject()->GetComponentsInChildren<Rigidbody>(false)) {
-      if (rb == body) continue;
-      rb->set_constraints(RigidbodyConstraints::None);
-      rb->set_velocity(v);
+    // The rider lets go of the bike.
+    for (const auto& j : JointsToDisconnect) {
+        if (engine::ConfigurableJoint* joint = j.Get()) joint->set_breakForce(0.0f);
     }
-  }
+    for (const auto& j : HingeJointsToDisconnect) {
+        if (engine::HingeJoint* joint = j.Get()) joint->set_breakForce(0.0f);
+    }
+    if (animator != nullptr) animator->set_enabled(false);
 
-  UIGameInputHandler::set_IsInput(false);
-  if (animator != nullptr) animator->transform()->SetParent(UnparentTo.Get(), true);
-  if (core != nullptr) core->OnCrash.Invoke();
+    // The bike may now leave the track plane and turn freely; everything on it keeps the bike's speed.
+    CoreMX* core = Core.Get();
+    Rigidbody* body = core != nullptr ? core->rigidBody.Get() : GetComponent<Rigidbody>();
+    if (body != nullptr) {
+        body->set_constraints(RigidbodyConstraints::None);
+        const Vector3 v = body->velocity();
+        for (Rigidbody* rb : body->gameObject()->GetComponentsInChildren<Rigidbody>(false)) {
+            if (rb == body) continue;
+            rb->set_constraints(RigidbodyConstraints::None);
+            rb->set_velocity(v);
+        }
+    }
 
-  // No respawn zones on the tracks yet: the rider comes back where the crash happened.
-  LatestCrashPosition = transform()->position();
-  HasLatestCrashPosition = true;
+    UIGameInputHandler::set_IsInput(false);
+    if (animator != nullptr) animator->transform()->SetParent(UnparentTo.Get(), true);
+    if (core != nullptr) core->OnCrash.Invoke();
 
-  if (core != nullptr && core->IsFinished()) return;
-  Invoke("RespawnDelayed", 2.0f);
+    // No respawn zones on the tracks yet: the rider comes back where the crash happened.
+    LatestCrashPosition = transform()->position();
+    HasLatestCrashPosition = true;
+
+    if (core != nullptr && core->IsFinished()) return;
+    Invoke("RespawnDelayed", 2.0f);
 }
 
 void CrashMXController::RespawnDelayed() {
-  const CoreMX* core = Core.Get();
-  if (core != nullptr && core->IsFinished()) return;
-  if (std::shared_ptr<IRespawnHost> host = gRespawnHost.lock()) {
-    host->RespawnPlayer();
-  } else {
-    engine::Debug::Log("Crash: no level to respawn the rider");
-  }
+    const CoreMX* core = Core.Get();
+    if (core != nullptr && core->IsFinished()) return;
+    if (std::shared_ptr<IRespawnHost> host = gRespawnHost.lock()) {
+        host->RespawnPlayer();
+    } else {
+        engine::Debug::Log("Crash: no level to respawn the rider");
+    }
 }
 
 void CrashMXController::Update() {
-  if (isCrash && need_to_set_drag) Settle(engine::Time::deltaTime());
+    if (isCrash && need_to_set_drag) Settle(engine::Time::deltaTime());
 }
 
 void CrashMXController::Settle(float dt) {
-  CoreMX* core = Core.Get();
-  Rigidbody* body = core != nullptr ? core->rigidBody.Get() : GetComponent<Rigidbody>();
-  if (body == nullptr) {
-    need_to_set_drag = false;
-    return;
-  }
-  body->set_drag(body->drag() + 2.0f * dt);
-  const std::vector<Rigidbody*> bodies = body->gameObject()->GetComponentsInChildren<Rigidbody>(true);
-  for (Rigidbody* rb : bodies) {
-    rb->set_drag(rb->drag() + dt);
-    rb->set_angularDrag(rb->angularDrag() + dt);
-  }
-  if (body->drag() >= 5.0f) {
-    for (Rigidbody* rb : bodies) rb->set_isKinematic(true);
-    need_to_set_drag = false;
-  }
+    CoreMX* core = Core.Get();
+    Rigidbody* body = core != nullptr ? core->rigidBody.Get() : GetComponent<Rigidbody>();
+    if (body == nullptr) {
+        need_to_set_drag = false;
+        return;
+    }
+    body->set_drag(body->drag() + 2.0f * dt);
+    const std::vector<Rigidbody*> bodies = body->gameObject()->GetComponentsInChildren<Rigidbody>(true);
+    for (Rigidbody* rb : bodies) {
+        rb->set_drag(rb->drag() + dt);
+        rb->set_angularDrag(rb->angularDrag() + dt);
+    }
+    if (body->drag() >= 5.0f) {
+        for (Rigidbody* rb : bodies) rb->set_isKinematic(true);
+        need_to_set_drag = false;
+    }
 }
 
 Vector3 CrashMXController::GetSpawnOffset() const {
-  float best = 0.0f;
-  bool hit = false;
-  for (float offset : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-    const Vector3 origin = LatestCrashPosition + Vector3(offset + 0.25f, 1.0f, 0.0f);
-    engine::RaycastHit info;
-    if (engine::Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), info, 2.5f, _checkGroundLayerMask.value)) {
-      const float h = 2.5f - info.distance();
-      best = hit ? std::max(best, h) : h;
-      hit = true;
+    float best = 0.0f;
+    bool hit = false;
+    for (float offset : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        const Vector3 origin = LatestCrashPosition + Vector3(offset + 0.25f, 1.0f, 0.0f);
+        engine::RaycastHit info;
+        if (engine::Physics::Raycast(origin, Vector3(0.0f, -1.0f, 0.0f), info, 2.5f, _checkGroundLayerMask.value)) {
+            const float h = 2.5f - info.distance();
+            best = hit ? std::max(best, h) : h;
+            hit = true;
+        }
     }
-  }
-  return hit ? Vector3(0.0f, best, 0.0f) : Vector3(0.0f);
+    return hit ? Vector3(0.0f, best, 0.0f) : Vector3(0.0f);
 }
 
 void CrashMXController::SpawnCorrection() {
-  if (!HasLatestCrashPosition) return;
-  engine::Debug::Log("SpawnCorrection");
-  LatestCrashPosition += GetSpawnOffset();
-  engine::Transform* root = transform()->parent();
-  if (root == nullptr) root = transform();
-  root->set_position(LatestCrashPosition + Vector3(0.0f, 1.0f, 0.0f));
+    if (!HasLatestCrashPosition) return;
+    engine::Debug::Log("SpawnCorrection");
+    LatestCrashPosition += GetSpawnOffset();
+    engine::Transform* root = transform()->parent();
+    if (root == nullptr) root = transform();
+    root->set_position(LatestCrashPosition + Vector3(0.0f, 1.0f, 0.0f));
 }
 
 }  // namespace mx

@@ -24,39 +24,39 @@ class CoreMX;
 class IRespawnHost;
 
 class CrashMXController : public SharedEventsHandler {
- public:
-  CrashMXController();
-  CrashMXController(const CrashMXController& other);
+public:
+    CrashMXController();
+    CrashMXController(const CrashMXController& other);
 
-  // Logs "OnCrashed" and tells every handler under the vehicle's root.
-  void DoCrash();
-  void CrashCollisionHandled() override;
-  // On a new vehicle after a respawn: lifts it above the ground at the stored crash position.
-  void SpawnCorrection();
-  void RespawnDelayed();
-  engine::Vector3 GetSpawnOffset() const;
+    // Logs "OnCrashed" and tells every handler under the vehicle's root.
+    void DoCrash();
+    void CrashCollisionHandled() override;
+    // On a new vehicle after a respawn: lifts it above the ground at the stored crash position.
+    void SpawnCorrection();
+    void RespawnDelayed();
+    engine::Vector3 GetSpawnOffset() const;
 
-  // Where the next respawn goes; kept across vehicles and races. Whether one was stored is kept apart
-  // from the position itself: a track in the plane z = 0 crashes at z = 0 too.
-  static engine::Vector3 LatestCrashPosition;
-  static bool HasLatestCrashPosition;
-  // The level or tutorial host that respawns the rider (none: the crash only logs that it waits).
-  static void set_RespawnHost(std::weak_ptr<IRespawnHost> host);
+    // Where the next respawn goes; kept across vehicles and races. Whether one was stored is kept apart
+    // from the position itself: a track in the plane z = 0 crashes at z = 0 too.
+    static engine::Vector3 LatestCrashPosition;
+    static bool HasLatestCrashPosition;
+    // The level or tutorial host that respawns the rider (none: the crash only logs that it waits).
+    static void set_RespawnHost(std::weak_ptr<IRespawnHost> host);
 
-  void Awake() override;
-  void Update() override;
+    void Awake() override;
+    void Update() override;
 
-  engine::Ref<engine::Transform> UnparentTo;
-  engine::Ref<CoreMX> Core;
-  engine::Ref<engine::Animator> Animator;  // root of the rider's ragdoll
-  std::vector<engine::Ref<engine::ConfigurableJoint>> JointsToDisconnect;
-  std::vector<engine::Ref<engine::HingeJoint>> HingeJointsToDisconnect;
-  engine::LayerMask _checkGroundLayerMask;
-  bool isCrash = false;
-  bool need_to_set_drag = false;
+    engine::Ref<engine::Transform> UnparentTo;
+    engine::Ref<CoreMX> Core;
+    engine::Ref<engine::Animator> Animator;  // root of the rider's ragdoll
+    std::vector<engine::Ref<engine::ConfigurableJoint>> JointsToDisconnect;
+    std::vector<engine::Ref<engine::HingeJoint>> HingeJointsToDisconnect;
+    engine::LayerMask _checkGroundLayerMask;
+    bool isCrash = false;
+    bool need_to_set_drag = false;
 
- private:
-  void Settle(float dt);
+private:
+    void Settle(float dt);
 };
 
 }  // namespace mx

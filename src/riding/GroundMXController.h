@@ -17,33 +17,33 @@ class CoreMX;
 class WheelMXTrigger;
 
 class GroundMXController : public engine::MonoBehaviour {
- public:
-  GroundMXController() = default;
-  GroundMXController(const GroundMXController&) = default;
+public:
+    GroundMXController() = default;
+    GroundMXController(const GroundMXController&) = default;
 
-  WheelMXTrigger* FrontWheel() const;
-  WheelMXTrigger* RearWheel() const;
-  // The per-step update; the controller calls it itself each physics step.
-  void CheckGrounded();
+    WheelMXTrigger* FrontWheel() const;
+    WheelMXTrigger* RearWheel() const;
+    // The per-step update; the controller calls it itself each physics step.
+    void CheckGrounded();
 
-  void Awake() override;
-  void FixedUpdate() override;
-  void LateUpdate() override;
+    void Awake() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
 
-  engine::Ref<CoreMX> Core;
-  float TimeInAir = 0.0f;  // seconds in InAirBoth, counted after each frame
-  GroundedState prevGroundedState = GroundedState::None;
-  GroundedState groundedState = GroundedState::None;
-  bool isGround = false;
-  bool isGroundRear = false;
-  bool isGroundFront = false;
-  bool isGroundBoth = false;
-  bool isInAirBoth = false;
-  engine::LayerMask GroundMask;
-  std::vector<std::string> CrashLayers;  // layer names that count as ground
-  engine::Ref<WheelMXTrigger> frontWheel;
-  engine::Ref<WheelMXTrigger> rearWheel;
-  engine::Event<> JumpEvent;  // raised on every change to InAirBoth
+    engine::Ref<CoreMX> Core;
+    float TimeInAir = 0.0f;  // seconds in InAirBoth, counted after each frame
+    GroundedState prevGroundedState = GroundedState::None;
+    GroundedState groundedState = GroundedState::None;
+    bool isGround = false;
+    bool isGroundRear = false;
+    bool isGroundFront = false;
+    bool isGroundBoth = false;
+    bool isInAirBoth = false;
+    engine::LayerMask GroundMask;
+    std::vector<std::string> CrashLayers;  // layer names that count as ground
+    engine::Ref<WheelMXTrigger> frontWheel;
+    engine::Ref<WheelMXTrigger> rearWheel;
+    engine::Event<> JumpEvent;  // raised on every change to InAirBoth
 };
 
 }  // namespace mx

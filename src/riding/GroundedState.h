@@ -4,11 +4,11 @@ namespace mx {
 
 // Which wheels of a vehicle touch the ground.
 enum class GroundedState {
-  None = 0,  // before the first physics step
-  RearGrounded = 1,
-  FrontGrounded = 2,
-  BothGrounded = 3,
-  InAirBoth = 4,
+    None = 0,  // before the first physics step
+    RearGrounded = 1,
+    FrontGrounded = 2,
+    BothGrounded = 3,
+    InAirBoth = 4,
 };
 
 }  // namespace mx

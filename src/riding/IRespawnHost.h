@@ -3,9 +3,9 @@
 namespace mx {
 
 class IRespawnHost {
- public:
-  virtual ~IRespawnHost() = default;
-  virtual void RespawnPlayer() = 0;
+public:
+    virtual ~IRespawnHost() = default;
+    virtual void RespawnPlayer() = 0;
 };
 
 }  // namespace mx

@@ -4,11 +4,11 @@
 namespace mx {
 
 class ITrickAvailability {
- public:
-  virtual ~ITrickAvailability() = default;
-  virtual bool CheckTrick(int trickIndex) const = 0;
-  virtual bool CheckTier(int tier) const = 0;
-  virtual int Current360TrickIndex() const = 0;
+public:
+    virtual ~ITrickAvailability() = default;
+    virtual bool CheckTrick(int trickIndex) const = 0;
+    virtual bool CheckTier(int tier) const = 0;
+    virtual int Current360TrickIndex() const = 0;
 };
 
 }  // namespace mx

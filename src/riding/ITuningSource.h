@@ -9,12 +9,12 @@
 namespace mx {
 
 class ITuningSource {
- public:
-  virtual ~ITuningSource() = default;
-  virtual std::optional<TuningValue> GetGeneralValueByName(const std::string& name) const = 0;
-  // An id that names no bike answers nothing (the vehicle then rides on its defaults).
-  virtual std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId,
-                                                           const std::string& name) const = 0;
+public:
+    virtual ~ITuningSource() = default;
+    virtual std::optional<TuningValue> GetGeneralValueByName(const std::string& name) const = 0;
+    // An id that names no bike answers nothing (the vehicle then rides on its defaults).
+    virtual std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId,
+                                                             const std::string& name) const = 0;
 };
 
 }  // namespace mx

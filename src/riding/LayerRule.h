@@ -8,11 +8,11 @@
 namespace mx {
 
 class LayerRule {
- public:
-  LayerRule() = delete;
-  static int BuildMask(int templateMask, const std::vector<std::string>& layerNames);
-  // The layer belongs to the mask (ORing its bit in changes nothing); false for numbers out of 0..31.
-  static bool InMask(int mask, int layer);
+public:
+    LayerRule() = delete;
+    static int BuildMask(int templateMask, const std::vector<std::string>& layerNames);
+    // The layer belongs to the mask (ORing its bit in changes nothing); false for numbers out of 0..31.
+    static bool InMask(int mask, int layer);
 };
 
 }  // namespace mx

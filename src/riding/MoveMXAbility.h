@@ -17,38 +17,38 @@ namespace mx {
 class CoreMX;
 
 class MoveMXAbility : public engine::MonoBehaviour {
- public:
-  // Whether the throttle may move the bike. The level installs one for the running scene; with none
-  // installed the wheels may always accelerate.
-  class IDriveGate {
-   public:
-    virtual ~IDriveGate() = default;
-    // The level manager is switched off: the tutorial host decides.
-    virtual bool IsTutorialScene() const = 0;
-    virtual bool AllowWheelsAccelleration() const = 0;  // the race's start sequence
-    virtual bool AccelerationEnabled() const = 0;       // the tutorial host
-  };
-  static void set_DriveGate(std::shared_ptr<const IDriveGate> gate);
-  static const IDriveGate* DriveGate();
+public:
+    // Whether the throttle may move the bike. The level installs one for the running scene; with none
+    // installed the wheels may always accelerate.
+    class IDriveGate {
+    public:
+        virtual ~IDriveGate() = default;
+        // The level manager is switched off: the tutorial host decides.
+        virtual bool IsTutorialScene() const = 0;
+        virtual bool AllowWheelsAccelleration() const = 0;  // the race's start sequence
+        virtual bool AccelerationEnabled() const = 0;       // the tutorial host
+    };
+    static void set_DriveGate(std::shared_ptr<const IDriveGate> gate);
+    static const IDriveGate* DriveGate();
 
-  MoveMXAbility() = default;
-  MoveMXAbility(const MoveMXAbility&) = default;
+    MoveMXAbility() = default;
+    MoveMXAbility(const MoveMXAbility&) = default;
 
-  float MoveMaxSpeed() const;
-  float MoveAccelleration() const;
-  float MoveStoppieForce() const;
-  float MoveFinishStopSpeed() const;
+    float MoveMaxSpeed() const;
+    float MoveAccelleration() const;
+    float MoveStoppieForce() const;
+    float MoveFinishStopSpeed() const;
 
-  bool isBrake() const;             // the vehicle's brake flag
-  float CurrentVeloSpeed() const;   // the rear wheel's x velocity
-  float CurrentSpeedKMh() const;    // the vehicle's
+    bool isBrake() const;            // the vehicle's brake flag
+    float CurrentVeloSpeed() const;  // the rear wheel's x velocity
+    float CurrentSpeedKMh() const;   // the vehicle's
 
-  void Awake() override;
-  void Update() override;
-  void FixedUpdate() override;
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
 
-  engine::Ref<CoreMX> _core;
-  engine::Ref<engine::Text> SpeedText;  // may be absent
+    engine::Ref<CoreMX> _core;
+    engine::Ref<engine::Text> SpeedText;  // may be absent
 };
 
 }  // namespace mx

@@ -7,13 +7,15 @@
 
 namespace mx {
 
-void OverlapArea::Start() { CastLayerMask = LayerRule::BuildMask(CastLayerMask.value, CrashLayers); }
+void OverlapArea::Start() {
+    CastLayerMask = LayerRule::BuildMask(CastLayerMask.value, CrashLayers);
+}
 
 void OverlapArea::FixedUpdate() {
-  if (Overlaped) return;
-  if (!engine::Physics::CheckSphere(transform()->position(), CastRadius, CastLayerMask.value)) return;
-  Overlaped = true;
-  SharedEventsHandler::Broadcast(gameObject(), SharedEventsHandler::Notification::Crash);
+    if (Overlaped) return;
+    if (!engine::Physics::CheckSphere(transform()->position(), CastRadius, CastLayerMask.value)) return;
+    Overlaped = true;
+    SharedEventsHandler::Broadcast(gameObject(), SharedEventsHandler::Notification::Crash);
 }
 
 }  // namespace mx

@@ -10,18 +10,18 @@
 namespace mx {
 
 class OverlapArea : public engine::MonoBehaviour {
- public:
-  OverlapArea() = default;
-  OverlapArea(const OverlapArea&) = default;
+public:
+    OverlapArea() = default;
+    OverlapArea(const OverlapArea&) = default;
 
-  void Start() override;
-  void FixedUpdate() override;
+    void Start() override;
+    void FixedUpdate() override;
 
-  engine::LayerMask CastLayerMask;
-  std::vector<std::string> CrashLayers;
-  float CastRadius = 0.1f;
-  bool Show = false;
-  bool Overlaped = false;
+    engine::LayerMask CastLayerMask;
+    std::vector<std::string> CrashLayers;
+    float CastRadius = 0.1f;
+    bool Show = false;
+    bool Overlaped = false;
 };
 
 }  // namespace mx

@@ -16,102 +16,106 @@ using engine::KeyCode;
 namespace {
 
 float PitchDegrees(const engine::Rigidbody& body) {
-  const engine::Vector3 forward = body.rotation() * engine::Vector3(1.0f, 0.0f, 0.0f);
-  return std::atan2(forward.y, forward.x) * engine::Mathf::Rad2Deg;
+    const engine::Vector3 forward = body.rotation() * engine::Vector3(1.0f, 0.0f, 0.0f);
+    return std::atan2(forward.y, forward.x) * engine::Mathf::Rad2Deg;
 }
 
 }  // namespace
 
-void RideScript::Drive(CoreMX* core) { core_ = core; }
+void RideScript::Drive(CoreMX* core) {
+    core_ = core;
+}
 
 RideScript::Keys RideScript::Decide() {
-  Keys k;
-  const CoreMX* core = core_.Get();
-  if (core == nullptr || core->IsCrash()) return k;
-  const engine::Rigidbody* body = core->rigidBody.Get();
-  if (body == nullptr) return k;
+    Keys k;
+    const CoreMX* core = core_.Get();
+    if (core == nullptr || core->IsCrash()) return k;
+    const engine::Rigidbody* body = core->rigidBody.Get();
+    if (body == nullptr) return k;
 
-  const engine::Vector3 v = body->velocity();
-  const float pitch = PitchDegrees(*body);
-  unwrapped_ += engine::Mathf::DeltaAngle(lastPitch_, pitch);
-  lastPitch_ = pitch;
-  const float spin = body->angularVelocity().z * engine::Mathf::Rad2Deg;  // degrees per second
-  const float x = body->position().x;
-  const bool inAir = core->IsInAir();
+    const engine::Vector3 v = body->velocity();
+    const float pitch = PitchDegrees(*body);
+    unwrapped_ += engine::Mathf::DeltaAngle(lastPitch_, pitch);
+    lastPitch_ = pitch;
+    const float spin = body->angularVelocity().z * engine::Mathf::Rad2Deg;  // degrees per second
+    const float x = body->position().x;
+    const bool inAir = core->IsInAir();
 
-  if (stopAfter >= 0.0f && elapsed_ >= stopAfter) {
-    k.brake = v.x > 0.3f;
-    return k;
-  }
-
-  if (!inAir) {
-    wasInAir_ = false;
-    flipDone_ = false;
-    k.accel = v.x < targetSpeed;
-    // Keep the front wheel down: a nose far above the ground's slope means a wheelie coming.
-    const float slope = groundSlope ? groundSlope(x) : 0.0f;
-    if (pitch - slope > 12.0f) k.forward = true;
-    return k;
-  }
-
-  if (!wasInAir_) {
-    wasInAir_ = true;
-    airStartRotation_ = unwrapped_;
-  }
-  k.accel = throttleInAir && v.x < targetSpeed;
-  // Where the bike will come down: look a little ahead along the flight.
-  const float ahead = x + v.x * 0.4f;
-  const float landingSlope = groundSlope ? groundSlope(ahead) : 0.0f;
-  // Pitch a quarter second from now, so the lean lets go before the target is passed.
-  const float predicted = pitch + spin * 0.25f;
-  switch (airMode) {
-    case AirMode::None:
-      k.accel = false;
-      break;
-    case AirMode::NoseDown:
-      k.accel = false;
-      k.forward = true;
-      break;
-    case AirMode::Flip:
-      if (!flipDone_) {
-        if (unwrapped_ - airStartRotation_ + spin * 0.25f >= flipDegrees - 20.0f) {
-          flipDone_ = true;
-        } else {
-          k.back = true;
-          break;
-        }
-      }
-      if (!levelAfterFlip) {
-        k.accel = false;
-        break;
-      }
-      [[fallthrough]];
-    case AirMode::Level: {
-      const float error = engine::Mathf::DeltaAngle(landingSlope, predicted);
-      if (error > 6.0f) k.forward = true;
-      if (error < -6.0f) k.back = true;
-      break;
+    if (stopAfter >= 0.0f && elapsed_ >= stopAfter) {
+        k.brake = v.x > 0.3f;
+        return k;
     }
-  }
-  return k;
+
+    if (!inAir) {
+        wasInAir_ = false;
+        flipDone_ = false;
+        k.accel = v.x < targetSpeed;
+        // Keep the front wheel down: a nose far above the ground's slope means a wheelie coming.
+        const float slope = groundSlope ? groundSlope(x) : 0.0f;
+        if (pitch - slope > 12.0f) k.forward = true;
+        return k;
+    }
+
+    if (!wasInAir_) {
+        wasInAir_ = true;
+        airStartRotation_ = unwrapped_;
+    }
+    k.accel = throttleInAir && v.x < targetSpeed;
+    // Where the bike will come down: look a little ahead along the flight.
+    const float ahead = x + v.x * 0.4f;
+    const float landingSlope = groundSlope ? groundSlope(ahead) : 0.0f;
+    // Pitch a quarter second from now, so the lean lets go before the target is passed.
+    const float predicted = pitch + spin * 0.25f;
+    switch (airMode) {
+        case AirMode::None:
+            k.accel = false;
+            break;
+        case AirMode::NoseDown:
+            k.accel = false;
+            k.forward = true;
+            break;
+        case AirMode::Flip:
+            if (!flipDone_) {
+                if (unwrapped_ - airStartRotation_ + spin * 0.25f >= flipDegrees - 20.0f) {
+                    flipDone_ = true;
+                } else {
+                    k.back = true;
+                    break;
+                }
+            }
+            if (!levelAfterFlip) {
+                k.accel = false;
+                break;
+            }
+            [[fallthrough]];
+        case AirMode::Level: {
+            const float error = engine::Mathf::DeltaAngle(landingSlope, predicted);
+            if (error > 6.0f) k.forward = true;
+            if (error < -6.0f) k.back = true;
+            break;
+        }
+    }
+    return k;
 }
 
 void RideScript::Press(const Keys& k) {
-  auto set = [](KeyCode key, bool now, bool before) {
-    if (now != before) Input::InjectKey(key, now);
-  };
-  set(KeyCode::UpArrow, k.accel, pressed_.accel);
-  set(KeyCode::DownArrow, k.brake, pressed_.brake);
-  set(KeyCode::LeftArrow, k.back, pressed_.back);
-  set(KeyCode::RightArrow, k.forward, pressed_.forward);
-  pressed_ = k;
+    auto set = [](KeyCode key, bool now, bool before) {
+        if (now != before) Input::InjectKey(key, now);
+    };
+    set(KeyCode::UpArrow, k.accel, pressed_.accel);
+    set(KeyCode::DownArrow, k.brake, pressed_.brake);
+    set(KeyCode::LeftArrow, k.back, pressed_.back);
+    set(KeyCode::RightArrow, k.forward, pressed_.forward);
+    pressed_ = k;
 }
 
 void RideScript::LateUpdate() {
-  elapsed_ += engine::Time::deltaTime();
-  Press(Decide());
+    elapsed_ += engine::Time::deltaTime();
+    Press(Decide());
 }
 
-void RideScript::OnDisable() { Press(Keys{}); }
+void RideScript::OnDisable() {
+    Press(Keys{});
+}
 
 }  // namespace mx

@@ -14,53 +14,53 @@ namespace mx {
 class CoreMX;
 
 class RideScript : public engine::MonoBehaviour {
- public:
-  enum class AirMode {
-    Level,     // lean to meet the landing slope
-    Flip,      // lean back until `flipDegrees` are turned, then level
-    NoseDown,  // hold lean forward: lands on the front, then on the head
-    None,      // no lean at all
-  };
-  struct Keys {
-    bool accel = false;
-    bool brake = false;
-    bool back = false;
-    bool forward = false;
-  };
+public:
+    enum class AirMode {
+        Level,     // lean to meet the landing slope
+        Flip,      // lean back until `flipDegrees` are turned, then level
+        NoseDown,  // hold lean forward: lands on the front, then on the head
+        None,      // no lean at all
+    };
+    struct Keys {
+        bool accel = false;
+        bool brake = false;
+        bool back = false;
+        bool forward = false;
+    };
 
-  RideScript() = default;
-  RideScript(const RideScript&) = default;
+    RideScript() = default;
+    RideScript(const RideScript&) = default;
 
-  void Drive(CoreMX* core);
-  // Slope of the ground under x, in degrees (positive uphill); flat when not set.
-  std::function<float(float x)> groundSlope;
+    void Drive(CoreMX* core);
+    // Slope of the ground under x, in degrees (positive uphill); flat when not set.
+    std::function<float(float x)> groundSlope;
 
-  float targetSpeed = 1000.0f;  // m/s; the default means full throttle
-  AirMode airMode = AirMode::Level;
-  float flipDegrees = 360.0f;
-  // After the flip: lean to meet the landing (true) or let go of everything (false).
-  bool levelAfterFlip = true;
-  bool throttleInAir = true;
-  // A time (s, since the script started) after which it brakes to a stop; negative: never.
-  float stopAfter = -1.0f;
+    float targetSpeed = 1000.0f;  // m/s; the default means full throttle
+    AirMode airMode = AirMode::Level;
+    float flipDegrees = 360.0f;
+    // After the flip: lean to meet the landing (true) or let go of everything (false).
+    bool levelAfterFlip = true;
+    bool throttleInAir = true;
+    // A time (s, since the script started) after which it brakes to a stop; negative: never.
+    float stopAfter = -1.0f;
 
-  const Keys& keys() const { return pressed_; }
+    const Keys& keys() const { return pressed_; }
 
-  void LateUpdate() override;
-  void OnDisable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
 
- private:
-  Keys Decide();
-  void Press(const Keys& k);
+private:
+    Keys Decide();
+    void Press(const Keys& k);
 
-  engine::Ref<CoreMX> core_;
-  Keys pressed_;
-  float elapsed_ = 0.0f;
-  bool wasInAir_ = false;
-  float airStartRotation_ = 0.0f;
-  float unwrapped_ = 0.0f;
-  float lastPitch_ = 0.0f;
-  bool flipDone_ = false;
+    engine::Ref<CoreMX> core_;
+    Keys pressed_;
+    float elapsed_ = 0.0f;
+    bool wasInAir_ = false;
+    float airStartRotation_ = 0.0f;
+    float unwrapped_ = 0.0f;
+    float lastPitch_ = 0.0f;
+    bool flipDone_ = false;
 };
 
 }  // namespace mx

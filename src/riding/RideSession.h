@@ -20,28 +20,28 @@ class RideScript;
 class RideStats;
 
 class RideSession {
- public:
-  // Null, with an error line, when there is no running engine or no template for the bike.
-  static std::unique_ptr<RideSession> Start(const std::string& bikeId = "1975",
-                                            std::shared_ptr<const ITuningSource> tuning = nullptr);
-  ~RideSession();
-  RideSession(const RideSession&) = delete;
-  RideSession& operator=(const RideSession&) = delete;
+public:
+    // Null, with an error line, when there is no running engine or no template for the bike.
+    static std::unique_ptr<RideSession> Start(const std::string& bikeId = "1975",
+                                              std::shared_ptr<const ITuningSource> tuning = nullptr);
+    ~RideSession();
+    RideSession(const RideSession&) = delete;
+    RideSession& operator=(const RideSession&) = delete;
 
-  CoreMX* core() const;
-  RideScript* script() const;
-  RideStats* stats() const;
-  engine::GameObject* vehicle() const;
+    CoreMX* core() const;
+    RideScript* script() const;
+    RideStats* stats() const;
+    engine::GameObject* vehicle() const;
 
-  // Frames of the running engine until `seconds` of game time have passed.
-  void Run(float seconds);
+    // Frames of the running engine until `seconds` of game time have passed.
+    void Run(float seconds);
 
- private:
-  RideSession() = default;
-  engine::Ref<engine::GameObject> vehicle_;
-  engine::Ref<CoreMX> core_;
-  engine::Ref<RideScript> script_;
-  engine::Ref<RideStats> stats_;
+private:
+    RideSession() = default;
+    engine::Ref<engine::GameObject> vehicle_;
+    engine::Ref<CoreMX> core_;
+    engine::Ref<RideScript> script_;
+    engine::Ref<RideStats> stats_;
 };
 
 }  // namespace mx

@@ -14,16 +14,16 @@ class Template;
 namespace mx {
 
 class RiderTemplates : public engine::EngineSystem {
- public:
-  // Registers the riding component types and our bikes' templates (harmless when repeated).
-  static void InstallDefaults();
-  static void Register(const std::string& bikeId, std::shared_ptr<engine::Template> tpl);
-  // Null when no template is registered for the id.
-  static std::shared_ptr<engine::Template> Find(const std::string& bikeId);
+public:
+    // Registers the riding component types and our bikes' templates (harmless when repeated).
+    static void InstallDefaults();
+    static void Register(const std::string& bikeId, std::shared_ptr<engine::Template> tpl);
+    // Null when no template is registered for the id.
+    static std::shared_ptr<engine::Template> Find(const std::string& bikeId);
 
- private:
-  static RiderTemplates* Current();
-  std::map<std::string, std::shared_ptr<engine::Template>> templates_;
+private:
+    static RiderTemplates* Current();
+    std::map<std::string, std::shared_ptr<engine::Template>> templates_;
 };
 
 }  // namespace mx

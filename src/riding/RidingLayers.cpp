@@ -6,12 +6,12 @@
 namespace mx {
 
 void RidingLayers::Install() {
-  engine::LayerMask::SetLayerName(Ground, GroundName);
-  engine::LayerMask::SetLayerName(Bike, BikeName);
-  engine::LayerMask::SetLayerName(Rider, RiderName);
-  engine::Physics::IgnoreLayerCollision(Bike, Bike, true);
-  engine::Physics::IgnoreLayerCollision(Bike, Rider, true);
-  engine::Physics::IgnoreLayerCollision(Rider, Rider, true);
+    engine::LayerMask::SetLayerName(Ground, GroundName);
+    engine::LayerMask::SetLayerName(Bike, BikeName);
+    engine::LayerMask::SetLayerName(Rider, RiderName);
+    engine::Physics::IgnoreLayerCollision(Bike, Bike, true);
+    engine::Physics::IgnoreLayerCollision(Bike, Rider, true);
+    engine::Physics::IgnoreLayerCollision(Rider, Rider, true);
 }
 
 }  // namespace mx

@@ -5,17 +5,17 @@
 namespace mx {
 
 class RidingLayers {
- public:
-  RidingLayers() = delete;
-  static constexpr int Ground = 8;
-  static constexpr int Bike = 9;
-  static constexpr int Rider = 10;
-  static constexpr const char* GroundName = "Ground";
-  static constexpr const char* BikeName = "Bike";
-  static constexpr const char* RiderName = "Rider";
+public:
+    RidingLayers() = delete;
+    static constexpr int Ground = 8;
+    static constexpr int Bike = 9;
+    static constexpr int Rider = 10;
+    static constexpr const char* GroundName = "Ground";
+    static constexpr const char* BikeName = "Bike";
+    static constexpr const char* RiderName = "Rider";
 
-  // Names the layers and sets the collision pairs of the running engine (call once per Runtime).
-  static void Install();
+    // Names the layers and sets the collision pairs of the running engine (call once per Runtime).
+    static void Install();
 };
 
 }  // namespace mx

@@ -6,9 +6,9 @@
 namespace mx {
 
 class RidingTuningDefaults : public ITuningSource {
- public:
-  std::optional<TuningValue> GetGeneralValueByName(const std::string& name) const override;
-  std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId, const std::string& name) const override;
+public:
+    std::optional<TuningValue> GetGeneralValueByName(const std::string& name) const override;
+    std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId, const std::string& name) const override;
 };
 
 }  // namespace mx

@@ -10,20 +10,20 @@ class Rigidbody;
 namespace mx {
 
 class RigidbodyVehicleBody : public VehicleBody {
- public:
-  explicit RigidbodyVehicleBody(engine::Rigidbody* body);
+public:
+    explicit RigidbodyVehicleBody(engine::Rigidbody* body);
 
-  engine::Vector3 velocity() const override;
-  engine::Vector3 angularVelocity() const override;
-  engine::Quaternion rotation() const override;
-  engine::Vector3 position() const override;
-  engine::Vector3 up() const override;
-  void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override;
-  void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& position,
-                          engine::ForceMode mode) override;
+    engine::Vector3 velocity() const override;
+    engine::Vector3 angularVelocity() const override;
+    engine::Quaternion rotation() const override;
+    engine::Vector3 position() const override;
+    engine::Vector3 up() const override;
+    void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override;
+    void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& position,
+                            engine::ForceMode mode) override;
 
- private:
-  engine::Ref<engine::Rigidbody> body_;
+private:
+    engine::Ref<engine::Rigidbody> body_;
 };
 
 }  // namespace mx

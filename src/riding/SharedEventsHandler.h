@@ -10,18 +10,18 @@ class GameObject;
 namespace mx {
 
 class SharedEventsHandler : public engine::MonoBehaviour {
- public:
-  SharedEventsHandler() = default;
-  SharedEventsHandler(const SharedEventsHandler&) = default;
+public:
+    SharedEventsHandler() = default;
+    SharedEventsHandler(const SharedEventsHandler&) = default;
 
-  virtual void CrashCollisionHandled() {}
-  virtual void StartTrickHandled() {}
-  virtual void EndTrickHandled() {}
+    virtual void CrashCollisionHandled() {}
+    virtual void StartTrickHandled() {}
+    virtual void EndTrickHandled() {}
 
-  enum class Notification { Crash, StartTrick, EndTrick };
-  // Collects every handler under the root of `sender` (inactive included) and calls the operation
-  // on each, in the order collected.
-  static void Broadcast(engine::GameObject* sender, Notification what);
+    enum class Notification { Crash, StartTrick, EndTrick };
+    // Collects every handler under the root of `sender` (inactive included) and calls the operation
+    // on each, in the order collected.
+    static void Broadcast(engine::GameObject* sender, Notification what);
 };
 
 }  // namespace mx

@@ -15,19 +15,19 @@ class Button;
 namespace mx {
 
 class TrickJoystik : public engine::MonoBehaviour {
- public:
-  TrickJoystik() = default;
-  TrickJoystik(const TrickJoystik&) = default;
+public:
+    TrickJoystik() = default;
+    TrickJoystik(const TrickJoystik&) = default;
 
-  // The selected slot, or -1 (no finger, inside the dead zone, or on a border between sectors).
-  int GetTrickNumber() const;
-  const engine::Vector2& Value() const { return m_value; }
-  void set_Value(const engine::Vector2& v) { m_value = v; }
+    // The selected slot, or -1 (no finger, inside the dead zone, or on a border between sectors).
+    int GetTrickNumber() const;
+    const engine::Vector2& Value() const { return m_value; }
+    void set_Value(const engine::Vector2& v) { m_value = v; }
 
-  int ArrowCount = 8;
-  bool joystickHold = false;
-  engine::Vector2 m_value{0.0f};
-  std::vector<engine::Ref<engine::Button>> Tiers;  // tier i at position i
+    int ArrowCount = 8;
+    bool joystickHold = false;
+    engine::Vector2 m_value{0.0f};
+    std::vector<engine::Ref<engine::Button>> Tiers;  // tier i at position i
 };
 
 }  // namespace mx

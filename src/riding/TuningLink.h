@@ -9,9 +9,9 @@ class IInstanceCore;
 class ITuningSource;
 
 class TuningLink {
- public:
-  TuningLink() = delete;
-  static void Link(IInstanceCore& core, std::shared_ptr<const ITuningSource> source);
+public:
+    TuningLink() = delete;
+    static void Link(IInstanceCore& core, std::shared_ptr<const ITuningSource> source);
 };
 
 }  // namespace mx

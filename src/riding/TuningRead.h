@@ -10,14 +10,14 @@
 namespace mx {
 
 class TuningRead {
- public:
-  TuningRead() = delete;
+public:
+    TuningRead() = delete;
 
-  static float General(const GeneralValueGetter& getter, const std::string& name, float fallback);
-  static float Vehicle(const VehicleValueGetter& getter, const std::string& bikeId, const std::string& name,
-                       float fallback);
-  // The float inside, or the default for nothing, an int or a bool.
-  static float FloatOr(const std::optional<TuningValue>& value, float fallback);
+    static float General(const GeneralValueGetter& getter, const std::string& name, float fallback);
+    static float Vehicle(const VehicleValueGetter& getter, const std::string& bikeId, const std::string& name,
+                         float fallback);
+    // The float inside, or the default for nothing, an int or a bool.
+    static float FloatOr(const std::optional<TuningValue>& value, float fallback);
 };
 
 }  // namespace mx

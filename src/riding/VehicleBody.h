@@ -7,16 +7,16 @@
 namespace mx {
 
 class VehicleBody {
- public:
-  virtual ~VehicleBody() = default;
-  virtual engine::Vector3 velocity() const = 0;
-  virtual engine::Vector3 angularVelocity() const = 0;
-  virtual engine::Quaternion rotation() const = 0;
-  virtual engine::Vector3 position() const = 0;
-  virtual engine::Vector3 up() const = 0;
-  virtual void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) = 0;
-  virtual void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& position,
-                                  engine::ForceMode mode) = 0;
+public:
+    virtual ~VehicleBody() = default;
+    virtual engine::Vector3 velocity() const = 0;
+    virtual engine::Vector3 angularVelocity() const = 0;
+    virtual engine::Quaternion rotation() const = 0;
+    virtual engine::Vector3 position() const = 0;
+    virtual engine::Vector3 up() const = 0;
+    virtual void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) = 0;
+    virtual void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& position,
+                                    engine::ForceMode mode) = 0;
 };
 
 }  // namespace mx

@@ -7,9 +7,9 @@
 namespace mx {
 
 struct WheelMXData {
-  engine::Ref<engine::SphereCollider> Collider;
-  engine::Vector3 HitPosition{0.0f};
-  engine::Vector3 HitNormal{0.0f};
+    engine::Ref<engine::SphereCollider> Collider;
+    engine::Vector3 HitPosition{0.0f};
+    engine::Vector3 HitNormal{0.0f};
 };
 
 }  // namespace mx

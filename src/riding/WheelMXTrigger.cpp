@@ -9,36 +9,40 @@ namespace mx {
 
 namespace {
 
-int LayerOf(const engine::Collider& c) { return c.gameObject()->layer(); }
+int LayerOf(const engine::Collider& c) {
+    return c.gameObject()->layer();
+}
 
 }  // namespace
 
-bool WheelMXTrigger::CheckMask(int layer) const { return LayerRule::InMask(GroundMask.value, layer); }
+bool WheelMXTrigger::CheckMask(int layer) const {
+    return LayerRule::InMask(GroundMask.value, layer);
+}
 
 void WheelMXTrigger::OnCollisionStay(const engine::Collision& collision) {
-  const engine::GameObject* other = collision.gameObject();
-  if (other == nullptr || !CheckMask(other->layer())) return;
-  IsGrounded = true;
-  // A pair can arrive without points inside the contact distance; keep the last normal then.
-  if (collision.contactCount() > 0) _lastHitNormal = collision.contacts().front().normal();
+    const engine::GameObject* other = collision.gameObject();
+    if (other == nullptr || !CheckMask(other->layer())) return;
+    IsGrounded = true;
+    // A pair can arrive without points inside the contact distance; keep the last normal then.
+    if (collision.contactCount() > 0) _lastHitNormal = collision.contacts().front().normal();
 }
 
 void WheelMXTrigger::OnCollisionExit(const engine::Collision& collision) {
-  const engine::GameObject* other = collision.gameObject();
-  if (other == nullptr || !CheckMask(other->layer())) return;
-  if (!_isTriggerCollision) IsGrounded = false;
+    const engine::GameObject* other = collision.gameObject();
+    if (other == nullptr || !CheckMask(other->layer())) return;
+    if (!_isTriggerCollision) IsGrounded = false;
 }
 
 void WheelMXTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (!CheckMask(LayerOf(other))) return;
-  if (_isTriggerCollision) set_CountCollided(CountCollided() + 1);
+    if (!CheckMask(LayerOf(other))) return;
+    if (_isTriggerCollision) set_CountCollided(CountCollided() + 1);
 }
 
 void WheelMXTrigger::OnTriggerExit(engine::Collider& other) {
-  if (!CheckMask(LayerOf(other))) return;
-  if (!_isTriggerCollision) return;
-  set_CountCollided(CountCollided() - 1);
-  if (CountCollided() == 0) IsGrounded = false;
+    if (!CheckMask(LayerOf(other))) return;
+    if (!_isTriggerCollision) return;
+    set_CountCollided(CountCollided() - 1);
+    if (CountCollided() == 0) IsGrounded = false;
 }
 
 }  // namespace mx

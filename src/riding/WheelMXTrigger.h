@@ -9,29 +9,29 @@
 namespace mx {
 
 class WheelMXTrigger : public engine::MonoBehaviour {
- public:
-  WheelMXTrigger() = default;
-  WheelMXTrigger(const WheelMXTrigger&) = default;
+public:
+    WheelMXTrigger() = default;
+    WheelMXTrigger(const WheelMXTrigger&) = default;
 
-  // Ground colliders inside the trigger volume; every write is clamped to 0 or more.
-  int CountCollided() const { return _countCollided; }
-  void set_CountCollided(int value) { _countCollided = value < 0 ? 0 : value; }
-  const engine::Vector3& LastHitNormal() const { return _lastHitNormal; }
-  void set_LastHitNormal(const engine::Vector3& n) { _lastHitNormal = n; }
-  bool CheckMask(int layer) const;
+    // Ground colliders inside the trigger volume; every write is clamped to 0 or more.
+    int CountCollided() const { return _countCollided; }
+    void set_CountCollided(int value) { _countCollided = value < 0 ? 0 : value; }
+    const engine::Vector3& LastHitNormal() const { return _lastHitNormal; }
+    void set_LastHitNormal(const engine::Vector3& n) { _lastHitNormal = n; }
+    bool CheckMask(int layer) const;
 
-  void OnCollisionStay(const engine::Collision& collision) override;
-  void OnCollisionExit(const engine::Collision& collision) override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
-  bool _isTriggerCollision = false;  // template setting: trigger mode
-  bool IsGrounded = false;
-  engine::LayerMask GroundMask;  // copied from the ground controller when it wakes
+    bool _isTriggerCollision = false;  // template setting: trigger mode
+    bool IsGrounded = false;
+    engine::LayerMask GroundMask;  // copied from the ground controller when it wakes
 
- private:
-  int _countCollided = 0;
-  engine::Vector3 _lastHitNormal{0.0f};
+private:
+    int _countCollided = 0;
+    engine::Vector3 _lastHitNormal{0.0f};
 };
 
 }  // namespace mx

@@ -15,34 +15,34 @@ namespace mx {
 class CoreMX;
 
 class WheelieMXAbility : public engine::MonoBehaviour {
- public:
-  WheelieMXAbility() = default;
-  // A copy makes its own timers when it starts.
-  WheelieMXAbility(const WheelieMXAbility& other);
+public:
+    WheelieMXAbility() = default;
+    // A copy makes its own timers when it starts.
+    WheelieMXAbility(const WheelieMXAbility& other);
 
-  bool IsWheelie() const { return _isWheelie; }
-  // Setting it true starts the delay timer of the wheel that is down (nothing when unchanged).
-  void set_IsWheelie(bool value);
+    bool IsWheelie() const { return _isWheelie; }
+    // Setting it true starts the delay timer of the wheel that is down (nothing when unchanged).
+    void set_IsWheelie(bool value);
 
-  void Awake() override;
-  void Start() override;
-  void FixedUpdate() override;
-  void Update() override;
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
 
-  engine::Ref<CoreMX> _core;
-  float delayDisable = 0.3f;
-  std::unique_ptr<Helper::Timer> timerDelayAddFront;
-  std::unique_ptr<Helper::Timer> timerDelayAddRear;
-  bool _isWheelie = false;
-  float _minAngle = 15.0f;
-  float _minSpeed = 1.5f;
+    engine::Ref<CoreMX> _core;
+    float delayDisable = 0.3f;
+    std::unique_ptr<Helper::Timer> timerDelayAddFront;
+    std::unique_ptr<Helper::Timer> timerDelayAddRear;
+    bool _isWheelie = false;
+    float _minAngle = 15.0f;
+    float _minSpeed = 1.5f;
 
- private:
-  void OnFrontAlarm();
-  void OnRearAlarm();
-  void RaiseStart(const char* trick);
-  int TrickIndexOf(const CoreMX& core, const char* trick);
-  bool _trickLookupLogged = false;
+private:
+    void OnFrontAlarm();
+    void OnRearAlarm();
+    void RaiseStart(const char* trick);
+    int TrickIndexOf(const CoreMX& core, const char* trick);
+    bool _trickLookupLogged = false;
 };
 
 }  // namespace mx

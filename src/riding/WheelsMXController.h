@@ -10,16 +10,16 @@ class Rigidbody;
 namespace mx {
 
 class WheelsMXController : public engine::MonoBehaviour {
- public:
-  WheelsMXController() = default;
-  WheelsMXController(const WheelsMXController&) = default;
+public:
+    WheelsMXController() = default;
+    WheelsMXController(const WheelsMXController&) = default;
 
-  void FixedUpdate() override;
+    void FixedUpdate() override;
 
-  engine::Ref<engine::Rigidbody> RBForward;
-  engine::Ref<engine::Rigidbody> RBBack;
-  float ForwardMaxTorque = 60.0f;
-  float BackMaxTorque = 60.0f;
+    engine::Ref<engine::Rigidbody> RBForward;
+    engine::Ref<engine::Rigidbody> RBBack;
+    float ForwardMaxTorque = 60.0f;
+    float BackMaxTorque = 60.0f;
 };
 
 }  // namespace mx

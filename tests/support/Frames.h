@@ -40,7 +40,8 @@ inline bool PumpFramesNetworkFree(engine::Runtime& runtime, const std::function<
 // land; true when the transfers finished within `maxFrames`.
 inline bool SettleTransfers(engine::Runtime& runtime, int maxFrames, int framesAfter) {
     auto& web = runtime.GetSystem<engine::web::WebRequestSystem>();
-    const bool idle = PumpFrames(runtime, [&] { return web.activeCount() == 0; }, maxFrames);
+    const bool idle = PumpFrames(
+        runtime, [&] { return web.activeCount() == 0; }, maxFrames);
     for (int i = 0; i < framesAfter; ++i) runtime.Step();
     return idle;
 }

@@ -11,7 +11,9 @@ namespace {
 constexpr std::size_t kIdLength = 256;
 constexpr std::size_t kTokenLength = 8192;
 
-bool IsTrue(const std::string& flag) { return strcasecmp(flag.c_str(), "true") == 0; }
+bool IsTrue(const std::string& flag) {
+    return strcasecmp(flag.c_str(), "true") == 0;
+}
 
 nlohmann::ordered_json AuthReply(bool is_new, const Accounts::Tokens& tokens, std::int64_t expires_in,
                                  nlohmann::ordered_json user) {
@@ -35,7 +37,8 @@ nlohmann::ordered_json Failure(const std::string& message) {
 
 void AccountService::Register(Router& router) {
     router.Add("POST", "/auth", AuthMode::None, [this](RouteCall& c) { DeviceAuth(c); });
-    router.Add("POST", "/auth/facebook", AuthMode::None, [this](RouteCall& c) { SocialAuth(c, SocialNetwork::Facebook); });
+    router.Add("POST", "/auth/facebook", AuthMode::None,
+               [this](RouteCall& c) { SocialAuth(c, SocialNetwork::Facebook); });
     router.Add("POST", "/auth/apple", AuthMode::None, [this](RouteCall& c) { SocialAuth(c, SocialNetwork::Apple); });
     router.Add("POST", "/auth/gsi", AuthMode::None, [this](RouteCall& c) { SocialAuth(c, SocialNetwork::Google); });
     router.Add("POST", "/link/facebook", AuthMode::None, [this](RouteCall& c) { Link(c, SocialNetwork::Facebook); });
@@ -134,10 +137,14 @@ void AccountService::DeviceAuth(RouteCall& call) {
                           accounts_.UserRecord(tx, *player, "", std::nullopt, std::nullopt));
     });
 
-    if (status == 205) call.Raw(205, "", "application/json");
-    else if (status == 410) call.Json(410, Failure("authorize again with eraseData"));
-    else if (status == 300) call.Json(300, Failure("authorize again with keepData"));
-    else call.Json(200, reply);
+    if (status == 205)
+        call.Raw(205, "", "application/json");
+    else if (status == 410)
+        call.Json(410, Failure("authorize again with eraseData"));
+    else if (status == 300)
+        call.Json(300, Failure("authorize again with keepData"));
+    else
+        call.Json(200, reply);
 }
 
 void AccountService::SocialAuth(RouteCall& call, SocialNetwork network) {
@@ -171,8 +178,10 @@ void AccountService::SocialAuth(RouteCall& call, SocialNetwork network) {
         reply = AuthReply(is_new, tokens, ctx_.options.token_lifetime_seconds,
                           accounts_.UserRecord(tx, *player, credential, fb, gsi));
     });
-    if (status == 205) call.Raw(205, "", "application/json");
-    else call.Json(200, reply);
+    if (status == 205)
+        call.Raw(205, "", "application/json");
+    else
+        call.Json(200, reply);
 }
 
 void AccountService::Link(RouteCall& call, SocialNetwork network) {
@@ -215,13 +224,17 @@ void AccountService::Link(RouteCall& call, SocialNetwork network) {
         const std::string credential = accounts_.IssueSocialCredential(tx, *me);
         reply["success"] = true;
         reply["userId"] = *me;
-        reply["erasedUserId"] = erased ? nlohmann::ordered_json(std::to_string(*erased)) : nlohmann::ordered_json(nullptr);
+        reply["erasedUserId"] =
+            erased ? nlohmann::ordered_json(std::to_string(*erased)) : nlohmann::ordered_json(nullptr);
         reply["socialAuthHash"] = credential;
         reply["error"] = nullptr;
     });
-    if (status == 404) call.Json(404, Failure("no player for this device"));
-    else if (status == 409) call.Json(409, Failure("the social account belongs to another player"));
-    else call.Json(200, reply);
+    if (status == 404)
+        call.Json(404, Failure("no player for this device"));
+    else if (status == 409)
+        call.Json(409, Failure("the social account belongs to another player"));
+    else
+        call.Json(200, reply);
 }
 
 void AccountService::ServiceList(RouteCall& call) {

@@ -7,13 +7,20 @@ namespace {
 
 // Tables whose rows belong to one player, keyed by player_id.
 const char* const kPlayerTables[] = {
-    "DELETE FROM preferences WHERE player_id=?",  "DELETE FROM currency_transactions WHERE player_id=?",
-    "DELETE FROM trophies WHERE player_id=?",     "DELETE FROM stats WHERE player_id=?",
-    "DELETE FROM runs WHERE player_id=?",         "DELETE FROM replays WHERE player_id=?",
-    "DELETE FROM weekly WHERE player_id=?",       "DELETE FROM metrics WHERE player_id=?",
-    "DELETE FROM emails WHERE player_id=?",       "DELETE FROM push_ids WHERE player_id=?",
-    "DELETE FROM tokens WHERE player_id=?",       "DELETE FROM devices WHERE player_id=?",
-    "DELETE FROM social_credentials WHERE player_id=?", "DELETE FROM players WHERE id=?",
+    "DELETE FROM preferences WHERE player_id=?",
+    "DELETE FROM currency_transactions WHERE player_id=?",
+    "DELETE FROM trophies WHERE player_id=?",
+    "DELETE FROM stats WHERE player_id=?",
+    "DELETE FROM runs WHERE player_id=?",
+    "DELETE FROM replays WHERE player_id=?",
+    "DELETE FROM weekly WHERE player_id=?",
+    "DELETE FROM metrics WHERE player_id=?",
+    "DELETE FROM emails WHERE player_id=?",
+    "DELETE FROM push_ids WHERE player_id=?",
+    "DELETE FROM tokens WHERE player_id=?",
+    "DELETE FROM devices WHERE player_id=?",
+    "DELETE FROM social_credentials WHERE player_id=?",
+    "DELETE FROM players WHERE id=?",
 };
 
 nlohmann::ordered_json TextOrNull(const std::optional<std::string>& v) {
@@ -24,9 +31,12 @@ nlohmann::ordered_json TextOrNull(const std::optional<std::string>& v) {
 
 const char* Accounts::SocialColumn(SocialNetwork network) {
     switch (network) {
-        case SocialNetwork::Facebook: return "facebook_id";
-        case SocialNetwork::Apple: return "apple_id";
-        case SocialNetwork::Google: return "gsi_id";
+        case SocialNetwork::Facebook:
+            return "facebook_id";
+        case SocialNetwork::Apple:
+            return "apple_id";
+        case SocialNetwork::Google:
+            return "gsi_id";
     }
     return "facebook_id";
 }
@@ -58,12 +68,13 @@ bool Accounts::EraseIfOnlyReachableFrom(Transaction& tx, std::int64_t player, co
 
 void Accounts::BindDevice(Transaction& tx, const std::string& device_id, std::int64_t player,
                           const std::optional<std::string>& credential, const std::string& app_id) const {
-    tx.Exec("INSERT INTO devices(device_id, player_id, credential, app_id) VALUES(?, ?, ?, ?) "
-            "ON CONFLICT(device_id) DO UPDATE SET "
-            "credential = CASE WHEN excluded.credential IS NULL AND devices.player_id = excluded.player_id "
-            "THEN devices.credential ELSE excluded.credential END, "
-            "player_id = excluded.player_id, app_id = excluded.app_id",
-            {device_id, player, credential, app_id});
+    tx.Exec(
+        "INSERT INTO devices(device_id, player_id, credential, app_id) VALUES(?, ?, ?, ?) "
+        "ON CONFLICT(device_id) DO UPDATE SET "
+        "credential = CASE WHEN excluded.credential IS NULL AND devices.player_id = excluded.player_id "
+        "THEN devices.credential ELSE excluded.credential END, "
+        "player_id = excluded.player_id, app_id = excluded.app_id",
+        {device_id, player, credential, app_id});
 }
 
 Accounts::Tokens Accounts::IssueTokens(Transaction& tx, std::int64_t player, const std::string& device_id) const {
@@ -84,9 +95,10 @@ std::string Accounts::IssueSocialCredential(Transaction& tx, std::int64_t player
 }
 
 void Accounts::AddSocialCredential(Transaction& tx, std::int64_t player, const std::string& credential) const {
-    tx.Exec("INSERT INTO social_credentials(hash, player_id, created_ms) VALUES(?, ?, ?) "
-            "ON CONFLICT(hash) DO UPDATE SET player_id = excluded.player_id",
-            {Crypto::Sha256Hex("social:" + credential), player, ctx_.clock.NowMs()});
+    tx.Exec(
+        "INSERT INTO social_credentials(hash, player_id, created_ms) VALUES(?, ?, ?) "
+        "ON CONFLICT(hash) DO UPDATE SET player_id = excluded.player_id",
+        {Crypto::Sha256Hex("social:" + credential), player, ctx_.clock.NowMs()});
 }
 
 std::optional<std::int64_t> Accounts::PlayerForToken(Transaction& tx, std::string_view token) const {
@@ -103,7 +115,8 @@ std::optional<std::int64_t> Accounts::PlayerForSocialCredential(Transaction& tx,
     return row->Int(0);
 }
 
-std::optional<std::int64_t> Accounts::PlayerForSocial(Transaction& tx, SocialNetwork network, const std::string& id) const {
+std::optional<std::int64_t> Accounts::PlayerForSocial(Transaction& tx, SocialNetwork network,
+                                                      const std::string& id) const {
     const std::string sql = std::string("SELECT id FROM players WHERE ") + SocialColumn(network) + "=?";
     auto row = tx.QueryOne(sql, {id});
     if (!row) return std::nullopt;
@@ -141,8 +154,8 @@ nlohmann::ordered_json Accounts::UserRecord(Transaction& tx, std::int64_t player
     user["tokens"] = nlohmann::ordered_json::array();
     user["games"] = nlohmann::ordered_json::array();
     user["messageSubscriptionTokens"] = nlohmann::ordered_json::array();
-    user["socialAuthHash"] = social_credential.empty() ? nlohmann::ordered_json(nullptr)
-                                                       : nlohmann::ordered_json(social_credential);
+    user["socialAuthHash"] =
+        social_credential.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(social_credential);
     return user;
 }
 

@@ -70,7 +70,9 @@ struct Backend::Impl {
 
 Backend::Backend(BackendOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
-Backend::~Backend() { Stop(); }
+Backend::~Backend() {
+    Stop();
+}
 
 bool Backend::EnsureStore() {
     // Called with impl_->mutex held.
@@ -106,7 +108,8 @@ int Backend::Start(int port) {
         if (!EnsureStore()) return 0;
         const std::size_t files = ctx.content.Scan(ctx.options.content_folder, ctx.options.cdn_version);
         if (!ctx.options.content_folder.empty() && !std::filesystem::is_directory(ctx.options.content_folder))
-            ctx.log.Warning("content folder " + ctx.options.content_folder.string() + " does not exist; serving no files");
+            ctx.log.Warning("content folder " + ctx.options.content_folder.string() +
+                            " does not exist; serving no files");
 
         auto server = std::make_unique<httplib::Server>();
         const int threads = std::max(2, ctx.options.worker_threads);
@@ -125,7 +128,9 @@ int Backend::Start(int port) {
             httplib::default_socket_options(sock);
             *listen_socket = sock;
         });
-        auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->router.Dispatch(req, res); };
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            impl_->router.Dispatch(req, res);
+        };
         for (const char* pattern : {".*"}) {
             server->Get(pattern, handler);
             server->Post(pattern, handler);
@@ -140,8 +145,8 @@ int Backend::Start(int port) {
         });
 
         // Loopback only: nothing outside the machine can reach this server.
-        const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1")
-                                    : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+        const int bound =
+            port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
         if (bound <= 0) {
             impl_->last_error = "cannot bind 127.0.0.1:" + std::to_string(port);
             ctx.log.Error(impl_->last_error);
@@ -185,28 +190,42 @@ bool Backend::IsRunning() const {
     return impl_->server != nullptr;
 }
 
-int Backend::Port() const { return impl_->ctx.port.load(); }
+int Backend::Port() const {
+    return impl_->ctx.port.load();
+}
 
-std::string Backend::BaseUrl() const { return impl_->ctx.BaseUrl(); }
+std::string Backend::BaseUrl() const {
+    return impl_->ctx.BaseUrl();
+}
 
 std::string Backend::LastError() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->last_error;
 }
 
-const std::filesystem::path& Backend::DataFolder() const { return impl_->ctx.options.data_folder; }
+const std::filesystem::path& Backend::DataFolder() const {
+    return impl_->ctx.options.data_folder;
+}
 
-const std::filesystem::path& Backend::ContentFolder() const { return impl_->ctx.options.content_folder; }
+const std::filesystem::path& Backend::ContentFolder() const {
+    return impl_->ctx.options.content_folder;
+}
 
-void Backend::SetLogSink(BackendLog::Sink sink) { impl_->ctx.log.SetSink(std::move(sink)); }
+void Backend::SetLogSink(BackendLog::Sink sink) {
+    impl_->ctx.log.SetSink(std::move(sink));
+}
 
 void Backend::Script(const std::string& method, const std::string& path, ScriptedReply reply, int times) {
     impl_->script.Add(method, path, std::move(reply), times);
 }
 
-void Backend::ClearScript(const std::string& method, const std::string& path) { impl_->script.Clear(method, path); }
+void Backend::ClearScript(const std::string& method, const std::string& path) {
+    impl_->script.Clear(method, path);
+}
 
-void Backend::ClearScripts() { impl_->script.ClearAll(); }
+void Backend::ClearScripts() {
+    impl_->script.ClearAll();
+}
 
 std::vector<RecordedRequest> Backend::Requests(const std::string& path, const std::string& method) const {
     return impl_->requests.Get(path, method);
@@ -218,7 +237,9 @@ std::optional<RecordedRequest> Backend::LastRequest(const std::string& path, con
     return all.back();
 }
 
-void Backend::ClearRequests() { impl_->requests.Clear(); }
+void Backend::ClearRequests() {
+    impl_->requests.Clear();
+}
 
 SeededPlayer Backend::SeedPlayer(const PlayerSeed& seed) {
     SeededPlayer out;
@@ -233,18 +254,22 @@ SeededPlayer Backend::SeedPlayer(const PlayerSeed& seed) {
     }
     auto& ctx = impl_->ctx;
     Accounts accounts(ctx);
-    auto opt = [](const std::string& s) { return s.empty() ? std::optional<std::string>() : std::optional<std::string>(s); };
+    auto opt = [](const std::string& s) {
+        return s.empty() ? std::optional<std::string>() : std::optional<std::string>(s);
+    };
     try {
         ctx.Db().Write([&](Transaction& tx) {
             const std::int64_t player = accounts.CreatePlayer(tx, seed.is_new);
-            tx.Exec("UPDATE players SET nickname=?, instagram=?, country=?, city=?, facebook_id=?, apple_id=?, gsi_id=?, "
-                    "coins=?, gems=?, energy=?, fuel=?, energy_capacity=?, fuel_capacity=? WHERE id=?",
-                    {opt(seed.nickname), opt(seed.instagram), opt(seed.country), opt(seed.city), opt(seed.facebook_id),
-                     opt(seed.apple_id), opt(seed.gsi_id), seed.coins, seed.gems, seed.energy, seed.fuel,
-                     seed.energy_capacity, seed.fuel_capacity, player});
-            const auto credential = seed.device_hash.empty()
-                                        ? std::optional<std::string>()
-                                        : std::optional<std::string>(Accounts::DeviceCredential(seed.device_id, seed.device_hash));
+            tx.Exec(
+                "UPDATE players SET nickname=?, instagram=?, country=?, city=?, facebook_id=?, apple_id=?, gsi_id=?, "
+                "coins=?, gems=?, energy=?, fuel=?, energy_capacity=?, fuel_capacity=? WHERE id=?",
+                {opt(seed.nickname), opt(seed.instagram), opt(seed.country), opt(seed.city), opt(seed.facebook_id),
+                 opt(seed.apple_id), opt(seed.gsi_id), seed.coins, seed.gems, seed.energy, seed.fuel,
+                 seed.energy_capacity, seed.fuel_capacity, player});
+            const auto credential =
+                seed.device_hash.empty()
+                    ? std::optional<std::string>()
+                    : std::optional<std::string>(Accounts::DeviceCredential(seed.device_id, seed.device_hash));
             accounts.BindDevice(tx, seed.device_id, player, credential, ctx.options.app_id);
             out.access_token = accounts.IssueTokens(tx, player, seed.device_id).access;
             out.player_id = player;
@@ -283,8 +308,12 @@ bool Backend::RescanContent() {
     }
 }
 
-void Backend::SetRunning(bool running) { impl_->ctx.running = running; }
+void Backend::SetRunning(bool running) {
+    impl_->ctx.running = running;
+}
 
-void Backend::SetClock(std::function<std::int64_t()> now_ms) { impl_->ctx.clock.Set(std::move(now_ms)); }
+void Backend::SetClock(std::function<std::int64_t()> now_ms) {
+    impl_->ctx.clock.Set(std::move(now_ms));
+}
 
 }  // namespace backend

@@ -59,9 +59,9 @@ public:
     // Seeding. These open the store when needed, so they work before Start too.
     SeededPlayer SeedPlayer(const PlayerSeed& seed);
     void SeedSocialIdentity(SocialNetwork network, const std::string& token, const std::string& account_id);
-    std::int64_t AddNews(const NewsItem& item);  // 0 on failure
-    bool RescanContent();                        // recomputes the CDN manifest from the content folder
-    void SetRunning(bool running);               // GET "/status" answers running false while off
+    std::int64_t AddNews(const NewsItem& item);           // 0 on failure
+    bool RescanContent();                                 // recomputes the CDN manifest from the content folder
+    void SetRunning(bool running);                        // GET "/status" answers running false while off
     void SetClock(std::function<std::int64_t()> now_ms);  // empty restores the system clock
 
 private:

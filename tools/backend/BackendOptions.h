@@ -29,10 +29,10 @@ struct BackendOptions {
                                      {"disciplines", nlohmann::json::array()},
                                      {"bikes", nlohmann::json::array()}};
 
-    std::size_t max_body_bytes = 4u << 20;         // larger bodies answer 413 before any handler runs
-    std::size_t max_replay_bytes = 1u << 20;       // one encodedReplay text
-    int worker_threads = 16;                       // one per open keep-alive connection
-    bool durable_sync = false;                     // synchronous=FULL: survive power loss, not only a kill
+    std::size_t max_body_bytes = 4u << 20;    // larger bodies answer 413 before any handler runs
+    std::size_t max_replay_bytes = 1u << 20;  // one encodedReplay text
+    int worker_threads = 16;                  // one per open keep-alive connection
+    bool durable_sync = false;                // synchronous=FULL: survive power loss, not only a kill
     std::int64_t token_lifetime_seconds = 30LL * 24 * 3600;
 
     // Social sign-in stand-in: tokens seeded through Backend::SeedSocialIdentity name their account.

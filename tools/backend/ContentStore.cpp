@@ -61,7 +61,9 @@ std::string ContentStore::ManifestJson() const {
     return s->manifest.empty() ? std::string(R"({"version":"","entries":[]})") : s->manifest;
 }
 
-std::vector<ContentStore::Entry> ContentStore::Entries() const { return snapshot()->entries; }
+std::vector<ContentStore::Entry> ContentStore::Entries() const {
+    return snapshot()->entries;
+}
 
 std::optional<std::string> ContentStore::Read(std::string_view relative) const {
     auto s = snapshot();

@@ -36,9 +36,13 @@ std::vector<unsigned char> RandomBytes(std::size_t n) {
 
 }  // namespace
 
-std::string Crypto::Md5Hex(std::string_view data) { return Digest(data, EVP_md5()); }
+std::string Crypto::Md5Hex(std::string_view data) {
+    return Digest(data, EVP_md5());
+}
 
-std::string Crypto::Sha256Hex(std::string_view data) { return Digest(data, EVP_sha256()); }
+std::string Crypto::Sha256Hex(std::string_view data) {
+    return Digest(data, EVP_sha256());
+}
 
 std::string Crypto::RandomToken(std::size_t bytes) {
     static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";

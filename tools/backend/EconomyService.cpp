@@ -28,8 +28,10 @@ nlohmann::ordered_json NullableInt(const std::optional<std::int64_t>& v) {
 }
 
 nlohmann::ordered_json StatsRecord(Transaction& tx, std::int64_t player) {
-    auto row = tx.QueryOne("SELECT coins_earned, games_played, games_won, games_lost, tricks_done, meters_drove, "
-                           "max_speed, rating FROM stats WHERE player_id=?", {player});
+    auto row = tx.QueryOne(
+        "SELECT coins_earned, games_played, games_won, games_lost, tricks_done, meters_drove, "
+        "max_speed, rating FROM stats WHERE player_id=?",
+        {player});
     nlohmann::ordered_json s;
     s["playerId"] = player;
     const char* keys[] = {"coins_earned", "games_played", "games_won", "games_lost",
@@ -87,8 +89,8 @@ void EconomyService::PostCurrency(RouteCall& call) {
             if (!item.is_object()) throw HttpError(400, "a trophy result must be an object");
             const std::string result = JsonBody::Text(item, "result", 8, true);
             if (result != "win" && result != "lose") throw HttpError(400, "result must be \"win\" or \"lose\"");
-            results.push_back({JsonBody::Int(item, "division", 0, kMaxDivision), JsonBody::Int(item, "mode", 0, kMaxMode),
-                               result == "win"});
+            results.push_back({JsonBody::Int(item, "division", 0, kMaxDivision),
+                               JsonBody::Int(item, "mode", 0, kMaxMode), result == "win"});
         }
     }
 
@@ -96,15 +98,17 @@ void EconomyService::PostCurrency(RouteCall& call) {
     ctx_.Db().Write([&](Transaction& tx) {
         CurrencyRow(tx, player);
         // Amounts are changes; a balance never drops below 0. Capacities are absolute, 0 leaves them.
-        tx.Exec("UPDATE players SET coins=MAX(0, coins+?), gems=MAX(0, gems+?), energy=MAX(0, energy+?), "
-                "fuel=MAX(0, fuel+?), energy_capacity=CASE WHEN ?>0 THEN ? ELSE energy_capacity END, "
-                "fuel_capacity=CASE WHEN ?>0 THEN ? ELSE fuel_capacity END, is_new=0 WHERE id=?",
-                {coins, gems, energy, fuel, energy_capacity, energy_capacity, fuel_capacity, fuel_capacity, player});
+        tx.Exec(
+            "UPDATE players SET coins=MAX(0, coins+?), gems=MAX(0, gems+?), energy=MAX(0, energy+?), "
+            "fuel=MAX(0, fuel+?), energy_capacity=CASE WHEN ?>0 THEN ? ELSE energy_capacity END, "
+            "fuel_capacity=CASE WHEN ?>0 THEN ? ELSE fuel_capacity END, is_new=0 WHERE id=?",
+            {coins, gems, energy, fuel, energy_capacity, energy_capacity, fuel_capacity, fuel_capacity, player});
         for (const auto& r : results) {
             const std::int64_t change = r.win ? ctx_.options.trophies_per_win : -ctx_.options.trophies_per_loss;
-            tx.Exec("INSERT INTO trophies(player_id, mode, division, trophies) VALUES(?, ?, ?, MAX(0, ?)) "
-                    "ON CONFLICT(player_id, mode, division) DO UPDATE SET trophies=MAX(0, trophies+?)",
-                    {player, r.mode, r.division, change, change});
+            tx.Exec(
+                "INSERT INTO trophies(player_id, mode, division, trophies) VALUES(?, ?, ?, MAX(0, ?)) "
+                "ON CONFLICT(player_id, mode, division) DO UPDATE SET trophies=MAX(0, trophies+?)",
+                {player, r.mode, r.division, change, change});
         }
         reply["success"] = true;
         reply["currency"] = ProfileService::CurrencyRecord(CurrencyRow(tx, player));
@@ -171,9 +175,11 @@ void EconomyService::PostFlush(RouteCall& call) {
     ctx_.Db().Write([&](Transaction& tx) {
         CurrencyRow(tx, player);
         // 0 clears the refill start; a time starts it.
-        if (fuel) tx.Exec("UPDATE players SET fuel_refill=? WHERE id=?", {*fuel > 0 ? DbValue(*fuel) : DbValue(), player});
+        if (fuel)
+            tx.Exec("UPDATE players SET fuel_refill=? WHERE id=?", {*fuel > 0 ? DbValue(*fuel) : DbValue(), player});
         if (energy)
-            tx.Exec("UPDATE players SET energy_refill=? WHERE id=?", {*energy > 0 ? DbValue(*energy) : DbValue(), player});
+            tx.Exec("UPDATE players SET energy_refill=? WHERE id=?",
+                    {*energy > 0 ? DbValue(*energy) : DbValue(), player});
     });
     call.Json(200, {{"success", true}});
 }
@@ -191,10 +197,13 @@ void EconomyService::GetStats(RouteCall& call) {
 void EconomyService::PostStats(RouteCall& call) {
     const std::int64_t player = call.PlayerId();
     const auto body = call.Body();
-    static const std::pair<const char*, const char*> kDeltas[] = {
-        {"coinsEarned", "coins_earned"}, {"gamesPlayed", "games_played"}, {"gamesWon", "games_won"},
-        {"gamesLost", "games_lost"},     {"tricksDone", "tricks_done"},   {"metersDrove", "meters_drove"},
-        {"rating", "rating"}};
+    static const std::pair<const char*, const char*> kDeltas[] = {{"coinsEarned", "coins_earned"},
+                                                                  {"gamesPlayed", "games_played"},
+                                                                  {"gamesWon", "games_won"},
+                                                                  {"gamesLost", "games_lost"},
+                                                                  {"tricksDone", "tricks_done"},
+                                                                  {"metersDrove", "meters_drove"},
+                                                                  {"rating", "rating"}};
     std::vector<std::pair<std::string, std::int64_t>> deltas;
     for (const auto& [key, column] : kDeltas)
         if (auto v = JsonBody::OptInt(body, key, -kMaxAmount, kMaxAmount)) deltas.emplace_back(column, *v);

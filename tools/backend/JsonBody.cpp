@@ -7,7 +7,9 @@
 namespace backend {
 namespace {
 
-[[noreturn]] void Bad(const std::string& what) { throw HttpError(400, what); }
+[[noreturn]] void Bad(const std::string& what) {
+    throw HttpError(400, what);
+}
 
 const nlohmann::json* Find(const nlohmann::json& obj, const char* key) {
     auto it = obj.find(key);
@@ -36,12 +38,16 @@ bool JsonBody::DepthWithin(std::string_view text, int max_depth) {
     bool in_string = false, escaped = false;
     for (char c : text) {
         if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
             continue;
         }
-        if (c == '"') in_string = true;
+        if (c == '"')
+            in_string = true;
         else if (c == '[' || c == '{') {
             if (++depth > max_depth) return false;
         } else if (c == ']' || c == '}') {
@@ -60,7 +66,9 @@ nlohmann::json JsonBody::ParseObject(std::string_view text) {
     return parsed;
 }
 
-bool JsonBody::Has(const nlohmann::json& obj, const char* key) { return Find(obj, key) != nullptr; }
+bool JsonBody::Has(const nlohmann::json& obj, const char* key) {
+    return Find(obj, key) != nullptr;
+}
 
 std::string JsonBody::Text(const nlohmann::json& obj, const char* key, std::size_t max_len, bool required) {
     const auto* v = Find(obj, key);

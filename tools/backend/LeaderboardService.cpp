@@ -63,7 +63,8 @@ nlohmann::ordered_json LeaderboardService::BoardReply(const std::vector<nlohmann
             board.push_back(std::move(e));
         }
     }
-    reply["position"] = mine ? nlohmann::ordered_json(static_cast<std::int64_t>(*mine + 1)) : nlohmann::ordered_json(nullptr);
+    reply["position"] =
+        mine ? nlohmann::ordered_json(static_cast<std::int64_t>(*mine + 1)) : nlohmann::ordered_json(nullptr);
     reply["board"] = std::move(board);
     reply["boardSequenceType"] = interrupted ? 1 : 0;
     return reply;
@@ -82,15 +83,18 @@ void LeaderboardService::PostRun(RouteCall& call) {
     const std::int64_t day = now / kDayMs;
     // One row per player, board and day, holding that day's best run: all-time and daily boards
     // both read from it and the table grows by days, not by runs.
-    const char* sql = track_type == kFmx
-        ? "INSERT INTO runs(player_id, track_type, track_id, division, day, score, time, dt) VALUES(?,?,?,?,?,?,?,?) "
-          "ON CONFLICT(player_id, track_type, track_id, division, day) DO UPDATE SET "
-          "score=excluded.score, time=excluded.time, dt=excluded.dt "
-          "WHERE excluded.score > runs.score OR (excluded.score = runs.score AND excluded.time < runs.time)"
-        : "INSERT INTO runs(player_id, track_type, track_id, division, day, score, time, dt) VALUES(?,?,?,?,?,?,?,?) "
-          "ON CONFLICT(player_id, track_type, track_id, division, day) DO UPDATE SET "
-          "score=excluded.score, time=excluded.time, dt=excluded.dt "
-          "WHERE excluded.time < runs.time OR (excluded.time = runs.time AND excluded.score > runs.score)";
+    const char* sql =
+        track_type == kFmx
+            ? "INSERT INTO runs(player_id, track_type, track_id, division, day, score, time, dt) "
+              "VALUES(?,?,?,?,?,?,?,?) "
+              "ON CONFLICT(player_id, track_type, track_id, division, day) DO UPDATE SET "
+              "score=excluded.score, time=excluded.time, dt=excluded.dt "
+              "WHERE excluded.score > runs.score OR (excluded.score = runs.score AND excluded.time < runs.time)"
+            : "INSERT INTO runs(player_id, track_type, track_id, division, day, score, time, dt) "
+              "VALUES(?,?,?,?,?,?,?,?) "
+              "ON CONFLICT(player_id, track_type, track_id, division, day) DO UPDATE SET "
+              "score=excluded.score, time=excluded.time, dt=excluded.dt "
+              "WHERE excluded.time < runs.time OR (excluded.time = runs.time AND excluded.score > runs.score)";
     ctx_.Db().Write([&](Transaction& tx) {
         tx.Exec(sql, {player, track_type, track_id, division, day, score, time, now});
     });
@@ -110,14 +114,16 @@ void LeaderboardService::GetBoard(RouteCall& call) {
     if (time_range == 2) since = WeeklyLeagues::WeekStartMs(WeeklyLeagues::WeekOf(now));
     const char* order = track_type == kFmx ? "score DESC, time ASC, dt ASC" : "time ASC, score DESC, dt ASC";
     const std::string sql =
-        std::string("SELECT r.player_id, r.score, r.time, r.dt, p.nickname, p.instagram, p.country, p.city, "
-                    "(SELECT COALESCE(SUM(t.trophies), 0) FROM trophies t WHERE t.player_id=r.player_id) "
-                    "FROM (SELECT player_id, score, time, dt, ROW_NUMBER() OVER (PARTITION BY player_id ORDER BY ") +
+        std::string(
+            "SELECT r.player_id, r.score, r.time, r.dt, p.nickname, p.instagram, p.country, p.city, "
+            "(SELECT COALESCE(SUM(t.trophies), 0) FROM trophies t WHERE t.player_id=r.player_id) "
+            "FROM (SELECT player_id, score, time, dt, ROW_NUMBER() OVER (PARTITION BY player_id ORDER BY ") +
         order +
         ") AS rn FROM runs WHERE track_id=? AND division=? AND track_type=? AND dt>=?) r "
         "JOIN players p ON p.id=r.player_id "
         "WHERE r.rn=1 AND (?=0 OR COALESCE(p.country, '')=(SELECT COALESCE(country, '') FROM players WHERE id=?)) "
-        "ORDER BY " + order + ", r.player_id";
+        "ORDER BY " +
+        order + ", r.player_id";
     nlohmann::ordered_json reply;
     ctx_.Db().Read([&](Transaction& tx) {
         std::vector<nlohmann::ordered_json> rows;

@@ -18,8 +18,9 @@ std::int64_t NoticeService::AddNews(const NewsItem& item) {
     std::int64_t id = 0;
     const std::int64_t dt = item.dt != 0 ? item.dt : ctx_.clock.NowMs() / 1000;
     ctx_.Db().Write([&](Transaction& tx) {
-        auto row = tx.QueryOne("INSERT INTO news(title, subtitle, body, link, dt, archived) VALUES(?,?,?,?,?,?) RETURNING id",
-                               {item.title, item.subtitle, item.body, item.link, dt, item.archived ? 1 : 0});
+        auto row =
+            tx.QueryOne("INSERT INTO news(title, subtitle, body, link, dt, archived) VALUES(?,?,?,?,?,?) RETURNING id",
+                        {item.title, item.subtitle, item.body, item.link, dt, item.archived ? 1 : 0});
         id = row ? row->Int(0) : 0;
     });
     return id;
@@ -70,13 +71,20 @@ void NoticeService::Metrics(RouteCall& call) {
     const std::int64_t value = JsonBody::Int(body, "value", -1'000'000'000, 1'000'000'000);
     if (event.empty()) throw HttpError(400, "eventType is empty");
     const char* sql = nullptr;
-    if (assign == "inc") sql = "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, ?) "
-                               "ON CONFLICT(player_id, event_type) DO UPDATE SET value=value+excluded.value RETURNING value";
-    else if (assign == "dec") sql = "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, -?) "
-                                    "ON CONFLICT(player_id, event_type) DO UPDATE SET value=value+excluded.value RETURNING value";
-    else if (assign == "set") sql = "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, ?) "
-                                    "ON CONFLICT(player_id, event_type) DO UPDATE SET value=excluded.value RETURNING value";
-    else throw HttpError(400, "assignType must be inc, dec or set");
+    if (assign == "inc")
+        sql =
+            "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, ?) "
+            "ON CONFLICT(player_id, event_type) DO UPDATE SET value=value+excluded.value RETURNING value";
+    else if (assign == "dec")
+        sql =
+            "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, -?) "
+            "ON CONFLICT(player_id, event_type) DO UPDATE SET value=value+excluded.value RETURNING value";
+    else if (assign == "set")
+        sql =
+            "INSERT INTO metrics(player_id, event_type, value) VALUES(?, ?, ?) "
+            "ON CONFLICT(player_id, event_type) DO UPDATE SET value=excluded.value RETURNING value";
+    else
+        throw HttpError(400, "assignType must be inc, dec or set");
     std::int64_t now_value = 0;
     ctx_.Db().Write([&](Transaction& tx) {
         auto row = tx.QueryOne(sql, {player, event, value});
@@ -98,9 +106,10 @@ void NoticeService::Email(RouteCall& call) {
         throw HttpError(400, "type must be facebook, apple or google");
     if (email.find('@') == std::string::npos) throw HttpError(400, "email is not an address");
     ctx_.Db().Write([&](Transaction& tx) {
-        tx.Exec("INSERT INTO emails(player_id, type, email) VALUES(?, ?, ?) "
-                "ON CONFLICT(player_id, type) DO UPDATE SET email=excluded.email",
-                {player, type, email});
+        tx.Exec(
+            "INSERT INTO emails(player_id, type, email) VALUES(?, ?, ?) "
+            "ON CONFLICT(player_id, type) DO UPDATE SET email=excluded.email",
+            {player, type, email});
     });
     call.Json(200, {{"success", true}});
 }
@@ -111,9 +120,11 @@ void NoticeService::PushId(RouteCall& call) {
     const std::string id = JsonBody::Text(body, "notification_id", 4096, true);
     if (id.empty()) throw HttpError(400, "notification_id is empty");
     ctx_.Db().Write([&](Transaction& tx) {
-        tx.Exec("INSERT INTO push_ids(player_id, notification_id, updated_ms) VALUES(?, ?, ?) "
-                "ON CONFLICT(player_id) DO UPDATE SET notification_id=excluded.notification_id, updated_ms=excluded.updated_ms",
-                {player, id, ctx_.clock.NowMs()});
+        tx.Exec(
+            "INSERT INTO push_ids(player_id, notification_id, updated_ms) VALUES(?, ?, ?) "
+            "ON CONFLICT(player_id) DO UPDATE SET notification_id=excluded.notification_id, "
+            "updated_ms=excluded.updated_ms",
+            {player, id, ctx_.clock.NowMs()});
     });
     call.Json(200, {{"success", true}});
 }

@@ -37,8 +37,8 @@ std::string PngImage::Encode(int width, int height, const std::vector<std::uint8
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packed_size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
-                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 6) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), 6) != Z_OK)
         return {};
     packed.resize(packed_size);
 
@@ -55,14 +55,17 @@ std::string PngImage::Encode(int width, int height, const std::vector<std::uint8
 
 std::string PngImage::Placeholder(std::string_view seed, int size) {
     const std::string digest = Crypto::Md5Hex(seed);
-    auto byte = [&](int i) { return static_cast<std::uint8_t>(std::stoi(digest.substr(static_cast<std::size_t>(i) * 2, 2), nullptr, 16)); };
+    auto byte = [&](int i) {
+        return static_cast<std::uint8_t>(std::stoi(digest.substr(static_cast<std::size_t>(i) * 2, 2), nullptr, 16));
+    };
     const std::uint8_t top[3] = {byte(0), byte(1), byte(2)};
     const std::uint8_t bottom[3] = {byte(3), byte(4), byte(5)};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     for (int y = 0; y < size; ++y) {
         const auto* c = y < size / 2 ? top : bottom;
         for (int x = 0; x < size; ++x) {
-            auto* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
+            auto* p =
+                &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
             p[0] = c[0];
             p[1] = c[1];
             p[2] = c[2];

@@ -39,8 +39,8 @@ std::int64_t ProfileService::TrophiesTotal(Transaction& tx, std::int64_t player)
 
 nlohmann::ordered_json ProfileService::DivisionTrophies(Transaction& tx, std::int64_t player) {
     auto list = nlohmann::ordered_json::array();
-    for (const auto& row :
-         tx.Query("SELECT division, mode, trophies FROM trophies WHERE player_id=? ORDER BY mode, division", {player})) {
+    for (const auto& row : tx.Query(
+             "SELECT division, mode, trophies FROM trophies WHERE player_id=? ORDER BY mode, division", {player})) {
         nlohmann::ordered_json t;
         t["division"] = row.Int(0);
         t["mode"] = row.Int(1);
@@ -74,8 +74,10 @@ void ProfileService::GetProfile(RouteCall& call) {
     const std::int64_t player = call.PlayerId();
     nlohmann::ordered_json reply;
     ctx_.Db().Read([&](Transaction& tx) {
-        auto row = tx.QueryOne("SELECT id, coins, gems, fuel, energy, is_new, nickname, country, city "
-                               "FROM players WHERE id=?", {player});
+        auto row = tx.QueryOne(
+            "SELECT id, coins, gems, fuel, energy, is_new, nickname, country, city "
+            "FROM players WHERE id=?",
+            {player});
         if (!row) throw HttpError(404, "no such player");
         const std::int64_t trophies_total = TrophiesTotal(tx, player);
 
@@ -148,9 +150,10 @@ void ProfileService::PostPreferences(RouteCall& call) {
     }
     ctx_.Db().Write([&](Transaction& tx) {
         for (const auto& [key, value] : entries)
-            tx.Exec("INSERT INTO preferences(player_id, key, value) VALUES(?, ?, ?) "
-                    "ON CONFLICT(player_id, key) DO UPDATE SET value=excluded.value",
-                    {player, key, value});
+            tx.Exec(
+                "INSERT INTO preferences(player_id, key, value) VALUES(?, ?, ?) "
+                "ON CONFLICT(player_id, key) DO UPDATE SET value=excluded.value",
+                {player, key, value});
     });
     call.Json(200, {{"success", true}, {"count", entries.size()}});
 }
@@ -174,7 +177,8 @@ void ProfileService::RemovePreferences(RouteCall& call) {
     }
     std::int64_t removed = 0;
     ctx_.Db().Write([&](Transaction& tx) {
-        for (const auto& key : keys) removed += tx.Exec("DELETE FROM preferences WHERE player_id=? AND key=?", {player, key});
+        for (const auto& key : keys)
+            removed += tx.Exec("DELETE FROM preferences WHERE player_id=? AND key=?", {player, key});
     });
     call.Json(200, {{"success", true}, {"removed", removed}});
 }

@@ -27,8 +27,10 @@ void Customization(Transaction& tx, std::int64_t player, const std::string& vehi
         if (row.IsNull(1)) continue;
         const std::string key = row.Text(0);
         if (EndsWith(key, "_Bought")) continue;
-        if (StartsWith(key, "rider_")) rider[key] = row.Text(1);
-        else if (!vehicle.empty() && StartsWith(key, vehicle + "_")) bike[key] = row.Text(1);
+        if (StartsWith(key, "rider_"))
+            rider[key] = row.Text(1);
+        else if (!vehicle.empty() && StartsWith(key, vehicle + "_"))
+            bike[key] = row.Text(1);
     }
     if (!vehicle.empty()) bike["AppliedBike"] = vehicle;
 }
@@ -55,17 +57,18 @@ void ReplayService::PostReplay(RouteCall& call) {
 
     std::int64_t id = 0;
     ctx_.Db().Write([&](Transaction& tx) {
-        auto row = tx.QueryOne("INSERT INTO replays(player_id, track_id, vehicle_id, division, mode, path_num, duration, "
-                               "encoded, created_ms) VALUES(?,?,?,?,?,?,?,?,?) RETURNING id",
-                               {player, track_id, vehicle_id, division, mode, path_num, duration, encoded,
-                                ctx_.clock.NowMs()});
+        auto row = tx.QueryOne(
+            "INSERT INTO replays(player_id, track_id, vehicle_id, division, mode, path_num, duration, "
+            "encoded, created_ms) VALUES(?,?,?,?,?,?,?,?,?) RETURNING id",
+            {player, track_id, vehicle_id, division, mode, path_num, duration, encoded, ctx_.clock.NowMs()});
         id = row ? row->Int(0) : 0;
         // Keep the latest few runs of each kind so one player cannot fill the disk.
-        tx.Exec("DELETE FROM replays WHERE player_id=? AND track_id=? AND vehicle_id=? AND division=? AND mode=? "
-                "AND path_num=? AND id NOT IN (SELECT id FROM replays WHERE player_id=? AND track_id=? AND vehicle_id=? "
-                "AND division=? AND mode=? AND path_num=? ORDER BY id DESC LIMIT ?)",
-                {player, track_id, vehicle_id, division, mode, path_num, player, track_id, vehicle_id, division, mode,
-                 path_num, kKeptRunsPerSlot});
+        tx.Exec(
+            "DELETE FROM replays WHERE player_id=? AND track_id=? AND vehicle_id=? AND division=? AND mode=? "
+            "AND path_num=? AND id NOT IN (SELECT id FROM replays WHERE player_id=? AND track_id=? AND vehicle_id=? "
+            "AND division=? AND mode=? AND path_num=? ORDER BY id DESC LIMIT ?)",
+            {player, track_id, vehicle_id, division, mode, path_num, player, track_id, vehicle_id, division, mode,
+             path_num, kKeptRunsPerSlot});
     });
     call.Json(200, {{"success", true}, {"id", id}});
 }
@@ -84,8 +87,10 @@ void ReplayService::GetReplay(RouteCall& call) {
     ctx_.Db().Read([&](Transaction& tx) {
         const std::int64_t my_trophies = ProfileService::TrophiesTotal(tx, player);
         const char* candidates_sql =
-            "SELECT r.player_id, MAX(r.id), (SELECT COALESCE(SUM(t.trophies), 0) FROM trophies t WHERE t.player_id=r.player_id) "
-            "FROM replays r WHERE r.track_id=? AND r.division=? AND r.mode=? AND r.player_id<>? AND (?='' OR r.vehicle_id=?) "
+            "SELECT r.player_id, MAX(r.id), (SELECT COALESCE(SUM(t.trophies), 0) FROM trophies t WHERE "
+            "t.player_id=r.player_id) "
+            "FROM replays r WHERE r.track_id=? AND r.division=? AND r.mode=? AND r.player_id<>? AND (?='' OR "
+            "r.vehicle_id=?) "
             "GROUP BY r.player_id";
         auto candidates = tx.Query(candidates_sql, {track_id, division, mode, player, vehicle_id, vehicle_id});
         bool same_bike = !vehicle_id.empty() && !candidates.empty();
@@ -116,9 +121,10 @@ void ReplayService::GetReplay(RouteCall& call) {
         const std::string vehicle = main_runs[0].Text(1);
         auto sudden = [&](int path) -> std::string {
             if (sudden_id.empty()) return {};
-            auto row = tx.QueryOne("SELECT encoded FROM replays WHERE player_id=? AND track_id=? AND division=? AND mode=? "
-                                   "ORDER BY (path_num=?) DESC, id DESC LIMIT 1",
-                                   {opponent, sudden_id, division, mode, path});
+            auto row = tx.QueryOne(
+                "SELECT encoded FROM replays WHERE player_id=? AND track_id=? AND division=? AND mode=? "
+                "ORDER BY (path_num=?) DESC, id DESC LIMIT 1",
+                {opponent, sudden_id, division, mode, path});
             return row ? row->Text(0) : std::string();
         };
         slots[2] = sudden(0);

@@ -12,7 +12,9 @@ std::int64_t RouteCall::PlayerId() const {
     return *player_;
 }
 
-nlohmann::json RouteCall::Body() const { return JsonBody::ParseObject(request_.body); }
+nlohmann::json RouteCall::Body() const {
+    return JsonBody::ParseObject(request_.body);
+}
 
 std::string RouteCall::TextParam(const char* name, std::size_t max_len, bool required) const {
     if (!request_.has_param(name)) {
@@ -35,7 +37,8 @@ std::int64_t RouteCall::IntParam(const char* name, std::int64_t min, std::int64_
     const std::string v = request_.get_param_value(name);
     std::int64_t out = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    if (ec != std::errc() || end != v.data() + v.size()) throw HttpError(400, std::string(name) + " must be an integer");
+    if (ec != std::errc() || end != v.data() + v.size())
+        throw HttpError(400, std::string(name) + " must be an integer");
     if (out < min || out > max) throw HttpError(400, std::string(name) + " is out of range");
     return out;
 }

@@ -26,8 +26,8 @@ struct ServiceContext {
     std::atomic<bool> running{true};  // GET "/status" member
     std::atomic<int> port{0};
 
-    Store& Db() const;               // throws StoreError when the store is not open
-    std::string BaseUrl() const;     // advertised address without a trailing "/"
+    Store& Db() const;            // throws StoreError when the store is not open
+    std::string BaseUrl() const;  // advertised address without a trailing "/"
 };
 
 }  // namespace backend

@@ -6,9 +6,12 @@ namespace backend {
 
 const char* SocialVerifier::Name(SocialNetwork network) {
     switch (network) {
-        case SocialNetwork::Facebook: return "facebook";
-        case SocialNetwork::Apple: return "apple";
-        case SocialNetwork::Google: return "google";
+        case SocialNetwork::Facebook:
+            return "facebook";
+        case SocialNetwork::Apple:
+            return "apple";
+        case SocialNetwork::Google:
+            return "google";
     }
     return "unknown";
 }

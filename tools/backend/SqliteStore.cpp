@@ -93,9 +93,15 @@ public:
             values.reserve(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
                 switch (sqlite3_column_type(st, i)) {
-                    case SQLITE_INTEGER: values.emplace_back(sqlite3_column_int64(st, i)); break;
-                    case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(st, i)); break;
-                    case SQLITE_NULL: values.emplace_back(); break;
+                    case SQLITE_INTEGER:
+                        values.emplace_back(sqlite3_column_int64(st, i));
+                        break;
+                    case SQLITE_FLOAT:
+                        values.emplace_back(sqlite3_column_double(st, i));
+                        break;
+                    case SQLITE_NULL:
+                        values.emplace_back();
+                        break;
                     default: {
                         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
                         const int len = sqlite3_column_bytes(st, i);
@@ -144,7 +150,9 @@ private:
 
 }  // namespace
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 bool SqliteStore::Open(const std::filesystem::path& file, bool durable, std::string& error) {
     std::lock_guard lock(mutex_);
@@ -186,14 +194,16 @@ int SqliteStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
 
 void SqliteStore::CheckpointLoop(std::filesystem::path file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return;  // the serving connection still works; its log is folded in when it closes
     }
     sqlite3_busy_timeout(db, 1000);
     std::unique_lock lock(checkpoint_mutex_);
     while (!checkpoint_stop_) {
-        checkpoint_wake_.wait_for(lock, std::chrono::seconds(1), [&] { return checkpoint_stop_ || wal_pages_ >= 1000; });
+        checkpoint_wake_.wait_for(lock, std::chrono::seconds(1),
+                                  [&] { return checkpoint_stop_ || wal_pages_ >= 1000; });
         if (checkpoint_stop_) break;
         if (wal_pages_ == 0) continue;
         lock.unlock();
@@ -267,8 +277,12 @@ void SqliteStore::Run(const char* begin, const std::function<void(Transaction&)>
     }
 }
 
-void SqliteStore::Write(const std::function<void(Transaction&)>& work) { Run("BEGIN IMMEDIATE", work); }
+void SqliteStore::Write(const std::function<void(Transaction&)>& work) {
+    Run("BEGIN IMMEDIATE", work);
+}
 
-void SqliteStore::Read(const std::function<void(Transaction&)>& work) { Run("BEGIN", work); }
+void SqliteStore::Read(const std::function<void(Transaction&)>& work) {
+    Run("BEGIN", work);
+}
 
 }  // namespace backend

@@ -11,7 +11,9 @@ std::int64_t WeeklyLeagues::WeekOf(std::int64_t now_ms) {
     return since >= 0 ? since / kWeekMs : (since - kWeekMs + 1) / kWeekMs;
 }
 
-std::int64_t WeeklyLeagues::WeekStartMs(std::int64_t week) { return kEpochMs + week * kWeekMs; }
+std::int64_t WeeklyLeagues::WeekStartMs(std::int64_t week) {
+    return kEpochMs + week * kWeekMs;
+}
 
 void WeeklyLeagues::SettleDue(Transaction& tx, std::int64_t week) const {
     for (const auto& g : tx.Query("SELECT id, league FROM week_groups WHERE settled=0 AND week<? ORDER BY id", {week}))
@@ -19,19 +21,22 @@ void WeeklyLeagues::SettleDue(Transaction& tx, std::int64_t week) const {
 }
 
 void WeeklyLeagues::Settle(Transaction& tx, std::int64_t group, std::int64_t league) const {
-    const auto members = tx.Query(
-        "SELECT player_id, rating FROM weekly WHERE group_id=? ORDER BY rating DESC, player_id ASC", {group});
+    const auto members =
+        tx.Query("SELECT player_id, rating FROM weekly WHERE group_id=? ORDER BY rating DESC, player_id ASC", {group});
     const std::int64_t n = static_cast<std::int64_t>(members.size());
     const std::int64_t promote_slots = std::max<std::int64_t>(1, n / 4);
     const std::int64_t demote_slots = n / 4;
     const auto& salaries = ctx_.options.league_salary_coins;
-    const std::int64_t salary =
-        salaries.empty() ? 0 : salaries[static_cast<std::size_t>(std::clamp<std::int64_t>(league, 0, static_cast<std::int64_t>(salaries.size()) - 1))];
+    const std::int64_t salary = salaries.empty() ? 0
+                                                 : salaries[static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                                       league, 0, static_cast<std::int64_t>(salaries.size()) - 1))];
     for (std::int64_t i = 0; i < n; ++i) {
         const auto& m = members[static_cast<std::size_t>(i)];
         int promoted = 0;
-        if (i < promote_slots && m.Int(1) > 0 && league < kTopLeague) promoted = 1;
-        else if (i >= n - demote_slots && league > 0) promoted = -1;
+        if (i < promote_slots && m.Int(1) > 0 && league < kTopLeague)
+            promoted = 1;
+        else if (i >= n - demote_slots && league > 0)
+            promoted = -1;
         tx.Exec("UPDATE weekly SET position=?, promoted=?, payout_coins=? WHERE player_id=? AND group_id=?",
                 {i + 1, promoted, salary, m.Int(0), group});
         tx.Exec("UPDATE players SET coins=coins+?, league=? WHERE id=?",
@@ -67,12 +72,13 @@ void WeeklyLeagues::AddRating(Transaction& tx, std::int64_t player, std::int64_t
 }
 
 nlohmann::ordered_json WeeklyLeagues::Board(Transaction& tx, std::int64_t group, bool settled, std::int64_t player,
-                                           std::int64_t& position) const {
-    const char* sql = settled
-        ? "SELECT w.player_id, w.rating, w.promoted, p.nickname, p.country, p.instagram, w.position "
-          "FROM weekly w JOIN players p ON p.id=w.player_id WHERE w.group_id=? ORDER BY w.position, w.player_id"
-        : "SELECT w.player_id, w.rating, w.promoted, p.nickname, p.country, p.instagram, w.position "
-          "FROM weekly w JOIN players p ON p.id=w.player_id WHERE w.group_id=? ORDER BY w.rating DESC, w.player_id";
+                                            std::int64_t& position) const {
+    const char* sql =
+        settled
+            ? "SELECT w.player_id, w.rating, w.promoted, p.nickname, p.country, p.instagram, w.position "
+              "FROM weekly w JOIN players p ON p.id=w.player_id WHERE w.group_id=? ORDER BY w.position, w.player_id"
+            : "SELECT w.player_id, w.rating, w.promoted, p.nickname, p.country, p.instagram, w.position "
+              "FROM weekly w JOIN players p ON p.id=w.player_id WHERE w.group_id=? ORDER BY w.rating DESC, w.player_id";
     auto board = nlohmann::ordered_json::array();
     std::int64_t i = 0;
     for (const auto& row : tx.Query(sql, {group})) {

@@ -8,11 +8,11 @@
 namespace engine::detail {
 
 struct AppState {
-  RuntimeSettings settings;
-  int sleepTimeout = -2;
-  bool fullScreen = true;
-  std::vector<std::string> openedUrls;
-  std::string resolvedPersistentPath;
+    RuntimeSettings settings;
+    int sleepTimeout = -2;
+    bool fullScreen = true;
+    std::vector<std::string> openedUrls;
+    std::string resolvedPersistentPath;
 };
 
 AppState& App();

@@ -11,23 +11,23 @@
 namespace engine::detail {
 
 struct RemapContext {
-  static std::uint64_t Key(std::uint32_t slot, std::uint32_t gen) { return (std::uint64_t(slot) << 32) | gen; }
-  std::unordered_map<std::uint64_t, RefCore> map;  // original -> copy
-  std::unordered_set<RefCore*> tracked;
-  void Add(const Object* original, const Object* copy);
-  void Apply();
+    static std::uint64_t Key(std::uint32_t slot, std::uint32_t gen) { return (std::uint64_t(slot) << 32) | gen; }
+    std::unordered_map<std::uint64_t, RefCore> map;  // original -> copy
+    std::unordered_set<RefCore*> tracked;
+    void Add(const Object* original, const Object* copy);
+    void Apply();
 };
 
 // Makes a context current on this thread for its lifetime.
 class RemapScope {
- public:
-  explicit RemapScope(RemapContext& ctx);
-  ~RemapScope();
-  RemapScope(const RemapScope&) = delete;
-  RemapScope& operator=(const RemapScope&) = delete;
+public:
+    explicit RemapScope(RemapContext& ctx);
+    ~RemapScope();
+    RemapScope(const RemapScope&) = delete;
+    RemapScope& operator=(const RemapScope&) = delete;
 
- private:
-  RemapContext* previous_;
+private:
+    RemapContext* previous_;
 };
 
 std::pair<std::uint32_t, std::uint32_t> RegisterObject(Object* obj, int& instanceId);

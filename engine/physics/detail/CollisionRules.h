@@ -11,8 +11,8 @@ class Collider;
 namespace engine::detail {
 
 class BroadphaseFilter : public btOverlapFilterCallback {
- public:
-  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
 // Whether two colliders may interact (layers of their objects, ignored pairs).

@@ -12,20 +12,20 @@ class PhysicsWorld;
 namespace engine::detail {
 
 class DynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  DynamicsWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                btConstraintSolver* solver, btCollisionConfiguration* config)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {}
+public:
+    DynamicsWorld(PhysicsWorld& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), owner_(owner) {}
 
-  void solveConstraints(btContactSolverInfo& info) override;
+    void solveConstraints(btContactSolverInfo& info) override;
 
- protected:
-  void integrateTransforms(btScalar timeStep) override;
-  // The predicted pose serves swept (continuous) bodies only; the others skip it.
-  void predictUnconstraintMotion(btScalar timeStep) override;
+protected:
+    void integrateTransforms(btScalar timeStep) override;
+    // The predicted pose serves swept (continuous) bodies only; the others skip it.
+    void predictUnconstraintMotion(btScalar timeStep) override;
 
- private:
-  PhysicsWorld& owner_;
+private:
+    PhysicsWorld& owner_;
 };
 
 }  // namespace engine::detail

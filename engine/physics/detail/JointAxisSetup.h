@@ -7,24 +7,24 @@
 namespace engine::detail {
 
 struct JointAxisSetup {
-  enum class Mode { Locked, Limited, Free };
-  Mode mode = Mode::Locked;
-  float lo = 0.0f;
-  float hi = 0.0f;
-  float limitSpring = 0.0f;  // > 0: soft limit
-  float limitDamper = 0.0f;
-  float bounce = 0.0f;
+    enum class Mode { Locked, Limited, Free };
+    Mode mode = Mode::Locked;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    float limitSpring = 0.0f;  // > 0: soft limit
+    float limitDamper = 0.0f;
+    float bounce = 0.0f;
 
-  bool drive = false;
-  float driveSpring = 0.0f;
-  float driveDamper = 0.0f;
-  float driveMaxForce = std::numeric_limits<float>::max();
-  float driveTarget = 0.0f;
-  float driveTargetVelocity = 0.0f;
+    bool drive = false;
+    float driveSpring = 0.0f;
+    float driveDamper = 0.0f;
+    float driveMaxForce = std::numeric_limits<float>::max();
+    float driveTarget = 0.0f;
+    float driveTargetVelocity = 0.0f;
 
-  bool motor = false;
-  float motorVelocity = 0.0f;
-  float motorForce = 0.0f;
+    bool motor = false;
+    float motorVelocity = 0.0f;
+    float motorForce = 0.0f;
 };
 
 }  // namespace engine::detail

@@ -11,35 +11,35 @@
 namespace engine {
 class PhysicsWorld;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
 struct JointState {
-  PhysicsWorld* world = nullptr;  // set while registered
-  bool rebuild = true;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-  btJointFeedback feedback;
-  Rigidbody* body = nullptr;       // this object's body, while the constraint exists
-  Rigidbody* connected = nullptr;  // connected body, null for the world
-  bool connectedWasSet = false;    // a connected body was given (an empty one now means it is gone)
-  btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
-  btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world
-  std::uint64_t bodyComVersion = 0;
-  std::uint64_t connectedComVersion = 0;
-  bool broken = false;
-  // What was last given to the constraint per axis, so unchanged settings are not written again.
-  struct AppliedAxis {
-    float lo = 0.0f, hi = 0.0f, bounce = 0.0f;
-    bool spring = false;
-    float k = 0.0f, d = 0.0f, equilibrium = 0.0f;
-    bool motor = false;
-    float motorVelocity = 0.0f, motorForce = 0.0f;
-  };
-  AppliedAxis applied[6];
-  bool appliedValid = false;
-  Vector3 force{0.0f};
-  Vector3 torque{0.0f};
+    PhysicsWorld* world = nullptr;  // set while registered
+    bool rebuild = true;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    btJointFeedback feedback;
+    Rigidbody* body = nullptr;       // this object's body, while the constraint exists
+    Rigidbody* connected = nullptr;  // connected body, null for the world
+    bool connectedWasSet = false;    // a connected body was given (an empty one now means it is gone)
+    btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
+    btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world
+    std::uint64_t bodyComVersion = 0;
+    std::uint64_t connectedComVersion = 0;
+    bool broken = false;
+    // What was last given to the constraint per axis, so unchanged settings are not written again.
+    struct AppliedAxis {
+        float lo = 0.0f, hi = 0.0f, bounce = 0.0f;
+        bool spring = false;
+        float k = 0.0f, d = 0.0f, equilibrium = 0.0f;
+        bool motor = false;
+        float motorVelocity = 0.0f, motorForce = 0.0f;
+    };
+    AppliedAxis applied[6];
+    bool appliedValid = false;
+    Vector3 force{0.0f};
+    Vector3 torque{0.0f};
 };
 
 }  // namespace engine::detail

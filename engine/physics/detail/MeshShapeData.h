@@ -11,11 +11,11 @@
 namespace engine::detail {
 
 struct MeshShapeData {
-  std::vector<btScalar> vertices;  // x, y, z per vertex
-  std::vector<int> indices;        // three per triangle
-  std::unique_ptr<btTriangleIndexVertexArray> arrays;
-  std::unique_ptr<btBvhTriangleMeshShape> shape;
-  std::unique_ptr<btTriangleInfoMap> edges;
+    std::vector<btScalar> vertices;  // x, y, z per vertex
+    std::vector<int> indices;        // three per triangle
+    std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+    std::unique_ptr<btTriangleInfoMap> edges;
 };
 
 }  // namespace engine::detail

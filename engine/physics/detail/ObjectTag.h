@@ -5,14 +5,14 @@
 namespace engine {
 class Rigidbody;
 class Collider;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
 struct ObjectTag {
-  Rigidbody* body = nullptr;
-  Collider* collider = nullptr;
-  bool trigger = false;
+    Rigidbody* body = nullptr;
+    Collider* collider = nullptr;
+    bool trigger = false;
 };
 
 }  // namespace engine::detail

@@ -6,11 +6,11 @@
 namespace engine::detail {
 
 class RowSolver : public btSequentialImpulseConstraintSolver {
- protected:
-  // The base class picks its row functions again here whenever the solver mode changes.
-  btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
-                                        int numManifolds, btTypedConstraint** constraints, int numConstraints,
-                                        const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
+protected:
+    // The base class picks its row functions again here whenever the solver mode changes.
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                          int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
 };
 
 }  // namespace engine::detail

@@ -35,9 +35,13 @@ Currency::Currency(const Currency& other)
       _isInit(other._isInit),
       _transactionPool(other._transactionPool ? std::make_unique<TransactionPool>(*other._transactionPool) : nullptr) {}
 
-std::string Currency::BalanceKey() const { return PrefsKeys::Currency(_name); }
+std::string Currency::BalanceKey() const {
+    return PrefsKeys::Currency(_name);
+}
 
-std::string Currency::MaxValueKey() const { return _name + MaxValueSuffix; }
+std::string Currency::MaxValueKey() const {
+    return _name + MaxValueSuffix;
+}
 
 void Currency::InitValue() {
     const std::string balanceKey = BalanceKey();
@@ -66,7 +70,9 @@ void Currency::StoreValue(std::int64_t value) {
     OnValueChange.Invoke(std::to_string(_value));
 }
 
-void Currency::set_Value(int value) { StoreValue(value); }
+void Currency::set_Value(int value) {
+    StoreValue(value);
+}
 
 std::optional<int> Currency::MaxValue() const {
     const std::string key = MaxValueKey();
@@ -82,7 +88,8 @@ void Currency::set_MaxValue(std::optional<int> value) {
 
 bool Currency::Refuse(const char* operation, int count, int price) const {
     if (count >= 0 && price >= 0) return false;
-    engine::Debug::LogError(engine::Str(operation, " of ", _name, " refused: negative count ", count, " or price ", price));
+    engine::Debug::LogError(
+        engine::Str(operation, " of ", _name, " refused: negative count ", count, " or price ", price));
     return true;
 }
 
@@ -93,7 +100,9 @@ bool Currency::CheckIncrease(int count) const {
     return _value <= *capacity;
 }
 
-bool Currency::CheckDecrease(int count) const { return static_cast<std::int64_t>(_value) - count >= 0; }
+bool Currency::CheckDecrease(int count) const {
+    return static_cast<std::int64_t>(_value) - count >= 0;
+}
 
 bool Currency::ApplyIncrease(int count, bool upload) {
     if (Refuse("Increase", count, 0)) return false;
@@ -106,9 +115,13 @@ bool Currency::ApplyIncrease(int count, bool upload) {
     return true;
 }
 
-bool Currency::Increase(int count) { return ApplyIncrease(count, true); }
+bool Currency::Increase(int count) {
+    return ApplyIncrease(count, true);
+}
 
-bool Currency::IncreaseWithoutServerUpdate(int count) { return ApplyIncrease(count, false); }
+bool Currency::IncreaseWithoutServerUpdate(int count) {
+    return ApplyIncrease(count, false);
+}
 
 bool Currency::Decrease(int count) {
     if (Refuse("Decrease", count, 0)) return false;
@@ -173,7 +186,8 @@ bool Currency::IncreaseMaxValue(int count) {
         return false;
     }
     engine::Debug::Log(engine::Str("Increase on ", count));
-    const int newCapacity = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(*capacity) + count, MaxBalance));
+    const int newCapacity =
+        static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(*capacity) + count, MaxBalance));
     set_MaxValue(newCapacity);
     engine::Debug::Log(engine::Str("MaxValue incresed ", newCapacity));
     StoreValue(static_cast<std::int64_t>(_value) + count);

@@ -19,7 +19,8 @@ void UploadChange(const std::string& name, int change) {
 }
 
 void UploadCapacity(const std::string& name, int change, int capacity) {
-    if (auto* uploads = ProfileCurrencyUploads::Instance()) uploads->UpdateCurrencyCapacityByName(name, change, capacity);
+    if (auto* uploads = ProfileCurrencyUploads::Instance())
+        uploads->UpdateCurrencyCapacityByName(name, change, capacity);
 }
 
 Currency WithCapacity(Currency account) {
@@ -51,7 +52,9 @@ CurrencyController::CurrencyController(const CurrencyController& other)
       TrophiesFMX(other.TrophiesFMX),
       SumTrophiesValuesChanged(other.SumTrophiesValuesChanged) {}
 
-CurrencyController* CurrencyController::Instance() { return _instance.Get(); }
+CurrencyController* CurrencyController::Instance() {
+    return _instance.Get();
+}
 
 void CurrencyController::Awake() {
     _instance = this;
@@ -79,8 +82,10 @@ void CurrencyController::Awake() {
 }
 
 void CurrencyController::Start() {
-    for (Currency* account : {&Coins, &Gems, &Energy, &Fuel}) account->OnValueChange.Invoke(std::to_string(account->Value()));
-    for (TrophiesCurrency* set : {&TrophiesMX, &TrophiesSX, &TrophiesFMX}) set->OnValueChange.Invoke(std::to_string(set->GetSum()));
+    for (Currency* account : {&Coins, &Gems, &Energy, &Fuel})
+        account->OnValueChange.Invoke(std::to_string(account->Value()));
+    for (TrophiesCurrency* set : {&TrophiesMX, &TrophiesSX, &TrophiesFMX})
+        set->OnValueChange.Invoke(std::to_string(set->GetSum()));
     SumTrophiesValuesChanged.Invoke(std::to_string(GetViewTrophiesSum()));
 }
 
@@ -90,19 +95,26 @@ void CurrencyController::OnDestroy() {
 
 Currency& CurrencyController::GetCurrencyByType(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Gems: return Gems;
-        case CurrencyType::Fuel: return Fuel;
-        case CurrencyType::Energy: return Energy;
-        case CurrencyType::Coins: break;
+        case CurrencyType::Gems:
+            return Gems;
+        case CurrencyType::Fuel:
+            return Fuel;
+        case CurrencyType::Energy:
+            return Energy;
+        case CurrencyType::Coins:
+            break;
     }
     return Coins;
 }
 
 TrophiesCurrency& CurrencyController::GetTrophiesByType(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::FMX: return TrophiesFMX;
-        case LevelDisciplineMode::SX: return TrophiesSX;
-        default: return TrophiesMX;
+        case LevelDisciplineMode::FMX:
+            return TrophiesFMX;
+        case LevelDisciplineMode::SX:
+            return TrophiesSX;
+        default:
+            return TrophiesMX;
     }
 }
 
@@ -110,7 +122,8 @@ bool CurrencyController::IncreaseCurrencyByCurrency(Currency& payment, Currency&
     return bought.Increase(payment, count, price);
 }
 
-bool CurrencyController::IncreaseMaxValueOfCurrencyByCurrency(Currency& payment, Currency& bought, int count, int price) {
+bool CurrencyController::IncreaseMaxValueOfCurrencyByCurrency(Currency& payment, Currency& bought, int count,
+                                                              int price) {
     return bought.IncreaseMaxValue(payment, count, price);
 }
 
@@ -147,7 +160,8 @@ int CurrencyController::GetTrophiesSum() const {
 }
 
 int CurrencyController::GetViewTrophiesSum() const {
-    const long long sum = static_cast<long long>(TrophiesMX.GetViewSum()) + TrophiesSX.GetViewSum() + TrophiesFMX.GetViewSum();
+    const long long sum =
+        static_cast<long long>(TrophiesMX.GetViewSum()) + TrophiesSX.GetViewSum() + TrophiesFMX.GetViewSum();
     return static_cast<int>(std::min<long long>(sum, INT_MAX));
 }
 
@@ -177,7 +191,8 @@ void CurrencyController::OnFuelChanged(const std::string& value) {
 }
 
 void CurrencyController::OnEnergyChanged(const std::string& value) {
-    if (auto* bookkeeping = AllServices::Container().Single<IRefillBookkeeping>()) bookkeeping->EnergyValueChanged(value);
+    if (auto* bookkeeping = AllServices::Container().Single<IRefillBookkeeping>())
+        bookkeeping->EnergyValueChanged(value);
 }
 
 void CurrencyController::OnFuelNotEnough() {

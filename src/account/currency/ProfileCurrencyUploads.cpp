@@ -150,8 +150,9 @@ void ProfileCurrencyUploads::ConfirmTransactions(const std::string& prefix, cons
     TransactionPool::RemoveStored(prefix, userId, ids);
 }
 
-void ProfileCurrencyUploads::UploadTransaction(const PostCurrenciesTransactionsDTO& record,
-                                               std::function<void(std::optional<TransactionsPostResponseDTO>)> callback) {
+void ProfileCurrencyUploads::UploadTransaction(
+    const PostCurrenciesTransactionsDTO& record,
+    std::function<void(std::optional<TransactionsPostResponseDTO>)> callback) {
     const std::string body = JsonSaveLoad::JsonEncode(record);
     QuorExt::Log(body, "Try upload transactions ");
     auto* client = Client();
@@ -222,8 +223,8 @@ void ProfileCurrencyUploads::CheckCurrency(CurrencyGetResponseDTO record,
         if (controller->Coins.Value() > server.coins) raise.coins = controller->Coins.Value() - server.coins;
         if (controller->Gems.Value() > server.gems) raise.gems = controller->Gems.Value() - server.gems;
     }
-    UploadCurrency(raise, [record = std::move(record), callback = std::move(callback)](
-                              std::optional<CurrencyPostResponseDTO> reply) mutable {
+    UploadCurrency(raise, [record = std::move(record),
+                           callback = std::move(callback)](std::optional<CurrencyPostResponseDTO> reply) mutable {
         if (reply && reply->success) record.currency = reply->currency;
         if (callback) callback(record);
     });

@@ -108,7 +108,9 @@ void TransactionPool::RemoveRange(const std::vector<std::string>& ids) {
     if (RemoveFrom(_transactionsSerializable.Transactions, ids)) Save();
 }
 
-void TransactionPool::Remove(const std::string& id) { RemoveRange({id}); }
+void TransactionPool::Remove(const std::string& id) {
+    RemoveRange({id});
+}
 
 void TransactionPool::RemoveStored(const std::string& prefix, const std::string& userId,
                                    const std::vector<std::string>& ids) {
@@ -118,7 +120,9 @@ void TransactionPool::RemoveStored(const std::string& prefix, const std::string&
     if (RemoveFrom(stored.Transactions, ids)) PrefsHelper::SetString(key, JsonSaveLoad::JsonEncode(stored));
 }
 
-void TransactionPool::Clear() { _transactionsSerializable.Transactions.clear(); }
+void TransactionPool::Clear() {
+    _transactionsSerializable.Transactions.clear();
+}
 
 void TransactionPool::Save() {
     if (!CheckInitialize()) return;
@@ -129,7 +133,8 @@ std::string TransactionPool::NextId() {
     CheckInitialize();
     std::int64_t id = engine::text::UnixTime::NowMilliseconds();
     id = std::max(id, _lastIssued + 1);
-    for (const auto& transaction : _transactionsSerializable.Transactions) id = std::max(id, IdNumber(transaction.Id) + 1);
+    for (const auto& transaction : _transactionsSerializable.Transactions)
+        id = std::max(id, IdNumber(transaction.Id) + 1);
     _lastIssued = id;
     return std::to_string(id);
 }

@@ -63,7 +63,8 @@ void TrophiesCurrency::Add(int key, std::unique_ptr<Currency> account) {
 int TrophiesCurrency::GetSum() const {
     std::int64_t sum = 0;
     for (const auto& [key, account] : _trophies) sum += account->Value();
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TrophiesCurrency::GetViewSum() const {

@@ -26,7 +26,8 @@ ICustomizeUIPanel* CustomizationServices::CustomizeUIPanel() {
 void CustomizationServices::RegisterStandIns() {
     AllServices::Container().RegisterSingleWhenAbsent<IAllCustomizators, standin::StandinAllCustomizators>();
     AllServices::Container().RegisterSingleWhenAbsent<IBikeSelectorServerAdapter, standin::StandinBikeSelector>();
-    AllServices::Container().RegisterSingleWhenAbsent<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>();
+    AllServices::Container()
+        .RegisterSingleWhenAbsent<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>();
 }
 
 }  // namespace mx

@@ -22,8 +22,8 @@ public:
     // TJson: the kind's JSON form (a SimpleBoughtData); T: the record kind kept. A text that is not a
     // JSON array gives an empty list and a logged error.
     template <class T, class TJson>
-    static std::vector<std::shared_ptr<T>> LoadBoughtData(std::string_view text,
-                                                          const std::function<std::string(const std::string&)>& GetItemKey) {
+    static std::vector<std::shared_ptr<T>> LoadBoughtData(
+        std::string_view text, const std::function<std::string(const std::string&)>& GetItemKey) {
         std::vector<std::shared_ptr<T>> items;
         const nlohmann::json list = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
         if (list.is_discarded() || !list.is_array()) {

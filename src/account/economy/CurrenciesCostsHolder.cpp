@@ -10,7 +10,9 @@ namespace {
 const LoadedParameters* g_tuning = nullptr;
 }
 
-void CurrenciesCostsHolder::SetTuning(const LoadedParameters* tuning) { g_tuning = tuning; }
+void CurrenciesCostsHolder::SetTuning(const LoadedParameters* tuning) {
+    g_tuning = tuning;
+}
 
 const LoadedParameters::ServerParameters& CurrenciesCostsHolder::Tuning() {
     static const LoadedParameters::ServerParameters none;
@@ -21,42 +23,57 @@ const LoadedParameters::ServerParameters& CurrenciesCostsHolder::Tuning() {
 
 int CurrenciesCostsHolder::RaceFuelCost(PlayMode playMode, LevelDisciplineMode discipline, bool isPractice) {
     switch (playMode) {
-        case PlayMode::SinglePlayer: return RaceFuelCostSingle(discipline);
+        case PlayMode::SinglePlayer:
+            return RaceFuelCostSingle(discipline);
         case PlayMode::Multiplayer:
             return isPractice ? RaceFuelCostPractice(discipline) : RaceFuelCostMultiplayer(discipline);
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 int CurrenciesCostsHolder::RaceFuelCostSingle(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX(Tuning());
-        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX(Tuning());
-        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX(Tuning());
-        default: return 0;
+        case LevelDisciplineMode::MX:
+            return LoadedParameters::FuelByRaceMX(Tuning());
+        case LevelDisciplineMode::FMX:
+            return LoadedParameters::FuelByRaceFMX(Tuning());
+        case LevelDisciplineMode::SX:
+            return LoadedParameters::FuelByRaceSX(Tuning());
+        default:
+            return 0;
     }
 }
 
 int CurrenciesCostsHolder::RaceFuelCostMultiplayer(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX_m(Tuning());
-        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX_m(Tuning());
-        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX_m(Tuning());
-        default: return 0;
+        case LevelDisciplineMode::MX:
+            return LoadedParameters::FuelByRaceMX_m(Tuning());
+        case LevelDisciplineMode::FMX:
+            return LoadedParameters::FuelByRaceFMX_m(Tuning());
+        case LevelDisciplineMode::SX:
+            return LoadedParameters::FuelByRaceSX_m(Tuning());
+        default:
+            return 0;
     }
 }
 
 int CurrenciesCostsHolder::RaceFuelCostPractice(LevelDisciplineMode discipline) {
     switch (discipline) {
-        case LevelDisciplineMode::MX: return LoadedParameters::FuelByRaceMX_p(Tuning());
-        case LevelDisciplineMode::FMX: return LoadedParameters::FuelByRaceFMX_p(Tuning());
-        case LevelDisciplineMode::SX: return LoadedParameters::FuelByRaceSX_p(Tuning());
-        default: return 0;
+        case LevelDisciplineMode::MX:
+            return LoadedParameters::FuelByRaceMX_p(Tuning());
+        case LevelDisciplineMode::FMX:
+            return LoadedParameters::FuelByRaceFMX_p(Tuning());
+        case LevelDisciplineMode::SX:
+            return LoadedParameters::FuelByRaceSX_p(Tuning());
+        default:
+            return 0;
     }
 }
 
 int CurrenciesCostsHolder::ScrubWhip360EnergyCost(int index) {
-    return index == 0 || index == 1 ? LoadedParameters::EnergyByScrub(Tuning()) : LoadedParameters::EnergyBy360(Tuning());
+    return index == 0 || index == 1 ? LoadedParameters::EnergyByScrub(Tuning())
+                                    : LoadedParameters::EnergyBy360(Tuning());
 }
 
 int CurrenciesCostsHolder::MaxOfScrubWhip360_m() {
@@ -65,7 +82,8 @@ int CurrenciesCostsHolder::MaxOfScrubWhip360_m() {
 
 int CurrenciesCostsHolder::MaxOfFuelCosts() {
     int best = 0;
-    for (auto d : {LevelDisciplineMode::FMX, LevelDisciplineMode::MX, LevelDisciplineMode::SX, LevelDisciplineMode::SS}) {
+    for (auto d :
+         {LevelDisciplineMode::FMX, LevelDisciplineMode::MX, LevelDisciplineMode::SX, LevelDisciplineMode::SS}) {
         best = std::max({best, RaceFuelCostMultiplayer(d), RaceFuelCostSingle(d)});
     }
     return best;

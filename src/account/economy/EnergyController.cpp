@@ -17,7 +17,9 @@
 namespace mx {
 
 namespace {
-IRaceSceneLink* Race() { return AllServices::Container().Single<IRaceSceneLink>(); }
+IRaceSceneLink* Race() {
+    return AllServices::Container().Single<IRaceSceneLink>();
+}
 }  // namespace
 
 EnergyController::EnergyController(std::function<Accounts()> accounts, std::function<bool()> isPracticeOrTutorial,
@@ -130,7 +132,8 @@ void EnergyController::FillGraphics() {
     _graphics.clear();
     engine::GameObject* root = _slider360PanelRoot.Get();
     if (root == nullptr) return;
-    for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) _graphics.emplace_back(graphic);
+    for (engine::Graphic* graphic : root->GetComponentsInChildren<engine::Graphic>(true))
+        _graphics.emplace_back(graphic);
 }
 
 void EnergyController::Charge(int index) {

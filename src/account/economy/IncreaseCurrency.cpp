@@ -32,13 +32,17 @@ IncreaseCurrency* IncreaseCurrency::Instance() {
     return _instance.Get();
 }
 
-void IncreaseCurrency::Awake() { Singleton<>::AwakeUniqueOrDestroyComponent(_instance, this); }
+void IncreaseCurrency::Awake() {
+    Singleton<>::AwakeUniqueOrDestroyComponent(_instance, this);
+}
 
 void IncreaseCurrency::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
 }
 
-bool IncreaseCurrency::IsFirstCoinsAdded() { return PrefsHelper::HasKey(PrefsKeys::FirstAddCoins); }
+bool IncreaseCurrency::IsFirstCoinsAdded() {
+    return PrefsHelper::HasKey(PrefsKeys::FirstAddCoins);
+}
 
 bool IncreaseCurrency::FirstEnterAddCoins() {
     if (IsFirstCoinsAdded()) return false;
@@ -51,16 +55,28 @@ void IncreaseCurrency::Credit(CurrencyType type, int amount) {
     if (Currency* account = _accounts(type)) account->Increase(amount);
 }
 
-void IncreaseCurrency::BoughtCoinsPack(int index) { Credit(CurrencyType::Coins, PrefsKeys::GetCoinPack(index)); }
-void IncreaseCurrency::BoughtGemsPack(int index) { Credit(CurrencyType::Gems, PrefsKeys::GetGemPack(index)); }
-void IncreaseCurrency::BoughtFuelPack(int index) { Credit(CurrencyType::Fuel, PrefsKeys::GetFuelPack(index)); }
-void IncreaseCurrency::BoughtEnergyPack(int index) { Credit(CurrencyType::Energy, PrefsKeys::GetEnergyPack(index)); }
+void IncreaseCurrency::BoughtCoinsPack(int index) {
+    Credit(CurrencyType::Coins, PrefsKeys::GetCoinPack(index));
+}
+void IncreaseCurrency::BoughtGemsPack(int index) {
+    Credit(CurrencyType::Gems, PrefsKeys::GetGemPack(index));
+}
+void IncreaseCurrency::BoughtFuelPack(int index) {
+    Credit(CurrencyType::Fuel, PrefsKeys::GetFuelPack(index));
+}
+void IncreaseCurrency::BoughtEnergyPack(int index) {
+    Credit(CurrencyType::Energy, PrefsKeys::GetEnergyPack(index));
+}
 
-void IncreaseCurrency::TestIncreaseEnergy() { Credit(CurrencyType::Energy, 10); }
+void IncreaseCurrency::TestIncreaseEnergy() {
+    Credit(CurrencyType::Energy, 10);
+}
 void IncreaseCurrency::TestDecreaseEnergy() {
     if (Currency* account = _accounts(CurrencyType::Energy)) account->Decrease(10);
 }
-void IncreaseCurrency::TestIncreaseFuel() { Credit(CurrencyType::Fuel, 10); }
+void IncreaseCurrency::TestIncreaseFuel() {
+    Credit(CurrencyType::Fuel, 10);
+}
 void IncreaseCurrency::TestDecreaseFuel() {
     if (Currency* account = _accounts(CurrencyType::Fuel)) account->Decrease(10);
 }

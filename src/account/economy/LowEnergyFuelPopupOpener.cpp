@@ -13,7 +13,8 @@ namespace mx {
 void LowEnergyFuelPopupOpener::ShowLowFuelEnergy() {
     // Templates belong to the running engine; ours joins it on first use unless a scene gave one.
     const std::string name = PopupDictioary::TemplateName(PopupType::LowFuelEnergy);
-    if (!engine::Template::Find(name)) engine::Template::Register(name, [] { return LowEnergyFuelPopup::BuildTemplate(); });
+    if (!engine::Template::Find(name))
+        engine::Template::Register(name, [] { return LowEnergyFuelPopup::BuildTemplate(); });
     auto* popups = Singleton<PopupController>::Instance();
     if (popups == nullptr) return;
     popups->ShowPopup(PopupInfo<LowEnergyFuelPopup>(popups->GetPopupByType(PopupType::LowFuelEnergy), false));

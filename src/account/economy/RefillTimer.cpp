@@ -30,9 +30,13 @@ Currency* RefillTimer::Account() const {
     return controller ? &controller->GetCurrencyByType(_currencyType) : nullptr;
 }
 
-std::string RefillTimer::PrefsId() const { return RefillValues::GetPrefsKeyByCurrencyType(_currencyType); }
+std::string RefillTimer::PrefsId() const {
+    return RefillValues::GetPrefsKeyByCurrencyType(_currencyType);
+}
 
-float RefillTimer::_minutesForRefill() const { return RefillValues::GetRefillTimeByCurrencyType(_currencyType); }
+float RefillTimer::_minutesForRefill() const {
+    return RefillValues::GetRefillTimeByCurrencyType(_currencyType);
+}
 
 void RefillTimer::Unsubscribe(Currency* liveAccount) {
     if (_link) _link->timer = nullptr;  // earlier listeners do nothing from now on
@@ -65,7 +69,8 @@ void RefillTimer::SetFromPrefs() {
     const std::string stored = Store::GetString(PrefsId());
     if (stored.empty() || stored == RefillValues::Cancelled) {
         _whenRefillShouldBeStarted =
-            _clock->NowMilliseconds() + static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
+            _clock->NowMilliseconds() +
+            static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
         return;
     }
     try {
@@ -74,7 +79,8 @@ void RefillTimer::SetFromPrefs() {
         // A damaged stored target restarts the countdown rather than stopping the timer.
         engine::Debug::LogError("Refill target unreadable under " + PrefsId() + ": " + stored);
         _whenRefillShouldBeStarted =
-            _clock->NowMilliseconds() + static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
+            _clock->NowMilliseconds() +
+            static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
     }
 }
 
@@ -84,7 +90,8 @@ void RefillTimer::ProcessTimer() {
     if (!account) return;
     const std::int64_t now = _clock->NowMilliseconds();
     switch (_refillTimerState) {
-        case RefillTimerState::None: break;
+        case RefillTimerState::None:
+            break;
         case RefillTimerState::CheckTimerConditions: {
             if (account->Value() > CurrenciesCostsHolder::MaxByType(_currencyType)) {
                 _refillTimerState = RefillTimerState::CancelAndHide;
@@ -94,7 +101,8 @@ void RefillTimer::ProcessTimer() {
             const auto start = _flush ? _flush->GetByType(_currencyType) : std::nullopt;
             if (start) {
                 _whenRefillShouldBeStarted =
-                    *start + static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
+                    *start +
+                    static_cast<std::int64_t>(RefillValues::GetRefillSecondsByCurrencyType(_currencyType)) * 1000;
             } else {
                 SetFromPrefs();
             }
@@ -135,7 +143,8 @@ void RefillTimer::ProcessTimer() {
             if (_uiItem) _uiItem->Hide();
             break;
         default:
-            engine::Debug::LogError("Refill timer state out of range: " + std::to_string(static_cast<int>(_refillTimerState)));
+            engine::Debug::LogError("Refill timer state out of range: " +
+                                    std::to_string(static_cast<int>(_refillTimerState)));
             _refillTimerState = RefillTimerState::CheckTimerConditions;
             break;
     }

@@ -74,7 +74,9 @@ void RefillTimersManger::OnEnable() {
     AddListener();
 }
 
-void RefillTimersManger::OnDisable() { RemoveListener(); }
+void RefillTimersManger::OnDisable() {
+    RemoveListener();
+}
 
 void RefillTimersManger::AddListener() {
     if (_listening) return;

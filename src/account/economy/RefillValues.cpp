@@ -11,7 +11,8 @@ std::string RefillValues::GetPrefsKeyByCurrencyType(CurrencyType type) {
 
 int RefillValues::GetRefillSecondsByCurrencyType(CurrencyType type) {
     const auto& tuning = CurrenciesCostsHolder::Tuning();
-    return type == CurrencyType::Energy ? LoadedParameters::EnergyRefillTime(tuning) : LoadedParameters::FuelRefillTime(tuning);
+    return type == CurrencyType::Energy ? LoadedParameters::EnergyRefillTime(tuning)
+                                        : LoadedParameters::FuelRefillTime(tuning);
 }
 
 float RefillValues::GetRefillTimeByCurrencyType(CurrencyType type) {

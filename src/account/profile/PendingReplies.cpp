@@ -6,7 +6,9 @@
 
 namespace mx {
 
-PendingReplies::PendingReplies() : _owner(++_nextOwner) { _live[_owner] = this; }
+PendingReplies::PendingReplies() : _owner(++_nextOwner) {
+    _live[_owner] = this;
+}
 
 PendingReplies::PendingReplies(const PendingReplies&) : PendingReplies() {}
 
@@ -15,7 +17,9 @@ PendingReplies& PendingReplies::operator=(const PendingReplies&) {
     return *this;
 }
 
-PendingReplies::~PendingReplies() { _live.erase(_owner); }
+PendingReplies::~PendingReplies() {
+    _live.erase(_owner);
+}
 
 PendingReplies::Delivery PendingReplies::Expect(TextCallback callback) {
     const int request = ++_requests;

@@ -121,21 +121,22 @@ void PlayerStats::UploadStats(const PlayerStatsPostDTO& body, PostCallback callb
         if (callback) callback(std::nullopt);
         return;
     }
-    client->PostStats(QuorExt::ToJson(body), _replies.Expect([this, callback = std::move(callback)](const std::string& text) {
-        std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
-        if (!reply) {
-            // Counted as a failed post, so whoever waits for it (a new profile's sync) goes on.
-            engine::Debug::LogWarning("Stats: the reply to a statistics post could not be read");
-        } else if (reply->success) {
-            const auto index = static_cast<std::size_t>(_playerId);
-            if (index < reply->updated.size()) {
-                Sync(reply->updated[index]);
-            } else {
-                engine::Debug::LogWarning("Stats: a successful statistics reply carried no totals; values kept");
+    client->PostStats(
+        QuorExt::ToJson(body), _replies.Expect([this, callback = std::move(callback)](const std::string& text) {
+            std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
+            if (!reply) {
+                // Counted as a failed post, so whoever waits for it (a new profile's sync) goes on.
+                engine::Debug::LogWarning("Stats: the reply to a statistics post could not be read");
+            } else if (reply->success) {
+                const auto index = static_cast<std::size_t>(_playerId);
+                if (index < reply->updated.size()) {
+                    Sync(reply->updated[index]);
+                } else {
+                    engine::Debug::LogWarning("Stats: a successful statistics reply carried no totals; values kept");
+                }
             }
-        }
-        if (callback) callback(reply);
-    }));
+            if (callback) callback(reply);
+        }));
 }
 
 void PlayerStats::Sync(const PlayerStatsResponseDTO& record) {

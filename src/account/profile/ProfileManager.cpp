@@ -55,7 +55,9 @@ void Guarded(const char* what, F&& body) {
     }
 }
 
-bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
+bool HasText(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
 
 std::optional<std::string> StoredCredential(const char* name) {
     std::optional<std::string> value = engine::storage::SecureStorage::Get(name);
@@ -71,13 +73,18 @@ void StoreCredential(const char* name, const std::string& value) {
 
 const char* NetworkName(int network) {
     switch (network) {
-        case 0: return "Facebook";
-        case 1: return "Apple";
-        default: return "Google";
+        case 0:
+            return "Facebook";
+        case 1:
+            return "Apple";
+        default:
+            return "Google";
     }
 }
 
-ProfileServerCommands* Client() { return ProfileServerCommands::Instance(); }
+ProfileServerCommands* Client() {
+    return ProfileServerCommands::Instance();
+}
 
 }  // namespace
 
@@ -126,7 +133,8 @@ void ProfileManager::OnDestroy() {
 }
 
 void ProfileManager::SetNicknames() {
-    if (PrefsHelper::HasKey(PrefsKeys::InstNicknameKey)) InstNickname = PrefsHelper::GetString(PrefsKeys::InstNicknameKey);
+    if (PrefsHelper::HasKey(PrefsKeys::InstNicknameKey))
+        InstNickname = PrefsHelper::GetString(PrefsKeys::InstNicknameKey);
     if (PrefsHelper::HasKey(PrefsKeys::NicknameKey)) {
         Nickname = PrefsHelper::GetString(PrefsKeys::NicknameKey);
     } else {
@@ -200,9 +208,13 @@ void ProfileManager::FirstAuthorization() {
     if (!_authResponse || !_authResponse->success) Authorization(false, false);
 }
 
-void ProfileManager::Authorization(bool erase, bool keep) { Authorize(erase, keep, 0); }
+void ProfileManager::Authorization(bool erase, bool keep) {
+    Authorize(erase, keep, 0);
+}
 
-void ProfileManager::AurorizationAsNewAccount() { Authorization(false, true); }
+void ProfileManager::AurorizationAsNewAccount() {
+    Authorization(false, true);
+}
 
 void ProfileManager::Authorize(bool erase, bool keep, int repeats) {
     set_IsAutorizationProcess(true);
@@ -224,10 +236,17 @@ void ProfileManager::Authorize(bool erase, bool keep, int repeats) {
 
 void ProfileManager::OnDeviceAuthReply(int code, const std::string& text, int repeats) {
     switch (code) {
-        case 205: RepeatAuthorization(code, false, false, repeats); return;
-        case 410: RepeatAuthorization(code, true, false, repeats); return;
-        case 300: RepeatAuthorization(code, false, true, repeats); return;
-        default: break;
+        case 205:
+            RepeatAuthorization(code, false, false, repeats);
+            return;
+        case 410:
+            RepeatAuthorization(code, true, false, repeats);
+            return;
+        case 300:
+            RepeatAuthorization(code, false, true, repeats);
+            return;
+        default:
+            break;
     }
     _authResponse = QuorExt::FromJson<AuthResponse>(text);
     if (!_authResponse) {
@@ -246,9 +265,8 @@ void ProfileManager::OnDeviceAuthReply(int code, const std::string& text, int re
 void ProfileManager::RepeatAuthorization(int code, bool erase, bool keep, int repeats) {
     // The service may keep answering "again" for ever; the install gives up after a few in a row.
     if (repeats >= ProfileSettings::Current().authRepeatLimit) {
-        ReportAuthorizationFailed("the account service asked for another authorization " +
-                                  std::to_string(repeats + 1) + " times in a row (last status " +
-                                  std::to_string(code) + ")");
+        ReportAuthorizationFailed("the account service asked for another authorization " + std::to_string(repeats + 1) +
+                                  " times in a row (last status " + std::to_string(code) + ")");
         return;
     }
     engine::Debug::Log("Profile: authorizing again (status " + std::to_string(code) + ")");
@@ -417,9 +435,15 @@ void ProfileManager::SocialSignInFailed(const std::string& reason, std::uint64_t
 
 // ---------------------------------------------------------------- links
 
-void ProfileManager::OnLogginInToFB(std::string token) { OnLoggedIn(Network::Facebook, std::move(token)); }
-void ProfileManager::OnLogginInToApple(std::string token) { OnLoggedIn(Network::Apple, std::move(token)); }
-void ProfileManager::OnLogginInToGoogle(std::string token) { OnLoggedIn(Network::Google, std::move(token)); }
+void ProfileManager::OnLogginInToFB(std::string token) {
+    OnLoggedIn(Network::Facebook, std::move(token));
+}
+void ProfileManager::OnLogginInToApple(std::string token) {
+    OnLoggedIn(Network::Apple, std::move(token));
+}
+void ProfileManager::OnLogginInToGoogle(std::string token) {
+    OnLoggedIn(Network::Google, std::move(token));
+}
 
 void ProfileManager::OnLoggedIn(Network network, std::string token) {
     if (!IsAutorized()) return;
@@ -427,8 +451,12 @@ void ProfileManager::OnLoggedIn(Network network, std::string token) {
     AddLink(network, std::move(token), false);
 }
 
-void ProfileManager::AddLinkToFb(std::string token, bool erase) { AddLink(Network::Facebook, std::move(token), erase); }
-void ProfileManager::AddLinkToApple(std::string token, bool erase) { AddLink(Network::Apple, std::move(token), erase); }
+void ProfileManager::AddLinkToFb(std::string token, bool erase) {
+    AddLink(Network::Facebook, std::move(token), erase);
+}
+void ProfileManager::AddLinkToApple(std::string token, bool erase) {
+    AddLink(Network::Apple, std::move(token), erase);
+}
 void ProfileManager::AddLinkToGoogle(std::string token, bool erase) {
     AddLink(Network::Google, std::move(token), erase);
 }
@@ -454,8 +482,9 @@ void ProfileManager::AddLink(Network network, std::string token, bool erase) {
     };
     switch (network) {
         case Network::Facebook:
-            client->LinkFB(QuorExt::ToJson(LinkRequestDTO::Create(appId, DeviceId(), credential, isSocHash, token, erase)),
-                           onReply);
+            client->LinkFB(
+                QuorExt::ToJson(LinkRequestDTO::Create(appId, DeviceId(), credential, isSocHash, token, erase)),
+                onReply);
             break;
         case Network::Apple:
             client->LinkApple(
@@ -494,9 +523,15 @@ void ProfileManager::OnLinkReply(Network network, const std::string& token, bool
             ProfileManager* manager = self.Get();
             if (manager == nullptr) return;
             switch (network) {
-                case Network::Facebook: manager->AuthoriztaionWithFB(token); break;
-                case Network::Apple: manager->AuthorizationWithApple(token); break;
-                case Network::Google: manager->AuthorizationWithGoogle(token); break;
+                case Network::Facebook:
+                    manager->AuthoriztaionWithFB(token);
+                    break;
+                case Network::Apple:
+                    manager->AuthorizationWithApple(token);
+                    break;
+                case Network::Google:
+                    manager->AuthorizationWithGoogle(token);
+                    break;
             }
         };
         social->FastShowReturnOrLinkToSoc(data);
@@ -520,9 +555,13 @@ void ProfileManager::OnLinkReply(Network network, const std::string& token, bool
     Authorization(false, false);
 }
 
-void ProfileManager::CancelLogin() { _isAutorizationProcess = false; }
+void ProfileManager::CancelLogin() {
+    _isAutorizationProcess = false;
+}
 
-void ProfileManager::AlreadySignIn() { AlreadySignInEvent.Invoke(); }
+void ProfileManager::AlreadySignIn() {
+    AlreadySignInEvent.Invoke();
+}
 
 // ---------------------------------------------------------------- the process and its completion
 
@@ -685,7 +724,9 @@ const QuorServices::Authoriztaion::User* ProfileManager::UserOf(const std::optio
     return &*reply->user;
 }
 
-bool ProfileManager::IsAutorized() const { return _authResponse && _authResponse->success; }
+bool ProfileManager::IsAutorized() const {
+    return _authResponse && _authResponse->success;
+}
 
 std::optional<int> ProfileManager::UserId() const {
     if (const User* user = UserOf(_authResponse)) return user->id;
@@ -727,7 +768,9 @@ bool ProfileManager::IsGoogleLinked() const {
     return user && HasText(user->gsi_id);
 }
 
-bool ProfileManager::IsHaveSoc() const { return IsFbLinked() || IsAppleLinked() || IsGoogleLinked(); }
+bool ProfileManager::IsHaveSoc() const {
+    return IsFbLinked() || IsAppleLinked() || IsGoogleLinked();
+}
 
 bool ProfileManager::IsFirstAuth() const {
     return engine::storage::PlayerPrefs::GetInt(PrefsKeys::LoggedInKey, 0) == 0;
@@ -742,8 +785,12 @@ ProfileManager* ProfileManager::Alive(int instanceId) {
     return it == _live.end() ? nullptr : it->second.Get();
 }
 
-ILoginSync* ProfileManager::LoginSync() { return AllServices::Container().Single<ILoginSync>(); }
+ILoginSync* ProfileManager::LoginSync() {
+    return AllServices::Container().Single<ILoginSync>();
+}
 
-IProfileSocial* ProfileManager::Social() { return AllServices::Container().Single<IProfileSocial>(); }
+IProfileSocial* ProfileManager::Social() {
+    return AllServices::Container().Single<IProfileSocial>();
+}
 
 }  // namespace mx

@@ -35,8 +35,12 @@ struct PreferencesPostReply {
 };
 MX_JSON_RECORD(PreferencesPostReply, success)
 
-ITrickCatalogue* Tricks() { return AllServices::Container().Single<ITrickCatalogue>(); }
-ILevelMenus* LevelMenus() { return AllServices::Container().Single<ILevelMenus>(); }
+ITrickCatalogue* Tricks() {
+    return AllServices::Container().Single<ITrickCatalogue>();
+}
+ILevelMenus* LevelMenus() {
+    return AllServices::Container().Single<ILevelMenus>();
+}
 
 IBikeSelectorServerAdapter* ReadyBikeSelector() {
     IBikeSelectorServerAdapter* bikes = CustomizationServices::BikeSelectorServerAdapter();
@@ -65,17 +69,25 @@ void LogDuplicates(const std::vector<Preference>& list, const char* what) {
         if (counts[p.key] > 1) engine::Debug::LogWarning(std::string(what) + ": " + p.key);
 }
 
-ProfileServerCommands* Client() { return ProfileServerCommands::Instance(); }
+ProfileServerCommands* Client() {
+    return ProfileServerCommands::Instance();
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------- the sets
 
-void ProfileManager::UpdatePrefs(const Preference& pref) { _profilePrefs.Add(pref, false); }
+void ProfileManager::UpdatePrefs(const Preference& pref) {
+    _profilePrefs.Add(pref, false);
+}
 
-void ProfileManager::UpdatePrefs(const std::vector<Preference>& prefs) { _profilePrefs.AddRange(prefs, false); }
+void ProfileManager::UpdatePrefs(const std::vector<Preference>& prefs) {
+    _profilePrefs.AddRange(prefs, false);
+}
 
-void ProfileManager::UpdateBoughtPrefs(const std::string& key) { _boughtPrefs.Add(Preference(key, std::string()), false); }
+void ProfileManager::UpdateBoughtPrefs(const std::string& key) {
+    _boughtPrefs.Add(Preference(key, std::string()), false);
+}
 
 void ProfileManager::SetupProfilePrefs() {
     _profilePrefs.Clear();
@@ -107,7 +119,8 @@ void ProfileManager::SetupBoughtPrefs() {
                     _boughtPrefs.Add(Preference(style.StyleLink->GetBoughtKey(), std::string()), false);
         }
     }
-    if (IBikeSelectorServerAdapter* bikes = ReadyBikeSelector()) _boughtPrefs.AddRange(bikes->GetBoughtedBikes(), false);
+    if (IBikeSelectorServerAdapter* bikes = ReadyBikeSelector())
+        _boughtPrefs.AddRange(bikes->GetBoughtedBikes(), false);
     if (ILevelMenus* menus = ReadyLevelMenus()) _boughtPrefs.AddRange(menus->GetBoughtedPreferences(), false);
 }
 
@@ -137,11 +150,11 @@ void ProfileManager::UploadPreferences(TextCallback callback, bool isOnlyBought)
 
     ProfileServerCommands* client = Client();
     if (client == nullptr) return;
-    client->PostPreferences(encoded, _uploads.Expect([this, profileSent = std::move(profileSent),
-                                                      boughtSent = std::move(boughtSent),
-                                                      callback = std::move(callback)](const std::string& text) {
-        OnPreferencesReply(text, profileSent, boughtSent, callback);
-    }));
+    client->PostPreferences(
+        encoded, _uploads.Expect([this, profileSent = std::move(profileSent), boughtSent = std::move(boughtSent),
+                                  callback = std::move(callback)](const std::string& text) {
+            OnPreferencesReply(text, profileSent, boughtSent, callback);
+        }));
 }
 
 void ProfileManager::OnPreferencesReply(const std::string& text, const PreferenceTable& profileSent,
@@ -157,7 +170,9 @@ void ProfileManager::OnPreferencesReply(const std::string& text, const Preferenc
     if (callback) callback(text);
 }
 
-void ProfileManager::UploadProfile(TextCallback callback) { StartCoroutine(UploadProfileRoutine(std::move(callback))); }
+void ProfileManager::UploadProfile(TextCallback callback) {
+    StartCoroutine(UploadProfileRoutine(std::move(callback)));
+}
 
 engine::Routine ProfileManager::UploadProfileRoutine(TextCallback callback) {
     auto geo = std::make_shared<std::optional<GeoData>>();
@@ -181,7 +196,8 @@ engine::Routine ProfileManager::UploadProfileRoutine(TextCallback callback) {
     client->PostProfile(QuorExt::ToJson(body), _uploads.Expect(std::move(callback)));
 }
 
-void ProfileManager::EditNicknames(std::optional<std::string> nickname, std::optional<std::string> inst, bool isUpload) {
+void ProfileManager::EditNicknames(std::optional<std::string> nickname, std::optional<std::string> inst,
+                                   bool isUpload) {
     Nickname = nickname.value_or(std::string());
     PrefsHelper::SetString(PrefsKeys::NicknameKey, Nickname);
     InstNickname = inst.value_or(std::string());
@@ -298,14 +314,21 @@ void ProfileManager::SetPreferences(bool& needReload, PreferenceTable& table, co
     for (const auto& pref : prefs) {
         if (!pref.Type) continue;
         switch (*pref.Type) {
-            case PreferenceType::String: SetStringPref(needReload, table, pref.key); break;
-            case PreferenceType::Float: SetFloatPref(needReload, table, pref.key); break;
-            case PreferenceType::Int: SetIntPref(needReload, table, pref.key); break;
+            case PreferenceType::String:
+                SetStringPref(needReload, table, pref.key);
+                break;
+            case PreferenceType::Float:
+                SetFloatPref(needReload, table, pref.key);
+                break;
+            case PreferenceType::Int:
+                SetIntPref(needReload, table, pref.key);
+                break;
         }
     }
 }
 
-void ProfileManager::SyncCustomizeBought(bool& hasChanged, PreferenceTable& table, ICustomiztionController& controller) {
+void ProfileManager::SyncCustomizeBought(bool& hasChanged, PreferenceTable& table,
+                                         ICustomiztionController& controller) {
     for (const auto& style : controller.GetCurrentStyleBoughtData()) {
         if (style.StyleLink == nullptr) continue;
         const auto it = table.find(style.StyleLink->GetBoughtKey());

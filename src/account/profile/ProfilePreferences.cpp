@@ -50,7 +50,9 @@ std::vector<Preference> ProfilePreferences::GetNotUpdated() const {
     return result;
 }
 
-PreferenceTable ProfilePreferences::GetNotUpdatedDictionary() const { return ToTable(GetNotUpdated()); }
+PreferenceTable ProfilePreferences::GetNotUpdatedDictionary() const {
+    return ToTable(GetNotUpdated());
+}
 
 void ProfilePreferences::SyncUploaded(const PreferenceTable& uploaded) {
     for (auto& p : _profilePrefs) {

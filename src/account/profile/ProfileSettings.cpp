@@ -43,9 +43,13 @@ const ProfileSettings& ProfileSettings::Current() {
     return *slot;
 }
 
-void ProfileSettings::Set(const ProfileSettings& settings) { Slot() = settings; }
+void ProfileSettings::Set(const ProfileSettings& settings) {
+    Slot() = settings;
+}
 
-void ProfileSettings::Reset() { Slot().reset(); }
+void ProfileSettings::Reset() {
+    Slot().reset();
+}
 
 bool ProfileSettings::FromJson(const std::string& text, ProfileSettings& out, std::string& error) {
     std::optional<engine::json::Json> json = engine::json::JsonText::Parse(text, &error);

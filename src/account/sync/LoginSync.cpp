@@ -187,8 +187,9 @@ void LoginSync::OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optio
     if (Superseded(*pass)) return;
     if (!reply || !reply->success || !reply->currency) {
         // The local balances stay as they are; the authorization still completes.
-        engine::Debug::LogWarning(engine::Str("Login sync: the currency reply ", reply ? "was not a success" : "could not be read",
-                                              " (success ", reply && reply->success, "); currencies not merged"));
+        engine::Debug::LogWarning(engine::Str("Login sync: the currency reply ",
+                                              reply ? "was not a success" : "could not be read", " (success ",
+                                              reply && reply->success, "); currencies not merged"));
         ReadProfileAgain(pass);
         return;
     }
@@ -199,7 +200,8 @@ void LoginSync::OnCurrencies(const std::shared_ptr<Pass>& pass, const std::optio
         if (Superseded(*pass)) return;
         if (auto* merge = AllServices::Container().Single<ICurrencyMerge>()) {
             merge->SyncAllCurrencies(pass->hasChange, currency, trophies);
-            engine::Debug::Log(engine::Str("Login sync: currencies merged, coins ", currency.coins, ", gems ", currency.gems));
+            engine::Debug::Log(
+                engine::Str("Login sync: currencies merged, coins ", currency.coins, ", gems ", currency.gems));
         }
         ReadProfileAgain(pass);
     });

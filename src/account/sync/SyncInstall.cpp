@@ -22,10 +22,12 @@ void SyncInstall::Install() {
     auto sync = std::make_shared<LoginSync>();
     container.RegisterSingle<ILoginSync>(std::shared_ptr<ILoginSync>(sync));
     container.RegisterSingle<ICurrencyMerge>(std::shared_ptr<ICurrencyMerge>(sync));
-    container.RegisterSingle<ICoinsEarnedStats>(std::shared_ptr<ICoinsEarnedStats>(std::make_shared<ProfileCoinsEarned>()));
+    container.RegisterSingle<ICoinsEarnedStats>(
+        std::shared_ptr<ICoinsEarnedStats>(std::make_shared<ProfileCoinsEarned>()));
     AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService, Registrations::NewObject<ProfileService>());
     if (container.Single<IRatingSystem>() == nullptr)
-        container.RegisterSingle<IRatingSystem>(std::shared_ptr<IRatingSystem>(std::make_shared<standin::StandinRatingSystem>()));
+        container.RegisterSingle<IRatingSystem>(
+            std::shared_ptr<IRatingSystem>(std::make_shared<standin::StandinRatingSystem>()));
     CustomizationServices::RegisterStandIns();
 }
 

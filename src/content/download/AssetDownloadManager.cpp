@@ -18,7 +18,9 @@ void RaiseArrived(const std::string& storePath) {
     EventManager::Instance().Invoke(DownloadDone(storePath, false));
 }
 
-void RaiseFailed(const std::string& storePath) { EventManager::Instance().Invoke(DownloadDone(storePath, true)); }
+void RaiseFailed(const std::string& storePath) {
+    EventManager::Instance().Invoke(DownloadDone(storePath, true));
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ AssetDownloadManager* AssetDownloadManager::Instance() {
     return _instance.Get();
 }
 
-void AssetDownloadManager::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this); }
+void AssetDownloadManager::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this);
+}
 
 void AssetDownloadManager::Download(const std::string& storePath, ProgressCallback progress,
                                     std::shared_ptr<CancellationTokenSource> cancellationTokenSource,
@@ -60,7 +64,9 @@ void AssetDownloadManager::DownloadTexture(const std::string& storePath, Progres
         [storePath](std::shared_ptr<engine::Texture2D> texture) {
             EventManager::Instance().Invoke(DownloadTextureDone(storePath, std::move(texture)));
         },
-        [storePath](const FileStoreError&) { EventManager::Instance().Invoke(DownloadTextureDone(storePath, nullptr)); },
+        [storePath](const FileStoreError&) {
+            EventManager::Instance().Invoke(DownloadTextureDone(storePath, nullptr));
+        },
         FileStoreClient::Options{}, cancellationTokenSource->Token());
 }
 

@@ -25,9 +25,13 @@ BundleServerLoader::BundleServerLoader(std::string version, std::string name, st
       CheckRelevantFunc(std::move(checkRelevantFunc)),
       _loaderVersion(std::move(version)) {}
 
-std::string BundleServerLoader::ExtResourcePath() const { return PathKeys::GetBundlesResourcePath(_loaderName); }
+std::string BundleServerLoader::ExtResourcePath() const {
+    return PathKeys::GetBundlesResourcePath(_loaderName);
+}
 
-bool BundleServerLoader::CheckRelevant() { return CheckRelevantFunc ? CheckRelevantFunc() : true; }
+bool BundleServerLoader::CheckRelevant() {
+    return CheckRelevantFunc ? CheckRelevantFunc() : true;
+}
 
 void BundleServerLoader::DownloadMethod() {
     ListenForDownloadDone();

@@ -37,7 +37,6 @@ protected:
     void OnDownloadDone(const DownloadDone& event) override;
 
 private:
-
     std::string _loaderVersion;
 };
 

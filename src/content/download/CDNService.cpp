@@ -43,7 +43,9 @@ std::optional<std::filesystem::path> LocalFileOf(const std::string& storePath) {
     return std::filesystem::path(*full);
 }
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace
 
@@ -53,7 +55,9 @@ CDNService::CDNService(const CDNService& other)
       _currentCdnVersion(other._currentCdnVersion),
       _localPath(other._localPath) {}
 
-void CDNService::Awake() { EnsureLoader(); }
+void CDNService::Awake() {
+    EnsureLoader();
+}
 
 void CDNService::OnEnable() {
     EventManager::Instance().AddListener<GameServiceUrlRecieved>(this, &CDNService::OnGameServiceUrl);
@@ -102,9 +106,13 @@ void CDNService::OnLoadServerSuccess(const LoadServerSuccess& event) {
     if (const auto* manifest = dynamic_cast<const Manifest*>(event.Loadable)) _manifest = *manifest;
 }
 
-std::string CDNService::GetVersionUrl() const { return _downloadHost + "/" + _currentCdnVersion + "/"; }
+std::string CDNService::GetVersionUrl() const {
+    return _downloadHost + "/" + _currentCdnVersion + "/";
+}
 
-std::string CDNService::GetManifestUrl() const { return GetVersionUrl() + "manifest.json"; }
+std::string CDNService::GetManifestUrl() const {
+    return GetVersionUrl() + "manifest.json";
+}
 
 std::string CDNService::GetFileUrl(const std::string& storePath) const {
     return GetVersionUrl() + WithoutFirstSlash(storePath);
@@ -151,8 +159,8 @@ engine::Routine CDNService::Get(std::string url, ProgressCallback progress,
         co_await engine::NextFrame{};
     }
     if (request->result() != engine::web::WebRequestResult::Success) {
-        out->error = !request->error().empty() ? request->error()
-                                                : "CDN answered " + std::to_string(request->responseCode());
+        out->error =
+            !request->error().empty() ? request->error() : "CDN answered " + std::to_string(request->responseCode());
         engine::Debug::LogError("CDN request failed: " + out->error);
         co_return;
     }
@@ -241,7 +249,9 @@ std::string CDNService::FileHash(const std::string& relativeName, const std::str
     return engine::codec::Md5::HexLower(relativeName + ":" + version + ":" + std::to_string(length));
 }
 
-void CDNService::CheckForUpdates(const std::string& version) { StartCoroutine(CheckForUpdatesRoutine(version)); }
+void CDNService::CheckForUpdates(const std::string& version) {
+    StartCoroutine(CheckForUpdatesRoutine(version));
+}
 
 engine::Routine CDNService::CheckForUpdatesRoutine(std::string version) {
     std::string folder = _localPath;

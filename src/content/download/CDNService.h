@@ -64,8 +64,8 @@ public:
     const Manifest& CurrentManifest() const { return _manifest; }
 
     // One CDN file to the persistent folder + its store path.
-    void Download(const std::string& storePath, ProgressCallback progress, SuccessCallback success,
-                  ErrorCallback error, std::shared_ptr<VantraCancelationToken> token);
+    void Download(const std::string& storePath, ProgressCallback progress, SuccessCallback success, ErrorCallback error,
+                  std::shared_ptr<VantraCancelationToken> token);
     // The manifest to "/json/manifest.json"; `check`, when given, judges the bytes first.
     void DownloadManifest(ProgressCallback progress, SuccessCallback success, ErrorCallback error,
                           std::shared_ptr<VantraCancelationToken> token, ContentCheck check = {});

@@ -10,7 +10,9 @@
 
 namespace mx {
 
-FileStoreCache::FileStoreCache(std::filesystem::path indexFile) : indexFile_(std::move(indexFile)) { Load(); }
+FileStoreCache::FileStoreCache(std::filesystem::path indexFile) : indexFile_(std::move(indexFile)) {
+    Load();
+}
 
 std::optional<std::string> FileStoreCache::HashOf(const std::filesystem::path& localFile) const {
     const auto it = records_.find(localFile.generic_string());

@@ -84,7 +84,9 @@ struct FileStoreClient::Job {
 FileStoreClient::FileStoreClient()
     : cache_(std::filesystem::path(engine::Application::persistentDataPath()) / kIndexFolder / kIndexFile) {}
 
-FileStoreClient::~FileStoreClient() { Abandon(); }
+FileStoreClient::~FileStoreClient() {
+    Abandon();
+}
 
 FileStoreClient& FileStoreClient::Main() {
     auto& client = MainSlot();
@@ -97,7 +99,9 @@ FileStoreClient& FileStoreClient::Main() {
     return *client;
 }
 
-bool FileStoreClient::IsAlive() { return MainSlot() != nullptr; }
+bool FileStoreClient::IsAlive() {
+    return MainSlot() != nullptr;
+}
 
 void FileStoreClient::Kill() {
     auto client = std::move(MainSlot());

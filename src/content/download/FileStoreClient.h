@@ -51,9 +51,9 @@ public:
     using ContentCheck = std::function<bool(std::span<const std::uint8_t> bytes)>;
 
     struct Options {
-        bool useCachedFirst = false;       // serve the local copy without asking the store
-        bool useCachedIfOffline = true;    // serve the local copy at once while offline
-        bool receiveUpdates = false;       // a later change of the file is not pushed
+        bool useCachedFirst = false;     // serve the local copy without asking the store
+        bool useCachedIfOffline = true;  // serve the local copy at once while offline
+        bool receiveUpdates = false;     // a later change of the file is not pushed
     };
 
     // The client of this run, created on first use (and again after a kill).

@@ -54,9 +54,13 @@ const FileStoreSettings& FileStoreSettings::Current() {
     return *slot;
 }
 
-void FileStoreSettings::Set(const FileStoreSettings& settings) { Slot() = settings; }
+void FileStoreSettings::Set(const FileStoreSettings& settings) {
+    Slot() = settings;
+}
 
-void FileStoreSettings::Reset() { Slot().reset(); }
+void FileStoreSettings::Reset() {
+    Slot().reset();
+}
 
 bool FileStoreSettings::FromJson(const std::string& text, FileStoreSettings& out, std::string& error) {
     const auto json = nlohmann::json::parse(text, nullptr, false);

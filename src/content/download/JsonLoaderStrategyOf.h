@@ -16,7 +16,7 @@ namespace mx::ServerLoaders {
 // holder's strategy is usually just
 //   class JsonTextsLoaderStrategy : public JsonLoaderStrategyOf<ServerTextsDTO> {};
 template <class T>
-    requires std::derived_from<T, IServerLoadable>
+requires std::derived_from<T, IServerLoadable>
 class JsonLoaderStrategyOf : public JsonLoaderStrategy {
 public:
     std::unique_ptr<IServerLoadable> LoadLocal(const std::string& loaderName,
@@ -24,8 +24,7 @@ public:
         return Own(JsonSaveLoad::LoadPrefsContainer<T>(loaderName, resourcePath));
     }
 
-    std::unique_ptr<IServerLoadable> LoadServer(const std::string& fullPath,
-                                                const std::string& resourcePath) override {
+    std::unique_ptr<IServerLoadable> LoadServer(const std::string& fullPath, const std::string& resourcePath) override {
         return Own(JsonSaveLoad::LoadFileContainer<T>(fullPath, resourcePath));
     }
 

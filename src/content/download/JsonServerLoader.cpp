@@ -28,11 +28,17 @@ std::shared_ptr<JsonServerLoader> JsonServerLoader::Create(std::string name, std
 
 JsonServerLoader::JsonServerLoader(Key, std::string name, std::string group,
                                    std::shared_ptr<JsonLoaderStrategy> strategy, float delayDownload)
-    : ServerLoader(std::move(name), std::move(group)), _loadStrategy(std::move(strategy)), _delayDownload(delayDownload) {}
+    : ServerLoader(std::move(name), std::move(group)),
+      _loadStrategy(std::move(strategy)),
+      _delayDownload(delayDownload) {}
 
-std::string JsonServerLoader::ShortResourcePath() const { return std::string(PathKeys::Folders::Json) + "/" + _loaderName; }
+std::string JsonServerLoader::ShortResourcePath() const {
+    return std::string(PathKeys::Folders::Json) + "/" + _loaderName;
+}
 
-std::string JsonServerLoader::ExtResourcePath() const { return PathKeys::GetJsonResourcePath(_loaderName); }
+std::string JsonServerLoader::ExtResourcePath() const {
+    return PathKeys::GetJsonResourcePath(_loaderName);
+}
 
 std::optional<std::string> JsonServerLoader::fullPath() const {
     return PathKeys::GetFullPath(ExtResourcePath(), PathType::persistent);

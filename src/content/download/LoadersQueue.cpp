@@ -63,11 +63,21 @@ void LoadersQueue::OnDisable() {
     engine::SceneManager::sceneLoaded.Remove(this, &LoadersQueue::OnSceneLoaded);
 }
 
-void LoadersQueue::Touch() { _lastChange = engine::Time::time(); }
-void LoadersQueue::OnItemAdd(const QueueItemAdd&) { Touch(); }
-void LoadersQueue::OnItemComplete(const QueueItemComplete&) { Touch(); }
-void LoadersQueue::OnItemProgress(const QueueItemProgressChange&) { Touch(); }
-void LoadersQueue::OnCompleteAll(const QueueItemsCompleteAll&) { _lastChange = -1.0f; }
+void LoadersQueue::Touch() {
+    _lastChange = engine::Time::time();
+}
+void LoadersQueue::OnItemAdd(const QueueItemAdd&) {
+    Touch();
+}
+void LoadersQueue::OnItemComplete(const QueueItemComplete&) {
+    Touch();
+}
+void LoadersQueue::OnItemProgress(const QueueItemProgressChange&) {
+    Touch();
+}
+void LoadersQueue::OnCompleteAll(const QueueItemsCompleteAll&) {
+    _lastChange = -1.0f;
+}
 
 bool LoadersQueue::IsQueued(const ServerLoader* loader) const {
     return std::any_of(_loaders.begin(), _loaders.end(), [loader](const auto& item) { return item.get() == loader; });
@@ -151,8 +161,8 @@ void LoadersQueue::RemoveDownloading(const std::vector<std::pair<std::string, st
 }
 
 int LoadersQueue::CountOfGroup(const std::string& loadGroup) const {
-    return static_cast<int>(
-        std::count_if(_loaders.begin(), _loaders.end(), [&](const auto& item) { return item->LoadGroup() == loadGroup; }));
+    return static_cast<int>(std::count_if(_loaders.begin(), _loaders.end(),
+                                          [&](const auto& item) { return item->LoadGroup() == loadGroup; }));
 }
 
 int LoadersQueue::CountOfGroup(std::span<const std::string> loadGroups) const {

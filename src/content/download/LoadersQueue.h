@@ -100,11 +100,17 @@ public:
 
 private:
     template <class T>
-    static const T& Deref(const T& item) { return item; }
+    static const T& Deref(const T& item) {
+        return item;
+    }
     template <class T>
-    static const T& Deref(const T* item) { return *item; }
+    static const T& Deref(const T* item) {
+        return *item;
+    }
     template <class T>
-    static const T& Deref(const std::shared_ptr<T>& item) { return *item; }
+    static const T& Deref(const std::shared_ptr<T>& item) {
+        return *item;
+    }
 
     void CheckNextDownloadable();
     void DownloadComplete(ServerLoader& loader);

@@ -9,9 +9,9 @@ namespace mx::QuorServices::CDNService {
 
 // One CDN file of the manifest.
 struct Entry {
-    std::string filename;  // the store path without its leading "/"
+    std::string filename;   // the store path without its leading "/"
     std::int64_t size = 0;  // bytes
-    std::string hash;      // the file hash of CDNService::FileHash
+    std::string hash;       // the file hash of CDNService::FileHash
 };
 MX_JSON_RECORD(Entry, filename, size, hash)
 

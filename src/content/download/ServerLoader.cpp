@@ -16,9 +16,13 @@ constexpr float kTimeOutSeconds = static_cast<float>(ServerLoader::_cancellation
 ServerLoader::ServerLoader(std::string loaderName, std::string loadGroup)
     : _loaderName(std::move(loaderName)), _loadGroup(std::move(loadGroup)) {}
 
-ServerLoader::~ServerLoader() { StopListening(); }
+ServerLoader::~ServerLoader() {
+    StopListening();
+}
 
-AssetDownloadManager* ServerLoader::DownloadManager() const { return AssetDownloadManager::Instance(); }
+AssetDownloadManager* ServerLoader::DownloadManager() const {
+    return AssetDownloadManager::Instance();
+}
 
 void ServerLoader::Download() {
     _isDownloading = true;
@@ -68,7 +72,9 @@ void ServerLoader::ImmidiateCancel() {
     ImmidiateCancelInvoke();
 }
 
-std::int64_t ServerLoader::GetSize() { return engine::Random::Range(6, 9); }
+std::int64_t ServerLoader::GetSize() {
+    return engine::Random::Range(6, 9);
+}
 
 std::function<void(const TransferProgressReport&)> ServerLoader::ProgressSink() {
     std::weak_ptr<ServerLoader> weak = weak_from_this();

@@ -14,7 +14,7 @@
 namespace mx {
 class AssetDownloadManager;
 class DownloadDone;
-}
+}  // namespace mx
 
 namespace mx::ServerLoaders {
 

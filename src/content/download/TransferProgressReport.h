@@ -6,7 +6,7 @@ namespace mx {
 
 // One progress report of a transfer: percent of the file, speed, and the speed as shown to the player.
 struct TransferProgressReport {
-    float progress = 0.0f;            // 0 to 100
+    float progress = 0.0f;  // 0 to 100
     double bytesPerSecondSpeed = 0.0;
     std::string bytesPerSecondFormatted;
 

@@ -18,7 +18,9 @@ BundleGroupDownloadHandler::BundleGroupDownloadHandler(const BundleGroupDownload
       OnImmediateCompleted(other.OnImmediateCompleted),
       _onRealCompleted(other._onRealCompleted) {}
 
-void BundleGroupDownloadHandler::OnEnable() { AddAllListeners(); }
+void BundleGroupDownloadHandler::OnEnable() {
+    AddAllListeners();
+}
 
 void BundleGroupDownloadHandler::OnDisable() {
     if (!_isAddListeners) return;

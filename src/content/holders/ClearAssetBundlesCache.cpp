@@ -5,7 +5,9 @@
 
 namespace mx {
 
-void ClearAssetBundlesCache::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this); }
+void ClearAssetBundlesCache::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this);
+}
 
 void ClearAssetBundlesCache::Clear() {
     if (_clearHandler) StopCoroutine(_clearHandler);

@@ -10,7 +10,8 @@ namespace mx {
 // What code built before the holders asks of them through the service container (the loading scene:
 // is the bundle catalogue read, the tips; the splash: the catalogue's first read). The first question
 // brings the holders up (HoldersInstall::EnsureHolders), so they exist before the first scene change.
-class HoldersServiceLink final : public IBundleCatalogueState, public IBundleCatalogueEvents,
+class HoldersServiceLink final : public IBundleCatalogueState,
+                                 public IBundleCatalogueEvents,
                                  public ILoadingTipsSource {
 public:
     bool Initialized() const override;

@@ -10,8 +10,8 @@ namespace mx::ServerLoaders {
 
 std::unique_ptr<IServerLoadable> JsonContentLoaderStrategy::LoadLocal(const std::string&, const std::string&) {
     auto root = std::make_unique<GameContentDTO>();
-    root->SceneBundles = JsonSaveLoad::LoadPrefsContainer<SceneBundles>(PathKeys::BundlesJsonName,
-                                                                         JsonSaveLoad::NoShippedCopy);
+    root->SceneBundles =
+        JsonSaveLoad::LoadPrefsContainer<SceneBundles>(PathKeys::BundlesJsonName, JsonSaveLoad::NoShippedCopy);
     std::optional<engine::json::Json> levels =
         JsonSaveLoad::LoadPrefsContainer<engine::json::Json>(PathKeys::LevelsJsonName, JsonSaveLoad::NoShippedCopy);
     if (levels && !levels->is_object()) levels.reset();

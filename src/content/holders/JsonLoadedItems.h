@@ -17,7 +17,7 @@ namespace mx {
 // on the local list its owner hands it at each call, so copying an owner never leaves a comparer
 // pointing at another list; it keeps only the cursor of GetNextUpdatableName. Not serialized.
 template <class T>
-    requires std::derived_from<T, LoadedItem>
+requires std::derived_from<T, LoadedItem>
 class JsonLoadedItems {
 public:
     // Ids of the server entries that have a local entry with the same Id (one per matching pair)

@@ -28,7 +28,9 @@ public:
     void Sync(const JsonVersions& comparable, bool contentFileStillNeeded);
 
     std::vector<JsonVersion> GetItemsClone() const { return JsonLoadedItems<JsonVersion>::GetItemsClone(Jsons); }
-    std::vector<std::string> GetNotUpdatedNames() const { return JsonLoadedItems<JsonVersion>::GetNotUpdatedNames(Jsons); }
+    std::vector<std::string> GetNotUpdatedNames() const {
+        return JsonLoadedItems<JsonVersion>::GetNotUpdatedNames(Jsons);
+    }
     // Some entry's store path ("/json/" + name + ".json") is fileName.
     bool ContainsFileName(std::string_view fileName) const;
     // Clears the mark of every entry whose store path is fileName.

@@ -22,11 +22,15 @@
 namespace mx {
 namespace {
 
-const GameContentDTO* ContentRoot(IServerLoadable* loadable) { return dynamic_cast<const GameContentDTO*>(loadable); }
+const GameContentDTO* ContentRoot(IServerLoadable* loadable) {
+    return dynamic_cast<const GameContentDTO*>(loadable);
+}
 
 }  // namespace
 
-std::string LoadedBundlesJson::LoaderName() const { return PathKeys::BundlesJsonName; }
+std::string LoadedBundlesJson::LoaderName() const {
+    return PathKeys::BundlesJsonName;
+}
 
 void LoadedBundlesJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
@@ -40,7 +44,9 @@ void LoadedBundlesJson::OnEnable() {
     if (_woke) AddListeners();
 }
 
-void LoadedBundlesJson::OnDisable() { RemoveListeners(); }
+void LoadedBundlesJson::OnDisable() {
+    RemoveListeners();
+}
 
 void LoadedBundlesJson::OnDestroy() {
     RemoveListeners();
@@ -87,8 +93,8 @@ void LoadedBundlesJson::AddLoadedItem(const SceneBundle& updatable) {
         const LoadedBundlesJson* holder = Registered();
         return holder != nullptr && !holder->GetNotUpdatedBundles({name}).empty();
     };
-    queue->Add(std::make_shared<ServerLoaders::BundleServerLoader>(std::to_string(updatable.Version), name,
-                                                                   updatable.LoadGroup, std::move(stillMissing), false));
+    queue->Add(std::make_shared<ServerLoaders::BundleServerLoader>(
+        std::to_string(updatable.Version), name, updatable.LoadGroup, std::move(stillMissing), false));
 }
 
 void LoadedBundlesJson::AddAllBundlesLoadedListener(const engine::Delegate<void()>& listener) {

@@ -24,7 +24,8 @@ class LoadServerSuccess;
 // groups download on demand (DownloadGroups). A bundle becomes current when its file has arrived and
 // its item list reads. The splash and the loading scene wait for its first local catalogue. Kept
 // across scene loads; later copies destroy themselves when they wake. Main thread only.
-class LoadedBundlesJson : public Singleton<LoadedBundlesJson>, public IBundleCatalogueState,
+class LoadedBundlesJson : public Singleton<LoadedBundlesJson>,
+                          public IBundleCatalogueState,
                           public IBundleCatalogueEvents {
 public:
     static constexpr const char* MainGroup = "main3";
@@ -45,7 +46,9 @@ public:
     // The given names that are not names of current entries, each once, in the given order (a name
     // the catalogue does not list is missing too).
     std::vector<std::string> GetNotUpdatedBundles(const std::vector<std::string>& bundles) const;
-    std::vector<std::string> GetGroups(const std::vector<std::string>& bundles) const { return _local.GetGroups(bundles); }
+    std::vector<std::string> GetGroups(const std::vector<std::string>& bundles) const {
+        return _local.GetGroups(bundles);
+    }
     bool HasNotUpdatedInMain() const { return _local.HasNotUpdatedInMain(); }
     std::optional<std::string> GetParentName(std::string_view bundleName, std::string_view name) const {
         return _local.GetParentItem(bundleName, name);

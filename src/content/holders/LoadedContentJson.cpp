@@ -10,16 +10,22 @@
 
 namespace mx {
 
-LoadedContentJson::LoadedContentJson() { RegisterMethod("LoadLocal", &LoadedContentJson::LoadLocal); }
+LoadedContentJson::LoadedContentJson() {
+    RegisterMethod("LoadLocal", &LoadedContentJson::LoadLocal);
+}
 
 // A copy starts over: no loader, nothing read.
 LoadedContentJson::LoadedContentJson(const LoadedContentJson& other) : Singleton<LoadedContentJson>(other) {
     RegisterMethod("LoadLocal", &LoadedContentJson::LoadLocal);
 }
 
-void LoadedContentJson::Awake() { Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this); }
+void LoadedContentJson::Awake() {
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this);
+}
 
-std::string LoadedContentJson::LoaderName() const { return PathKeys::ContentJsonName(); }
+std::string LoadedContentJson::LoaderName() const {
+    return PathKeys::ContentJsonName();
+}
 
 void LoadedContentJson::Download() {
     if (!_jsonServerLoader) return;

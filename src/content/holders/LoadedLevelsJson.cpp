@@ -11,13 +11,19 @@
 namespace mx {
 namespace {
 
-const GameContentDTO* ContentRoot(IServerLoadable* loadable) { return dynamic_cast<const GameContentDTO*>(loadable); }
+const GameContentDTO* ContentRoot(IServerLoadable* loadable) {
+    return dynamic_cast<const GameContentDTO*>(loadable);
+}
 
 }  // namespace
 
-std::string LoadedLevelsJson::LoaderName() const { return PathKeys::LevelsJsonName; }
+std::string LoadedLevelsJson::LoaderName() const {
+    return PathKeys::LevelsJsonName;
+}
 
-std::string LoadedLevelsJson::LocalText() const { return _local ? _local->dump() : std::string(); }
+std::string LoadedLevelsJson::LocalText() const {
+    return _local ? _local->dump() : std::string();
+}
 
 void LoadedLevelsJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
@@ -31,7 +37,9 @@ void LoadedLevelsJson::OnEnable() {
     if (_woke) AddListeners();
 }
 
-void LoadedLevelsJson::OnDisable() { RemoveListeners(); }
+void LoadedLevelsJson::OnDisable() {
+    RemoveListeners();
+}
 
 void LoadedLevelsJson::OnDestroy() {
     RemoveListeners();

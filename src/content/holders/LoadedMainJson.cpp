@@ -18,7 +18,9 @@
 namespace mx {
 namespace {
 
-constexpr std::size_t Slot(LoadedMainJson::Holder holder) { return static_cast<std::size_t>(holder); }
+constexpr std::size_t Slot(LoadedMainJson::Holder holder) {
+    return static_cast<std::size_t>(holder);
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void LoadedMainJson::ProvideHolder(Holder slot, HolderLookup lookup) {
     Providers()[Slot(slot)] = std::move(lookup);
 }
 
-void LoadedMainJson::ProvideBannersPending(std::function<bool()> pending) { BannersPending() = std::move(pending); }
+void LoadedMainJson::ProvideBannersPending(std::function<bool()> pending) {
+    BannersPending() = std::move(pending);
+}
 
 void LoadedMainJson::ResetProviders() {
     auto& providers = Providers();
@@ -55,7 +59,9 @@ void LoadedMainJson::ResetProviders() {
     BannersPending() = nullptr;
 }
 
-std::string LoadedMainJson::LoaderName() const { return PathKeys::MainJsonName; }
+std::string LoadedMainJson::LoaderName() const {
+    return PathKeys::MainJsonName;
+}
 
 void LoadedMainJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
@@ -76,7 +82,9 @@ void LoadedMainJson::OnEnable() {
     if (_woke) AddListeners();
 }
 
-void LoadedMainJson::OnDisable() { RemoveListeners(); }
+void LoadedMainJson::OnDisable() {
+    RemoveListeners();
+}
 
 void LoadedMainJson::OnDestroy() {
     RemoveListeners();
@@ -120,7 +128,8 @@ void LoadedMainJson::OnLoadServer(const LoadServerSuccess& event) {
 void LoadedMainJson::UpdateLocal() {
     const LoadedBundlesJson* bundles = LoadedBundlesJson::Registered();
     const std::function<bool()>& banners = BannersPending();
-    const bool contentFileStillNeeded = (bundles != nullptr && bundles->HasNotUpdatedInMain()) || (banners && banners());
+    const bool contentFileStillNeeded =
+        (bundles != nullptr && bundles->HasNotUpdatedInMain()) || (banners && banners());
     _local.Sync(_server, contentFileStillNeeded);
     SaveLocal();
 
@@ -155,8 +164,8 @@ void LoadedMainJson::WatchLoader(const std::string& loaderName) {
     for (const auto& queued : queue->_loaders) {
         auto json = std::dynamic_pointer_cast<ServerLoaders::JsonServerLoader>(queued);
         if (!json || json->LoaderName() != loaderName) continue;
-        const bool watched = std::any_of(_watches.begin(), _watches.end(),
-                                         [&](const Watch& w) { return w.loader.lock() == queued; });
+        const bool watched =
+            std::any_of(_watches.begin(), _watches.end(), [&](const Watch& w) { return w.loader.lock() == queued; });
         if (watched) continue;
         const std::string fileName = json->ExtResourcePath();
         auto onSuccess = engine::Delegate<void(ServerLoaders::ServerLoader&)>::Lambda(
@@ -186,6 +195,8 @@ void LoadedMainJson::UnwatchAll() {
     _watches.clear();
 }
 
-void LoadedMainJson::SaveLocal() { JsonSaveLoad::Save(PathKeys::MainJsonName, _local); }
+void LoadedMainJson::SaveLocal() {
+    JsonSaveLoad::Save(PathKeys::MainJsonName, _local);
+}
 
 }  // namespace mx

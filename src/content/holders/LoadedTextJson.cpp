@@ -23,7 +23,9 @@ void LoadedTextJson::OnEnable() {
     if (_woke) AddListeners();
 }
 
-void LoadedTextJson::OnDisable() { RemoveListeners(); }
+void LoadedTextJson::OnDisable() {
+    RemoveListeners();
+}
 
 void LoadedTextJson::OnDestroy() {
     RemoveListeners();

@@ -35,8 +35,8 @@ public:
         return unpacker.LoadAllAssetsAsync<T>(unpacker.Open(bundleName));
     }
     template <class T>
-    static std::shared_ptr<engine::AssetBundleRequest> UnpackAsync(BundleUnpacker& unpacker, std::string_view bundleName,
-                                                                   std::string_view name) {
+    static std::shared_ptr<engine::AssetBundleRequest> UnpackAsync(BundleUnpacker& unpacker,
+                                                                   std::string_view bundleName, std::string_view name) {
         return unpacker.LoadAssetAsync<T>(unpacker.Open(bundleName), name);
     }
 

@@ -6,7 +6,9 @@
 
 namespace mx {
 
-TipsCache::TipsCache(std::vector<LoadingTip> tips) : _tips(std::move(tips)) { Helper::Shuffle(_tips); }
+TipsCache::TipsCache(std::vector<LoadingTip> tips) : _tips(std::move(tips)) {
+    Helper::Shuffle(_tips);
+}
 
 LoadingTip TipsCache::GetNextTip() {
     if (_tips.empty()) return {};

@@ -46,7 +46,8 @@ void UIBundleLoader::OnDisable() {
     bus.RemoveListener<QueueItemProgressChange>(this, &UIBundleLoader::OnProgress);
     bus.RemoveListener<QueueItemAdd>(this, &UIBundleLoader::OnAdd);
     bus.RemoveListener<QueueItemComplete>(this, &UIBundleLoader::OnComplete);
-    if (auto* bar = dynamic_cast<IProgressBar*>(_listenedBar.Get())) bar->Finished().Remove(this, &UIBundleLoader::OnBarFinished);
+    if (auto* bar = dynamic_cast<IProgressBar*>(_listenedBar.Get()))
+        bar->Finished().Remove(this, &UIBundleLoader::OnBarFinished);
     _listenedBar.Reset();
 }
 
@@ -54,7 +55,9 @@ bool UIBundleLoader::Belongs(const std::string& loadGroup) const {
     return std::find(_loadGroups.begin(), _loadGroups.end(), loadGroup) != _loadGroups.end();
 }
 
-IProgressBar* UIBundleLoader::Bar() const { return dynamic_cast<IProgressBar*>(_progressSlider.Get()); }
+IProgressBar* UIBundleLoader::Bar() const {
+    return dynamic_cast<IProgressBar*>(_progressSlider.Get());
+}
 
 void UIBundleLoader::ShowCounter() {
     if (engine::Text* view = _downloadsCountView.Get()) {

@@ -11,7 +11,9 @@
 
 namespace mx {
 
-UIGameUpdate::UIGameUpdate() { RegisterMethod("ShowQuestionPanelImmediate", &UIGameUpdate::ShowQuestionPanelImmediate); }
+UIGameUpdate::UIGameUpdate() {
+    RegisterMethod("ShowQuestionPanelImmediate", &UIGameUpdate::ShowQuestionPanelImmediate);
+}
 
 UIGameUpdate::UIGameUpdate(const UIGameUpdate& other)
     : engine::MonoBehaviour(other),
@@ -53,7 +55,9 @@ void UIGameUpdate::OnDisable() {
     EventManager::Instance().RemoveListener<QueueItemsProgressFreeze>(this, &UIGameUpdate::OnFreeze);
 }
 
-void UIGameUpdate::OnFreeze(const QueueItemsProgressFreeze&) { OnProgressFreeze.Invoke(); }
+void UIGameUpdate::OnFreeze(const QueueItemsProgressFreeze&) {
+    OnProgressFreeze.Invoke();
+}
 
 void UIGameUpdate::SetActive(const engine::Ref<engine::GameObject>& panel, bool active) {
     if (engine::GameObject* go = panel.Get()) go->SetActive(active);
@@ -65,7 +69,9 @@ void UIGameUpdate::ShowCheckPanel() {
     SetActive(QuestionPanel, false);
 }
 
-void UIGameUpdate::ShowQuestionPanel() { Invoke("ShowQuestionPanelImmediate", QuestionDelay); }
+void UIGameUpdate::ShowQuestionPanel() {
+    Invoke("ShowQuestionPanelImmediate", QuestionDelay);
+}
 
 void UIGameUpdate::ShowQuestionPanelImmediate() {
     SetActive(QuestionPanel, true);
@@ -81,7 +87,9 @@ void UIGameUpdate::ShowBundleProgress() {
     if (LoadersQueue* queue = LoadersQueue::Instance()) queue->Resume();
 }
 
-void UIGameUpdate::QuestionHide() { SetActive(QuestionPanel, false); }
+void UIGameUpdate::QuestionHide() {
+    SetActive(QuestionPanel, false);
+}
 
 std::string UIGameUpdate::QuestionText() {
     const LoadersQueue* queue = LoadersQueue::Instance();

@@ -43,11 +43,13 @@ void AppVersion::Judge(std::string_view replyText, const std::string& appVersion
     const auto neededVersion = AppVersionNumber::Parse(needed);
     const auto app = AppVersionNumber::Parse(appVersion);
     if (!neededVersion || !app) {
-        engine::Debug::LogWarning("Version check skipped: unreadable version \"" + needed + "\" or \"" + appVersion + "\"");
+        engine::Debug::LogWarning("Version check skipped: unreadable version \"" + needed + "\" or \"" + appVersion +
+                                  "\"");
         return;
     }
     const int compare = app->CompareTo(*neededVersion);
-    engine::Debug::Log("Version: " + needed + "   app version: " + appVersion + "   compare: " + std::to_string(compare));
+    engine::Debug::Log("Version: " + needed + "   app version: " + appVersion +
+                       "   compare: " + std::to_string(compare));
     if (compare > 0) {
         isEqual = true;
         engine::Debug::Log("app_version is greater");

@@ -33,9 +33,12 @@ int CheckSettings::Grade(int graphicsMemoryMb, int screenHeight, int processorCo
 
 int CheckSettings::GradeFramerate(int grade) {
     switch (grade) {
-        case 0: return 30;
-        case 1: return 45;
-        default: return 60;
+        case 0:
+            return 30;
+        case 1:
+            return 45;
+        default:
+            return 60;
     }
 }
 
@@ -52,7 +55,8 @@ void CheckSettings::Start() {
         Grade(engine::SystemInfo::graphicsMemorySize(), _deviceScreenHeight, engine::SystemInfo::processorCount());
     _currentGradeFramerate = GradeFramerate(_currentDeviceGrade);
     engine::Application::set_targetFrameRate(_currentGradeFramerate);
-    if (!PrefsHelper::HasKey(PrefsKeys::QualityLevel)) PrefsHelper::SetInt(PrefsKeys::QualityLevel, _currentDeviceGrade);
+    if (!PrefsHelper::HasKey(PrefsKeys::QualityLevel))
+        PrefsHelper::SetInt(PrefsKeys::QualityLevel, _currentDeviceGrade);
     // The engine has no vertical sync to switch off; the frame rate bound is what holds.
     engine::QualitySettings::SetQualityLevel(GameSettingsController::LatestSettedQuality());
 }

@@ -13,7 +13,10 @@ public:
 
     int TargetResHeight = 1386;
 
-    struct Resolution { int width; int height; };
+    struct Resolution {
+        int width;
+        int height;
+    };
     // The size scaled by 0.95 until its width is no longer above the bound, truncated.
     static Resolution BoundedResolution(int width, int height, int bound);
     static int Grade(int graphicsMemoryMb, int screenHeight, int processorCount);

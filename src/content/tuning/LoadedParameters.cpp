@@ -56,7 +56,8 @@ void MxJsonWrite(engine::json::Json& out, const LoadedParameters::ServerParamete
     }
 }
 
-bool MxJsonRead(const engine::json::Json& in, LoadedParameters::ServerParameters& value, engine::json::JsonReadContext&) {
+bool MxJsonRead(const engine::json::Json& in, LoadedParameters::ServerParameters& value,
+                engine::json::JsonReadContext&) {
     value = ReadRoot(nlohmann::json(in));
     return true;
 }
@@ -125,7 +126,9 @@ void LoadedParameters::OnEnable() {
     if (_woke) AddListeners();
 }
 
-void LoadedParameters::OnDisable() { RemoveListeners(); }
+void LoadedParameters::OnDisable() {
+    RemoveListeners();
+}
 
 void LoadedParameters::OnDestroy() {
     RemoveListeners();
@@ -164,6 +167,8 @@ void LoadedParameters::TakeOver(std::optional<ServerParameters> root) {
     OnUpdated.Invoke();
 }
 
-void LoadedParameters::TakeOverText(std::string_view json) { TakeOver(ServerParameters::FromJsonText(json)); }
+void LoadedParameters::TakeOverText(std::string_view json) {
+    TakeOver(ServerParameters::FromJsonText(json));
+}
 
 }  // namespace mx

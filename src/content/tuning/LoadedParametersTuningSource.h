@@ -20,7 +20,8 @@ public:
         const LoadedParameters* holder = Holder();
         return holder ? holder->GetGeneralValueByName(name) : std::nullopt;
     }
-    std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId, const std::string& name) const override {
+    std::optional<TuningValue> GetVehicleValueByName(const std::string& bikeId,
+                                                     const std::string& name) const override {
         const LoadedParameters* holder = Holder();
         return holder ? holder->GetVehicleValueByName(bikeId, name) : std::nullopt;
     }

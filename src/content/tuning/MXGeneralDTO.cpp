@@ -5,6 +5,7 @@
 #include "src/content/tuning/TuningJsonRead.h"
 
 // Field list in file order: every property list and reader below walks it, so they cannot drift.
+// clang-format off
 #define MX_GENERAL_FLOATS_A(X) \
     X(MaxSpeed) X(MaxAcceleration) X(ScrubEffectorCoef) X(ScrubEffectorDamp)
 #define MX_GENERAL_FLOATS_B(X)                                                                         \
@@ -16,6 +17,7 @@
     X(EnergyRefillTime) X(FuelRefillTime) X(EnergyByScrub) X(EnergyBy360) X(FuelByRaceMX)              \
     X(FuelByRaceFMX) X(FuelByRaceSX) X(FuelByRaceMX_m) X(FuelByRaceFMX_m) X(FuelByRaceSX_m)            \
     X(FuelByRaceMX_p) X(FuelByRaceFMX_p) X(FuelByRaceSX_p)
+// clang-format on
 
 namespace mx {
 
@@ -23,7 +25,8 @@ std::vector<std::shared_ptr<Property>> MXGeneralDTO::GetProperties() {
     std::vector<std::shared_ptr<Property>> list;
     list.reserve(32);
 #define MX_FLOAT_PROP(f) \
-    list.push_back(std::make_shared<Property>(#f, tuning::FloatSetter(f), tuning::FloatGetter(f), "", true, 0.0f, false));
+    list.push_back(      \
+        std::make_shared<Property>(#f, tuning::FloatSetter(f), tuning::FloatGetter(f), "", true, 0.0f, false));
 #define MX_INT_PROP(f) \
     list.push_back(std::make_shared<Property>(#f, tuning::IntSetter(f), tuning::IntGetter(f), "", true, 0, false));
     MX_GENERAL_FLOATS_A(MX_FLOAT_PROP)

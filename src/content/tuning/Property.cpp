@@ -9,29 +9,47 @@
 
 namespace mx {
 
-Property::Property(std::string name, std::function<void(int)> setter, std::function<int()> getter,
-                   std::string viewName, bool show, int defaultValue, bool isViewFormat01)
-    : Name(std::move(name)), ViewName(std::move(viewName)), Show(show), IsViewFormat01(isViewFormat01),
-      type(PropertyType::Int), defaultInt(defaultValue), SetIntValue(std::move(setter)),
+Property::Property(std::string name, std::function<void(int)> setter, std::function<int()> getter, std::string viewName,
+                   bool show, int defaultValue, bool isViewFormat01)
+    : Name(std::move(name)),
+      ViewName(std::move(viewName)),
+      Show(show),
+      IsViewFormat01(isViewFormat01),
+      type(PropertyType::Int),
+      defaultInt(defaultValue),
+      SetIntValue(std::move(setter)),
       GetIntValue(std::move(getter)) {}
 
 Property::Property(std::string name, std::function<void(float)> setter, std::function<float()> getter,
                    std::string viewName, bool show, float defaultValue, bool isViewFormat01)
-    : Name(std::move(name)), ViewName(std::move(viewName)), Show(show), IsViewFormat01(isViewFormat01),
-      type(PropertyType::Float), defaultFloat(defaultValue), SetFloatValue(std::move(setter)),
+    : Name(std::move(name)),
+      ViewName(std::move(viewName)),
+      Show(show),
+      IsViewFormat01(isViewFormat01),
+      type(PropertyType::Float),
+      defaultFloat(defaultValue),
+      SetFloatValue(std::move(setter)),
       GetFloatValue(std::move(getter)) {}
 
 Property::Property(std::string name, std::function<void(bool)> setter, std::function<bool()> getter,
                    std::string viewName, bool show, bool defaultValue, bool isViewFormat01)
-    : Name(std::move(name)), ViewName(std::move(viewName)), Show(show), IsViewFormat01(isViewFormat01),
-      type(PropertyType::Bool), defaultBool(defaultValue), SetBoolValue(std::move(setter)),
+    : Name(std::move(name)),
+      ViewName(std::move(viewName)),
+      Show(show),
+      IsViewFormat01(isViewFormat01),
+      type(PropertyType::Bool),
+      defaultBool(defaultValue),
+      SetBoolValue(std::move(setter)),
       GetBoolValue(std::move(getter)) {}
 
 PropertyValue Property::GetValue() const {
     switch (type) {
-        case PropertyType::Int: return GetIntValue ? GetIntValue() : 0;
-        case PropertyType::Bool: return GetBoolValue ? GetBoolValue() : false;
-        case PropertyType::Float: break;
+        case PropertyType::Int:
+            return GetIntValue ? GetIntValue() : 0;
+        case PropertyType::Bool:
+            return GetBoolValue ? GetBoolValue() : false;
+        case PropertyType::Float:
+            break;
     }
     return GetFloatValue ? GetFloatValue() : 0.0f;
 }
@@ -49,7 +67,9 @@ bool ReadBool(std::string_view text) {
     return true;  // "false" in any case, and every other text, read as false
 }
 
-bool IsZero(float value) { return std::fabs(value) < 8.0f * std::numeric_limits<float>::denorm_min(); }
+bool IsZero(float value) {
+    return std::fabs(value) < 8.0f * std::numeric_limits<float>::denorm_min();
+}
 
 }  // namespace
 

@@ -20,12 +20,12 @@ enum class PropertySetResult { Ok = 0, InvalidCast = 1, MissingValue = 2 };
 
 class Property {
 public:
-    Property(std::string name, std::function<void(int)> setter, std::function<int()> getter,
-             std::string viewName, bool show, int defaultValue, bool isViewFormat01);
-    Property(std::string name, std::function<void(float)> setter, std::function<float()> getter,
-             std::string viewName, bool show, float defaultValue, bool isViewFormat01);
-    Property(std::string name, std::function<void(bool)> setter, std::function<bool()> getter,
-             std::string viewName, bool show, bool defaultValue, bool isViewFormat01);
+    Property(std::string name, std::function<void(int)> setter, std::function<int()> getter, std::string viewName,
+             bool show, int defaultValue, bool isViewFormat01);
+    Property(std::string name, std::function<void(float)> setter, std::function<float()> getter, std::string viewName,
+             bool show, float defaultValue, bool isViewFormat01);
+    Property(std::string name, std::function<void(bool)> setter, std::function<bool()> getter, std::string viewName,
+             bool show, bool defaultValue, bool isViewFormat01);
 
     std::string Name;
     std::string ViewName;

@@ -14,11 +14,23 @@ int ReadInt(const nlohmann::json& record, std::string_view key);
 bool ReadBool(const nlohmann::json& record, std::string_view key);
 std::string ReadString(const nlohmann::json& record, std::string_view key);
 
-inline std::function<void(float)> FloatSetter(float& field) { return [p = &field](float v) { *p = v; }; }
-inline std::function<float()> FloatGetter(float& field) { return [p = &field] { return *p; }; }
-inline std::function<void(int)> IntSetter(int& field) { return [p = &field](int v) { *p = v; }; }
-inline std::function<int()> IntGetter(int& field) { return [p = &field] { return *p; }; }
-inline std::function<void(bool)> BoolSetter(bool& field) { return [p = &field](bool v) { *p = v; }; }
-inline std::function<bool()> BoolGetter(bool& field) { return [p = &field] { return *p; }; }
+inline std::function<void(float)> FloatSetter(float& field) {
+    return [p = &field](float v) { *p = v; };
+}
+inline std::function<float()> FloatGetter(float& field) {
+    return [p = &field] { return *p; };
+}
+inline std::function<void(int)> IntSetter(int& field) {
+    return [p = &field](int v) { *p = v; };
+}
+inline std::function<int()> IntGetter(int& field) {
+    return [p = &field] { return *p; };
+}
+inline std::function<void(bool)> BoolSetter(bool& field) {
+    return [p = &field](bool v) { *p = v; };
+}
+inline std::function<bool()> BoolGetter(bool& field) {
+    return [p = &field] { return *p; };
+}
 
 }  // namespace mx::tuning

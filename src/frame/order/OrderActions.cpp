@@ -84,7 +84,8 @@ void OrderActions::OnEnable() {
 
 void OrderActions::OnDisable() {
     if (!_woke) return;
-    if (auto* handler = MainBundleHandler()) handler->OnRealCompleted().Remove(this, &OrderActions::UpdateBundlesComplete);
+    if (auto* handler = MainBundleHandler())
+        handler->OnRealCompleted().Remove(this, &OrderActions::UpdateBundlesComplete);
     if (auto* setup = RiderSetupLink()) setup->OnFirstSetupFin().Remove(this, &OrderActions::RiderSetupComplete);
 }
 
@@ -164,9 +165,13 @@ void OrderActions::Completed() {
     }
 }
 
-void OrderActions::UpdateBundlesComplete() { StartGameState.ChangeState(Conditions::FirstProfileAutorize); }
+void OrderActions::UpdateBundlesComplete() {
+    StartGameState.ChangeState(Conditions::FirstProfileAutorize);
+}
 
-void OrderActions::RiderSetupComplete() { StartGameState.ChangeState(Conditions::Complete); }
+void OrderActions::RiderSetupComplete() {
+    StartGameState.ChangeState(Conditions::Complete);
+}
 
 IBundleGroupCompletion* OrderActions::MainBundleHandler() const {
     return dynamic_cast<IBundleGroupCompletion*>(_updateMainBundleHandler.Get());

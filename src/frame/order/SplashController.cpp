@@ -8,7 +8,9 @@
 
 namespace mx {
 
-SplashController::SplashController() { RegisterMethod("LoadMainMenu", &SplashController::LoadMainMenu); }
+SplashController::SplashController() {
+    RegisterMethod("LoadMainMenu", &SplashController::LoadMainMenu);
+}
 
 void SplashController::OnEnable() {
     auto* catalogue = AllServices::Container().Single<IBundleCatalogueEvents>();

@@ -22,7 +22,9 @@ namespace mx {
 
 namespace {
 
-void AddGate(engine::Scene) { engine::GameObject::Create("PopupsTests")->AddComponent<PopupsTests>(); }
+void AddGate(engine::Scene) {
+    engine::GameObject::Create("PopupsTests")->AddComponent<PopupsTests>();
+}
 
 }  // namespace
 

@@ -40,17 +40,29 @@ void SetActive(engine::Object* target, bool active) {
 
 }  // namespace
 
-PopupsTests* PopupsTests::Instance() { return engine::Object::FindObjectOfType<PopupsTests>(); }
+PopupsTests* PopupsTests::Instance() {
+    return engine::Object::FindObjectOfType<PopupsTests>();
+}
 
-bool PopupsTests::BlockShowPopups() { return !OrderActions::IsCompleted(); }
+bool PopupsTests::BlockShowPopups() {
+    return !OrderActions::IsCompleted();
+}
 
-void PopupsTests::ShowFuel() { ShowLowOnRefill(false); }
+void PopupsTests::ShowFuel() {
+    ShowLowOnRefill(false);
+}
 
-void PopupsTests::ShowEnergy() { ShowLowOnRefill(true); }
+void PopupsTests::ShowEnergy() {
+    ShowLowOnRefill(true);
+}
 
-void PopupsTests::ShowCoins() { ShowShop(InappTypeEnum::Coins); }
+void PopupsTests::ShowCoins() {
+    ShowShop(InappTypeEnum::Coins);
+}
 
-void PopupsTests::ShowGems() { ShowShop(InappTypeEnum::Gems); }
+void PopupsTests::ShowGems() {
+    ShowShop(InappTypeEnum::Gems);
+}
 
 void PopupsTests::ShowLoginPopup(bool callPlayPanelAfterReload) {
     if (auto* ui = UIActionsHolder::Instance()) ui->CallPopup(PopupType::LoginToFacebook);

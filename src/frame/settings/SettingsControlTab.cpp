@@ -33,9 +33,13 @@ void SettingsControlTab::OnDisable() {
     }
 }
 
-void SettingsControlTab::OnSensitivity(int level) { PrefsHelper::SetInt(PrefsKeys::SenseValue, level); }
+void SettingsControlTab::OnSensitivity(int level) {
+    PrefsHelper::SetInt(PrefsKeys::SenseValue, level);
+}
 
-void SettingsControlTab::OnStabilization(int level) { PrefsHelper::SetInt(PrefsKeys::Stabilization, level); }
+void SettingsControlTab::OnStabilization(int level) {
+    PrefsHelper::SetInt(PrefsKeys::Stabilization, level);
+}
 
 void SettingsControlTab::OnSide(bool right) {
     PrefsHelper::SetInt(PrefsKeys::IsAccelOnRightSide, right ? 1 : 0);

@@ -9,7 +9,9 @@ namespace mx {
 
 namespace {
 
-IExternalLinks* Links() { return AllServices::Container().Single<IExternalLinks>(); }
+IExternalLinks* Links() {
+    return AllServices::Container().Single<IExternalLinks>();
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void SettingsPopupView::OnEnable() {
     for (std::size_t i = 0; i < _toggles.size(); ++i) {
         engine::Toggle* toggle = _toggles[i].Get();
         if (toggle == nullptr) continue;
-        engine::Ref<engine::GameObject> page = i < _tabObjects.size() ? _tabObjects[i] : engine::Ref<engine::GameObject>();
+        engine::Ref<engine::GameObject> page =
+            i < _tabObjects.size() ? _tabObjects[i] : engine::Ref<engine::GameObject>();
         auto listener = engine::Delegate<void(bool)>::Lambda(this, [page](bool on) {
             if (engine::GameObject* go = page.Get()) go->SetActive(on);
         });

@@ -17,7 +17,9 @@ namespace mx {
 
 namespace {
 
-ISocialScreens* Social() { return AllServices::Container().Single<ISocialScreens>(); }
+ISocialScreens* Social() {
+    return AllServices::Container().Single<ISocialScreens>();
+}
 
 }  // namespace
 

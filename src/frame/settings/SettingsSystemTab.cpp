@@ -33,8 +33,10 @@ void SettingsSystemTab::OnEnable() {
 }
 
 void SettingsSystemTab::OnDisable() {
-    if (SliderLevelWrapper* slider = _qualitySlider.Get()) slider->OnValueChanged.Remove(this, &SettingsSystemTab::OnQuality);
-    if (SliderSwitchWrapper* music = _musicToggle.Get()) music->onValueChanged.Remove(this, &SettingsSystemTab::OnMusic);
+    if (SliderLevelWrapper* slider = _qualitySlider.Get())
+        slider->OnValueChanged.Remove(this, &SettingsSystemTab::OnQuality);
+    if (SliderSwitchWrapper* music = _musicToggle.Get())
+        music->onValueChanged.Remove(this, &SettingsSystemTab::OnMusic);
     if (SliderSwitchWrapper* sounds = _soundsToggle.Get()) {
         sounds->onValueChanged.Remove(this, &SettingsSystemTab::OnSounds);
     }
@@ -45,8 +47,12 @@ void SettingsSystemTab::OnQuality(int level) {
     PrefsHelper::SetInt(PrefsKeys::QualityLevel, level);
 }
 
-void SettingsSystemTab::OnMusic(bool on) { Audio().MuteMusic(!on); }
+void SettingsSystemTab::OnMusic(bool on) {
+    Audio().MuteMusic(!on);
+}
 
-void SettingsSystemTab::OnSounds(bool on) { Audio().MuteSounds(!on); }
+void SettingsSystemTab::OnSounds(bool on) {
+    Audio().MuteSounds(!on);
+}
 
 }  // namespace mx

@@ -43,7 +43,9 @@ void SliderColors::Init() {
     StoreLevel();
 }
 
-void SliderColors::ChangeValue(float) { StoreLevel(); }
+void SliderColors::ChangeValue(float) {
+    StoreLevel();
+}
 
 void SliderColors::StoreLevel() const {
     const engine::Slider* slider = Slider.Get();
@@ -56,7 +58,8 @@ void SliderColors::Update() {
     if (slider == nullptr) return;
     if (engine::Transform* follower = LerpedHandle.Get()) {
         if (engine::RectTransform* handle = slider->handleRect()) {
-            follower->set_position(engine::VectorMath::Lerp(follower->position(), handle->transform()->position(), kEase));
+            follower->set_position(
+                engine::VectorMath::Lerp(follower->position(), handle->transform()->position(), kEase));
         }
     }
     const int level = static_cast<int>(slider->value());

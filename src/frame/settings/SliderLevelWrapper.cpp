@@ -58,7 +58,9 @@ float SliderLevelWrapper::LevelFraction(int level) const {
     return static_cast<float>(level) / static_cast<float>(LevelCount() - 1);
 }
 
-void SliderLevelWrapper::SetValue(int level) { set_normalized_value(engine::Mathf::Clamp01(LevelFraction(level))); }
+void SliderLevelWrapper::SetValue(int level) {
+    set_normalized_value(engine::Mathf::Clamp01(LevelFraction(level)));
+}
 
 void SliderLevelWrapper::UpdateView() {
     const int level = selected();
@@ -110,7 +112,9 @@ void SliderLevelWrapper::OnPointerDown(engine::PointerEventData& e) {
     }
 }
 
-void SliderLevelWrapper::OnDrag(engine::PointerEventData& e) { OnPointerDown(e); }
+void SliderLevelWrapper::OnDrag(engine::PointerEventData& e) {
+    OnPointerDown(e);
+}
 
 void SliderLevelWrapper::OnPointerUp(engine::PointerEventData& e) {
     set_normalized_value(PointerValue(e));

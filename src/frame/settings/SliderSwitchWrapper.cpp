@@ -55,7 +55,9 @@ void SliderSwitchWrapper::BindSideButtons(bool bind) {
     if (zero) zero->onClick.Add(this, &SliderSwitchWrapper::OnZeroClicked);
 }
 
-void SliderSwitchWrapper::OnDestroy() { BindSideButtons(false); }
+void SliderSwitchWrapper::OnDestroy() {
+    BindSideButtons(false);
+}
 
 void SliderSwitchWrapper::set_isOn(bool value) {
     _isOn = value;
@@ -96,8 +98,8 @@ void SliderSwitchWrapper::LateUpdate() {
     _animatorOnValueTaregt = a;
     engine::Animator* animator = _animator.Get();
     if (animator == nullptr || animator->GetFloat("On") == a) return;
-    _animatorOnValueCurrent = engine::Mathf::MoveTowards(_animatorOnValueCurrent, a,
-                                                         engine::Time::unscaledDeltaTime() / kSwingSeconds);
+    _animatorOnValueCurrent =
+        engine::Mathf::MoveTowards(_animatorOnValueCurrent, a, engine::Time::unscaledDeltaTime() / kSwingSeconds);
     animator->SetFloat("On", _animatorOnValueCurrent);
 }
 

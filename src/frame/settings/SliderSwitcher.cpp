@@ -22,7 +22,9 @@ void SliderSwitcher::Start() {
     if (engine::Slider* s = slider.Get()) s->set_value(static_cast<float>(PrefsHelper::GetInt(PrefsKey, 0)));
 }
 
-void SliderSwitcher::SetValue(float value) { PrefsHelper::SetInt(PrefsKey, static_cast<int>(value)); }
+void SliderSwitcher::SetValue(float value) {
+    PrefsHelper::SetInt(PrefsKey, static_cast<int>(value));
+}
 
 void SliderSwitcher::OnSelectDown(int value) {
     PrefsHelper::SetInt(PrefsKey, value);

@@ -44,7 +44,9 @@ ISocialScreens* Social() {
     return social;
 }
 
-IMenuCamera* MenuCamera() { return AllServices::Container().Single<IMenuCamera>(); }
+IMenuCamera* MenuCamera() {
+    return AllServices::Container().Single<IMenuCamera>();
+}
 
 void OpenYesNo(std::shared_ptr<engine::Template> mouldset, StandardPopupData data) {
     PopupController* popups = Singleton<PopupController>::Instance();
@@ -69,7 +71,9 @@ FirstRiderSetup::FirstRiderSetup(const FirstRiderSetup& other)
       _customizeUiPanel(other._customizeUiPanel),
       AlreadyAuthorize(other.AlreadyAuthorize) {}
 
-void FirstRiderSetup::Awake() { _instance = this; }
+void FirstRiderSetup::Awake() {
+    _instance = this;
+}
 
 void FirstRiderSetup::OnDestroy() {
     UnbindJerseyInfo();
@@ -108,7 +112,9 @@ void FirstRiderSetup::CheckNeedRiderSetup() {
     OpenYesNo(popups->GetPopupByType(PopupType::CheckHaveAccountStartSetup), std::move(data));
 }
 
-void FirstRiderSetup::RiderSetupNoNeeded() { PrefsHelper::SetInt(PrefsKeys::IsRiderSetup, 1); }
+void FirstRiderSetup::RiderSetupNoNeeded() {
+    PrefsHelper::SetInt(PrefsKeys::IsRiderSetup, 1);
+}
 
 void FirstRiderSetup::ShowAddCoins() {
     IncreaseCurrency* grants = IncreaseCurrency::Instance();
@@ -121,13 +127,13 @@ void FirstRiderSetup::ShowLinkSocialAccountsStartSetupPopup() {
     // Once, however often the player comes back to the link popup.
     if (_linkListening) return;
     EventManager::Instance().AddListener<AutorizationProcessComplete>(this,
-                                                                     &FirstRiderSetup::LinkSocialAccountsComplete);
+                                                                      &FirstRiderSetup::LinkSocialAccountsComplete);
     _linkListening = true;
 }
 
 void FirstRiderSetup::LinkSocialAccountsComplete(const AutorizationProcessComplete&) {
     EventManager::Instance().RemoveListener<AutorizationProcessComplete>(this,
-                                                                        &FirstRiderSetup::LinkSocialAccountsComplete);
+                                                                         &FirstRiderSetup::LinkSocialAccountsComplete);
     _linkListening = false;
     if (ISocialScreens* social = Social()) social->CloseLinkSocialAccountsStartSetup();
     SetRiderSetupComplete();
@@ -178,7 +184,9 @@ void FirstRiderSetup::AuthorizeLater() {
     _isLaterClicked = true;
 }
 
-void FirstRiderSetup::InvokeFinRiderSetup() { StartCoroutine(FinRiderSetupLater()); }
+void FirstRiderSetup::InvokeFinRiderSetup() {
+    StartCoroutine(FinRiderSetupLater());
+}
 
 engine::Routine FirstRiderSetup::FinRiderSetupLater() {
     co_await engine::WaitForSeconds(1.0f);
@@ -228,9 +236,8 @@ void FirstRiderSetup::InitJerseyInfo() {
         engine::Toggle* toggle = AllButtpatchToggle[i].Get();
         if (toggle == nullptr) continue;
         const int choice = static_cast<int>(i) + 1;
-        auto listener = engine::Delegate<void(bool)>::Lambda(this, [this, choice](bool on) {
-            ButtpatchSelect(on ? choice : 0);
-        });
+        auto listener =
+            engine::Delegate<void(bool)>::Lambda(this, [this, choice](bool on) { ButtpatchSelect(on ? choice : 0); });
         toggle->onValueChanged.Add(listener);
         _toggleListeners.emplace_back(toggle, listener);
     }

@@ -65,7 +65,8 @@ std::optional<RiderSetupScript::Script> RiderSetupScript::Read(const std::filesy
     text_of("nickname", script.nickname);
     text_of("jerseyNumber", script.jerseyNumber);
     text_of("jerseyName", script.jerseyName);
-    if (auto it = json.find("buttpatch"); it != json.end() && it->is_number_integer()) script.buttpatch = it->get<int>();
+    if (auto it = json.find("buttpatch"); it != json.end() && it->is_number_integer())
+        script.buttpatch = it->get<int>();
     return script;
 }
 

@@ -18,7 +18,9 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-void SdftextToTexture::Awake() { _instance = this; }
+void SdftextToTexture::Awake() {
+    _instance = this;
+}
 
 void SdftextToTexture::TextToTexture(const std::string& number, const std::string& name, TextureCallback callback) {
     // Set together, so one capture always shows a matching pair.

@@ -68,7 +68,8 @@ FirstRiderSetup* BuildSetup() {
     setup->JerseyNumberInputField = Field("JerseyNumber", panel, {0, 220});
     setup->JerseyNameInputField = Field("JerseyName", panel, {0, 100});
     for (int i = 0; i < 4; ++i) {
-        engine::RectTransform* rect = Box("Buttpatch" + std::to_string(i + 1), panel, {-240.0f + 160.0f * i, -80}, {120, 120});
+        engine::RectTransform* rect =
+            Box("Buttpatch" + std::to_string(i + 1), panel, {-240.0f + 160.0f * i, -80}, {120, 120});
         rect->gameObject()->AddComponent<engine::Image>();
         setup->AllButtpatchToggle.emplace_back(rect->gameObject()->AddComponent<engine::Toggle>());
     }
@@ -107,7 +108,9 @@ void BuildIntoMenu(engine::Scene scene) {
 
 }  // namespace
 
-void SetupInstall::UseScript(std::filesystem::path file) { ScriptFile() = std::move(file); }
+void SetupInstall::UseScript(std::filesystem::path file) {
+    ScriptFile() = std::move(file);
+}
 
 void SetupInstall::Install() {
     ContentScenes::AddToScene(Loader::MenuScene, BuildIntoMenu);

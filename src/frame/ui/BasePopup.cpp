@@ -9,9 +9,13 @@
 
 namespace mx {
 
-void BasePopup::AddPopupClosedEvent(const ClosedHandler& handler) { PopupClosedEvent.Add(handler); }
+void BasePopup::AddPopupClosedEvent(const ClosedHandler& handler) {
+    PopupClosedEvent.Add(handler);
+}
 
-void BasePopup::RemovePopupClosedEvent(const ClosedHandler& handler) { PopupClosedEvent.Remove(handler); }
+void BasePopup::RemovePopupClosedEvent(const ClosedHandler& handler) {
+    PopupClosedEvent.Remove(handler);
+}
 
 void BasePopup::Close() {
     _closing = false;

@@ -6,7 +6,9 @@
 
 namespace mx {
 
-void MenuPopupStandartAnimation::Awake() { _transform = GetComponent<engine::RectTransform>(); }
+void MenuPopupStandartAnimation::Awake() {
+    _transform = GetComponent<engine::RectTransform>();
+}
 
 void MenuPopupStandartAnimation::OnEnable() {
     if (engine::RectTransform* rect = _transform.Get()) {

@@ -36,8 +36,8 @@ bool NeedToCallMenuStateOnStart::TryCall() {
     UIActionsHolder* holder = UIActionsHolder::Instance();
     if (holder == nullptr) return false;
     needToCall = false;
-    engine::Debug::Log("NeedToCallMenuStateOnStart" + ToString(neededState) + " immed: " +
-                       (immediately ? "True" : "False"));
+    engine::Debug::Log("NeedToCallMenuStateOnStart" + ToString(neededState) +
+                       " immed: " + (immediately ? "True" : "False"));
     holder->CallMenuState(neededState, immediately);
     return true;
 }

@@ -271,6 +271,8 @@ std::vector<IBasePopup*> PopupController::OpenedPopups() const {
     return out;
 }
 
-int PopupController::OpenedCount() const { return static_cast<int>(OpenedPopups().size()); }
+int PopupController::OpenedCount() const {
+    return static_cast<int>(OpenedPopups().size());
+}
 
 }  // namespace mx

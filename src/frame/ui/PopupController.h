@@ -37,7 +37,8 @@ namespace mx {
 template <class T>
 concept QueuesRequestsWhileOpen = requires {
     { T::kQueueRequestsWhileOpen } -> std::convertible_to<bool>;
-} && T::kQueueRequestsWhileOpen;
+}
+&&T::kQueueRequestsWhileOpen;
 
 // The application-wide manager of template popups: one stack over one popup parent, dimmed from below by
 // one shared background whose colour is blended from the open popups. A popup class is open at most once;

@@ -4,9 +4,13 @@
 
 namespace mx {
 
-std::string PopupDictioary::TemplateName(PopupType id) { return "PopupType." + ToString(id); }
+std::string PopupDictioary::TemplateName(PopupType id) {
+    return "PopupType." + ToString(id);
+}
 
-std::string PopupDictioary::TemplateName(TwinablePopup id) { return "TwinablePopup." + ToString(id); }
+std::string PopupDictioary::TemplateName(TwinablePopup id) {
+    return "TwinablePopup." + ToString(id);
+}
 
 void PopupDictioary::Set(PopupType id, std::shared_ptr<engine::Template> mouldset) {
     _popupMouldsets[id] = std::move(mouldset);

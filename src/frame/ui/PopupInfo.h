@@ -12,8 +12,7 @@ namespace mx {
 template <class T>
 class PopupInfo {
 public:
-    PopupInfo(std::shared_ptr<engine::Template> mouldset, bool cache)
-        : _mouldset(std::move(mouldset)), _cache(cache) {}
+    PopupInfo(std::shared_ptr<engine::Template> mouldset, bool cache) : _mouldset(std::move(mouldset)), _cache(cache) {}
 
     const std::shared_ptr<engine::Template>& Mouldset() const { return _mouldset; }
     bool Cache() const { return _cache; }

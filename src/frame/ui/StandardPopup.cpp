@@ -69,7 +69,9 @@ void StandardPopup::Show(const StandardPopupData& popupItemData) {
     }
 }
 
-void StandardPopup::OnCloseButtonClicked() { Close(); }
+void StandardPopup::OnCloseButtonClicked() {
+    Close();
+}
 
 void StandardPopup::OnDisable() {
     // A reused object starts each showing with clean buttons.

@@ -86,9 +86,13 @@ void RegisterEvery(bool onlyMissing) {
 
 }  // namespace
 
-void StandardPopupTemplates::RegisterAll() { RegisterEvery(false); }
+void StandardPopupTemplates::RegisterAll() {
+    RegisterEvery(false);
+}
 
-void StandardPopupTemplates::RegisterMissing() { RegisterEvery(true); }
+void StandardPopupTemplates::RegisterMissing() {
+    RegisterEvery(true);
+}
 
 bool StandardPopupTemplates::IsYesNoTemplate(TwinablePopup id) {
     for (const TwinableLook& entry : kTwinableLooks) {
@@ -108,10 +112,12 @@ engine::GameObject* StandardPopupTemplates::Build(const std::string& name, const
     engine::RectTransform* panel = Box("Panel", root->transform(), {0, 0}, {800, 500});
     panel->gameObject()->AddComponent<engine::Image>()->set_color({0.12f, 0.12f, 0.14f, 1.0f});
 
-    auto* titleText = Box("Title", panel->transform(), {0, 180}, {700, 80})->gameObject()->AddComponent<engine::SdfText>();
+    auto* titleText =
+        Box("Title", panel->transform(), {0, 180}, {700, 80})->gameObject()->AddComponent<engine::SdfText>();
     titleText->set_text(title);
     titleText->set_raycastTarget(false);
-    auto* messageText = Box("Message", panel->transform(), {0, 40}, {700, 160})->gameObject()->AddComponent<engine::Text>();
+    auto* messageText =
+        Box("Message", panel->transform(), {0, 40}, {700, 160})->gameObject()->AddComponent<engine::Text>();
     messageText->set_text(message);
     messageText->set_raycastTarget(false);
 

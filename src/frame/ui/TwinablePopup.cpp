@@ -5,12 +5,32 @@
 namespace mx {
 
 namespace {
-constexpr std::array<const char*, kTwinablePopupCount> kNames{
-    "None", "DivisionDownloadDialog", "OtherPopup", "StartLootboxOpeningPopup", "EmptyState",
-    "LeaveTrainingPopup", "Reserved6", "Reserved7", "PrivacyTermsPopup", "BetaVersion", "LowOnRefill",
-    "FreeCoins", "WinFortuneWheelPopup", "PracticeModePopup", "Reserved14", "Reserved15", "Reserved16",
-    "Reserved17", "StartTutorialOffer", "WeeklySalary", "AwaitLoginFB", "FinRiderSetup", "NewVersionPanel",
-    "CloseTutorialPopup", "SeverDisconnect", "RatingRules"};
+constexpr std::array<const char*, kTwinablePopupCount> kNames{"None",
+                                                              "DivisionDownloadDialog",
+                                                              "OtherPopup",
+                                                              "StartLootboxOpeningPopup",
+                                                              "EmptyState",
+                                                              "LeaveTrainingPopup",
+                                                              "Reserved6",
+                                                              "Reserved7",
+                                                              "PrivacyTermsPopup",
+                                                              "BetaVersion",
+                                                              "LowOnRefill",
+                                                              "FreeCoins",
+                                                              "WinFortuneWheelPopup",
+                                                              "PracticeModePopup",
+                                                              "Reserved14",
+                                                              "Reserved15",
+                                                              "Reserved16",
+                                                              "Reserved17",
+                                                              "StartTutorialOffer",
+                                                              "WeeklySalary",
+                                                              "AwaitLoginFB",
+                                                              "FinRiderSetup",
+                                                              "NewVersionPanel",
+                                                              "CloseTutorialPopup",
+                                                              "SeverDisconnect",
+                                                              "RatingRules"};
 }  // namespace
 
 std::string ToString(TwinablePopup value) {

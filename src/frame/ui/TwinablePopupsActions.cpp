@@ -21,18 +21,39 @@ enum class Motion { None, Instant, Scale, ScaleAndFade };
 
 Motion EntranceOf(TwinablePopup id) {
     switch (static_cast<int>(id)) {
-        case 3: case 8: case 9: case 10: case 11: return Motion::Scale;
-        case 12: case 13: return Motion::ScaleAndFade;
-        default: return Motion::None;
+        case 3:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            return Motion::Scale;
+        case 12:
+        case 13:
+            return Motion::ScaleAndFade;
+        default:
+            return Motion::None;
     }
 }
 
 Motion ExitOf(TwinablePopup id) {
     switch (static_cast<int>(id)) {
-        case 1: case 2: case 5: case 20: case 21: return Motion::Instant;
-        case 3: case 8: case 9: case 10: case 11: return Motion::Scale;
-        case 12: case 13: return Motion::ScaleAndFade;
-        default: return Motion::None;
+        case 1:
+        case 2:
+        case 5:
+        case 20:
+        case 21:
+            return Motion::Instant;
+        case 3:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            return Motion::Scale;
+        case 12:
+        case 13:
+            return Motion::ScaleAndFade;
+        default:
+            return Motion::None;
     }
 }
 
@@ -73,11 +94,12 @@ void TwinablePopupsActions::BindHideButtons(const TwinablePopupObject& entry) {
         engine::Button* button = ref.Get();
         if (button == nullptr) continue;
         // Keyed, so binding again on every show replaces the listener instead of stacking copies.
-        auto listener = engine::Delegate<void()>::Keyed(this, key, [self = engine::Ref<TwinablePopupsActions>(this), id] {
-            TwinablePopupsActions* target = Instance();
-            if (target == nullptr) target = self.Get();
-            if (target != nullptr) target->HidePopup(id);
-        });
+        auto listener =
+            engine::Delegate<void()>::Keyed(this, key, [self = engine::Ref<TwinablePopupsActions>(this), id] {
+                TwinablePopupsActions* target = Instance();
+                if (target == nullptr) target = self.Get();
+                if (target != nullptr) target->HidePopup(id);
+            });
         button->onClick.Remove(listener);
         button->onClick.Add(listener);
     }
@@ -95,15 +117,19 @@ void TwinablePopupsActions::ShowPopup(TwinablePopup popup, std::function<void()>
     engine::Button* no = At(entry->PopupButtons, 0);
     engine::Button* yes = At(entry->PopupButtons, 1);
     if (yesCallback) {
-        if (yes != nullptr) ReplaceListener(yes, std::move(yesCallback), this);
-        else engine::Debug::LogError("TwinablePopupsActions: scene popup " + ToString(popup) + " has no yes button");
+        if (yes != nullptr)
+            ReplaceListener(yes, std::move(yesCallback), this);
+        else
+            engine::Debug::LogError("TwinablePopupsActions: scene popup " + ToString(popup) + " has no yes button");
     }
     if (yesText && yes != nullptr) {
         if (auto* text = yes->gameObject()->GetComponentInChildren<engine::Text>(true)) text->set_text(*yesText);
     }
     if (noCallback) {
-        if (no != nullptr) ReplaceListener(no, std::move(noCallback), this);
-        else engine::Debug::LogError("TwinablePopupsActions: scene popup " + ToString(popup) + " has no no button");
+        if (no != nullptr)
+            ReplaceListener(no, std::move(noCallback), this);
+        else
+            engine::Debug::LogError("TwinablePopupsActions: scene popup " + ToString(popup) + " has no no button");
     }
     BindHideButtons(*entry);
 

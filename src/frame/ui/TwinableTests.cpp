@@ -15,8 +15,12 @@ void ShowEmpty(TwinablePopup id) {
 
 }  // namespace
 
-void TwinableTests::ShowLoaderPopup() { ShowEmpty(TwinablePopup::DivisionDownloadDialog); }
+void TwinableTests::ShowLoaderPopup() {
+    ShowEmpty(TwinablePopup::DivisionDownloadDialog);
+}
 
-void TwinableTests::ShowStartOpeningLootboxPopup() { ShowEmpty(TwinablePopup::StartLootboxOpeningPopup); }
+void TwinableTests::ShowStartOpeningLootboxPopup() {
+    ShowEmpty(TwinablePopup::StartLootboxOpeningPopup);
+}
 
 }  // namespace mx

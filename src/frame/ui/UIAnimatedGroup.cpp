@@ -11,9 +11,13 @@ UIAnimatedGroup::UIAnimatedGroup()
     : ShowMotionCurve(engine::AnimationCurve::Linear(0, 0, 1, 1)),
       HideMotionCurve(engine::AnimationCurve::Linear(0, 0, 1, 1)) {}
 
-UIAnimatedGroup::UIAnimatedGroup(const UIAnimatedGroup& other) { *this = other; }
+UIAnimatedGroup::UIAnimatedGroup(const UIAnimatedGroup& other) {
+    *this = other;
+}
 
-UIAnimatedGroup::UIAnimatedGroup(UIAnimatedGroup&& other) noexcept { *this = std::move(other); }
+UIAnimatedGroup::UIAnimatedGroup(UIAnimatedGroup&& other) noexcept {
+    *this = std::move(other);
+}
 
 UIAnimatedGroup::~UIAnimatedGroup() = default;
 

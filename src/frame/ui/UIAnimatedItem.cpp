@@ -28,11 +28,20 @@ bool IsMove(UIMotionType type) {
 // The side an item slides to, and the screen size it is measured in; nothing for other motions.
 bool SlideDirection(UIMotionType type, engine::Vector2& direction, float& screenSize) {
     switch (type) {
-        case UIMotionType::Right: direction = {1, 0}; break;
-        case UIMotionType::Left: direction = {-1, 0}; break;
-        case UIMotionType::Up: direction = {0, 1}; break;
-        case UIMotionType::Down: direction = {0, -1}; break;
-        default: return false;
+        case UIMotionType::Right:
+            direction = {1, 0};
+            break;
+        case UIMotionType::Left:
+            direction = {-1, 0};
+            break;
+        case UIMotionType::Up:
+            direction = {0, 1};
+            break;
+        case UIMotionType::Down:
+            direction = {0, -1};
+            break;
+        default:
+            return false;
     }
     const bool vertical = type == UIMotionType::Up || type == UIMotionType::Down;
     screenSize = static_cast<float>(vertical ? engine::Screen::height() : engine::Screen::width());
@@ -50,7 +59,8 @@ std::vector<engine::Ref<T>> Capture(engine::GameObject* go) {
 
 void UIAnimatedItem::Init(engine::RectTransform* transform, int index) {
     const UIAnimatedGroup* group = ThisGruop;
-    const bool vertical = group != nullptr && (group->ShowFrom == UIMotionType::Up || group->ShowFrom == UIMotionType::Down);
+    const bool vertical =
+        group != nullptr && (group->ShowFrom == UIMotionType::Up || group->ShowFrom == UIMotionType::Down);
     to_coef = static_cast<float>(vertical ? engine::Screen::height() : engine::Screen::width());
     OffsetNumber = index;
     ItemTransform = transform;

@@ -9,7 +9,9 @@
 
 namespace mx {
 
-UIChildMotion::UIChildMotion() { RegisterMethod("HidePanel", &UIChildMotion::HidePanel); }
+UIChildMotion::UIChildMotion() {
+    RegisterMethod("HidePanel", &UIChildMotion::HidePanel);
+}
 
 void UIChildMotion::Init() {
     for (UIAnimatedGroup& group : UiAnimatedGroups) group.Init(this);
@@ -26,11 +28,15 @@ void UIChildMotion::Init() {
 void UIChildMotion::ActiveByState(ViewState state, bool immediately) {
     if (MenuState == ViewState::None) return;
     if (MenuState == state) {
-        if (immediately) ShowCurrentImmediately();
-        else ShowPanel();
+        if (immediately)
+            ShowCurrentImmediately();
+        else
+            ShowPanel();
     } else {
-        if (immediately) HideAllImmediately();
-        else HidePanel();
+        if (immediately)
+            HideAllImmediately();
+        else
+            HidePanel();
     }
 }
 
@@ -75,7 +81,9 @@ void UIChildMotion::HideAllImmediately() {
     for (UIAnimatedGroup& group : UiAnimatedGroups) group.HideAll();
 }
 
-void UIChildMotion::InvokeHidePanel(float delay) { Invoke("HidePanel", delay); }
+void UIChildMotion::InvokeHidePanel(float delay) {
+    Invoke("HidePanel", delay);
+}
 
 int UIChildMotion::IndexOfRoot() const {
     const engine::Transform* self = transform();

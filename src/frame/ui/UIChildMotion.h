@@ -24,7 +24,7 @@ public:
 
     mx::UIMotionState UIMotionState = mx::UIMotionState::ProcessHide;
     std::vector<UIAnimatedGroup> UiAnimatedGroups;
-    float target = 0.0f;  // 0 while showing, 1 while hiding
+    float target = 0.0f;     // 0 while showing, 1 while hiding
     bool DebugMode = false;  // keep the object active when hidden
     bool LogInfo = false;
     ViewState MenuState = ViewState::None;

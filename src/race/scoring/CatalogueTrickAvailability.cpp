@@ -3,18 +3,18 @@
 namespace mx {
 
 bool CatalogueTrickAvailability::CheckTrick(int trickIndex) const {
-  AllMXTricksManager* c = catalogue_.Get();
-  return c != nullptr && c->CheckTrick(trickIndex);
+    AllMXTricksManager* c = catalogue_.Get();
+    return c != nullptr && c->CheckTrick(trickIndex);
 }
 
 bool CatalogueTrickAvailability::CheckTier(int tier) const {
-  AllMXTricksManager* c = catalogue_.Get();
-  return c != nullptr && c->CheckTier(tier);
+    AllMXTricksManager* c = catalogue_.Get();
+    return c != nullptr && c->CheckTier(tier);
 }
 
 int CatalogueTrickAvailability::Current360TrickIndex() const {
-  AllMXTricksManager* c = catalogue_.Get();
-  return c != nullptr ? c->Current360TrickIndex() : -1;
+    AllMXTricksManager* c = catalogue_.Get();
+    return c != nullptr ? c->Current360TrickIndex() : -1;
 }
 
 }  // namespace mx

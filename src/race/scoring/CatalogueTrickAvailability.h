@@ -8,15 +8,15 @@
 namespace mx {
 
 class CatalogueTrickAvailability final : public ITrickAvailability {
- public:
-  explicit CatalogueTrickAvailability(AllMXTricksManager* catalogue) : catalogue_(catalogue) {}
+public:
+    explicit CatalogueTrickAvailability(AllMXTricksManager* catalogue) : catalogue_(catalogue) {}
 
-  bool CheckTrick(int trickIndex) const override;
-  bool CheckTier(int tier) const override;
-  int Current360TrickIndex() const override;
+    bool CheckTrick(int trickIndex) const override;
+    bool CheckTier(int tier) const override;
+    int Current360TrickIndex() const override;
 
- private:
-  engine::Ref<AllMXTricksManager> catalogue_;
+private:
+    engine::Ref<AllMXTricksManager> catalogue_;
 };
 
 }  // namespace mx

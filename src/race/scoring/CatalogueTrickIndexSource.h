@@ -11,14 +11,14 @@
 namespace mx {
 
 class CatalogueTrickIndexSource final : public ITrickIndexSource {
- public:
-  explicit CatalogueTrickIndexSource(AllMXTricksManager* catalogue) : catalogue_(catalogue) {}
+public:
+    explicit CatalogueTrickIndexSource(AllMXTricksManager* catalogue) : catalogue_(catalogue) {}
 
-  int GetTrickIndexByName(const std::string& trick) const override;
-  int GetTrickIndexByCategory(int index, int category) const override;
+    int GetTrickIndexByName(const std::string& trick) const override;
+    int GetTrickIndexByCategory(int index, int category) const override;
 
- private:
-  engine::Ref<AllMXTricksManager> catalogue_;
+private:
+    engine::Ref<AllMXTricksManager> catalogue_;
 };
 
 }  // namespace mx

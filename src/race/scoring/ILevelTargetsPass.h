@@ -8,19 +8,19 @@
 namespace mx {
 
 struct TargetFigures {
-  int jumpTrickCount = 0;
-  int jumpScore = 0;
-  float jumpDuration = 0.0f;
-  int raceTrickCount = 0;
-  float raceDuration = 0.0f;
-  int totalScore = 0;
+    int jumpTrickCount = 0;
+    int jumpScore = 0;
+    float jumpDuration = 0.0f;
+    int raceTrickCount = 0;
+    float raceDuration = 0.0f;
+    int totalScore = 0;
 };
 
 class ILevelTargetsPass {
- public:
-  virtual ~ILevelTargetsPass() = default;
-  virtual std::vector<int> CheckTargets(const TargetFigures& figures,
-                                        std::vector<TargetTrickResults>& completedTricks) = 0;
+public:
+    virtual ~ILevelTargetsPass() = default;
+    virtual std::vector<int> CheckTargets(const TargetFigures& figures,
+                                          std::vector<TargetTrickResults>& completedTricks) = 0;
 };
 
 }  // namespace mx

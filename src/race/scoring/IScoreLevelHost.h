@@ -10,11 +10,11 @@ class ILevelTargetsPass;
 class ScoreController;
 
 class IScoreLevelHost {
- public:
-  virtual ~IScoreLevelHost() = default;
-  virtual ScoreController* GetScoreController() = 0;
-  virtual ILevelTargetsPass* LevelTargets() = 0;
-  virtual void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) = 0;
+public:
+    virtual ~IScoreLevelHost() = default;
+    virtual ScoreController* GetScoreController() = 0;
+    virtual ILevelTargetsPass* LevelTargets() = 0;
+    virtual void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) = 0;
 };
 
 }  // namespace mx

@@ -17,18 +17,18 @@ class IScoreLevelHost;
 class ScoreController;
 
 class ScoreMXControllerSetup : public SharedEventsHandler {
- public:
-  engine::Ref<AllMXTricksManager> _allMXTricksManager;
-  // Until the level manager exists the level is reached through this host; null means no level.
-  IScoreLevelHost* levelHost = nullptr;
+public:
+    engine::Ref<AllMXTricksManager> _allMXTricksManager;
+    // Until the level manager exists the level is reached through this host; null means no level.
+    IScoreLevelHost* levelHost = nullptr;
 
-  void Awake() override;
-  void Setup();
+    void Awake() override;
+    void Setup();
 
-  static std::vector<TrickScore> BuildScoreTable(const AllMXTricksManager& catalogue);
-  static std::vector<std::string> HiddenTrickNames(const AllMXTricksManager& catalogue);
-  // The stored best score of a vehicle type, 0 when none.
-  static int LoadBestScore(const IInstanceCore& vehicle);
+    static std::vector<TrickScore> BuildScoreTable(const AllMXTricksManager& catalogue);
+    static std::vector<std::string> HiddenTrickNames(const AllMXTricksManager& catalogue);
+    // The stored best score of a vehicle type, 0 when none.
+    static int LoadBestScore(const IInstanceCore& vehicle);
 };
 
 }  // namespace mx

@@ -7,23 +7,23 @@
 namespace mx {
 
 class TargetTrickResults {
- public:
-  std::string FigureName;
-  TrickResults JumpResults;
-  TrickResults RaceResults;
+public:
+    std::string FigureName;
+    TrickResults JumpResults;
+    TrickResults RaceResults;
 
-  bool IsComplete() const { return isComplete_; }
-  void set_IsComplete(bool complete) { isComplete_ = complete; }
+    bool IsComplete() const { return isComplete_; }
+    void set_IsComplete(bool complete) { isComplete_ = complete; }
 
-  void SetResults(const TargetTrickResults& other) { *this = other; }
-  TargetTrickResults Clone() const { return *this; }
-  void ResetAllResults() {
-    JumpResults.ResetResults();
-    RaceResults.ResetResults();
-  }
+    void SetResults(const TargetTrickResults& other) { *this = other; }
+    TargetTrickResults Clone() const { return *this; }
+    void ResetAllResults() {
+        JumpResults.ResetResults();
+        RaceResults.ResetResults();
+    }
 
- private:
-  bool isComplete_ = false;
+private:
+    bool isComplete_ = false;
 };
 
 }  // namespace mx

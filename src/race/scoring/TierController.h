@@ -10,32 +10,32 @@
 namespace mx {
 
 class TierController : public engine::MonoBehaviour {
- public:
-  static TierController* Instance();
+public:
+    static TierController* Instance();
 
-  float lastTierChangeTime = 0.0f;
-  float tierClickTime = 0.3f;
-  bool isTierFixed = false;
-  int oldTier = 0;
-  int currentTier = 0;
-  bool isPressed = false;
-  int oldITier = -1;
+    float lastTierChangeTime = 0.0f;
+    float tierClickTime = 0.3f;
+    bool isTierFixed = false;
+    int oldTier = 0;
+    int currentTier = 0;
+    bool isPressed = false;
+    int oldITier = -1;
 
-  // Where the pressed tier comes from: the first pressed bought tier, -1 when none. The riding
-  // input by default; tests and tutorials may plug in their own.
-  std::function<int()> TierButtonSource;
+    // Where the pressed tier comes from: the first pressed bought tier, -1 when none. The riding
+    // input by default; tests and tutorials may plug in their own.
+    std::function<int()> TierButtonSource;
 
-  int CurrentTier() const { return currentTier; }
-  void set_CurrentTier(int value);
-  void ResetTier();
-  void GetInput();
+    int CurrentTier() const { return currentTier; }
+    void set_CurrentTier(int value);
+    void ResetTier();
+    void GetInput();
 
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
- private:
-  static TierController* instance_;
+private:
+    static TierController* instance_;
 };
 
 }  // namespace mx

@@ -6,25 +6,25 @@
 namespace mx {
 
 class TrickResults {
- public:
-  int counter = 1;
-  int scores = 0;
-  float duration = 0.0f;
-  int flowPoints = 0;
-  int executionPoints = 0;
-  int stylePoints = 0;
-  int difficultyPoints = 0;
-  int varietyPoints = 0;
+public:
+    int counter = 1;
+    int scores = 0;
+    float duration = 0.0f;
+    int flowPoints = 0;
+    int executionPoints = 0;
+    int stylePoints = 0;
+    int difficultyPoints = 0;
+    int varietyPoints = 0;
 
-  void SetResults(const TrickResults& other) { *this = other; }
-  void ResetPoints();
-  void ResetResults();
-  void SumResults(const TrickResults& other);
-  void IncreasePoints(const TrickResults& other);
-  void DecreasePoints(const TrickResults& other);
-  void IncreasePoints(const TrickScore& row);
-  void DecreasePoints(const TrickScore& row);
-  TrickResults Clone() const { return *this; }
+    void SetResults(const TrickResults& other) { *this = other; }
+    void ResetPoints();
+    void ResetResults();
+    void SumResults(const TrickResults& other);
+    void IncreasePoints(const TrickResults& other);
+    void DecreasePoints(const TrickResults& other);
+    void IncreasePoints(const TrickScore& row);
+    void DecreasePoints(const TrickScore& row);
+    TrickResults Clone() const { return *this; }
 };
 
 }  // namespace mx

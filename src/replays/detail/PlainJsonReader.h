@@ -109,7 +109,8 @@ private:
     }
 
     bool Literal() {
-        for (const std::string_view word : {std::string_view("true"), std::string_view("false"), std::string_view("null")}) {
+        for (const std::string_view word :
+             {std::string_view("true"), std::string_view("false"), std::string_view("null")}) {
             if (text_.substr(pos_, word.size()) == word) {
                 pos_ += word.size();
                 if (word == "null") return events_.null();

@@ -40,19 +40,27 @@ Member MemberOf(std::string_view key) {
 
 Element ElementOf(Member member) {
     switch (member) {
-        case Member::BodyAngle: return Element::Number;
+        case Member::BodyAngle:
+            return Element::Number;
         case Member::BikeBodyPosition:
-        case Member::PlayerHipsPosition: return Element::Vector2;
+        case Member::PlayerHipsPosition:
+            return Element::Vector2;
         case Member::ScrubEvents:
         case Member::WhipEvents:
         case Member::CrashEvents:
-        case Member::WhipScrubSwitch: return Element::Float;
-        case Member::TricksEvents: return Element::Trick;
-        case Member::LeanEvents: return Element::Lean;
-        case Member::HeadLookStateEvents: return Element::HeadLook;
+        case Member::WhipScrubSwitch:
+            return Element::Float;
+        case Member::TricksEvents:
+            return Element::Trick;
+        case Member::LeanEvents:
+            return Element::Lean;
+        case Member::HeadLookStateEvents:
+            return Element::HeadLook;
         case Member::AccellerationEvents:
-        case Member::Trick360Event: return Element::Holded;
-        default: return Element::None;
+        case Member::Trick360Event:
+            return Element::Holded;
+        default:
+            return Element::None;
     }
 }
 
@@ -81,7 +89,8 @@ Field FieldOf(Element element, std::string_view key) {
             if (key == "EventTime") return Field::F0;
             if (key == "State") return Field::Int;
             break;
-        default: break;
+        default:
+            break;
     }
     return Field::Unknown;
 }

@@ -75,14 +75,18 @@ public:
         if (++depth_ > kMaxDepth) return false;
         if (skip_ > 0) return ++skip_, true;
         switch (level_) {
-            case Level::Outside: level_ = Level::Top; return true;
-            case Level::Top: return SkipUnknown(member_ == Member::Unknown);
+            case Level::Outside:
+                level_ = Level::Top;
+                return true;
+            case Level::Top:
+                return SkipUnknown(member_ == Member::Unknown);
             case Level::List:
                 if (element_ == Element::Number) return false;
                 scratch_ = Scratch{};
                 level_ = Level::Item;
                 return true;
-            case Level::Item: return SkipUnknown(field_ == Field::Unknown);
+            case Level::Item:
+                return SkipUnknown(field_ == Field::Unknown);
         }
         return false;
     }
@@ -112,8 +116,10 @@ public:
                 Clear();  // a repeated key: the last one wins, as in the general reader
                 level_ = Level::List;
                 return true;
-            case Level::Item: return SkipUnknown(field_ == Field::Unknown);
-            default: return false;
+            case Level::Item:
+                return SkipUnknown(field_ == Field::Unknown);
+            default:
+                return false;
         }
     }
     bool end_array() {
@@ -135,6 +141,7 @@ public:
         }
         return false;
     }
+
 private:
     enum class Level { Outside, Top, List, Item };
     // The general reader refuses deeper documents; so does this one.
@@ -176,7 +183,8 @@ private:
     bool Scalar(Token token) {
         if (skip_ > 0) return true;
         switch (level_) {
-            case Level::Top: return TopScalar(token);
+            case Level::Top:
+                return TopScalar(token);
             case Level::List: {
                 float v = 0;
                 if (element_ != Element::Number || !AsFloat(token, v)) return false;
@@ -185,78 +193,157 @@ private:
             }
             case Level::Item:
                 switch (field_) {
-                    case Field::Unknown: return true;
-                    case Field::F0: return AsFloat(token, scratch_.f[0]);
-                    case Field::F1: return AsFloat(token, scratch_.f[1]);
-                    case Field::F2: return AsFloat(token, scratch_.f[2]);
-                    case Field::Int: return AsInt(token, scratch_.i);
+                    case Field::Unknown:
+                        return true;
+                    case Field::F0:
+                        return AsFloat(token, scratch_.f[0]);
+                    case Field::F1:
+                        return AsFloat(token, scratch_.f[1]);
+                    case Field::F2:
+                        return AsFloat(token, scratch_.f[2]);
+                    case Field::Int:
+                        return AsInt(token, scratch_.i);
                     case Field::Bool:
                         if (token != Token::Bool) return false;
                         scratch_.b = value_.b;
                         return true;
                 }
                 return false;
-            default: return false;  // a document that is not an object
+            default:
+                return false;  // a document that is not an object
         }
     }
 
     bool TopScalar(Token token) {
         int* target = nullptr;
         switch (member_) {
-            case Member::Unknown: return true;
-            case Member::ReplayTime: return AsFloat(token, replay_.ReplayTime);
-            case Member::CurrentScrubBT: target = &replay_.CurrentScrubBT; break;
-            case Member::CurrentWhipBT: target = &replay_.CurrentWhipBT; break;
-            case Member::Current360BT: target = &replay_.Current360BT; break;
-            case Member::StrokeType: target = &replay_.StrokeType; break;
-            case Member::TotalScores: target = &replay_.TotalScores; break;
-            case Member::TotalTricks: target = &replay_.TotalTricks; break;
-            case Member::Flow: target = &replay_.Flow; break;
-            case Member::Execution: target = &replay_.Execution; break;
-            case Member::Style: target = &replay_.Style; break;
-            case Member::Difficulty: target = &replay_.Difficulty; break;
-            case Member::Variety: target = &replay_.Variety; break;
-            case Member::FMXPath: target = &replay_.FMXPath; break;
-            default: return false;  // a list given as a single value
+            case Member::Unknown:
+                return true;
+            case Member::ReplayTime:
+                return AsFloat(token, replay_.ReplayTime);
+            case Member::CurrentScrubBT:
+                target = &replay_.CurrentScrubBT;
+                break;
+            case Member::CurrentWhipBT:
+                target = &replay_.CurrentWhipBT;
+                break;
+            case Member::Current360BT:
+                target = &replay_.Current360BT;
+                break;
+            case Member::StrokeType:
+                target = &replay_.StrokeType;
+                break;
+            case Member::TotalScores:
+                target = &replay_.TotalScores;
+                break;
+            case Member::TotalTricks:
+                target = &replay_.TotalTricks;
+                break;
+            case Member::Flow:
+                target = &replay_.Flow;
+                break;
+            case Member::Execution:
+                target = &replay_.Execution;
+                break;
+            case Member::Style:
+                target = &replay_.Style;
+                break;
+            case Member::Difficulty:
+                target = &replay_.Difficulty;
+                break;
+            case Member::Variety:
+                target = &replay_.Variety;
+                break;
+            case Member::FMXPath:
+                target = &replay_.FMXPath;
+                break;
+            default:
+                return false;  // a list given as a single value
         }
         return AsInt(token, *target);
     }
 
     void Clear() {
         switch (member_) {
-            case Member::BodyAngle: replay_.BodyAngle.clear(); break;
-            case Member::BikeBodyPosition: replay_.BikeBodyPosition.clear(); break;
-            case Member::PlayerHipsPosition: replay_.PlayerHipsPosition.clear(); break;
-            case Member::ScrubEvents: replay_.ScrubEvents.clear(); break;
-            case Member::WhipEvents: replay_.WhipEvents.clear(); break;
-            case Member::TricksEvents: replay_.TricksEvents.clear(); break;
-            case Member::LeanEvents: replay_.LeanEvents.clear(); break;
-            case Member::HeadLookStateEvents: replay_.HeadLookStateEvents.clear(); break;
-            case Member::AccellerationEvents: replay_.AccellerationEvents.clear(); break;
-            case Member::Trick360Event: replay_.Trick360Event.clear(); break;
-            case Member::CrashEvents: replay_.CrashEvents.clear(); break;
-            case Member::WhipScrubSwitch: replay_.WhipScrubSwitch.clear(); break;
-            default: break;
+            case Member::BodyAngle:
+                replay_.BodyAngle.clear();
+                break;
+            case Member::BikeBodyPosition:
+                replay_.BikeBodyPosition.clear();
+                break;
+            case Member::PlayerHipsPosition:
+                replay_.PlayerHipsPosition.clear();
+                break;
+            case Member::ScrubEvents:
+                replay_.ScrubEvents.clear();
+                break;
+            case Member::WhipEvents:
+                replay_.WhipEvents.clear();
+                break;
+            case Member::TricksEvents:
+                replay_.TricksEvents.clear();
+                break;
+            case Member::LeanEvents:
+                replay_.LeanEvents.clear();
+                break;
+            case Member::HeadLookStateEvents:
+                replay_.HeadLookStateEvents.clear();
+                break;
+            case Member::AccellerationEvents:
+                replay_.AccellerationEvents.clear();
+                break;
+            case Member::Trick360Event:
+                replay_.Trick360Event.clear();
+                break;
+            case Member::CrashEvents:
+                replay_.CrashEvents.clear();
+                break;
+            case Member::WhipScrubSwitch:
+                replay_.WhipScrubSwitch.clear();
+                break;
+            default:
+                break;
         }
     }
 
     void Commit() {
         const Scratch& s = scratch_;
         switch (member_) {
-            case Member::BikeBodyPosition: replay_.BikeBodyPosition.push_back(Vector2(s)); break;
-            case Member::PlayerHipsPosition: replay_.PlayerHipsPosition.push_back(Vector2(s)); break;
-            case Member::ScrubEvents: replay_.ScrubEvents.emplace_back(s.f[0], s.f[1]); break;
-            case Member::WhipEvents: replay_.WhipEvents.emplace_back(s.f[0], s.f[1]); break;
-            case Member::CrashEvents: replay_.CrashEvents.emplace_back(s.f[0], s.f[1]); break;
-            case Member::WhipScrubSwitch: replay_.WhipScrubSwitch.emplace_back(s.f[0], s.f[1]); break;
-            case Member::TricksEvents: replay_.TricksEvents.push_back({s.f[0], s.i, s.f[2]}); break;
-            case Member::LeanEvents: replay_.LeanEvents.push_back({s.f[0], static_cast<LeanStates>(s.i)}); break;
+            case Member::BikeBodyPosition:
+                replay_.BikeBodyPosition.push_back(Vector2(s));
+                break;
+            case Member::PlayerHipsPosition:
+                replay_.PlayerHipsPosition.push_back(Vector2(s));
+                break;
+            case Member::ScrubEvents:
+                replay_.ScrubEvents.emplace_back(s.f[0], s.f[1]);
+                break;
+            case Member::WhipEvents:
+                replay_.WhipEvents.emplace_back(s.f[0], s.f[1]);
+                break;
+            case Member::CrashEvents:
+                replay_.CrashEvents.emplace_back(s.f[0], s.f[1]);
+                break;
+            case Member::WhipScrubSwitch:
+                replay_.WhipScrubSwitch.emplace_back(s.f[0], s.f[1]);
+                break;
+            case Member::TricksEvents:
+                replay_.TricksEvents.push_back({s.f[0], s.i, s.f[2]});
+                break;
+            case Member::LeanEvents:
+                replay_.LeanEvents.push_back({s.f[0], static_cast<LeanStates>(s.i)});
+                break;
             case Member::HeadLookStateEvents:
                 replay_.HeadLookStateEvents.push_back({s.f[0], static_cast<HeadLookState>(s.i)});
                 break;
-            case Member::AccellerationEvents: replay_.AccellerationEvents.push_back({s.f[0], s.f[1], s.b}); break;
-            case Member::Trick360Event: replay_.Trick360Event.push_back({s.f[0], s.f[1], s.b}); break;
-            default: break;
+            case Member::AccellerationEvents:
+                replay_.AccellerationEvents.push_back({s.f[0], s.f[1], s.b});
+                break;
+            case Member::Trick360Event:
+                replay_.Trick360Event.push_back({s.f[0], s.f[1], s.b});
+                break;
+            default:
+                break;
         }
     }
 

@@ -19,92 +19,92 @@ using json = nlohmann::json;
 
 // The node at a '/'-separated path of child names below `root` ("." or "" is the root itself).
 json* FindNode(json& root, const std::string& path) {
-  json* node = &root;
-  if (path.empty() || path == ".") return node;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = path.find('/', start);
-    const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    json* next = nullptr;
-    if (node->contains("children") && (*node)["children"].is_array()) {
-      for (json& child : (*node)["children"])
-        if (child.is_object() && child.value("name", std::string()) == name) {
-          next = &child;
-          break;
+    json* node = &root;
+    if (path.empty() || path == ".") return node;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = path.find('/', start);
+        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        json* next = nullptr;
+        if (node->contains("children") && (*node)["children"].is_array()) {
+            for (json& child : (*node)["children"])
+                if (child.is_object() && child.value("name", std::string()) == name) {
+                    next = &child;
+                    break;
+                }
         }
+        if (next == nullptr) return nullptr;
+        node = next;
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
-    if (next == nullptr) return nullptr;
-    node = next;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return node;
+    return node;
 }
 
 void Append(json& node, const char* key, const json& items) {
-  if (!items.is_array()) return;
-  json& list = node[key];
-  if (!list.is_array()) list = json::array();
-  for (const json& item : items) list.push_back(item);
+    if (!items.is_array()) return;
+    json& list = node[key];
+    if (!list.is_array()) list = json::array();
+    for (const json& item : items) list.push_back(item);
 }
 
 }  // namespace
 
 json AbilityRiderTemplates::WithAbilities(json tpl, const json& patches) {
-  const json* list = patches.is_object() && patches.contains("patches") ? &patches["patches"] : nullptr;
-  if (list == nullptr || !list->is_array()) {
-    engine::Debug::LogError("AbilityRiderTemplates: the ability patches have no \"patches\" list");
-    return tpl;
-  }
-  for (const json& patch : *list) {
-    const std::string path = patch.value("path", std::string("."));
-    json* node = FindNode(tpl, path);
-    if (node == nullptr) {
-      engine::Debug::LogError("AbilityRiderTemplates: no node \"" + path + "\" in the template; patch skipped");
-      continue;
+    const json* list = patches.is_object() && patches.contains("patches") ? &patches["patches"] : nullptr;
+    if (list == nullptr || !list->is_array()) {
+        engine::Debug::LogError("AbilityRiderTemplates: the ability patches have no \"patches\" list");
+        return tpl;
     }
-    if (patch.contains("components")) Append(*node, "components", patch["components"]);
-    if (patch.contains("children")) Append(*node, "children", patch["children"]);
-    if (patch.contains("set") && patch["set"].is_array()) {
-      for (const json& change : patch["set"]) {
-        const std::string type = change.value("type", std::string());
-        json* target = nullptr;
-        if (node->contains("components") && (*node)["components"].is_array())
-          for (json& c : (*node)["components"])
-            if (c.value("type", std::string()) == type) {
-              target = &c;
-              break;
-            }
-        if (target == nullptr) {
-          engine::Debug::LogError("AbilityRiderTemplates: no " + type + " on \"" + path + "\" to change");
-          continue;
+    for (const json& patch : *list) {
+        const std::string path = patch.value("path", std::string("."));
+        json* node = FindNode(tpl, path);
+        if (node == nullptr) {
+            engine::Debug::LogError("AbilityRiderTemplates: no node \"" + path + "\" in the template; patch skipped");
+            continue;
         }
-        if (change.contains("fields")) (*target)["fields"].merge_patch(change["fields"]);
-      }
+        if (patch.contains("components")) Append(*node, "components", patch["components"]);
+        if (patch.contains("children")) Append(*node, "children", patch["children"]);
+        if (patch.contains("set") && patch["set"].is_array()) {
+            for (const json& change : patch["set"]) {
+                const std::string type = change.value("type", std::string());
+                json* target = nullptr;
+                if (node->contains("components") && (*node)["components"].is_array())
+                    for (json& c : (*node)["components"])
+                        if (c.value("type", std::string()) == type) {
+                            target = &c;
+                            break;
+                        }
+                if (target == nullptr) {
+                    engine::Debug::LogError("AbilityRiderTemplates: no " + type + " on \"" + path + "\" to change");
+                    continue;
+                }
+                if (change.contains("fields")) (*target)["fields"].merge_patch(change["fields"]);
+            }
+        }
     }
-  }
-  return tpl;
+    return tpl;
 }
 
 void AbilityRiderTemplates::InstallDefaults() {
-  RegisterRidingComponentTypes();
-  RegisterRidingAbilityComponentTypes();
-  const std::shared_ptr<engine::Template> current = RiderTemplates::Find(Bike1975Template::BikeId);
-  if (current && current->name() == std::string(Bike1975Template::TemplateName) + "+abilities") return;
+    RegisterRidingComponentTypes();
+    RegisterRidingAbilityComponentTypes();
+    const std::shared_ptr<engine::Template> current = RiderTemplates::Find(Bike1975Template::BikeId);
+    if (current && current->name() == std::string(Bike1975Template::TemplateName) + "+abilities") return;
 
-  const json core = json::parse(Bike1975Template::Json(), nullptr, false);
-  const json patches = json::parse(Bike1975Abilities::Json(), nullptr, false);
-  if (core.is_discarded() || patches.is_discarded()) {
-    engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 or its abilities do not read");
-    return;
-  }
-  auto tpl = engine::Template::FromJson(std::string(Bike1975Template::TemplateName) + "+abilities",
-                                        WithAbilities(core, patches));
-  if (!tpl) {
-    engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 with abilities does not build");
-    return;
-  }
-  RiderTemplates::Register(Bike1975Template::BikeId, tpl);
+    const json core = json::parse(Bike1975Template::Json(), nullptr, false);
+    const json patches = json::parse(Bike1975Abilities::Json(), nullptr, false);
+    if (core.is_discarded() || patches.is_discarded()) {
+        engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 or its abilities do not read");
+        return;
+    }
+    auto tpl = engine::Template::FromJson(std::string(Bike1975Template::TemplateName) + "+abilities",
+                                          WithAbilities(core, patches));
+    if (!tpl) {
+        engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 with abilities does not build");
+        return;
+    }
+    RiderTemplates::Register(Bike1975Template::BikeId, tpl);
 }
 
 }  // namespace mx

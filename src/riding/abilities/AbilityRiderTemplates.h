@@ -6,14 +6,14 @@
 namespace mx {
 
 class AbilityRiderTemplates {
- public:
-  AbilityRiderTemplates() = delete;
-  // Registers the riding and ability component types and our bikes' full templates; harmless when
-  // repeated. Needs a running engine.
-  static void InstallDefaults();
-  // `tpl` with the patches applied (see Bike1975Abilities); a patch whose path does not resolve is
-  // logged and skipped.
-  static nlohmann::json WithAbilities(nlohmann::json tpl, const nlohmann::json& patches);
+public:
+    AbilityRiderTemplates() = delete;
+    // Registers the riding and ability component types and our bikes' full templates; harmless when
+    // repeated. Needs a running engine.
+    static void InstallDefaults();
+    // `tpl` with the patches applied (see Bike1975Abilities); a patch whose path does not resolve is
+    // logged and skipped.
+    static nlohmann::json WithAbilities(nlohmann::json tpl, const nlohmann::json& patches);
 };
 
 }  // namespace mx

@@ -6,10 +6,10 @@ namespace mx {
 class CoreMX;
 
 class AbilityTuning {
- public:
-  AbilityTuning() = delete;
-  static float Vehicle(const CoreMX* core, const char* name, float fallback);
-  static float General(const CoreMX* core, const char* name, float fallback);
+public:
+    AbilityTuning() = delete;
+    static float Vehicle(const CoreMX* core, const char* name, float fallback);
+    static float General(const CoreMX* core, const char* name, float fallback);
 };
 
 }  // namespace mx

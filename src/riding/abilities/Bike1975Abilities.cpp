@@ -5,7 +5,7 @@ namespace mx {
 // The hips joint sits on the bike's body with the hips as its connected body; in its frame y is up
 // and z points back, so the lean targets move the hips up and back (lean back) or down and forward.
 std::string_view Bike1975Abilities::Json() {
-  static constexpr std::string_view kJson = R"json(
+    static constexpr std::string_view kJson = R"json(
 {
   "patches": [
     {
@@ -54,7 +54,7 @@ std::string_view Bike1975Abilities::Json() {
   ]
 }
 )json";
-  return kJson;
+    return kJson;
 }
 
 }  // namespace mx

@@ -7,10 +7,10 @@
 namespace mx {
 
 class Bike1975Abilities {
- public:
-  Bike1975Abilities() = delete;
-  // {"patches": [{"path": "Bike", "components": [...], "set": [{"type", "fields"}], "children": [...]}]}
-  static std::string_view Json();
+public:
+    Bike1975Abilities() = delete;
+    // {"patches": [{"path": "Bike", "components": [...], "set": [{"type", "fields"}], "children": [...]}]}
+    static std::string_view Json();
 };
 
 }  // namespace mx

@@ -10,17 +10,17 @@ namespace mx {
 class CoreMX;
 
 class BrakeMXAbility : public engine::MonoBehaviour {
- public:
-  BrakeMXAbility() = default;
-  BrakeMXAbility(const BrakeMXAbility&) = default;
+public:
+    BrakeMXAbility() = default;
+    BrakeMXAbility(const BrakeMXAbility&) = default;
 
-  float StoppieBrakePower() const;  // general "StoppieBrakePower", 0.3
-  float BrakePower() const;         // general "BrakePower", 0.05
+    float StoppieBrakePower() const;  // general "StoppieBrakePower", 0.3
+    float BrakePower() const;         // general "BrakePower", 0.05
 
-  void Awake() override;
-  void FixedUpdate() override;
+    void Awake() override;
+    void FixedUpdate() override;
 
-  engine::Ref<CoreMX> _core;
+    engine::Ref<CoreMX> _core;
 };
 
 }  // namespace mx

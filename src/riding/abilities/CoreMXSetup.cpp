@@ -8,21 +8,21 @@
 namespace mx {
 
 float CoreMXSetup::ScrubEffectorCoef() const {
-  return AbilityTuning::General(GetComponent<CoreMX>(), "ScrubEffectorCoef", 3.0f);
+    return AbilityTuning::General(GetComponent<CoreMX>(), "ScrubEffectorCoef", 3.0f);
 }
 
 float CoreMXSetup::ScrubEffectorDamp() const {
-  return AbilityTuning::General(GetComponent<CoreMX>(), "ScrubEffectorDamp", 7.0f);
+    return AbilityTuning::General(GetComponent<CoreMX>(), "ScrubEffectorDamp", 7.0f);
 }
 
 void CoreMXSetup::Start() {
-  auto* core = GetComponent<CoreMX>();
-  if (core == nullptr) {
-    engine::Debug::LogError("CoreMXSetup: no vehicle core on " + gameObject()->name());
-    return;
-  }
-  core->ScrubEffectorCoef = ScrubEffectorCoef();
-  core->ScrubEffectorDamp = ScrubEffectorDamp();
+    auto* core = GetComponent<CoreMX>();
+    if (core == nullptr) {
+        engine::Debug::LogError("CoreMXSetup: no vehicle core on " + gameObject()->name());
+        return;
+    }
+    core->ScrubEffectorCoef = ScrubEffectorCoef();
+    core->ScrubEffectorDamp = ScrubEffectorDamp();
 }
 
 }  // namespace mx

@@ -8,14 +8,14 @@ namespace mx {
 class CoreMX;
 
 class CoreMXSetup : public engine::MonoBehaviour {
- public:
-  CoreMXSetup() = default;
-  CoreMXSetup(const CoreMXSetup&) = default;
+public:
+    CoreMXSetup() = default;
+    CoreMXSetup(const CoreMXSetup&) = default;
 
-  float ScrubEffectorCoef() const;  // general "ScrubEffectorCoef", 3
-  float ScrubEffectorDamp() const;  // general "ScrubEffectorDamp", 7
+    float ScrubEffectorCoef() const;  // general "ScrubEffectorCoef", 3
+    float ScrubEffectorDamp() const;  // general "ScrubEffectorDamp", 7
 
-  void Start() override;
+    void Start() override;
 };
 
 }  // namespace mx

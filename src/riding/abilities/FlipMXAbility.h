@@ -15,34 +15,34 @@ namespace mx {
 class CoreMX;
 
 class FlipMXAbility : public engine::MonoBehaviour {
- public:
-  FlipMXAbility() = default;
-  FlipMXAbility(const FlipMXAbility&) = default;
+public:
+    FlipMXAbility() = default;
+    FlipMXAbility(const FlipMXAbility&) = default;
 
-  // The signed pitch of the node in degrees, -180..180: nose down positive, nose up negative.
-  float PitchAngle() const;
+    // The signed pitch of the node in degrees, -180..180: nose down positive, nose up negative.
+    float PitchAngle() const;
 
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
-  void Update() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
 
-  engine::Ref<CoreMX> _core;
-  float _latestFlipAngle = 0.0f;
-  bool _isForwardFlip = false;
-  bool _isBackFlip = false;
-  bool _isCanCheck = false;
-  int _forwardFlipCounter = 0;
-  int _backFlipCounter = 0;
-  std::array<std::string, 5> ForwardFlipNames = {"Frontflip", "DoubleFrontflip", "TripleFrontflip",
-                                                 "QuadrupleFrontflip", "PentaFrontflip"};
-  std::array<std::string, 5> BackFlipNames = {"Backflip", "DoubleBackflip", "TripleBackflip", "QuadrupleBackflip",
-                                              "PentaBackflip"};
+    engine::Ref<CoreMX> _core;
+    float _latestFlipAngle = 0.0f;
+    bool _isForwardFlip = false;
+    bool _isBackFlip = false;
+    bool _isCanCheck = false;
+    int _forwardFlipCounter = 0;
+    int _backFlipCounter = 0;
+    std::array<std::string, 5> ForwardFlipNames = {"Frontflip", "DoubleFrontflip", "TripleFrontflip",
+                                                   "QuadrupleFrontflip", "PentaFrontflip"};
+    std::array<std::string, 5> BackFlipNames = {"Backflip", "DoubleBackflip", "TripleBackflip", "QuadrupleBackflip",
+                                                "PentaBackflip"};
 
- private:
-  void OnGroundedStateChange();
-  void Raise(const std::string& name);
-  engine::Ref<CoreMX> _listening;
+private:
+    void OnGroundedStateChange();
+    void Raise(const std::string& name);
+    engine::Ref<CoreMX> _listening;
 };
 
 }  // namespace mx

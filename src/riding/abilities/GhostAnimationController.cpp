@@ -2,6 +2,8 @@
 
 namespace mx {
 
-void GhostAnimationController::TrickComplete() { Broadcast(gameObject(), Notification::EndTrick); }
+void GhostAnimationController::TrickComplete() {
+    Broadcast(gameObject(), Notification::EndTrick);
+}
 
 }  // namespace mx

@@ -7,14 +7,14 @@
 namespace mx {
 
 class GhostAnimationController : public SharedEventsHandler {
- public:
-  GhostAnimationController() = default;
-  GhostAnimationController(const GhostAnimationController&) = default;
+public:
+    GhostAnimationController() = default;
+    GhostAnimationController(const GhostAnimationController&) = default;
 
-  void Fix() { IsTrickFixed = true; }
-  void TrickComplete();
+    void Fix() { IsTrickFixed = true; }
+    void TrickComplete();
 
-  bool IsTrickFixed = false;  // the ghost holds its trick
+    bool IsTrickFixed = false;  // the ghost holds its trick
 };
 
 }  // namespace mx

@@ -3,8 +3,8 @@
 namespace mx {
 
 void IKLeanController::LateUpdate() {
-  if (CurrentState != prevLeanState) StateChanged.Invoke(CurrentState);
-  prevLeanState = CurrentState;
+    if (CurrentState != prevLeanState) StateChanged.Invoke(CurrentState);
+    prevLeanState = CurrentState;
 }
 
 }  // namespace mx

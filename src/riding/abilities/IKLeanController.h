@@ -10,16 +10,16 @@
 namespace mx {
 
 class IKLeanController : public engine::MonoBehaviour {
- public:
-  IKLeanController() = default;
-  IKLeanController(const IKLeanController&) = default;
+public:
+    IKLeanController() = default;
+    IKLeanController(const IKLeanController&) = default;
 
-  // After each frame: a change of CurrentState since the last frame raises StateChanged once.
-  void LateUpdate() override;
+    // After each frame: a change of CurrentState since the last frame raises StateChanged once.
+    void LateUpdate() override;
 
-  LeanStates CurrentState = LeanStates::Idle;
-  LeanStates prevLeanState = LeanStates::Idle;
-  LeanStateEvent StateChanged;
+    LeanStates CurrentState = LeanStates::Idle;
+    LeanStates prevLeanState = LeanStates::Idle;
+    LeanStateEvent StateChanged;
 };
 
 }  // namespace mx

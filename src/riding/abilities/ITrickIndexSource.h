@@ -6,10 +6,10 @@
 namespace mx {
 
 class ITrickIndexSource {
- public:
-  virtual ~ITrickIndexSource() = default;
-  virtual int GetTrickIndexByName(const std::string& trick) const = 0;
-  virtual int GetTrickIndexByCategory(int index, int category) const = 0;
+public:
+    virtual ~ITrickIndexSource() = default;
+    virtual int GetTrickIndexByName(const std::string& trick) const = 0;
+    virtual int GetTrickIndexByCategory(int index, int category) const = 0;
 };
 
 }  // namespace mx

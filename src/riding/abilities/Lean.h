@@ -14,26 +14,26 @@ class Rigidbody;
 namespace mx {
 
 class Lean : public engine::MonoBehaviour {
- public:
-  Lean() = default;
-  Lean(const Lean&) = default;
+public:
+    Lean() = default;
+    Lean(const Lean&) = default;
 
-  void Update() override;
-  void FixedUpdate() override;
+    void Update() override;
+    void FixedUpdate() override;
 
-  engine::Ref<engine::ConfigurableJoint> PhysicsHipsJoint;
-  engine::Vector3 LeanForwardTargetPosition{0.0f, -0.07f, -0.2f};
-  engine::Vector3 LeanBackwardTargetPosition{0.0f, 0.12f, 0.2f};
-  engine::Vector3 LeanMiddleTargetPosition{0.0f};
-  engine::Vector3 target_lean_pos{0.0f};
-  float FollowJointSpped = 2.5f;
-  float LeanSpeed = 2.5f;
-  engine::Ref<engine::Rigidbody> PhysicsRootBody;
-  // The riding input as copied at the start of each frame.
-  bool isMassForwardButtonPressed = false;
-  bool isMassBackButtonPressed = false;
-  bool isAccelButtonPressed = false;
-  bool isStopButtonPressed = false;
+    engine::Ref<engine::ConfigurableJoint> PhysicsHipsJoint;
+    engine::Vector3 LeanForwardTargetPosition{0.0f, -0.07f, -0.2f};
+    engine::Vector3 LeanBackwardTargetPosition{0.0f, 0.12f, 0.2f};
+    engine::Vector3 LeanMiddleTargetPosition{0.0f};
+    engine::Vector3 target_lean_pos{0.0f};
+    float FollowJointSpped = 2.5f;
+    float LeanSpeed = 2.5f;
+    engine::Ref<engine::Rigidbody> PhysicsRootBody;
+    // The riding input as copied at the start of each frame.
+    bool isMassForwardButtonPressed = false;
+    bool isMassBackButtonPressed = false;
+    bool isAccelButtonPressed = false;
+    bool isStopButtonPressed = false;
 };
 
 }  // namespace mx

@@ -8,19 +8,25 @@
 
 namespace mx {
 
-float LeanOldSetup::FrictionBack() const { return AbilityTuning::Vehicle(_core.Get(), "FrictionBack", 1.25f); }
-float LeanOldSetup::FrictionNeutral() const { return AbilityTuning::Vehicle(_core.Get(), "FrictionNeutral", 1.17f); }
-float LeanOldSetup::FrictionForvard() const { return AbilityTuning::Vehicle(_core.Get(), "FrictionForvard", 1.0f); }
+float LeanOldSetup::FrictionBack() const {
+    return AbilityTuning::Vehicle(_core.Get(), "FrictionBack", 1.25f);
+}
+float LeanOldSetup::FrictionNeutral() const {
+    return AbilityTuning::Vehicle(_core.Get(), "FrictionNeutral", 1.17f);
+}
+float LeanOldSetup::FrictionForvard() const {
+    return AbilityTuning::Vehicle(_core.Get(), "FrictionForvard", 1.0f);
+}
 
 void LeanOldSetup::Start() {
-  auto* lean = GetComponent<LeanOld>();
-  if (lean == nullptr) {
-    engine::Debug::LogError("LeanOldSetup: no rider lean on " + gameObject()->name());
-    return;
-  }
-  lean->LeanBackFriction = FrictionBack();
-  lean->NeutralFriction = FrictionNeutral();
-  lean->LeanForwardFriction = FrictionForvard();
+    auto* lean = GetComponent<LeanOld>();
+    if (lean == nullptr) {
+        engine::Debug::LogError("LeanOldSetup: no rider lean on " + gameObject()->name());
+        return;
+    }
+    lean->LeanBackFriction = FrictionBack();
+    lean->NeutralFriction = FrictionNeutral();
+    lean->LeanForwardFriction = FrictionForvard();
 }
 
 }  // namespace mx

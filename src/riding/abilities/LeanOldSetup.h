@@ -9,17 +9,17 @@ namespace mx {
 class CoreMX;
 
 class LeanOldSetup : public engine::MonoBehaviour {
- public:
-  LeanOldSetup() = default;
-  LeanOldSetup(const LeanOldSetup&) = default;
+public:
+    LeanOldSetup() = default;
+    LeanOldSetup(const LeanOldSetup&) = default;
 
-  float FrictionBack() const;     // per bike "FrictionBack", 1.25
-  float FrictionNeutral() const;  // per bike "FrictionNeutral", 1.17
-  float FrictionForvard() const;  // per bike "FrictionForvard", 1
+    float FrictionBack() const;     // per bike "FrictionBack", 1.25
+    float FrictionNeutral() const;  // per bike "FrictionNeutral", 1.17
+    float FrictionForvard() const;  // per bike "FrictionForvard", 1
 
-  void Start() override;
+    void Start() override;
 
-  engine::Ref<CoreMX> _core;
+    engine::Ref<CoreMX> _core;
 };
 
 }  // namespace mx

@@ -16,27 +16,27 @@ class Transform;
 namespace mx {
 
 class LookObjTarget : public engine::MonoBehaviour {
- public:
-  static constexpr float Radius = 10.0f;
+public:
+    static constexpr float Radius = 10.0f;
 
-  LookObjTarget() = default;
-  LookObjTarget(const LookObjTarget&) = default;
+    LookObjTarget() = default;
+    LookObjTarget(const LookObjTarget&) = default;
 
-  void SetLookState(HeadLookState state);
-  // The coefficient the current state asks for, 0..1.
-  float TargetCoefficient() const;
+    void SetLookState(HeadLookState state);
+    // The coefficient the current state asks for, 0..1.
+    float TargetCoefficient() const;
 
-  void Start() override;
-  void Update() override;
-  void LateUpdate() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
 
-  HeadLookState currentLookState = HeadLookState::LookForwardIdle;
-  LookStateEvent LookStateChanged;
-  engine::Ref<engine::Transform> Body;  // the bike body the look turns with (template)
-  float MinLookAngle = -35.0f;          // degrees at coefficient 0 (looking down, leaning forward)
-  float MaxLookAngle = 35.0f;           // degrees at coefficient 1 (looking up, leaning back)
-  float LookBlendSpeed = 6.0f;          // per second
-  float currentCoef = 0.5f;
+    HeadLookState currentLookState = HeadLookState::LookForwardIdle;
+    LookStateEvent LookStateChanged;
+    engine::Ref<engine::Transform> Body;  // the bike body the look turns with (template)
+    float MinLookAngle = -35.0f;          // degrees at coefficient 0 (looking down, leaning forward)
+    float MaxLookAngle = 35.0f;           // degrees at coefficient 1 (looking up, leaning back)
+    float LookBlendSpeed = 6.0f;          // per second
+    float currentCoef = 0.5f;
 };
 
 }  // namespace mx

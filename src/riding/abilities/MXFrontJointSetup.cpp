@@ -8,19 +8,23 @@
 
 namespace mx {
 
-float MXFrontJointSetup::SuspFrontSpring() const { return AbilityTuning::Vehicle(_core.Get(), "SuspFrontSpring", 785.0f); }
-float MXFrontJointSetup::SuspFrontDamper() const { return AbilityTuning::Vehicle(_core.Get(), "SuspFrontDamper", 75.0f); }
+float MXFrontJointSetup::SuspFrontSpring() const {
+    return AbilityTuning::Vehicle(_core.Get(), "SuspFrontSpring", 785.0f);
+}
+float MXFrontJointSetup::SuspFrontDamper() const {
+    return AbilityTuning::Vehicle(_core.Get(), "SuspFrontDamper", 75.0f);
+}
 
 void MXFrontJointSetup::Start() {
-  auto* joint = GetComponent<engine::ConfigurableJoint>();
-  if (joint == nullptr) {
-    engine::Debug::LogError("MXFrontJointSetup: no configurable joint on " + gameObject()->name());
-    return;
-  }
-  engine::SoftJointLimitSpring spring = joint->linearLimitSpring();
-  spring.spring = SuspFrontSpring();
-  spring.damper = SuspFrontDamper();
-  joint->set_linearLimitSpring(spring);
+    auto* joint = GetComponent<engine::ConfigurableJoint>();
+    if (joint == nullptr) {
+        engine::Debug::LogError("MXFrontJointSetup: no configurable joint on " + gameObject()->name());
+        return;
+    }
+    engine::SoftJointLimitSpring spring = joint->linearLimitSpring();
+    spring.spring = SuspFrontSpring();
+    spring.damper = SuspFrontDamper();
+    joint->set_linearLimitSpring(spring);
 }
 
 }  // namespace mx

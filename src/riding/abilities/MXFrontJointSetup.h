@@ -9,16 +9,16 @@ namespace mx {
 class CoreMX;
 
 class MXFrontJointSetup : public engine::MonoBehaviour {
- public:
-  MXFrontJointSetup() = default;
-  MXFrontJointSetup(const MXFrontJointSetup&) = default;
+public:
+    MXFrontJointSetup() = default;
+    MXFrontJointSetup(const MXFrontJointSetup&) = default;
 
-  float SuspFrontSpring() const;  // per bike "SuspFrontSpring", 785
-  float SuspFrontDamper() const;  // per bike "SuspFrontDamper", 75
+    float SuspFrontSpring() const;  // per bike "SuspFrontSpring", 785
+    float SuspFrontDamper() const;  // per bike "SuspFrontDamper", 75
 
-  void Start() override;
+    void Start() override;
 
-  engine::Ref<CoreMX> _core;
+    engine::Ref<CoreMX> _core;
 };
 
 }  // namespace mx

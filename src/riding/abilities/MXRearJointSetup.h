@@ -9,16 +9,16 @@ namespace mx {
 class CoreMX;
 
 class MXRearJointSetup : public engine::MonoBehaviour {
- public:
-  MXRearJointSetup() = default;
-  MXRearJointSetup(const MXRearJointSetup&) = default;
+public:
+    MXRearJointSetup() = default;
+    MXRearJointSetup(const MXRearJointSetup&) = default;
 
-  float SuspRearSpring() const;  // per bike "SuspRearSpring", 330
-  float SuspRearDamper() const;  // per bike "SuspRearDamper", 28
+    float SuspRearSpring() const;  // per bike "SuspRearSpring", 330
+    float SuspRearDamper() const;  // per bike "SuspRearDamper", 28
 
-  void Start() override;
+    void Start() override;
 
-  engine::Ref<CoreMX> _core;
+    engine::Ref<CoreMX> _core;
 };
 
 }  // namespace mx

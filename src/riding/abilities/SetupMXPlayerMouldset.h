@@ -18,22 +18,22 @@ class Rigidbody;
 namespace mx {
 
 class SetupMXPlayerMouldset : public engine::MonoBehaviour, public ICoreSetup {
- public:
-  struct RigidbodyItem {
-    float DefaultMass = 0.0f;  // the body's mass when first seen
-    engine::Ref<engine::Rigidbody> Rigidbody;
-  };
+public:
+    struct RigidbodyItem {
+        float DefaultMass = 0.0f;  // the body's mass when first seen
+        engine::Ref<engine::Rigidbody> Rigidbody;
+    };
 
-  SetupMXPlayerMouldset() = default;
-  SetupMXPlayerMouldset(const SetupMXPlayerMouldset&) = default;
+    SetupMXPlayerMouldset() = default;
+    SetupMXPlayerMouldset(const SetupMXPlayerMouldset&) = default;
 
-  // Percentages (100 keeps the template). A value that is not a positive number is logged and read as 100.
-  void SetupMouldsetMass(float mass, float massRider) override;
+    // Percentages (100 keeps the template). A value that is not a positive number is logged and read as 100.
+    void SetupMouldsetMass(float mass, float massRider) override;
 
-  std::vector<RigidbodyItem> _rigidbodyItems;
-  std::optional<float> defaultRiderMass;  // the hips drive's position spring as first seen
-  std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
-  engine::Ref<engine::ConfigurableJoint> _hipsJoint;
+    std::vector<RigidbodyItem> _rigidbodyItems;
+    std::optional<float> defaultRiderMass;  // the hips drive's position spring as first seen
+    std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
+    engine::Ref<engine::ConfigurableJoint> _hipsJoint;
 };
 
 }  // namespace mx

@@ -11,27 +11,27 @@ namespace mx {
 class CoreMX;
 
 class StoppieMXAbility : public engine::MonoBehaviour {
- public:
-  StoppieMXAbility() = default;
-  StoppieMXAbility(const StoppieMXAbility&) = default;
+public:
+    StoppieMXAbility() = default;
+    StoppieMXAbility(const StoppieMXAbility&) = default;
 
-  float StoppieForce() const;              // general "StoppieForce", 50
-  float StoppieFinishHelperPower() const;  // general "StoppieFinishHelperPower", 15
-  float StoppieForceMinFactor() const;     // general "StoppieForceMinFactor", 0.4
-  float StoppieForceMaxFactor() const;     // general "StoppieForceMaxFactor", 1
-  float StoppieForceMaxAtSpeed() const;    // general "StoppieForceMaxAtSpeed", 60
+    float StoppieForce() const;              // general "StoppieForce", 50
+    float StoppieFinishHelperPower() const;  // general "StoppieFinishHelperPower", 15
+    float StoppieForceMinFactor() const;     // general "StoppieForceMinFactor", 0.4
+    float StoppieForceMaxFactor() const;     // general "StoppieForceMaxFactor", 1
+    float StoppieForceMaxAtSpeed() const;    // general "StoppieForceMaxAtSpeed", 60
 
-  // The lifting force's size now: the speed factor times StoppieForce times |vx| + |vy| of the body.
-  float CurrentStoppieForce() const;
-  bool IsStoppie() const { return _isStoppie; }
-  bool IsStoppieReady() const { return _isStoppieReady; }
+    // The lifting force's size now: the speed factor times StoppieForce times |vx| + |vy| of the body.
+    float CurrentStoppieForce() const;
+    bool IsStoppie() const { return _isStoppie; }
+    bool IsStoppieReady() const { return _isStoppieReady; }
 
-  void Awake() override;
-  void FixedUpdate() override;
+    void Awake() override;
+    void FixedUpdate() override;
 
-  engine::Ref<CoreMX> _core;
-  bool _isStoppie = false;
-  bool _isStoppieReady = true;
+    engine::Ref<CoreMX> _core;
+    bool _isStoppie = false;
+    bool _isStoppieReady = true;
 };
 
 }  // namespace mx

@@ -10,25 +10,25 @@ namespace mx {
 class CoreMX;
 
 class StraightJumpMXAbility : public engine::MonoBehaviour {
- public:
-  StraightJumpMXAbility() = default;
-  StraightJumpMXAbility(const StraightJumpMXAbility&) = default;
+public:
+    StraightJumpMXAbility() = default;
+    StraightJumpMXAbility(const StraightJumpMXAbility&) = default;
 
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
-  void Update() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
 
-  engine::Ref<CoreMX> _core;
-  bool _isCanCheck = false;
-  float _delay = 0.0f;
-  float _minAirTime = 0.5f;
-  float _muteLeft = 1.0f;
-  float _startMute = 1.0f;
+    engine::Ref<CoreMX> _core;
+    bool _isCanCheck = false;
+    float _delay = 0.0f;
+    float _minAirTime = 0.5f;
+    float _muteLeft = 1.0f;
+    float _startMute = 1.0f;
 
- private:
-  void OnGroundedStateChange();
-  engine::Ref<CoreMX> _listening;
+private:
+    void OnGroundedStateChange();
+    engine::Ref<CoreMX> _listening;
 };
 
 }  // namespace mx

@@ -9,9 +9,9 @@ namespace mx {
 class CoreMX;
 
 class TrickIndex {
- public:
-  TrickIndex() = delete;
-  static int ByName(const CoreMX& core, const std::string& trick);
+public:
+    TrickIndex() = delete;
+    static int ByName(const CoreMX& core, const std::string& trick);
 };
 
 }  // namespace mx

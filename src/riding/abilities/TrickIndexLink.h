@@ -8,9 +8,9 @@ class IInstanceCore;
 class ITrickIndexSource;
 
 class TrickIndexLink {
- public:
-  TrickIndexLink() = delete;
-  static void Link(IInstanceCore& core, std::shared_ptr<const ITrickIndexSource> source);
+public:
+    TrickIndexLink() = delete;
+    static void Link(IInstanceCore& core, std::shared_ptr<const ITrickIndexSource> source);
 };
 
 }  // namespace mx

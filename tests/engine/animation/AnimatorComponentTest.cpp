@@ -84,7 +84,7 @@ TEST_F(AnimatorLoop, TriggerPlaysTrickDeliversEventsAndExitEndsTheTrick) {
     rt.Step(0.1f);
     EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Trick"));
     EXPECT_EQ(anim->GetBehaviour<TrickExit>()->enters, 1);
-    for (int i = 0; i < 7; ++i) rt.Step(0.1f); // to 0.7 of the trick
+    for (int i = 0; i < 7; ++i) rt.Step(0.1f);  // to 0.7 of the trick
     EXPECT_EQ(rider->fixes, 1);
     EXPECT_EQ(rider->lastArg, "hold");
     EXPECT_EQ(rider->counted, 3);
@@ -219,5 +219,5 @@ TEST_F(AnimatorLoop, FabrikAndLookAtComponentsReachTheirTargets) {
     EXPECT_GT(glm::dot(head->transform()->forward(), Vector3(1, 0, 0)), 0.999f);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

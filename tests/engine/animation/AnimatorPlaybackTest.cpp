@@ -12,14 +12,22 @@ namespace {
 
 struct Recorder : AnimatorPlayback::Listener {
     std::vector<std::string> log;
-    void OnStateEnter(int layer, int, const AnimatorStateInfo& i) override { log.push_back("enter " + std::to_string(layer) + " " + i.name); }
+    void OnStateEnter(int layer, int, const AnimatorStateInfo& i) override {
+        log.push_back("enter " + std::to_string(layer) + " " + i.name);
+    }
     void OnStateUpdate(int, int, const AnimatorStateInfo&) override {}
-    void OnStateExit(int layer, int, const AnimatorStateInfo& i) override { log.push_back("exit " + std::to_string(layer) + " " + i.name); }
-    void OnAnimationEvent(const AnimationEvent& e, const AnimatorStateInfo&) override { log.push_back("event " + e.functionName); }
+    void OnStateExit(int layer, int, const AnimatorStateInfo& i) override {
+        log.push_back("exit " + std::to_string(layer) + " " + i.name);
+    }
+    void OnAnimationEvent(const AnimationEvent& e, const AnimatorStateInfo&) override {
+        log.push_back("event " + e.functionName);
+    }
     int Count(const std::string& s) const { return static_cast<int>(std::count(log.begin(), log.end(), s)); }
 };
 
-int H(const char* s) { return AnimatorController::StringToHash(s); }
+int H(const char* s) {
+    return AnimatorController::StringToHash(s);
+}
 
 // Idle --DoTrick--> Trick --exit time 1, 0.25 s--> Idle; Trick has a "Fix" event at 0.5 s.
 std::shared_ptr<AnimatorController> RiderController() {
@@ -78,7 +86,7 @@ TEST(AnimatorPlayback, UnusedTriggerStaysSetUntilReset) {
     p.Play(H("Ride"), 0, 0.0f);
     p.Update(0.1f, nullptr);
     p.SetTrigger(H("DoTrick"));
-    p.Update(0.1f, nullptr); // Ride has no transition using it
+    p.Update(0.1f, nullptr);  // Ride has no transition using it
     EXPECT_EQ(p.GetBool(H("DoTrick")), true);
     p.ResetTrigger(H("DoTrick"));
     EXPECT_EQ(p.GetBool(H("DoTrick")), false);
@@ -109,7 +117,7 @@ TEST(AnimatorPlayback, ExitTimeTransitionBlendsForItsDurationThenExitsSource) {
     ASSERT_TRUE(p.GetCurrentAnimatorStateInfo(0).IsName("Trick"));
     p.Update(0.9f, &r);
     EXPECT_FALSE(p.IsInTransition(0));
-    p.Update(0.2f, &r); // crosses exit time 1.0
+    p.Update(0.2f, &r);  // crosses exit time 1.0
     EXPECT_TRUE(p.IsInTransition(0));
     EXPECT_TRUE(p.GetNextAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_EQ(r.Count("exit 0 Trick"), 0) << "the source is left when the blend ends";
@@ -128,7 +136,7 @@ TEST(AnimatorPlayback, EventsFireOnceWhenTheirTimeIsCrossed) {
     p.Play(H("Trick"), 0, 0.0f);
     p.Update(0.3f, &r);
     EXPECT_EQ(r.Count("event Fix"), 0);
-    p.Update(0.2f, &r); // lands exactly on 0.5
+    p.Update(0.2f, &r);  // lands exactly on 0.5
     EXPECT_EQ(r.Count("event Fix"), 1);
     p.Update(0.3f, &r);
     EXPECT_EQ(r.Count("event Fix"), 1);
@@ -147,7 +155,7 @@ TEST(AnimatorPlayback, LoopingClipFiresItsEventEveryPassIncludingTimeZero) {
     Recorder r;
     p.Update(0.25f, &r);
     EXPECT_EQ(r.Count("event Step"), 1) << "event at 0 fires on entry";
-    p.Update(2.0f, &r); // two more passes in one big step
+    p.Update(2.0f, &r);  // two more passes in one big step
     EXPECT_EQ(r.Count("event Step"), 3);
 }
 
@@ -185,7 +193,7 @@ TEST(AnimatorPlayback, CrossFadeNormalizedDurationOffsetAndHeadStart) {
     EXPECT_NEAR(p.GetNextAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f);
     p.Update(0.25f, nullptr);
     EXPECT_TRUE(p.IsInTransition(0));
-    p.Update(0.06f, nullptr); // 0.1 + 0.31 > 0.4
+    p.Update(0.06f, nullptr);  // 0.1 + 0.31 > 0.4
     EXPECT_FALSE(p.IsInTransition(0));
     EXPECT_TRUE(p.GetCurrentAnimatorStateInfo(0).IsName("Trick"));
 }
@@ -238,7 +246,7 @@ TEST(AnimatorPlayback, LayerWeightBlendsBoneCurvesAndSilentLayersSendNoEvents) {
     pose.clear();
     p.EvaluatePose(pose);
     EXPECT_NEAR(pose["Hips"].localPosition->y, 0.5f, 1e-5f);
-    p.Update(0.7f, &r); // crosses 0.1 of the next pass
+    p.Update(0.7f, &r);  // crosses 0.1 of the next pass
     EXPECT_EQ(r.Count("event StandEvent"), 1);
 }
 
@@ -246,7 +254,7 @@ TEST(AnimatorPlayback, SpeedParameterScalesStateTime) {
     auto c = RiderController();
     c->layers()[0].states[0].speedParameter = "Speed";
     AnimatorPlayback p(c);
-    p.SetFloat(H("Speed"), 0.25f); // below the Ride threshold
+    p.SetFloat(H("Speed"), 0.25f);  // below the Ride threshold
     p.Update(1.0f, nullptr);
     EXPECT_NEAR(p.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
 }
@@ -283,7 +291,7 @@ TEST(AnimatorPlayback, BlendTreeChoosesTheVariantByParameter) {
     p.EvaluatePose(pose);
     EXPECT_NEAR(pose["Hips"].localPosition->y, 2.0f, 1e-5f);
     p.SetFloat(H("CurrentScrub"), 1.0f);
-    p.Update(1.1f, &r); // 0.55 of the 2 s variant
+    p.Update(1.1f, &r);  // 0.55 of the 2 s variant
     EXPECT_EQ(r.Count("event B"), 1);
     EXPECT_EQ(r.Count("event A"), 0) << "only the dominant variant sends events";
 }
@@ -334,5 +342,5 @@ TEST(AnimatorController, StringToHashIsStableCrc32) {
     EXPECT_EQ(static_cast<uint32_t>(AnimatorController::StringToHash("123456789")), 0xCBF43926u);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -31,5 +31,5 @@ TEST(AnimationComponentTypes, LimbIKBonesResolveInsideTheCopy) {
     EXPECT_FLOAT_EQ(la->solver.IKRotationWeight, 0.25f);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -27,7 +27,8 @@ bool Finite(const std::vector<IKBonePose>& c) {
 }
 
 TEST(TwoBoneIKSolver, ReachesReachableGoalsKeepingBoneLengths) {
-    for (const glm::vec3& goal : {glm::vec3(1.2f, 0.8f, 0), glm::vec3(0.3f, -1.0f, 0.5f), glm::vec3(-1.5f, 0.2f, 0.1f)}) {
+    for (const glm::vec3& goal :
+         {glm::vec3(1.2f, 0.8f, 0), glm::vec3(0.3f, -1.0f, 0.5f), glm::vec3(-1.5f, 0.2f, 0.1f)}) {
         auto chain = Arm();
         TwoBoneIKSolver::Goal g;
         g.position = goal;
@@ -82,7 +83,9 @@ TEST(TwoBoneIKSolver, DegenerateInputStaysFinite) {
     const std::vector<Case> cases = {
         {"zero-length bones", {{glm::vec3(0)}, {glm::vec3(0)}, {glm::vec3(0)}}, glm::vec3(1, 0, 0)},
         {"goal at the root", Arm(), glm::vec3(0, 0, 0)},
-        {"straight chain, goal ahead", {{glm::vec3(0)}, {glm::vec3(1, 0, 0)}, {glm::vec3(2, 0, 0)}}, glm::vec3(1, 0, 0)},
+        {"straight chain, goal ahead",
+         {{glm::vec3(0)}, {glm::vec3(1, 0, 0)}, {glm::vec3(2, 0, 0)}},
+         glm::vec3(1, 0, 0)},
         {"NaN goal", Arm(), glm::vec3(nan, 0, 0)},
         {"NaN bone", {{glm::vec3(0)}, {glm::vec3(nan, 0, 0)}, {glm::vec3(2, 0, 0)}}, glm::vec3(1, 0, 0)},
     };
@@ -90,7 +93,7 @@ TEST(TwoBoneIKSolver, DegenerateInputStaysFinite) {
         auto chain = c.chain;
         TwoBoneIKSolver::Goal g;
         g.position = c.goal;
-        g.bendGoal = glm::vec3(0, 0, 0); // also degenerate: at the root
+        g.bendGoal = glm::vec3(0, 0, 0);  // also degenerate: at the root
         TwoBoneIKSolver::Solve(chain, g);
         bool inputFinite = true;
         for (const auto& b : c.chain) inputFinite = inputFinite && IKMath::IsFinite(b.position);
@@ -122,13 +125,13 @@ TEST(LookAtIKSolver, ClampAndZeroWeightLimitTheTurn) {
     std::vector<IKBonePose> chain = {{glm::vec3(0, 1, 0)}};
     std::vector<IKBonePose> eyes;
     LookAtIKSolver::Settings s;
-    s.target = glm::vec3(0, 1, -5); // straight behind
+    s.target = glm::vec3(0, 1, -5);  // straight behind
     s.bodyWeight = 0.0f;
     s.clampWeightHead = 1.0f;
     auto clamped = chain;
     LookAtIKSolver::Solve(clamped, eyes, s);
     EXPECT_NEAR(glm::angle(clamped[0].rotation), 0.0f, 1e-4f);
-    s.clampWeightHead = 0.5f; // at most 90 degrees
+    s.clampWeightHead = 0.5f;  // at most 90 degrees
     auto half = chain;
     LookAtIKSolver::Solve(half, eyes, s);
     EXPECT_NEAR(glm::degrees(glm::angle(half[0].rotation)), 90.0f, 0.5f);
@@ -187,9 +190,9 @@ TEST(FabrikSolver, DegenerateInputIsRefusedOrStaysFinite) {
     EXPECT_FALSE(FabrikSolver::Solve(one, glm::vec3(1, 0, 0), s));
     std::vector<glm::vec3> j = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
     EXPECT_FALSE(FabrikSolver::Solve(j, glm::vec3(std::nanf(""), 0, 0), s));
-    ASSERT_TRUE(FabrikSolver::Solve(j, glm::vec3(0, 0, 0), s)); // target at the root
+    ASSERT_TRUE(FabrikSolver::Solve(j, glm::vec3(0, 0, 0), s));  // target at the root
     for (const auto& p : j) EXPECT_TRUE(IKMath::IsFinite(p));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -9,12 +9,20 @@
 namespace engine {
 namespace {
 
-std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& data) {
+std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
+                         const std::vector<uint8_t>& data) {
     std::vector<uint8_t> out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { out.push_back(static_cast<uint8_t>(v)); out.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
     // push_back only: GCC 12 warns falsely on vector::insert of small ranges.
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     u32(static_cast<uint32_t>(36 + data.size()));
     tag("WAVE");
@@ -26,9 +34,9 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
     u32(rate * channels * bits / 8);
     u16(static_cast<uint16_t>(channels * bits / 8));
     u16(bits);
-    tag("LIST"); // an unrelated chunk before the data must be skipped
+    tag("LIST");  // an unrelated chunk before the data must be skipped
     u32(3);
-    tag("abc"); // odd size, padded with the terminating zero
+    tag("abc");  // odd size, padded with the terminating zero
     tag("data");
     u32(static_cast<uint32_t>(data.size()));
     for (uint8_t b : data) out.push_back(b);
@@ -69,7 +77,7 @@ TEST(AudioClip, ParsesPcmFormats) {
 
 TEST(AudioClip, TruncatedDataKeepsWhatIsThere) {
     auto bytes = Wav(1, 1, 8000, 16, {0x00, 0x40, 0x00, 0x40, 0x00, 0x40});
-    bytes.resize(bytes.size() - 3); // one and a half samples gone
+    bytes.resize(bytes.size() - 3);  // one and a half samples gone
     auto clip = AudioClip::FromWavBytes("cut", bytes);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), 1);
@@ -80,13 +88,13 @@ TEST(AudioClip, RejectsFilesItCannotPlay) {
     const std::vector<std::vector<uint8_t>> bad = {
         {},
         {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '},
-        Wav(2, 1, 8000, 4, {0, 0}),  // ADPCM
-        Wav(1, 0, 8000, 16, {0, 0}), // no channels
+        Wav(2, 1, 8000, 4, {0, 0}),   // ADPCM
+        Wav(1, 0, 8000, 16, {0, 0}),  // no channels
     };
     for (const auto& b : bad) EXPECT_EQ(AudioClip::FromWavBytes("bad", b), nullptr);
     EXPECT_EQ(log.Count(LogType::Error), 4);
     EXPECT_EQ(AudioClip::LoadWav("/nonexistent/clip.wav"), nullptr);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

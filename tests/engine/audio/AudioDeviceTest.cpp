@@ -24,5 +24,5 @@ TEST(AudioDevice, OpensThroughSdlAndFallsBackToSilent) {
     sys.Shutdown();
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

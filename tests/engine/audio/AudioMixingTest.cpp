@@ -37,7 +37,8 @@ TEST(AudioMixer, ExposedDecibelParametersDriveGroupGain) {
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_TRUE(m->ClearFloat("MusicVolume"));
     EXPECT_FLOAT_EQ(m->GroupGain("Music"), 1.0f);
-    auto fromJson = AudioMixer::FromJson(R"({"name": "M", "groups": [{"name": "Music", "volumeParameter": "MusicVolume"}]})");
+    auto fromJson =
+        AudioMixer::FromJson(R"({"name": "M", "groups": [{"name": "Music", "volumeParameter": "MusicVolume"}]})");
     ASSERT_TRUE(fromJson);
     EXPECT_TRUE(fromJson->SetFloat("MusicVolume", -80));
 }
@@ -243,5 +244,5 @@ TEST_F(SourceLoop, SpatialSourcesFadeWithDistanceFromTheListener) {
     EXPECT_FLOAT_EQ(src->EffectiveGain(), 1.0f) << "2D sources ignore distance";
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

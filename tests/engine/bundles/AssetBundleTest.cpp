@@ -28,7 +28,8 @@ protected:
         dir.Write("Props/Tree.template.json", R"({"name":"Tree"})");
         dir.WritePng("equip_pack/map_helmet_albedo.png", 2, 2);
         dir.WritePng("Icons.png", 4, 4);
-        dir.Write("Icons.sprites.json", R"({"sprites":[{"name":"icons_a","rect":[0,0,2,2]},{"name":"icons_b","rect":[2,2,2,2]}]})");
+        dir.Write("Icons.sprites.json",
+                  R"({"sprites":[{"name":"icons_a","rect":[0,0,2,2]},{"name":"icons_b","rect":[2,2,2,2]}]})");
         // A texture and a sprite answering to one name, as a default single-sprite PNG does.
         dir.WritePng("palette_preview_red.png", 2, 2);
         const auto report = dir.Build();
@@ -47,7 +48,8 @@ TEST_F(AssetBundleTest, NamesMatchWithoutCaseByFullNameOrLastPart) {
     ASSERT_TRUE(bundle);
     for (const char* name : {"track_items", "TRACK_ITEMS", "Track_Items"})
         EXPECT_TRUE(bundle->LoadAsset<TextAsset>(name)) << name;
-    for (const char* name : {"tree", "props/TREE", "Props/Tree"}) EXPECT_TRUE(bundle->LoadAsset<Template>(name)) << name;
+    for (const char* name : {"tree", "props/TREE", "Props/Tree"})
+        EXPECT_TRUE(bundle->LoadAsset<Template>(name)) << name;
     EXPECT_FALSE(bundle->LoadAsset<Template>("Props"));
     EXPECT_FALSE(bundle->LoadAsset<Template>("track_items"));  // wrong kind
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>("missing"));
@@ -225,7 +227,8 @@ TEST(AssetBundleLarge, ParallelDecodeKeepsEveryAssetInItsPlace) {
         const auto id = w.Add("tex" + std::to_string(t), AssetType::Texture, asset_payloads::EncodeTexture(img));
         SpriteFrame f;
         f.rect = Rect(0, 0, 8, 8);
-        w.Add("spr" + std::to_string(t), AssetType::Sprite, asset_payloads::EncodeSprite(f), static_cast<std::int32_t>(*id));
+        w.Add("spr" + std::to_string(t), AssetType::Sprite, asset_payloads::EncodeSprite(f),
+              static_cast<std::int32_t>(*id));
     }
     const auto bytes = w.Serialize();
     ASSERT_GT(bytes.size(), 2u << 20);
@@ -244,7 +247,8 @@ TEST(AssetBundleLarge, ParallelDecodeKeepsEveryAssetInItsPlace) {
         ASSERT_EQ(sprites.size(), 6u);
         for (int t = 0; t < 6; ++t) {
             EXPECT_EQ(sprites[static_cast<std::size_t>(t)]->name(), "spr" + std::to_string(t));
-            EXPECT_EQ(sprites[static_cast<std::size_t>(t)]->texture()->GetPixels32(), expected[static_cast<std::size_t>(t)])
+            EXPECT_EQ(sprites[static_cast<std::size_t>(t)]->texture()->GetPixels32(),
+                      expected[static_cast<std::size_t>(t)])
                 << "texture " << t << (async ? " async" : " sync");
         }
         bundle->Unload(true);
@@ -282,11 +286,13 @@ TEST(AssetBundlePayloads, BoundedFuzzOfPayloadContents) {
             std::vector<unsigned char> raw = seeds[k].second;
             const int edits = 1 + static_cast<int>(rng() % 3);
             for (int e = 0; e < edits; ++e) {
-                if (rng() % 4 == 0 && raw.size() > 1) raw.resize(rng() % raw.size());
-                else if (!raw.empty()) raw[rng() % raw.size()] = static_cast<unsigned char>(rng());
+                if (rng() % 4 == 0 && raw.size() > 1)
+                    raw.resize(rng() % raw.size());
+                else if (!raw.empty())
+                    raw[rng() % raw.size()] = static_cast<unsigned char>(rng());
             }
-            const std::int32_t parent = seeds[k].first == AssetType::Sprite ? static_cast<std::int32_t>(*tex)
-                                                                            : bundle_format::kNoParent;
+            const std::int32_t parent =
+                seeds[k].first == AssetType::Sprite ? static_cast<std::int32_t>(*tex) : bundle_format::kNoParent;
             w.Add("fuzz" + std::to_string(k), seeds[k].first, raw, parent);
         }
         auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "fuzz");

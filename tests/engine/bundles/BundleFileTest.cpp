@@ -43,14 +43,18 @@ std::string Inflate(const BundleFile& file, const BundleIndexEntry& e) {
 
 // Re-seals the header after a test edits fields in it, so the edit itself is what gets
 // rejected rather than the header checksum.
-void ResealHeader(Bytes& b) { PutU64(b.data() + kOffHeaderChecksum, Checksum(b.data(), kOffHeaderChecksum)); }
+void ResealHeader(Bytes& b) {
+    PutU64(b.data() + kOffHeaderChecksum, Checksum(b.data(), kOffHeaderChecksum));
+}
 void ResealIndex(Bytes& b) {
     const auto off = GetU64(b.data() + kOffIndexOffset);
     const auto size = GetU64(b.data() + kOffIndexSize);
     PutU64(b.data() + kOffIndexChecksum, Checksum(b.data() + off, static_cast<std::size_t>(size)));
     ResealHeader(b);
 }
-unsigned char* FirstEntry(Bytes& b) { return b.data() + GetU64(b.data() + kOffIndexOffset); }
+unsigned char* FirstEntry(Bytes& b) {
+    return b.data() + GetU64(b.data() + kOffIndexOffset);
+}
 
 TEST(BundleFile, IndexRoundTripWithNamesParentsAndPayloads) {
     std::string error;
@@ -81,7 +85,8 @@ TEST(BundleFile, WriterRejectsBadInput) {
     BundleWriter w;
     std::string error;
     EXPECT_FALSE(w.Add("", AssetType::Text, std::string_view("x"), kNoParent, &error));
-    EXPECT_FALSE(w.Add(std::string(kMaxNameLength + 1, 'n'), AssetType::Text, std::string_view("x"), kNoParent, &error));
+    EXPECT_FALSE(
+        w.Add(std::string(kMaxNameLength + 1, 'n'), AssetType::Text, std::string_view("x"), kNoParent, &error));
     EXPECT_FALSE(w.Add("orphan", AssetType::Sprite, std::string_view("x"), 7, &error));
     const auto top = w.Add("top", AssetType::Texture, std::string_view("x"));
     const auto sub = w.Add("sub", AssetType::Sprite, std::string_view("x"), static_cast<std::int32_t>(*top));
@@ -117,38 +122,83 @@ const Damage kDamages[] = {
     {"cut inside the index", [](Bytes& b) { b.pop_back(); }, "truncated"},
     {"trailing garbage", [](Bytes& b) { b.push_back(0); }, "trailing"},
     {"bad magic", [](Bytes& b) { b[0] = 'Z'; }, "bad magic"},
-    {"newer format", [](Bytes& b) { PutU32(b.data() + kOffVersion, kFormatVersion + 1); ResealHeader(b); },
+    {"newer format",
+     [](Bytes& b) {
+         PutU32(b.data() + kOffVersion, kFormatVersion + 1);
+         ResealHeader(b);
+     },
      "not supported"},
     {"header bit flip", [](Bytes& b) { b[kOffAssetCount] ^= 1; }, "header checksum"},
     {"index past the end",
-     [](Bytes& b) { PutU64(b.data() + kOffIndexOffset, b.size() - 4); ResealHeader(b); }, "outside the file"},
+     [](Bytes& b) {
+         PutU64(b.data() + kOffIndexOffset, b.size() - 4);
+         ResealHeader(b);
+     },
+     "outside the file"},
     {"index size past the end",
-     [](Bytes& b) { PutU64(b.data() + kOffIndexSize, 1ull << 40); ResealHeader(b); }, "outside the file"},
+     [](Bytes& b) {
+         PutU64(b.data() + kOffIndexSize, 1ull << 40);
+         ResealHeader(b);
+     },
+     "outside the file"},
     {"index offset inside the header",
-     [](Bytes& b) { PutU64(b.data() + kOffIndexOffset, 8); ResealHeader(b); }, "outside the file"},
-    {"huge asset count", [](Bytes& b) { PutU32(b.data() + kOffAssetCount, 0xFFFFFFFFu); ResealHeader(b); },
+     [](Bytes& b) {
+         PutU64(b.data() + kOffIndexOffset, 8);
+         ResealHeader(b);
+     },
+     "outside the file"},
+    {"huge asset count",
+     [](Bytes& b) {
+         PutU32(b.data() + kOffAssetCount, 0xFFFFFFFFu);
+         ResealHeader(b);
+     },
      "asset count"},
     {"index byte flip", [](Bytes& b) { b[b.size() - 3] ^= 0x40; }, "index checksum"},
     {"payload byte flip", [](Bytes& b) { b[kHeaderSize + 2] ^= 0x40; }, "checksum mismatch in asset"},
     {"entry offset past the index",
-     [](Bytes& b) { PutU64(FirstEntry(b) + 12, b.size()); ResealIndex(b); }, "outside the payload area"},
+     [](Bytes& b) {
+         PutU64(FirstEntry(b) + 12, b.size());
+         ResealIndex(b);
+     },
+     "outside the payload area"},
     {"entry size wraps around",
-     [](Bytes& b) { PutU64(FirstEntry(b) + 20, ~0ull - 10); ResealIndex(b); }, "outside the payload area"},
+     [](Bytes& b) {
+         PutU64(FirstEntry(b) + 20, ~0ull - 10);
+         ResealIndex(b);
+     },
+     "outside the payload area"},
     {"entry claims a huge raw size",
-     [](Bytes& b) { PutU64(FirstEntry(b) + 28, 1ull << 29); ResealIndex(b); }, "impossible raw size"},
-    {"unknown asset type", [](Bytes& b) { FirstEntry(b)[8] = 99; ResealIndex(b); }, "unknown asset type"},
-    {"name longer than the index", [](Bytes& b) { PutU16(FirstEntry(b) + 10, 1000); ResealIndex(b); },
+     [](Bytes& b) {
+         PutU64(FirstEntry(b) + 28, 1ull << 29);
+         ResealIndex(b);
+     },
+     "impossible raw size"},
+    {"unknown asset type",
+     [](Bytes& b) {
+         FirstEntry(b)[8] = 99;
+         ResealIndex(b);
+     },
+     "unknown asset type"},
+    {"name longer than the index",
+     [](Bytes& b) {
+         PutU16(FirstEntry(b) + 10, 1000);
+         ResealIndex(b);
+     },
      "name"},
-    {"repeated id", [](Bytes& b) {
+    {"repeated id",
+     [](Bytes& b) {
          // Second entry follows the first one's fixed part and name ("bundle_items").
          PutU32(FirstEntry(b) + kEntryFixedSize + 12, 0);
          ResealIndex(b);
-     }, "repeats id"},
-    {"sprite parent missing", [](Bytes& b) {
+     },
+     "repeats id"},
+    {"sprite parent missing",
+     [](Bytes& b) {
          unsigned char* e = FirstEntry(b);
          PutU32(e + 4, 42);
          ResealIndex(b);
-     }, "parent"},
+     },
+     "parent"},
 };
 
 TEST(BundleFile, DamagedFilesOpenNothingAndSayWhy) {
@@ -222,18 +272,28 @@ TEST(BundleFile, BoundedFuzzNeverReadsOutOfBounds) {
         const int edits = 1 + static_cast<int>(rng() % 4);
         for (int k = 0; k < edits; ++k) {
             switch (rng() % 4) {
-                case 0: b[rng() % b.size()] ^= static_cast<unsigned char>(1u << (rng() % 8)); break;
-                case 1: b[rng() % b.size()] = static_cast<unsigned char>(rng()); break;
-                case 2: b.resize(rng() % b.size() + 1); break;
-                case 3: PutU64(b.data() + 8 * (rng() % 8), rng()); break;
+                case 0:
+                    b[rng() % b.size()] ^= static_cast<unsigned char>(1u << (rng() % 8));
+                    break;
+                case 1:
+                    b[rng() % b.size()] = static_cast<unsigned char>(rng());
+                    break;
+                case 2:
+                    b.resize(rng() % b.size() + 1);
+                    break;
+                case 3:
+                    PutU64(b.data() + 8 * (rng() % 8), rng());
+                    break;
             }
         }
         // Half the runs fix the checksums up so the deeper checks get exercised too.
         if (i % 2 == 0 && b.size() >= kHeaderSize) {
             const auto off = GetU64(b.data() + kOffIndexOffset);
             const auto size = GetU64(b.data() + kOffIndexSize);
-            if (off <= b.size() && size <= b.size() - off) ResealIndex(b);
-            else ResealHeader(b);
+            if (off <= b.size() && size <= b.size() - off)
+                ResealIndex(b);
+            else
+                ResealHeader(b);
         }
         std::string error;
         auto file = BundleFile::Open(ByteSource::FromMemory(b, "fuzz"), &error, (i % 3) != 0);

@@ -18,7 +18,8 @@ namespace engine::test {
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name)
-        : root_(std::filesystem::path(::testing::TempDir()) / ("mx_bundles_" + name + "_" + std::to_string(::getpid()))) {
+        : root_(std::filesystem::path(::testing::TempDir()) /
+                ("mx_bundles_" + name + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "src");
     }

@@ -32,8 +32,9 @@ protected:
             "uv":[0,0, 1,0, 1,1],
             "triangles":[0,2,1],
             "streams":[{"channel":2,"components":4,"values":[1,2,3,4, 5,6,7,8, 9,10,11,12]}]})");
-        dir.Write("quad.obj", "# a quad\nv 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 1 1 0 0 0 1\nv 0 1 0 1 1 1\n"
-                              "vn 0 0 1\nf 1//1 2//1 3//1 4//1\n");
+        dir.Write("quad.obj",
+                  "# a quad\nv 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 1 1 0 0 0 1\nv 0 1 0 1 1 1\n"
+                  "vn 0 0 1\nf 1//1 2//1 3//1 4//1\n");
         dir.Write("Ramp.template.json", R"({"name":"Ramp","layer":8,"children":[
             {"name":"Surface","components":[{"type":"MeshHolderForTest","fields":{"mesh":"road"}}]}]})");
     }
@@ -167,12 +168,11 @@ TEST(Bundler, BrokenSourcesAreReportedAndNothingIsWritten) {
          "outside the vertices"},
         {"mesh odd index count", "m.mesh.json", R"({"positions":[0,0,0, 1,0,0],"triangles":[0,1]})", "multiple of 3"},
         {"mesh normals count", "m.mesh.json", R"({"positions":[0,0,0],"normals":[0,1,0, 0,1,0]})", "normals"},
-        {"mesh stream channel", "m.mesh.json", R"({"positions":[0,0,0],"streams":[{"channel":9,"components":2,"values":[1,2]}]})",
-         "channel"},
+        {"mesh stream channel", "m.mesh.json",
+         R"({"positions":[0,0,0],"streams":[{"channel":9,"components":2,"values":[1,2]}]})", "channel"},
         {"obj face out of range", "m.obj", "v 0 0 0\nf 1 2 3\n", "out of range"},
         {"png not a png", "p.png", "not an image", "p.png"},
-        {"sprite outside its texture", "p.sprites.json", R"({"sprites":[{"name":"s","rect":[1,1,4,4]}]})",
-         "outside"},
+        {"sprite outside its texture", "p.sprites.json", R"({"sprites":[{"name":"s","rect":[1,1,4,4]}]})", "outside"},
     };
     for (const BadSource& c : cases) {
         ScratchFolder dir("bad");
@@ -180,7 +180,8 @@ TEST(Bundler, BrokenSourcesAreReportedAndNothingIsWritten) {
         dir.Write(c.file, c.content);
         const auto report = dir.Build();
         EXPECT_FALSE(report.errors.empty()) << c.what;
-        EXPECT_NE(Joined(report.errors).find(c.expected), std::string::npos) << c.what << ":\n" << Joined(report.errors);
+        EXPECT_NE(Joined(report.errors).find(c.expected), std::string::npos) << c.what << ":\n"
+                                                                             << Joined(report.errors);
         EXPECT_FALSE(std::filesystem::exists(dir.path("test.bundle"))) << c.what;
     }
 }

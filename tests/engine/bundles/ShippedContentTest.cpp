@@ -43,7 +43,8 @@ TEST(ShippedContent, SampleTrackBundleOpensAndItsTemplatesBuild) {
     ASSERT_TRUE(collider);
     EXPECT_TRUE(collider->sharedMesh());
 #endif
-    for (const auto& prop : trackItems["Props"]) EXPECT_TRUE(bundle->LoadAsset<Template>(prop["Name"].get<std::string>()));
+    for (const auto& prop : trackItems["Props"])
+        EXPECT_TRUE(bundle->LoadAsset<Template>(prop["Name"].get<std::string>()));
     EXPECT_TRUE(bundle->LoadAsset<Mesh>("track_ground"));
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("bundle_items"));
     bundle->Unload(true);

@@ -44,7 +44,7 @@ TEST(AnimationCurve, InfiniteTangentHoldsTheLeftValue) {
 
 TEST(AnimationCurve, WrapModesOutsideTheKeys) {
     AnimationCurve c = AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f);
-    EXPECT_NEAR(c.Evaluate(1.5f), 1.f, 1e-6f);   // clamp forever by default
+    EXPECT_NEAR(c.Evaluate(1.5f), 1.f, 1e-6f);  // clamp forever by default
     EXPECT_NEAR(c.Evaluate(-0.5f), 0.f, 1e-6f);
     c.set_postWrapMode(WrapMode::Loop);
     EXPECT_NEAR(c.Evaluate(2.25f), 0.25f, 1e-5f);

@@ -14,7 +14,7 @@ struct InputTest : ::testing::Test {
         VirtualInput::Reset();
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(InputTest, KeyDownHeldUpOverFrames) {
     Input::InjectKey(KeyCode::UpArrow, true);

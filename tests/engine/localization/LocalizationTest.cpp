@@ -37,17 +37,18 @@ struct LocalizationTest : ::testing::Test {
     void TearDown() override { LocalizationManager::Reset(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LocalizationTest, LanguagesCodesAndRegions) {
-    EXPECT_EQ(LocalizationManager::GetAllLanguages(), (std::vector<std::string>{"English", "Russian", "Portuguese (Brazil)"}));
+    EXPECT_EQ(LocalizationManager::GetAllLanguages(),
+              (std::vector<std::string>{"English", "Russian", "Portuguese (Brazil)"}));
     EXPECT_EQ(LocalizationManager::GetAllLanguages(false).size(), 4u);
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
-    EXPECT_TRUE(LocalizationManager::HasLanguage("Portuguese"));         // region dropped
+    EXPECT_TRUE(LocalizationManager::HasLanguage("Portuguese"));  // region dropped
     EXPECT_FALSE(LocalizationManager::HasLanguage("Portuguese", false));
     EXPECT_TRUE(LocalizationManager::HasLanguage("pt"));
     EXPECT_TRUE(LocalizationManager::HasLanguage("English (Canada)"));
-    EXPECT_FALSE(LocalizationManager::HasLanguage("Klingon"));            // disabled
+    EXPECT_FALSE(LocalizationManager::HasLanguage("Klingon"));  // disabled
     EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("ru"));
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "Russian");
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "ru");
@@ -76,9 +77,10 @@ TEST_F(LocalizationTest, FallbackWhenATermOrLanguageIsMissing) {
 
 TEST(LanguageSource, CsvWithQuotesAndBadInput) {
     LanguageSource src;
-    ASSERT_TRUE(src.LoadCsv("Key,Type,English [en],French [fr],$Test [xx]\n"
-                            "Menu/Play,Text,Play,Jouer,x\n"
-                            "\"Menu/Quote\",Text,\"Say \"\"hi\"\", then\nleave\",Salut,\n"));
+    ASSERT_TRUE(
+        src.LoadCsv("Key,Type,English [en],French [fr],$Test [xx]\n"
+                    "Menu/Play,Text,Play,Jouer,x\n"
+                    "\"Menu/Quote\",Text,\"Say \"\"hi\"\", then\nleave\",Salut,\n"));
     ASSERT_EQ(src.languages().size(), 3u);
     EXPECT_EQ(src.languages()[1].code, "fr");
     EXPECT_FALSE(src.languages()[2].enabled);

@@ -29,17 +29,15 @@ protected:
 
 TEST_F(CameraFixture, WorldToViewportAndScreen) {
     Camera* cam = MakeCamera();
-    cam->set_fieldOfView(90.0f); // tan(45) = 1: the frustum edge at distance d is d high
+    cam->set_fieldOfView(90.0f);  // tan(45) = 1: the frustum edge at distance d is d high
     const float aspect = 2.0f;
     struct Case {
         Vector3 world;
         Vector3 viewport;
     };
     const Case cases[] = {
-        {{0, 0, 10}, {0.5f, 0.5f, 10}},
-        {{0, 10, 10}, {0.5f, 1.0f, 10}},
-        {{0, -5, 10}, {0.5f, 0.25f, 10}},
-        {{10 * aspect, 0, 10}, {1.0f, 0.5f, 10}},
+        {{0, 0, 10}, {0.5f, 0.5f, 10}},         {{0, 10, 10}, {0.5f, 1.0f, 10}},
+        {{0, -5, 10}, {0.5f, 0.25f, 10}},       {{10 * aspect, 0, 10}, {1.0f, 0.5f, 10}},
         {{-5 * aspect, 5, 5}, {0.0f, 1.0f, 5}},
     };
     for (const auto& c : cases) {
@@ -64,7 +62,7 @@ TEST_F(CameraFixture, FollowsTheCameraTransformAndReportsPointsBehind) {
     EXPECT_NEAR(v.y, 0.5f, 1e-5f);
     EXPECT_NEAR(v.z, 10.0f, 1e-4f);
     EXPECT_LT(cam->WorldToViewportPoint(Vector3(3, 5, -20)).z, 0.0f);
-    cam->transform()->set_rotation(QuaternionMath::Euler(0, 90, 0)); // now looking along +x
+    cam->transform()->set_rotation(QuaternionMath::Euler(0, 90, 0));  // now looking along +x
     EXPECT_NEAR(cam->WorldToViewportPoint(Vector3(13, 5, -10)).x, 0.5f, 1e-4f);
     EXPECT_GT(cam->WorldToViewportPoint(Vector3(13, 5, -11)).x, 0.5f) << "-z is to the right when facing +x";
 }
@@ -124,5 +122,5 @@ TEST_F(CameraFixture, RenderClearsTheTargetAndLetsDrawersPaintForReadPixels) {
     EXPECT_EQ(tex->GetPixel(1, 1), Color(1, 0, 0, 1));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

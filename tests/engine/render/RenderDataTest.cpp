@@ -81,7 +81,7 @@ TEST(SphericalHarmonicsL2, DirectionalLightLightsItsSideOnly) {
     EXPECT_NEAR(amb.Evaluate(Vector3(0, 1, 0)).b, 0.6f, 1e-4f);
     EXPECT_NEAR(amb.Evaluate(Vector3(1, 0, 0)).g, 0.4f, 1e-4f);
     SphericalHarmonicsL2 copy = sh;
-    copy.AddDirectionalLight(Vector3(0, 0, 0), Color::white(), 1); // no direction: nothing added
+    copy.AddDirectionalLight(Vector3(0, 0, 0), Color::white(), 1);  // no direction: nothing added
     EXPECT_EQ(copy, sh);
 }
 
@@ -212,5 +212,5 @@ TEST_F(RendererFixture, LightsAreFoundEnabledOrNot) {
     EXPECT_EQ(Light::GetLights().size(), 2u);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -155,8 +155,10 @@ TEST_F(Sdk, AppleLoginAndStateErrors) {
     SdkSettings::Set(s);
     LocalAppleAuthManager apple;
     std::optional<AppleError> loginErr, stateErr;
-    apple.LoginWithAppleId({}, [](const AppleIDCredential*) { FAIL(); }, [&](const AppleError& e) { loginErr = e; });
-    apple.GetCredentialState("apple-test-1", [](CredentialState) { FAIL(); }, [&](const AppleError& e) { stateErr = e; });
+    apple.LoginWithAppleId(
+        {}, [](const AppleIDCredential*) { FAIL(); }, [&](const AppleError& e) { loginErr = e; });
+    apple.GetCredentialState(
+        "apple-test-1", [](CredentialState) { FAIL(); }, [&](const AppleError& e) { stateErr = e; });
     apple.Update();
     ASSERT_TRUE(loginErr);
     EXPECT_EQ(loginErr->GetAuthorizationErrorCode(), AuthorizationErrorCode::Canceled);
@@ -335,7 +337,8 @@ TEST_F(Sdk, InLevelPlacementsReportLoadSuccessOrFailure) {
 TEST(SdkSettingsFile, ReadsKnownKeysAndFallsBackOnBadText) {
     SdkSettings s;
     ASSERT_TRUE(SdkSettings::FromJson(R"({"facebook": {"userId": "7", "accessToken": "t"},
-                                          "videoAds": {"placements": {"video": "Skipped"}}, "unknown": 1})", s));
+                                          "videoAds": {"placements": {"video": "Skipped"}}, "unknown": 1})",
+                                      s));
     EXPECT_EQ(s.facebook.userId, "7");
     EXPECT_EQ(s.videoAds.placements.size(), 1u);
     EXPECT_TRUE(s.facebook.initSucceeds);
@@ -346,5 +349,5 @@ TEST(SdkSettingsFile, ReadsKnownKeysAndFallsBackOnBadText) {
     EXPECT_TRUE(bad.facebook.userId.empty());
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -26,10 +26,13 @@ struct TweenTest : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(EaseFunctions, TableOfValues) {
-    struct Case { Ease ease; float t, expected; };
+    struct Case {
+        Ease ease;
+        float t, expected;
+    };
     const float s = 1.70158f;
     Case cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
@@ -55,7 +58,8 @@ TEST(EaseFunctions, TableOfValues) {
         {Ease::OutElastic, 1.f, 1.f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(EaseFunctions::Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseFunctions::Evaluate(c.ease, c.t), c.expected, 1e-4f)
+            << static_cast<int>(c.ease) << " at " << c.t;
     // Every ease starts at 0 and ends at 1.
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
         EXPECT_NEAR(EaseFunctions::Evaluate(static_cast<Ease>(e), 0.f), 0.f, 1e-5f) << e;
@@ -65,8 +69,12 @@ TEST(EaseFunctions, TableOfValues) {
 
 TEST_F(TweenTest, ValuesAtFixedTimesWithDelayAndCallbacks) {
     int started = 0, completed = 0, updates = 0;
-    auto t = FloatTo(10.f, 1.f)->SetEase(Ease::Linear)->SetDelay(0.5f)->OnStart([&] { ++started; })
-                 ->OnUpdate([&] { ++updates; })->OnComplete([&] { ++completed; });
+    auto t = FloatTo(10.f, 1.f)
+                 ->SetEase(Ease::Linear)
+                 ->SetDelay(0.5f)
+                 ->OnStart([&] { ++started; })
+                 ->OnUpdate([&] { ++updates; })
+                 ->OnComplete([&] { ++completed; });
     value = 2.f;  // read at startup, after the delay
     Advance(0.25f);
     EXPECT_EQ(started, 0);
@@ -99,7 +107,8 @@ TEST_F(TweenTest, YoyoAndIncrementalLoops) {
 
     float inc = 0.f;
     DOTween::To<float>([&] { return inc; }, [&](const float& v) { inc = v; }, 10.f, 1.f)
-        ->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
+        ->SetEase(Ease::Linear)
+        ->SetLoops(3, LoopType::Incremental);
     Advance(1.5f);
     EXPECT_NEAR(inc, 15.f, 1e-4f);
     Advance(2.f);
@@ -108,7 +117,8 @@ TEST_F(TweenTest, YoyoAndIncrementalLoops) {
     // Restart loops jump back; forever loops keep going and ignore Complete.
     float rs = 0.f;
     auto forever = DOTween::To<float>([&] { return rs; }, [&](const float& v) { rs = v; }, 1.f, 1.f)
-                       ->SetEase(Ease::Linear)->SetLoops(-1);
+                       ->SetEase(Ease::Linear)
+                       ->SetLoops(-1);
     Advance(2.25f);
     EXPECT_NEAR(rs, 0.25f, 1e-5f);
     forever->Complete();
@@ -242,7 +252,8 @@ TEST(TweenRuntime, RotationTakesTheShortestTurnOrGoesBeyond360) {
 
     GameObject* spin = GameObject::Create("spin");
     DORotate(spin->transform(), Vector3(0.f, 0.f, -125.f), 1.f, RotateMode::FastBeyond360)
-        ->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Incremental);
+        ->SetEase(Ease::Linear)
+        ->SetLoops(-1, LoopType::Incremental);
     rt.RunFrames(50, 0.05f);
     // -312.5 degrees read back in 0..360.
     EXPECT_NEAR(spin->transform()->eulerAngles().z, 47.5f, 0.2f);

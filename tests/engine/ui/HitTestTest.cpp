@@ -14,7 +14,7 @@ struct ClickCounter : MonoBehaviour, IPointerClickHandler, IPointerDownHandler {
     void OnPointerDown(PointerEventData&) override { ++downs; }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(UiFixture, ClickLandsOnTheTopMostTarget) {
     Image* back = ImageBox("back", root, Vector2(0.f), Vector2(200.f, 200.f));

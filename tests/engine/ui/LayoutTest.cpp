@@ -18,7 +18,7 @@ std::pair<float, float> Span(RectTransform* r, int axis) {
     float origin = r->transform()->localPosition()[axis] + rr.position()[axis];
     return {origin, rr.size()[axis]};
 }
-} // namespace
+}  // namespace
 
 TEST_F(UiFixture, HorizontalGroupSharesWidthByMinPreferredAndFlexible) {
     RectTransform* row = Box("row", root, Vector2(0.f), Vector2(320.f, 50.f));
@@ -85,7 +85,7 @@ TEST_F(UiFixture, GridPlacesCellsFromItsStartCorner) {
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 3; ++i) cells.push_back(RectTransform::Create("cell", grid));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
-    EXPECT_NEAR(Span(cells[1], 0).first, 10.f, 1e-3f);   // second column: -110 + 120
+    EXPECT_NEAR(Span(cells[1], 0).first, 10.f, 1e-3f);                        // second column: -110 + 120
     EXPECT_NEAR(Span(cells[2], 1).first, 110.f - 50.f - 10.f - 50.f, 1e-3f);  // second row
     EXPECT_NEAR(g->preferredHeight(), 110.f, 1e-3f);
     g->set_startCorner(GridLayoutGroup::Corner::UpperRight);
@@ -103,7 +103,7 @@ TEST_F(UiFixture, TextPreferredSizeDrivesAFitter) {
     fitter->set_verticalFit(ContentSizeFitter::FitMode::PreferredSize);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     // Default metrics: 0.5 em per glyph, 1.2 em lines.
-    EXPECT_NEAR(r->rect().width, 50.f, 1e-3f);              // "Hello" 5 x 10 vs "Hi" 2 x 20
+    EXPECT_NEAR(r->rect().width, 50.f, 1e-3f);  // "Hello" 5 x 10 vs "Hi" 2 x 20
     EXPECT_NEAR(r->rect().height, 20.f * 1.2f + 40.f * 1.2f, 1e-3f);
     EXPECT_NEAR(LayoutUtility::GetPreferredWidth(r), 50.f, 1e-3f);
 }

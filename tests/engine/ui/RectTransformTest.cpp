@@ -58,8 +58,9 @@ TEST_F(UiFixture, ScreenPointToLocalPointHonoursScaleAndRotation) {
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(r, Vector2(600.f, 270.f), local));
     EXPECT_NEAR(local.x, 10.f, 1e-4f);
     EXPECT_NEAR(local.y, 0.f, 1e-4f);
-    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(r, Vector2(600.f, 340.f)));   // 100 up = 50 local x
-    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(r, Vector2(660.f, 250.f)));  // local y -30, outside 25
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(r, Vector2(600.f, 340.f)));  // 100 up = 50 local x
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(r, Vector2(660.f, 250.f)));  // local y -30, outside 25
     // Edge-on rectangles cannot be hit.
     r->transform()->set_localEulerAngles(Vector3(0.f, 90.f, 0.f));
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(r, Vector2(600.f, 250.f), local));
@@ -87,7 +88,10 @@ TEST_F(UiFixture, CanvasScalerMatchesWidthOrHeight) {
     auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
     scaler->set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_referenceResolution(Vector2(500.f, 500.f));  // screen is 2x wide, 1x high
-    struct Case { float match; float scale; } cases[] = {{0.f, 2.f}, {1.f, 1.f}, {0.5f, std::sqrt(2.f)}};
+    struct Case {
+        float match;
+        float scale;
+    } cases[] = {{0.f, 2.f}, {1.f, 1.f}, {0.5f, std::sqrt(2.f)}};
     for (const Case& c : cases) {
         scaler->set_matchWidthOrHeight(c.match);
         Canvas::ForceUpdateCanvases();

@@ -28,7 +28,7 @@ struct ScrollFixture : UiFixture {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ScrollFixture, DragMovesContentAndNormalizedPositionFollows) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-5f);  // at the top

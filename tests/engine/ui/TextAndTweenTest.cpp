@@ -22,8 +22,12 @@ TEST(RichText, TagsBecomeStyledRuns) {
     EXPECT_TRUE(r.runs[3].italic);
     EXPECT_TRUE(r.runs[3].color.has_value());
 
-    struct Case { const char* in; RichTextParser::Dialect d; const char* plain; } cases[] = {
-        {"<u>x</u>", RichTextParser::Dialect::Basic, "<u>x</u>"},   // not a plain-text tag
+    struct Case {
+        const char* in;
+        RichTextParser::Dialect d;
+        const char* plain;
+    } cases[] = {
+        {"<u>x</u>", RichTextParser::Dialect::Basic, "<u>x</u>"},  // not a plain-text tag
         {"<u>x</u>", RichTextParser::Dialect::Sdf, "x"},
         {"a<br>b", RichTextParser::Dialect::Sdf, "a\nb"},
         {"<color=nope>x</color>", RichTextParser::Dialect::Basic, "<color=nope>x</color>"},
@@ -35,7 +39,8 @@ TEST(RichText, TagsBecomeStyledRuns) {
     };
     for (const Case& c : cases) EXPECT_EQ(RichTextParser::Parse(c.in, true, c.d, 14.f).plainText, c.plain) << c.in;
     EXPECT_EQ(RichTextParser::Parse("<b>x</b>", false, RichTextParser::Dialect::Sdf, 14.f).plainText, "<b>x</b>");
-    auto sized = RichTextParser::Parse("<size=150%>a</size><size=+4>b</size>", true, RichTextParser::Dialect::Sdf, 20.f);
+    auto sized =
+        RichTextParser::Parse("<size=150%>a</size><size=+4>b</size>", true, RichTextParser::Dialect::Sdf, 20.f);
     EXPECT_EQ(sized.runs[0].size.value(), 30.f);
     EXPECT_EQ(sized.runs[1].size.value(), 24.f);
 }
@@ -77,18 +82,27 @@ struct TestStick : MonoBehaviour, IVirtualInputDraggable {
     Vector2 start{0.f};
     TestStick() = default;
     TestStick(const TestStick&) : MonoBehaviour() {}
-    void OnEnable() override { x.StartTracking(); y.StartTracking(); }
-    void OnDisable() override { x.StopTracking(); y.StopTracking(); }
+    void OnEnable() override {
+        x.StartTracking();
+        y.StartTracking();
+    }
+    void OnDisable() override {
+        x.StopTracking();
+        y.StopTracking();
+    }
     void OnPointerDown(PointerEventData& e) override { start = e.position; }
     void OnDrag(PointerEventData& e) override {
         Vector2 d = (e.position - start) / 50.f;
         x.set_value(std::clamp(d.x, -1.f, 1.f));
         y.set_value(std::clamp(d.y, -1.f, 1.f));
     }
-    void OnPointerUp(PointerEventData&) override { x.set_value(0.f); y.set_value(0.f); }
+    void OnPointerUp(PointerEventData&) override {
+        x.set_value(0.f);
+        y.set_value(0.f);
+    }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(UiFixture, DragListenerDrivesVirtualAxesFromTheFirstPixel) {
     Image* pad = ImageBox("pad", root, Vector2(-300.f, -100.f), Vector2(200.f, 200.f));

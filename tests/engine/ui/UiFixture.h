@@ -54,4 +54,4 @@ struct UiFixture : ::testing::Test {
     void Frames(int n, float dt = 1.f / 60.f) { rt->RunFrames(n, dt); }
 };
 
-} // namespace uitest
+}  // namespace uitest

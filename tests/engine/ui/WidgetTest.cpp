@@ -20,7 +20,7 @@ Button* MakeButton(RectTransform* parent, Vector2 pos, int* clicks) {
     return b;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(UiFixture, ButtonClicksOnlyWhenInteractableAndNotDraggedOff) {
     int clicks = 0;
@@ -86,7 +86,8 @@ TEST_F(UiFixture, TogglesAndExclusiveGroups) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> events;
     for (int i = 0; i < 3; ++i) {
-        Image* img = ImageBox("toggle", groupGo->GetComponent<RectTransform>(), Vector2(-120.f + 120.f * i, 0.f), Vector2(100.f, 50.f));
+        Image* img = ImageBox("toggle", groupGo->GetComponent<RectTransform>(), Vector2(-120.f + 120.f * i, 0.f),
+                              Vector2(100.f, 50.f));
         auto* t = img->gameObject()->AddComponent<Toggle>();
         Image* check = ImageBox("check", img->rectTransform(), Vector2(0.f), Vector2(20.f, 20.f));
         check->set_raycastTarget(false);
@@ -174,9 +175,11 @@ TEST_F(UiFixture, SliderFollowsTheFingerAndReportsValues) {
 TEST_F(UiFixture, InputFieldTypingLimitsAndEndEdit) {
     Image* box = ImageBox("field", root, Vector2(0.f), Vector2(300.f, 40.f));
     auto* field = box->gameObject()->AddComponent<InputField>();
-    Text* label = Box("label", box->rectTransform(), Vector2(0.f), Vector2(280.f, 30.f))->gameObject()->AddComponent<Text>();
+    Text* label =
+        Box("label", box->rectTransform(), Vector2(0.f), Vector2(280.f, 30.f))->gameObject()->AddComponent<Text>();
     label->set_raycastTarget(false);
-    Text* hint = Box("hint", box->rectTransform(), Vector2(0.f), Vector2(280.f, 30.f))->gameObject()->AddComponent<Text>();
+    Text* hint =
+        Box("hint", box->rectTransform(), Vector2(0.f), Vector2(280.f, 30.f))->gameObject()->AddComponent<Text>();
     hint->set_raycastTarget(false);
     field->set_textComponent(label);
     field->set_placeholder(hint);

@@ -35,10 +35,12 @@ using Endpoint = AccountServiceStatus::Endpoint;
 TEST(AccountBodies, KeysInOrderAndTheFlagSpellingsOfEachEndpoint) {
     EXPECT_EQ(QuorExt::ToJson(AuthRequestDTO::Create("app", "dev", "dh", false, false, false)),
               R"({"appId":"app","deviceId":"dev","deviceHash":"dh","socialAuthHash":"","eraseData":"","keepData":""})");
-    EXPECT_EQ(QuorExt::ToJson(AuthRequestDTO::Create("app", "dev", "sh", true, true, false)),
-              R"({"appId":"app","deviceId":"dev","deviceHash":"","socialAuthHash":"sh","eraseData":"True","keepData":""})");
-    EXPECT_EQ(QuorExt::ToJson(AuthRequestDTO::Create("app", "dev", "dh", false, false, true)),
-              R"({"appId":"app","deviceId":"dev","deviceHash":"dh","socialAuthHash":"","eraseData":"","keepData":"True"})");
+    EXPECT_EQ(
+        QuorExt::ToJson(AuthRequestDTO::Create("app", "dev", "sh", true, true, false)),
+        R"({"appId":"app","deviceId":"dev","deviceHash":"","socialAuthHash":"sh","eraseData":"True","keepData":""})");
+    EXPECT_EQ(
+        QuorExt::ToJson(AuthRequestDTO::Create("app", "dev", "dh", false, false, true)),
+        R"({"appId":"app","deviceId":"dev","deviceHash":"dh","socialAuthHash":"","eraseData":"","keepData":"True"})");
 
     EXPECT_EQ(QuorExt::ToJson(AuthFacebookRequestDTO{"fb", "app", "dev"}),
               R"({"accessToken":"fb","appId":"app","deviceId":"dev"})");
@@ -52,12 +54,15 @@ TEST(AccountBodies, KeysInOrderAndTheFlagSpellingsOfEachEndpoint) {
     // Links: no eraseData key without erase; "true" in lower case with it.
     EXPECT_EQ(QuorExt::ToJson(LinkRequestDTO::Create("app", "dev", "dh", false, "fb", false)),
               R"({"appId":"app","deviceId":"dev","deviceHash":"dh","socialAuthHash":"","accessToken":"fb"})");
-    EXPECT_EQ(QuorExt::ToJson(LinkRequestDTO::Create("app", "dev", "sh", true, "fb", true)),
-              R"({"appId":"app","deviceId":"dev","deviceHash":"","socialAuthHash":"sh","accessToken":"fb","eraseData":"true"})");
-    EXPECT_EQ(QuorExt::ToJson(LinkAppleRequestDTO::Create("app", "dev", "dh", false, "idt", false)),
-              R"({"appId":"app","deviceId":"dev","nonce":"dev","deviceHash":"dh","socialAuthHash":"","accessToken":"idt"})");
-    EXPECT_EQ(QuorExt::ToJson(LinkAppleRequestDTO::Create("app", "dev", "dh", false, std::nullopt, true)),
-              R"({"appId":"app","deviceId":"dev","nonce":"dev","deviceHash":"dh","socialAuthHash":"","accessToken":null,"eraseData":"true"})");
+    EXPECT_EQ(
+        QuorExt::ToJson(LinkRequestDTO::Create("app", "dev", "sh", true, "fb", true)),
+        R"({"appId":"app","deviceId":"dev","deviceHash":"","socialAuthHash":"sh","accessToken":"fb","eraseData":"true"})");
+    EXPECT_EQ(
+        QuorExt::ToJson(LinkAppleRequestDTO::Create("app", "dev", "dh", false, "idt", false)),
+        R"({"appId":"app","deviceId":"dev","nonce":"dev","deviceHash":"dh","socialAuthHash":"","accessToken":"idt"})");
+    EXPECT_EQ(
+        QuorExt::ToJson(LinkAppleRequestDTO::Create("app", "dev", "dh", false, std::nullopt, true)),
+        R"({"appId":"app","deviceId":"dev","nonce":"dev","deviceHash":"dh","socialAuthHash":"","accessToken":null,"eraseData":"true"})");
 }
 
 TEST(AccountStatuses, WhatEachStatusMeansPerEndpoint) {
@@ -126,12 +131,14 @@ TEST(AccountReplies, TheGameServiceIsTheFirstEntryOfThisGame) {
         auto reply = QuorExt::FromJson<GameServicesResponse>(R"({"success":true,"services":)" + services + "}");
         return reply ? reply->GameServiceUrl("korvo") : std::nullopt;
     };
-    EXPECT_EQ(pick(R"([{"gameId":"other","clientListenerUrl":"https://o"},{"gameId":"korvo","clientListenerUrl":"https://k1"},
+    EXPECT_EQ(
+        pick(R"([{"gameId":"other","clientListenerUrl":"https://o"},{"gameId":"korvo","clientListenerUrl":"https://k1"},
                        {"gameId":"korvo","clientListenerUrl":"https://k2"}])"),
-              "https://k1");
+        "https://k1");
     EXPECT_EQ(pick(R"([{"gameId":"Korvo","clientListenerUrl":"https://k"}])"), std::nullopt) << "letter case counts";
-    EXPECT_EQ(pick(R"([{"gameId":"korvo","clientListenerUrl":""},{"gameId":"korvo","clientListenerUrl":"https://k2"}])"),
-              std::nullopt)
+    EXPECT_EQ(
+        pick(R"([{"gameId":"korvo","clientListenerUrl":""},{"gameId":"korvo","clientListenerUrl":"https://k2"}])"),
+        std::nullopt)
         << "an empty first match assigns nothing";
     EXPECT_EQ(pick(R"([{"gameId":"korvo"}])"), std::nullopt);
     EXPECT_EQ(pick("[]"), std::nullopt);
@@ -168,7 +175,8 @@ protected:
 // The unscripted local backend understands these bodies and answers these records and statuses.
 TEST_F(AccountService, DeviceAuthorizationLinkAndTheRepeatStatusesAgainstTheBackend) {
     using C = ProfileServerCommands;
-    auto first = Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1", "hash-1", false, false, false)));
+    auto first =
+        Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1", "hash-1", false, false, false)));
     ASSERT_EQ(first.code, 200);
     auto auth = QuorExt::FromJson<AuthResponse>(first.text);
     ASSERT_TRUE(auth && auth->success && auth->accessToken && auth->user);
@@ -185,30 +193,36 @@ TEST_F(AccountService, DeviceAuthorizationLinkAndTheRepeatStatusesAgainstTheBack
     ASSERT_TRUE(profile && profile->success);
 
     // The same device with another credential: the service asks for an erasing authorization.
-    auto wrong = Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1", "other", false, false, false)));
+    auto wrong =
+        Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1", "other", false, false, false)));
     EXPECT_EQ(AccountServiceStatus::Of(Endpoint::Auth, wrong.code), Meaning::AuthorizeAgainErase);
     EXPECT_FALSE(QuorExt::FromJson<AuthResponse>(wrong.text).value_or(AuthResponse{}).success);
 
-    auto link = Call(&C::LinkFB, QuorExt::ToJson(LinkRequestDTO::Create("com.korvo.mx", "dev-1", "hash-1", false, "fb-token", false)));
+    auto link =
+        Call(&C::LinkFB,
+             QuorExt::ToJson(LinkRequestDTO::Create("com.korvo.mx", "dev-1", "hash-1", false, "fb-token", false)));
     ASSERT_EQ(AccountServiceStatus::Of(Endpoint::LinkFacebook, link.code), Meaning::Linked);
     auto linked = QuorExt::FromJson<FBLinkResponse>(link.text);
     ASSERT_TRUE(linked && linked->socialAuthHash && !linked->socialAuthHash->empty());
 
-    auto social = Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1", *linked->socialAuthHash,
-                                                                          true, false, false)));
+    auto social = Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-1",
+                                                                        *linked->socialAuthHash, true, false, false)));
     ASSERT_EQ(social.code, 200);
     EXPECT_EQ(QuorExt::FromJson<AuthResponse>(social.text)->user->id, auth->user->id);
 
     // Another device linking the same Facebook account meets the conflict.
     Call(&C::Auth, QuorExt::ToJson(AuthRequestDTO::Create("com.korvo.mx", "dev-2", "hash-2", false, false, false)));
-    auto conflict = Call(&C::LinkFB, QuorExt::ToJson(LinkRequestDTO::Create("com.korvo.mx", "dev-2", "hash-2", false, "fb-token", false)));
+    auto conflict =
+        Call(&C::LinkFB,
+             QuorExt::ToJson(LinkRequestDTO::Create("com.korvo.mx", "dev-2", "hash-2", false, "fb-token", false)));
     EXPECT_EQ(AccountServiceStatus::Of(Endpoint::LinkFacebook, conflict.code), Meaning::LinkConflict);
 }
 
 class LongLivedToken : public AccountFixture {
 protected:
     static std::int64_t Now() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
 };

@@ -41,9 +41,8 @@ TEST(GameServiceBodies, EconomyBodiesKeepTheirKeysNullsAndNumberForms) {
               R"({"coins":0,"gems":0,"energy":0,"fuel":5,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
     PostUpdatableCurrenciesDTO result;
     result.trophies.push_back({3, 2, UpdateTrophies::kWin});
-    EXPECT_EQ(QuorExt::ToJson(result),
-              R"({"coins":0,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,)"
-              R"("trophies":[{"division":3,"mode":2,"result":"win"}]})");
+    EXPECT_EQ(QuorExt::ToJson(result), R"({"coins":0,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,)"
+                                       R"("trophies":[{"division":3,"mode":2,"result":"win"}]})");
 
     PostCurrenciesTransactionsDTO coins;
     coins.coins = std::vector<CurrencyTransactionDTO>{{"1700000000123", -40}};
@@ -58,7 +57,8 @@ TEST(GameServiceBodies, EconomyBodiesKeepTheirKeysNullsAndNumberForms) {
     EXPECT_EQ(QuorExt::ToJson(PreferencesPostDTO{}), R"({"preferences":[]})");
     PreferencesPostDTO prefs;
     prefs.preferences.emplace_back("AppliedBike", "1975", PreferenceType::String);
-    EXPECT_EQ(QuorExt::ToJson(prefs), R"({"preferences":[{"key":"AppliedBike","value":"1975"}]})") << "local members stay home";
+    EXPECT_EQ(QuorExt::ToJson(prefs), R"({"preferences":[{"key":"AppliedBike","value":"1975"}]})")
+        << "local members stay home";
 }
 
 TEST(GameServiceBodies, StatisticsFormsArePlayerIdThenTheirMembersInOrder) {
@@ -69,20 +69,26 @@ TEST(GameServiceBodies, StatisticsFormsArePlayerIdThenTheirMembersInOrder) {
         return QuorExt::ToJson(s);
     };
     EXPECT_EQ(form([](auto& s) { s.coinsEarned = 25; }), R"({"playerId":7,"coinsEarned":25})");
-    EXPECT_EQ(form([](auto& s) { s.gamesLost = -1; s.gamesWon = 1; }), R"({"playerId":7,"gamesWon":1,"gamesLost":-1})");
-    EXPECT_EQ(form([](auto& s) { s.maxSpeed = 87.5f; }), R"({"playerId":7,"maxSpeed":87.5})");
     EXPECT_EQ(form([](auto& s) {
-                  s.coinsEarned = 1, s.gamesPlayed = 2, s.gamesWon = 3, s.gamesLost = 4, s.tricksDone = 5;
-                  s.metersDrove = 6, s.maxSpeed = 70.0f, s.rating = 8;
+                  s.gamesLost = -1;
+                  s.gamesWon = 1;
               }),
-              R"({"playerId":7,"coinsEarned":1,"gamesPlayed":2,"gamesWon":3,"gamesLost":4,"tricksDone":5,"metersDrove":6,"maxSpeed":70.0,"rating":8})");
+              R"({"playerId":7,"gamesWon":1,"gamesLost":-1})");
+    EXPECT_EQ(form([](auto& s) { s.maxSpeed = 87.5f; }), R"({"playerId":7,"maxSpeed":87.5})");
+    EXPECT_EQ(
+        form([](auto& s) {
+            s.coinsEarned = 1, s.gamesPlayed = 2, s.gamesWon = 3, s.gamesLost = 4, s.tricksDone = 5;
+            s.metersDrove = 6, s.maxSpeed = 70.0f, s.rating = 8;
+        }),
+        R"({"playerId":7,"coinsEarned":1,"gamesPlayed":2,"gamesWon":3,"gamesLost":4,"tricksDone":5,"metersDrove":6,"maxSpeed":70.0,"rating":8})");
 }
 
 TEST(GameServiceBodies, RaceAndReplayPostsAndTheSmallBodies) {
     EXPECT_EQ(QuorExt::ToJson(RaceResultPost{2, "T 1", 3, 410, 41.25f}),
               R"({"trackType":2,"trackId":"T 1","division":3,"score":410,"time":41.25})");
-    EXPECT_EQ(QuorExt::ToJson(ReplayPost{"L1", "1975", 2, 0, "AAAA", 0, 1, 30.5f}),
-              R"({"trackId":"L1","vehicleId":"1975","division":2,"mode":0,"encodedReplay":"AAAA","playerId":0,"pathNum":1,"replayDuration":30.5})");
+    EXPECT_EQ(
+        QuorExt::ToJson(ReplayPost{"L1", "1975", 2, 0, "AAAA", 0, 1, 30.5f}),
+        R"({"trackId":"L1","vehicleId":"1975","division":2,"mode":0,"encodedReplay":"AAAA","playerId":0,"pathNum":1,"replayDuration":30.5})");
     EXPECT_EQ(QuorExt::ToJson(EmailPostDTO{"a@b.c", "apple"}), R"({"email":"a@b.c","type":"apple"})");
 }
 
@@ -110,7 +116,8 @@ TEST(GameServiceReplies, MissingAndNullMembersKeepTheirDefaults) {
     EXPECT_EQ(profile->profile->players[0].nickname, "Rider");
     EXPECT_EQ(profile->profile->currency->coins, 10);
 
-    auto stats = QuorExt::FromJson<StatsGetResponseDTO>(R"({"success":true,"stats":{"playerId":7,"rating":null,"max_speed":88.6}})");
+    auto stats = QuorExt::FromJson<StatsGetResponseDTO>(
+        R"({"success":true,"stats":{"playerId":7,"rating":null,"max_speed":88.6}})");
     ASSERT_TRUE(stats && stats->stats);
     EXPECT_EQ(stats->stats->rating.value_or(0), 0);
     EXPECT_FALSE(stats->stats->games_won.has_value());
@@ -122,7 +129,8 @@ TEST(GameServiceReplies, MissingAndNullMembersKeepTheirDefaults) {
     EXPECT_EQ(flush->GetByType(CurrencyType::Coins), 1712345678901);
     EXPECT_EQ(flush->GetByType(CurrencyType::Energy), std::nullopt);
 
-    auto trophies = QuorExt::FromJson<CurrencyPostResponseDTO>(R"({"success":true,"trophies":[{"division":1,"mode":2,"trophies":30}]})");
+    auto trophies = QuorExt::FromJson<CurrencyPostResponseDTO>(
+        R"({"success":true,"trophies":[{"division":1,"mode":2,"trophies":30}]})");
     ASSERT_TRUE(trophies);
     EXPECT_EQ(trophies->trophies[0].GetMode(), LevelDisciplineMode::SX);
     EXPECT_FALSE(trophies->currency.has_value());
@@ -135,7 +143,8 @@ TEST(GameServiceReplies, MissingAndNullMembersKeepTheirDefaults) {
     EXPECT_FALSE(replay->encodedReplay4.has_value());
     EXPECT_EQ(replay->vehicleCustomization.at("Frame"), "red");
 
-    auto board = QuorExt::FromJson<TrophiesLeaderboardResponse>(R"({"position":null,"board":[{"playerNickname":"A","trophies":3}]})");
+    auto board = QuorExt::FromJson<TrophiesLeaderboardResponse>(
+        R"({"position":null,"board":[{"playerNickname":"A","trophies":3}]})");
     ASSERT_TRUE(board);
     EXPECT_FALSE(board->position.has_value());
     EXPECT_EQ(board->board[0].trophies, 3);
@@ -156,7 +165,8 @@ TEST(GameServiceReplies, OnlyTheStatusEndpointIsJudgedByItsStatus) {
         {0, "", State::Unchanged},
         {200, "<html>", State::Unchanged},
     };
-    for (const Row& row : rows) EXPECT_EQ(ServerStatusResponse::Judge(row.code, row.text), row.state) << row.code << row.text;
+    for (const Row& row : rows)
+        EXPECT_EQ(ServerStatusResponse::Judge(row.code, row.text), row.state) << row.code << row.text;
 }
 
 class GameService : public AccountFixture {
@@ -187,7 +197,8 @@ TEST_F(GameService, TheBackendUnderstandsEveryBodyAndItsRepliesDecode) {
 
     PostUpdatableCurrenciesDTO fuel;
     fuel.fuel = 5;
-    auto posted = QuorExt::FromJson<CurrencyPostResponseDTO>(Text([&](auto cb) { c.PostCurrencies(QuorExt::ToJson(fuel), cb); }));
+    auto posted =
+        QuorExt::FromJson<CurrencyPostResponseDTO>(Text([&](auto cb) { c.PostCurrencies(QuorExt::ToJson(fuel), cb); }));
     ASSERT_TRUE(posted && posted->success && posted->currency);
     EXPECT_EQ(posted->currency->fuel, 15);
 
@@ -197,7 +208,8 @@ TEST_F(GameService, TheBackendUnderstandsEveryBodyAndItsRepliesDecode) {
 
     PostCurrenciesTransactionsDTO tx;
     tx.coins = std::vector<CurrencyTransactionDTO>{{"1700000000001", -30}};
-    auto confirmed = QuorExt::FromJson<TransactionsPostResponseDTO>(Text([&](auto cb) { c.PostTransactions(QuorExt::ToJson(tx), cb); }));
+    auto confirmed = QuorExt::FromJson<TransactionsPostResponseDTO>(
+        Text([&](auto cb) { c.PostTransactions(QuorExt::ToJson(tx), cb); }));
     EXPECT_TRUE(confirmed && confirmed->success);
 
     Text([&](auto cb) { c.PostCurrenciesFlush(CurrencyFlushPostDTO::Start(CurrencyType::Energy, 1712345678901), cb); });
@@ -209,7 +221,8 @@ TEST_F(GameService, TheBackendUnderstandsEveryBodyAndItsRepliesDecode) {
     PlayerStatsPostDTO won;
     won.playerId = static_cast<int>(player.player_id);
     won.gamesWon = 2;
-    auto statsPosted = QuorExt::FromJson<StatsPostResponseDTO>(Text([&](auto cb) { c.PostStats(QuorExt::ToJson(won), cb); }));
+    auto statsPosted =
+        QuorExt::FromJson<StatsPostResponseDTO>(Text([&](auto cb) { c.PostStats(QuorExt::ToJson(won), cb); }));
     ASSERT_TRUE(statsPosted && statsPosted->success && !statsPosted->updated.empty());
     auto stats = QuorExt::FromJson<StatsGetResponseDTO>(Text([&](auto cb) { c.GetStats(cb); }));
     ASSERT_TRUE(stats && stats->stats);
@@ -230,7 +243,9 @@ TEST_F(GameService, TheBackendUnderstandsEveryBodyAndItsRepliesDecode) {
     auto news = QuorExt::FromJson<NewsArray>(Text([&](auto cb) { c.GetNews(cb); }));
     EXPECT_TRUE(news && news->success);
 
-    auto profileText = Text([&](auto cb) { c.PostProfile(QuorExt::ToJson(ProfilePostDTO{"Rider", "insta", "US", "Springfield"}), cb); });
+    auto profileText = Text([&](auto cb) {
+        c.PostProfile(QuorExt::ToJson(ProfilePostDTO{"Rider", "insta", "US", "Springfield"}), cb);
+    });
     auto profile = QuorExt::FromJson<ProfileResponse>(Text([&](auto cb) { c.GetProfile(cb); }));
     ASSERT_TRUE(profile && profile->profile && !profile->profile->players.empty()) << profileText;
     EXPECT_EQ(profile->profile->players[0].nickname, "Rider");

@@ -67,45 +67,78 @@ std::vector<SenderRow> Senders() {
     const std::string q = "?trackId=T&division=1";
     return {
         {"Auth", "POST", "/auth", false, true, [](C& c, const std::string& b, Received& r) { c.Auth(b, Into(r)); }},
-        {"AuthFB", "POST", "/auth/facebook", false, true, [](C& c, const std::string& b, Received& r) { c.AuthFB(b, Into(r)); }},
-        {"AuthApple", "POST", "/auth/apple", false, true, [](C& c, const std::string& b, Received& r) { c.AuthApple(b, Into(r)); }},
-        {"AuthGoogle", "POST", "/auth/gsi", false, true, [](C& c, const std::string& b, Received& r) { c.AuthGoogle(b, Into(r)); }},
-        {"LinkFB", "POST", "/link/facebook", false, true, [](C& c, const std::string& b, Received& r) { c.LinkFB(b, Into(r)); }},
-        {"LinkApple", "POST", "/link/apple", false, true, [](C& c, const std::string& b, Received& r) { c.LinkApple(b, Into(r)); }},
-        {"LinkGoogle", "POST", "/link/gsi", false, true, [](C& c, const std::string& b, Received& r) { c.LinkGoogle(b, Into(r)); }},
-        {"GetServicesList", "GET", "/gs/list", false, false, [](C& c, const std::string&, Received& r) { c.GetServicesList(IntoText(r)); }},
-        {"GetVersion", "GET", "/version", false, false, [](C& c, const std::string&, Received& r) { c.GetVersion(IntoText(r)); }},
-        {"GetProfile", "GET", "/profile", true, false, [](C& c, const std::string&, Received& r) { c.GetProfile(IntoText(r)); }},
-        {"PostProfile", "POST", "/profile", true, false, [](C& c, const std::string& b, Received& r) { c.PostProfile(b, IntoText(r)); }},
-        {"GetPreferences", "GET", "/preferences", true, false, [](C& c, const std::string&, Received& r) { c.GetPreferences(IntoText(r)); }},
-        {"PostPreferences", "POST", "/preferences", true, false, [](C& c, const std::string& b, Received& r) { c.PostPreferences(b, IntoText(r)); }},
-        {"PostPreferencesRemove", "POST", "/preferences/remove", true, false, [](C& c, const std::string& b, Received& r) { c.PostPreferencesRemove(b, IntoText(r)); }},
-        {"GetCurrencies", "GET", "/currency", true, false, [](C& c, const std::string&, Received& r) { c.GetCurrencies(IntoText(r)); }},
-        {"PostCurrencies", "POST", "/currency", true, false, [](C& c, const std::string& b, Received& r) { c.PostCurrencies(b, IntoText(r)); }},
-        {"PostTransactions", "POST", "/transactions/currency", true, false, [](C& c, const std::string& b, Received& r) { c.PostTransactions(b, IntoText(r)); }},
-        {"GetCurrenciesFlush", "GET", "/currency/flush", true, false, [](C& c, const std::string&, Received& r) { c.GetCurrenciesFlush(IntoText(r)); }},
-        {"PostCurrenciesFlush", "POST", "/currency/flush", true, false, [](C& c, const std::string& b, Received& r) { c.PostCurrenciesFlush(b, IntoText(r)); }},
-        {"GetStats", "GET", "/stats", true, false, [](C& c, const std::string&, Received& r) { c.GetStats(IntoText(r)); }},
-        {"PostStats", "POST", "/stats", true, false, [](C& c, const std::string& b, Received& r) { c.PostStats(b, IntoText(r)); }},
-        {"GetLeaderboard", "GET", "/leaderboard?trackId=T&division=1", true, false, [q](C& c, const std::string&, Received& r) { c.GetLeaderboard(q, IntoText(r)); }},
-        {"GetTrophiesLeaderboard", "GET", "/leaderboard/trophies?boardType=0", true, false, [](C& c, const std::string&, Received& r) { c.GetTrophiesLeaderboard("?boardType=0", IntoText(r), true); }},
-        {"PostLeaderboard", "POST", "/leaderboard", true, false, [](C& c, const std::string& b, Received& r) { c.PostLeaderboard(b, IntoText(r)); }},
-        {"GetRatingData", "GET", "/ranking?withPrevious=1", true, false, [](C& c, const std::string&, Received& r) { c.GetRatingData("?withPrevious=1", IntoText(r)); }},
-        {"GetReplay", "GET", "/replay?trackId=T&division=1", true, false, [q](C& c, const std::string&, Received& r) {
+        {"AuthFB", "POST", "/auth/facebook", false, true,
+         [](C& c, const std::string& b, Received& r) { c.AuthFB(b, Into(r)); }},
+        {"AuthApple", "POST", "/auth/apple", false, true,
+         [](C& c, const std::string& b, Received& r) { c.AuthApple(b, Into(r)); }},
+        {"AuthGoogle", "POST", "/auth/gsi", false, true,
+         [](C& c, const std::string& b, Received& r) { c.AuthGoogle(b, Into(r)); }},
+        {"LinkFB", "POST", "/link/facebook", false, true,
+         [](C& c, const std::string& b, Received& r) { c.LinkFB(b, Into(r)); }},
+        {"LinkApple", "POST", "/link/apple", false, true,
+         [](C& c, const std::string& b, Received& r) { c.LinkApple(b, Into(r)); }},
+        {"LinkGoogle", "POST", "/link/gsi", false, true,
+         [](C& c, const std::string& b, Received& r) { c.LinkGoogle(b, Into(r)); }},
+        {"GetServicesList", "GET", "/gs/list", false, false,
+         [](C& c, const std::string&, Received& r) { c.GetServicesList(IntoText(r)); }},
+        {"GetVersion", "GET", "/version", false, false,
+         [](C& c, const std::string&, Received& r) { c.GetVersion(IntoText(r)); }},
+        {"GetProfile", "GET", "/profile", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetProfile(IntoText(r)); }},
+        {"PostProfile", "POST", "/profile", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostProfile(b, IntoText(r)); }},
+        {"GetPreferences", "GET", "/preferences", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetPreferences(IntoText(r)); }},
+        {"PostPreferences", "POST", "/preferences", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostPreferences(b, IntoText(r)); }},
+        {"PostPreferencesRemove", "POST", "/preferences/remove", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostPreferencesRemove(b, IntoText(r)); }},
+        {"GetCurrencies", "GET", "/currency", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetCurrencies(IntoText(r)); }},
+        {"PostCurrencies", "POST", "/currency", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostCurrencies(b, IntoText(r)); }},
+        {"PostTransactions", "POST", "/transactions/currency", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostTransactions(b, IntoText(r)); }},
+        {"GetCurrenciesFlush", "GET", "/currency/flush", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetCurrenciesFlush(IntoText(r)); }},
+        {"PostCurrenciesFlush", "POST", "/currency/flush", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostCurrenciesFlush(b, IntoText(r)); }},
+        {"GetStats", "GET", "/stats", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetStats(IntoText(r)); }},
+        {"PostStats", "POST", "/stats", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostStats(b, IntoText(r)); }},
+        {"GetLeaderboard", "GET", "/leaderboard?trackId=T&division=1", true, false,
+         [q](C& c, const std::string&, Received& r) { c.GetLeaderboard(q, IntoText(r)); }},
+        {"GetTrophiesLeaderboard", "GET", "/leaderboard/trophies?boardType=0", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetTrophiesLeaderboard("?boardType=0", IntoText(r), true); }},
+        {"PostLeaderboard", "POST", "/leaderboard", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostLeaderboard(b, IntoText(r)); }},
+        {"GetRatingData", "GET", "/ranking?withPrevious=1", true, false,
+         [](C& c, const std::string&, Received& r) { c.GetRatingData("?withPrevious=1", IntoText(r)); }},
+        {"GetReplay", "GET", "/replay?trackId=T&division=1", true, false,
+         [q](C& c, const std::string&, Received& r) {
              auto* runner = engine::GameObject::Create("runner")->AddComponent<ReplayRunner>();
              runner->StartCoroutine(runner->Run(c.GetReplay(q, IntoText(r))));
          }},
-        {"PostReplay", "POST", "/replay", true, false, [](C& c, const std::string& b, Received& r) { c.PostReplay(b, IntoText(r)); }},
-        {"GetConfig", "GET", "/config", false, false, [](C& c, const std::string&, Received& r) { c.GetConfig(IntoText(r)); }},
-        {"GetServerStatus", "GET", "/status", false, true, [](C& c, const std::string&, Received& r) { c.GetServerStatus(Into(r)); }},
+        {"PostReplay", "POST", "/replay", true, false,
+         [](C& c, const std::string& b, Received& r) { c.PostReplay(b, IntoText(r)); }},
+        {"GetConfig", "GET", "/config", false, false,
+         [](C& c, const std::string&, Received& r) { c.GetConfig(IntoText(r)); }},
+        {"GetServerStatus", "GET", "/status", false, true,
+         [](C& c, const std::string&, Received& r) { c.GetServerStatus(Into(r)); }},
         {"GetNews", "GET", "/news", true, false, [](C& c, const std::string&, Received& r) { c.GetNews(IntoText(r)); }},
-        {"SendMetrics", "POST", "/metrics", true, true, [](C& c, const std::string& b, Received& r) { c.SendMetrics(b, Into(r)); }},
-        {"SendMail", "POST", "/email", true, true, [](C& c, const std::string& b, Received& r) { c.SendMail(b, Into(r)); }},
-        {"SendVapID", "POST", "/push_id", true, true, [](C& c, const std::string& b, Received& r) { c.SendVapID(b, Into(r)); }},
+        {"SendMetrics", "POST", "/metrics", true, true,
+         [](C& c, const std::string& b, Received& r) { c.SendMetrics(b, Into(r)); }},
+        {"SendMail", "POST", "/email", true, true,
+         [](C& c, const std::string& b, Received& r) { c.SendMail(b, Into(r)); }},
+        {"SendVapID", "POST", "/push_id", true, true,
+         [](C& c, const std::string& b, Received& r) { c.SendVapID(b, Into(r)); }},
     };
 }
 
-std::string PathOf(const std::string& target) { return target.substr(0, target.find('?')); }
+std::string PathOf(const std::string& target) {
+    return target.substr(0, target.find('?'));
+}
 
 class BackendClient : public AccountFixture {};
 
@@ -122,7 +155,8 @@ TEST_F(BackendClient, EachSenderSendsExactlyItsRequestAndHandsBackTheRawReply) {
     std::map<std::string, Received> got;
     engine::LogCapture log;
     for (const auto& row : rows) {
-        const std::string body = std::string("GET") == row.method ? "" : std::string(R"({"accessToken":"SECRET-body-)") + row.name + "\"}";
+        const std::string body =
+            std::string("GET") == row.method ? "" : std::string(R"({"accessToken":"SECRET-body-)") + row.name + "\"}";
         row.send(*client_, body, got[row.name]);
     }
     ASSERT_TRUE(Pump([&] {
@@ -271,7 +305,8 @@ TEST_F(BackendClient, WireDetailsOfBodiesQueriesAndBases) {
 TEST_F(BackendClient, AssigningTheGameServiceRaisesTheEventEveryTime) {
     std::vector<std::string> urls;
     auto listener = EventManager::Instance().AddListener<GameServiceUrlRecieved>(
-        EventManager::EventDelegate<GameServiceUrlRecieved>::Lambda([&](const GameServiceUrlRecieved& e) { urls.push_back(e.Url); }));
+        EventManager::EventDelegate<GameServiceUrlRecieved>::Lambda(
+            [&](const GameServiceUrlRecieved& e) { urls.push_back(e.Url); }));
     ProfileServerCommands::_сonnectionServerGame.clear();
     EXPECT_TRUE(ProfileServerCommands::GameServiceNotAssigned());
     ProfileServerCommands::AssignGameServiceUrl(base_);

@@ -113,7 +113,8 @@ TEST_F(Metrics, CountsAreSentByNameAndFailedRepliesAreLogged) {
         metrics->SetMetrics("GameplayMode_MX", AssignTypes::set, 3);
         ASSERT_TRUE(Pump([&] { return log.Contains("Metric sent: GameplayMode_MX"); }));
         EXPECT_EQ(log.Contains(engine::LogType::Error, "Metrics not sent"), row.failure);
-        EXPECT_EQ(server_->LastRequest("/metrics")->body, R"({"eventType":"GameplayMode_MX","assignType":"set","value":3})");
+        EXPECT_EQ(server_->LastRequest("/metrics")->body,
+                  R"({"eventType":"GameplayMode_MX","assignType":"set","value":3})");
     }
 }
 

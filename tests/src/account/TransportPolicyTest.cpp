@@ -87,8 +87,8 @@ TEST(BackendSettings, DefaultsAreTheLoopbackBackendAndAFileMayOverrideThem) {
 
     BackendSettings read;
     std::string error;
-    ASSERT_TRUE(BackendSettings::FromJson(R"({"accountScheme":"https","accountHost":"a.example.com","accountPort":443})",
-                                          read, error))
+    ASSERT_TRUE(BackendSettings::FromJson(
+        R"({"accountScheme":"https","accountHost":"a.example.com","accountPort":443})", read, error))
         << error;
     EXPECT_EQ(read.AccountServiceBase(), "https://a.example.com:443");
     EXPECT_EQ(read.geoLocationBase, "http://127.0.0.1:3011") << "missing keys keep their defaults";

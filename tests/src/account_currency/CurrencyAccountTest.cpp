@@ -54,8 +54,18 @@ TEST_F(CurrencyAccountTest, ClampAndCapacityRules) {
     const auto increase = [](int n) { return [n](Currency& c, bool&) { return c.Increase(n); }; };
     const auto decrease = [](int n) { return [n](Currency& c, bool&) { return c.Decrease(n); }; };
     const auto fill = [](Currency& c, bool&) { return c.FillCompletely(); };
-    const auto syncValue = [](int v) { return [v](Currency& c, bool& changed) { c.SyncValue(changed, v); return true; }; };
-    const auto syncMax = [](int v) { return [v](Currency& c, bool& changed) { c.SyncMaxValue(changed, v); return true; }; };
+    const auto syncValue = [](int v) {
+        return [v](Currency& c, bool& changed) {
+            c.SyncValue(changed, v);
+            return true;
+        };
+    };
+    const auto syncMax = [](int v) {
+        return [v](Currency& c, bool& changed) {
+            c.SyncMaxValue(changed, v);
+            return true;
+        };
+    };
     const auto raiseMax = [](int n) { return [n](Currency& c, bool&) { return c.IncreaseMaxValue(n); }; };
 
     const std::vector<Case> cases = {

@@ -121,7 +121,9 @@ protected:
     // Runs frames until every transfer has finished and its callback has run.
     void Settle() { SettleTransfers(*runtime_, 3000, 2); }
 
-    std::vector<backend::RecordedRequest> Posts(const std::string& path) const { return server_->Requests(path, "POST"); }
+    std::vector<backend::RecordedRequest> Posts(const std::string& path) const {
+        return server_->Requests(path, "POST");
+    }
 
     static backend::ScriptedReply Answer(int status, std::string body) {
         backend::ScriptedReply reply;

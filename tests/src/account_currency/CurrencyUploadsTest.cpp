@@ -22,7 +22,8 @@ protected:
     // The service's balances as GET "/currency" answers them.
     OnlyCurrencyInResponseDTO ServerCurrency() {
         std::optional<CurrencyGetResponseDTO> reply;
-        ProfileCurrencyUploads::Instance()->DownloadCurrencies([&](std::optional<CurrencyGetResponseDTO> r) { reply = r; });
+        ProfileCurrencyUploads::Instance()->DownloadCurrencies(
+            [&](std::optional<CurrencyGetResponseDTO> r) { reply = r; });
         Settle();
         EXPECT_TRUE(reply && reply->currency);
         return reply && reply->currency ? *reply->currency : OnlyCurrencyInResponseDTO{};
@@ -134,7 +135,8 @@ TEST_F(CurrencyUploadsTest, EnergyAndFuelPostTheirChangesAndCapacities) {
     Settle();
     auto posts = Posts("/currency");
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].body, R"({"coins":0,"gems":0,"energy":3,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
+    EXPECT_EQ(posts[0].body,
+              R"({"coins":0,"gems":0,"energy":3,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
 
     currencies->Fuel.IncreaseMaxValue(20);
     Settle();
@@ -208,16 +210,18 @@ TEST_F(CurrencyUploadsTest, FailedTrophyRepliesChangeNothing) {
 
 TEST_F(CurrencyUploadsTest, DivisionMissingFromASuccessfulReplyDropsToZero) {
     CurrencyController* currencies = MakeController();
-    for (auto* division : {&currencies->TrophiesMX.Get(0), &currencies->TrophiesMX.Get(2), &currencies->TrophiesFMX.Get(0)}) {
+    for (auto* division :
+         {&currencies->TrophiesMX.Get(0), &currencies->TrophiesMX.Get(2), &currencies->TrophiesFMX.Get(0)}) {
         division->Increase(1);
         Settle();
     }
     ASSERT_EQ(currencies->TrophiesMX.Get(2).Value(), 10);
 
-    server_->Script("POST", "/currency",
-                    Answer(200, R"({"success":true,"trophiesTotal":25,"trophies":[{"division":0,"mode":0,"trophies":15},)"
-                                R"({"division":5,"mode":1,"trophies":99}]})"),
-                    1);
+    server_->Script(
+        "POST", "/currency",
+        Answer(200, R"({"success":true,"trophiesTotal":25,"trophies":[{"division":0,"mode":0,"trophies":15},)"
+                    R"({"division":5,"mode":1,"trophies":99}]})"),
+        1);
     currencies->TrophiesMX.Get(0).Increase(1);
     Settle();
     EXPECT_EQ(currencies->TrophiesMX.Get(0).Value(), 15);

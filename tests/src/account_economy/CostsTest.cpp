@@ -14,13 +14,18 @@ class CostsTest : public EconomyFixture {};
 
 TEST_F(CostsTest, RaceFuelCostTable) {
     tuning().TakeOverText(R"({"MXGeneral": {"FuelByRaceMX": 30, "FuelByRaceSX_m": 0, "FuelByRaceFMX_p": 15}})");
-    struct Case { PlayMode mode; D discipline; bool practice; int cost; };
+    struct Case {
+        PlayMode mode;
+        D discipline;
+        bool practice;
+        int cost;
+    };
     const Case cases[] = {
-        {PlayMode::SinglePlayer, D::MX, false, 30},    {PlayMode::SinglePlayer, D::FMX, true, 25},
-        {PlayMode::SinglePlayer, D::SS, false, 0},     {PlayMode::SinglePlayer, D::None, false, 0},
-        {PlayMode::Multiplayer, D::SX, false, 25},     // 0 in the file reads as the default
-        {PlayMode::Multiplayer, D::FMX, true, 15},     {PlayMode::Multiplayer, D::MX, true, 20},
-        {PlayMode::Multiplayer, D::SS, true, 0},       {PlayMode::Tutorial, D::MX, false, 0},
+        {PlayMode::SinglePlayer, D::MX, false, 30}, {PlayMode::SinglePlayer, D::FMX, true, 25},
+        {PlayMode::SinglePlayer, D::SS, false, 0},  {PlayMode::SinglePlayer, D::None, false, 0},
+        {PlayMode::Multiplayer, D::SX, false, 25},  // 0 in the file reads as the default
+        {PlayMode::Multiplayer, D::FMX, true, 15},  {PlayMode::Multiplayer, D::MX, true, 20},
+        {PlayMode::Multiplayer, D::SS, true, 0},    {PlayMode::Tutorial, D::MX, false, 0},
         {PlayMode::SpecialVesk, D::FMX, true, 0},
     };
     for (const auto& c : cases) {
@@ -48,7 +53,10 @@ class OtherItem : public BoughtNamespace::BoughtData {};
 struct TestItemJson : BoughtNamespace::SimpleBoughtData {
     std::unique_ptr<BoughtNamespace::BoughtData> ToObscured() const override {
         std::unique_ptr<BoughtNamespace::BoughtData> data;
-        if (Name == "other") data = std::make_unique<OtherItem>(); else data = std::make_unique<TestItem>();
+        if (Name == "other")
+            data = std::make_unique<OtherItem>();
+        else
+            data = std::make_unique<TestItem>();
         CopyTo(*data);
         return data;
     }

@@ -152,7 +152,7 @@ TEST_F(EconomyViewsTest, ARefillOf75FliesThirtySevenItemsAndTheLastOneEndsTheAni
     EXPECT_EQ(sliders.value, 74);  // 37 arrivals of 2
     EXPECT_FALSE(sliders.locked);
     EXPECT_EQ(timer.State(), RefillTimerState::CancelAndHide);  // full again: nothing to count down
-    EXPECT_GT(made, 1);                                        // items overlap in flight
+    EXPECT_GT(made, 1);                                         // items overlap in flight
     // Every copy went once landed; the template stays.
     EXPECT_EQ(engine::Object::FindObjectsOfType<RefillFlyItem>(true).size(), 1u);
 }
@@ -166,11 +166,10 @@ TEST_F(EconomyViewsTest, TheManagerHidesItsViewsAndStartsItsTimersWhenNoLoginFol
     Clock clock;
     auto* host = engine::GameObject::Create("Timers");
     host->SetActive(false);
-    auto* manager = host->AddComponent<RefillTimersManger>(std::vector<RefillTimer*>{}, nullptr, nullptr,
-                                                          [&](CurrencyType) { return &fuel; }, [] { return false; });
-    RefillTimer* timer =
-        manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, view, nullptr, &clock,
-                                                        [&](CurrencyType) { return &fuel; }));
+    auto* manager = host->AddComponent<RefillTimersManger>(
+        std::vector<RefillTimer*>{}, nullptr, nullptr, [&](CurrencyType) { return &fuel; }, [] { return false; });
+    RefillTimer* timer = manager->AddTimer(
+        std::make_unique<RefillTimer>(CurrencyType::Fuel, view, nullptr, &clock, [&](CurrencyType) { return &fuel; }));
     host->SetActive(true);
     EXPECT_FALSE(viewHost->activeSelf());
 

@@ -50,7 +50,9 @@ protected:
         host = engine::GameObject::Create("Energy");
         host->SetActive(false);
         auto* controller = host->AddComponent<EnergyController>(
-            [this] { return EnergyController::Accounts{energy.get(), fake.get(), gems.get()}; },
+            [this] {
+                return EnergyController::Accounts{energy.get(), fake.get(), gems.get()};
+            },
             [practice] { return practice; }, lockView ? lockView : &view);
         controller->devMode = dev;
         host->SetActive(true);
@@ -117,8 +119,8 @@ TEST_F(EnergyControllerTest, RefillByGems) {
 }
 
 TEST_F(EnergyControllerTest, FirstCoinsOncePerInstallAndPacksClampToCapacity) {
-    auto* grants = engine::GameObject::Create("Grants")->AddComponent<IncreaseCurrency>(
-        [this](CurrencyType type) -> Currency* {
+    auto* grants =
+        engine::GameObject::Create("Grants")->AddComponent<IncreaseCurrency>([this](CurrencyType type) -> Currency* {
             return type == CurrencyType::Coins ? coins.get() : type == CurrencyType::Energy ? energy.get() : nullptr;
         });
     EXPECT_EQ(IncreaseCurrency::Instance(), grants);

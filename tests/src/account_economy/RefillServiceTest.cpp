@@ -113,11 +113,11 @@ TEST_F(RefillServiceTest, TheServicesRefillStartAnchorsTheCountdownAfterARestart
     auto* host = engine::GameObject::Create("Timers");
     host->SetActive(false);
     PrefsHelper::SetInt("RefillFirstStart", 1);  // not the install's first start: no fuel fill
-    auto* manager = host->AddComponent<RefillTimersManger>(std::vector<RefillTimer*>{}, nullptr, nullptr, [this](CurrencyType t) {
-        return t == CurrencyType::Fuel ? fuel_.get() : nullptr;
-    });
-    RefillTimer* timer = manager->AddTimer(std::make_unique<RefillTimer>(
-        CurrencyType::Fuel, nullptr, nullptr, &clock_, [this](CurrencyType) { return fuel_.get(); }));
+    auto* manager = host->AddComponent<RefillTimersManger>(
+        std::vector<RefillTimer*>{}, nullptr, nullptr,
+        [this](CurrencyType t) { return t == CurrencyType::Fuel ? fuel_.get() : nullptr; });
+    RefillTimer* timer = manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, nullptr, nullptr, &clock_,
+                                                                         [this](CurrencyType) { return fuel_.get(); }));
     host->SetActive(true);
     EventManager::Instance().Invoke(AutorizationProcessComplete());
     ASSERT_TRUE(Pump([&] { return timer->Initialized(); }));

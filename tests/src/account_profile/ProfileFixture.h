@@ -116,9 +116,8 @@ protected:
             std::shared_ptr<IBundleCatalogueEvents>(std::make_shared<standin::StandinBundleCatalogue>()));
         ProfileInstall::Install();
 
-        engine::SceneManager::RegisterScene("Splash", [](engine::Scene) {
-            engine::GameObject::Create("Splash")->AddComponent<SplashController>();
-        });
+        engine::SceneManager::RegisterScene(
+            "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
         engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
             engine::GameObject* menu = engine::GameObject::Create("Order");
             auto* content = menu->AddComponent<standin::StandinMenuContentUpdate>();

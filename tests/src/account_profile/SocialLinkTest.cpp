@@ -75,8 +75,8 @@ TEST_F(SocialLink, AnAccountOfAnotherPlayerOffersLinkingAnywayOrSigningInAsThatP
         const char* name;
         bool left;
     };
-    for (const Case c : {Case{"left: link here, erasing the other player", true},
-                         Case{"right: sign in as the other player", false}}) {
+    for (const Case c :
+         {Case{"left: link here, erasing the other player", true}, Case{"right: sign in as the other player", false}}) {
         SCOPED_TRACE(c.name);
         Restart();
         engine::storage::SecureStorage::Delete(PrefsKeys::SocHash);

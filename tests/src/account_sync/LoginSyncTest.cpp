@@ -122,10 +122,11 @@ TEST_F(LoginSync, AServerValueThatNeverComparesEqualStopsReloadingAfterThreePass
     RunFromSplash();
     ASSERT_TRUE(Completes());
     // "007" is stored as 7 and posted back as "7": it never reads as equal.
-    server_->Script("GET", "/profile",
-                    Answer(200, R"({"success":true,"isNew":false,"profile":{"id":1,"userId":1,)"
-                                R"("preferences":[{"key":"SenseValue","value":"007"},{"key":"SenseValue","value":"1"}],)"
-                                R"("players":[{"id":1,"nickname":"Rider"}]}})"));
+    server_->Script(
+        "GET", "/profile",
+        Answer(200, R"({"success":true,"isNew":false,"profile":{"id":1,"userId":1,)"
+                    R"("preferences":[{"key":"SenseValue","value":"007"},{"key":"SenseValue","value":"1"}],)"
+                    R"("players":[{"id":1,"nickname":"Rider"}]}})"));
 
     Restart();
     ProfileManager* manager = RunFromSplash();

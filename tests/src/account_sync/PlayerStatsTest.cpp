@@ -88,7 +88,10 @@ TEST_F(Statistics, AnUnreadableOrIncompleteReplyStillAnswersAndChangesNothingMor
     server_->Script("POST", "/stats", Answer(200, R"({"success":true,"updated":[{"tricks_done":9}]})"), 1);
     int answers = 0;
     bool unreadable = false;
-    Stats().AddTricksDone(1, [&](const auto& r) { ++answers; unreadable = !r.has_value(); });
+    Stats().AddTricksDone(1, [&](const auto& r) {
+        ++answers;
+        unreadable = !r.has_value();
+    });
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(unreadable) << "counted as a failed post: the caller is still answered";
     EXPECT_EQ(Stats().TricksDone(), 3);

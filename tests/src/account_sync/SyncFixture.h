@@ -94,9 +94,7 @@ class FakeController : public ICustomiztionController {
 public:
     FakeController() : item("JerseyColor"), red("RedStyle_Bought"), blue("BlueStyle_Bought") {}
     bool IsInitialize() const override { return initialized; }
-    std::vector<ICustomizableItem*> ItemsForCustomize() const override {
-        return {const_cast<FakeItem*>(&item)};
-    }
+    std::vector<ICustomizableItem*> ItemsForCustomize() const override { return {const_cast<FakeItem*>(&item)}; }
     std::vector<Preference> GetPreferences() const override { return {}; }
     std::vector<SimpleCustomizeData> GetCurrentStyleBoughtData() const override {
         return {SimpleCustomizeData{"Red", 10, 0, red.bought ? 1 : 0, const_cast<FakeStyle*>(&red)},
@@ -125,7 +123,9 @@ public:
     bool SetTierBought(const std::string& name) override { return Mark(name); }
     bool SetTrickBought(const std::string& name) override { return Mark(name); }
 
-    static Entry Of(const std::string& name) { return {name, PrefsHelper::GetInt(PrefsKeys::GetTierBought(name)) == 1}; }
+    static Entry Of(const std::string& name) {
+        return {name, PrefsHelper::GetInt(PrefsKeys::GetTierBought(name)) == 1};
+    }
     bool Mark(const std::string& name) {
         const std::string key = PrefsKeys::GetTierBought(name);
         if (PrefsHelper::GetInt(key) == 1) return false;
@@ -222,9 +222,8 @@ protected:
         CurrencyInstall::Install();
         ProfileInstall::Install();
 
-        engine::SceneManager::RegisterScene("Splash", [](engine::Scene) {
-            engine::GameObject::Create("Splash")->AddComponent<SplashController>();
-        });
+        engine::SceneManager::RegisterScene(
+            "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
         engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
             engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>();
             engine::GameObject* menu = engine::GameObject::Create("Order");
@@ -270,7 +269,9 @@ protected:
     }
 
     // The start-game order reaches Complete and every transfer has been answered.
-    bool Completes() { return Pump([] { return OrderActions::IsCompleted(); }) && Settle(); }
+    bool Completes() {
+        return Pump([] { return OrderActions::IsCompleted(); }) && Settle();
+    }
 
     bool Pump(const std::function<bool()>& done, int maxFrames = 4000) {
         return PumpFrames(*runtime_, done, maxFrames);

@@ -10,7 +10,7 @@ namespace {
 TEST(ProfilePreferences, AddReplacesInPlaceAndEveryChangeWaitsForAnUploadOfItsOwnValue) {
     ProfilePreferences set;
     set.Add(Preference("a", "1", PreferenceType::Int), false);
-    set.Add(Preference("b", ""), true);  // no value, skipped when asked
+    set.Add(Preference("b", ""), true);   // no value, skipped when asked
     set.Add(Preference("c", ""), false);  // a bought key keeps its place without value
     set.Add(Preference("d", "x", PreferenceType::String), false);
     ASSERT_EQ(set.Count(), 3u);
@@ -122,7 +122,9 @@ TEST_F(SyncedPreferences, SetPlayerPrefsCountsOnlyRealDifferences) {
         {"an already bought tier", {Preference("Tier1_Bought", "")}, false},
         {"a key nothing owns", {Preference("Unknown", "9")}, false},
         {"the same choice", {Preference("JerseyColor", "2")}, false},
-        {"a newly bought tier after a bought one", {Preference("Tier1_Bought", ""), Preference("Tier2_Bought", "")}, true},
+        {"a newly bought tier after a bought one",
+         {Preference("Tier1_Bought", ""), Preference("Tier2_Bought", "")},
+         true},
         {"a different choice", {Preference("JerseyColor", "4")}, true},
         {"a practice unlock", {Preference(FakeLevelMenus::kPractice, "")}, true},
     };

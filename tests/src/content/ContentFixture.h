@@ -20,9 +20,8 @@ class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_content_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() / ("mx_content_" + std::string(info->test_suite_name()) + "_" +
+                                                            info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         persistent_ = folder_ / "persistent";
         streaming_ = folder_ / "data";

@@ -38,9 +38,8 @@ TEST_F(ContentScenesTest, FirstSceneStartsTheGameWithTheSplash) {
 }
 
 TEST_F(ContentScenesTest, DelayedStartLoadsTheSplashDirectly) {
-    engine::SceneManager::RegisterScene("First", [](engine::Scene) {
-        engine::GameObject::Create("Start")->AddComponent<DelayAndLoad>();
-    });
+    engine::SceneManager::RegisterScene(
+        "First", [](engine::Scene) { engine::GameObject::Create("Start")->AddComponent<DelayAndLoad>(); });
     engine::SceneManager::LoadSceneAsync("First");
     runtime_->Step();
     loaded_.clear();

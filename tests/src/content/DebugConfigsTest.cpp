@@ -56,8 +56,8 @@ TEST_F(DebugConfigsTest, Presets) {
     DebugConfigs& configs = *DebugConfigs::Instance();
     configs.ReleaseBuild();
     EXPECT_TRUE(configs._isDebugInBuild && configs.IsCDN() && configs.IsContentDebug());
-    EXPECT_FALSE(configs.IsAllwaysRelease() || configs.ShowSuddenDeathTrack() ||
-                 configs.AutoCompliteStartTutorial() || configs.AutoCompliteRiderSetup());
+    EXPECT_FALSE(configs.IsAllwaysRelease() || configs.ShowSuddenDeathTrack() || configs.AutoCompliteStartTutorial() ||
+                 configs.AutoCompliteRiderSetup());
     configs.ReplayBuild();
     EXPECT_TRUE(configs._isDebugInBuild && configs.IsCDN() && configs.IsContentDebug() &&
                 configs.ShowSuddenDeathTrack() && configs.AutoCompliteStartTutorial() &&

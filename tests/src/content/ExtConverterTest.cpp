@@ -13,7 +13,7 @@ TEST(ExtConverter, HexTextToColourAndBack) {
         engine::Color32 expected;
     };
     const Case cases[] = {
-        {"#abc", {0xAB, 0xCF, 0xFF, 0xFF}},     // padded with F
+        {"#abc", {0xAB, 0xCF, 0xFF, 0xFF}},  // padded with F
         {"102030", {0x10, 0x20, 0x30, 0xFF}},
         {"10203040", {0x10, 0x20, 0x30, 0xFF}},  // past the sixth ignored
         {"", {0xFF, 0xFF, 0xFF, 0xFF}},

@@ -45,8 +45,8 @@ TEST(GameDictionary, BackgroundLookupFallsBackToTheFirstEntry) {
         const char* playlist;
     };
     const Case cases[] = {
-        {"bg_forest", "Forest"}, {"bg_dunes", "Desert"}, {"bg_unknown", "Desert"}, {"", "Desert"},
-        {"bg_fores", "Desert"},  // exact names only
+        {"bg_forest", "Forest"}, {"bg_dunes", "Desert"}, {"bg_unknown", "Desert"},
+        {"", "Desert"},          {"bg_fores", "Desert"},  // exact names only
     };
     for (const Case& c : cases) {
         const Data::LevelContent* content = dictionary->GetLevelContentByBackgroundName(c.background);

@@ -45,9 +45,8 @@ TEST_F(JsonSaveLoadTest, DecoderFailuresYieldNothingAndNoTextIsSilent) {
 
     // A decoder that throws is caught and logged like a failure.
     log.Clear();
-    auto thrown = JsonSaveLoad::JsonDecode<VersionRecord>([]() -> std::optional<VersionRecord> {
-        throw std::runtime_error("broken decoder");
-    });
+    auto thrown = JsonSaveLoad::JsonDecode<VersionRecord>(
+        []() -> std::optional<VersionRecord> { throw std::runtime_error("broken decoder"); });
     EXPECT_FALSE(thrown);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken decoder"));
 }

@@ -37,12 +37,10 @@ protected:
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
         AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
         ContentScenes::Register();
-        engine::SceneManager::RegisterScene("Start", [](engine::Scene) {
-            engine::GameObject::Create("Loader")->AddComponent<Loader>();
-        });
-        engine::SceneManager::sceneLoaded.Add([this](engine::Scene scene, engine::LoadSceneMode mode) {
-            loaded_.emplace_back(scene.name(), mode);
-        });
+        engine::SceneManager::RegisterScene(
+            "Start", [](engine::Scene) { engine::GameObject::Create("Loader")->AddComponent<Loader>(); });
+        engine::SceneManager::sceneLoaded.Add(
+            [this](engine::Scene scene, engine::LoadSceneMode mode) { loaded_.emplace_back(scene.name(), mode); });
         engine::SceneManager::sceneUnloaded.Add([this](engine::Scene scene) { unloaded_.push_back(scene.name()); });
     }
     void TearDown() override {

@@ -63,9 +63,14 @@ TEST_F(LoaderTest, ModeRule) {
         Mode mode;
     };
     const Case cases[] = {
-        {"TracksGenerator", Mode::Single}, {"MX_D1_L1", Mode::Single},         {"xD1", Mode::Single},
-        {"Tutorial_v2", Mode::Additive},   {"Practice_1", Mode::Additive},     {"Splash", Mode::Additive},
-        {"_MenuScene_fixShirtPant", Mode::Additive}, {"d1", Mode::Additive},  // ordinal, case-sensitive
+        {"TracksGenerator", Mode::Single},
+        {"MX_D1_L1", Mode::Single},
+        {"xD1", Mode::Single},
+        {"Tutorial_v2", Mode::Additive},
+        {"Practice_1", Mode::Additive},
+        {"Splash", Mode::Additive},
+        {"_MenuScene_fixShirtPant", Mode::Additive},
+        {"d1", Mode::Additive},  // ordinal, case-sensitive
     };
     for (const Case& c : cases) EXPECT_EQ(Loader::ModeFor(c.name), c.mode) << c.name;
 }
@@ -124,9 +129,9 @@ TEST_F(LoaderTest, LoadRequestedDuringALoadWaitsItsTurn) {
     loader->LoadScene("Practice_1");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(loaded_, (std::vector<Load>{{"Loading", Mode::Additive},
-                                           {"Tutorial_v2", Mode::Additive},
-                                           {"Loading", Mode::Additive},
-                                           {"Practice_1", Mode::Additive}}));
+                                          {"Tutorial_v2", Mode::Additive},
+                                          {"Loading", Mode::Additive},
+                                          {"Practice_1", Mode::Additive}}));
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Practice_1"});
 }
 
@@ -166,8 +171,8 @@ TEST_F(LoaderTest, TutorialAndPracticeEntries) {
     EXPECT_TRUE(loader->IsTutorial());
     EXPECT_TRUE(loader->Queue().empty());
 
-    loader->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::nullopt, GameLevel(),
-                                                                   false, nullptr));
+    loader->set_LoadingTrackLevel(
+        std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::nullopt, GameLevel(), false, nullptr));
     loader->CheckNeedTutorials();  // none done yet: the first tutorial
     EXPECT_EQ(loader->Queue(), (std::deque<std::string>{"Loading", "Tutorial_v2"}));
     EXPECT_EQ(loader->LoadingTrackLevel(), nullptr);

@@ -75,12 +75,15 @@ TEST_F(CdnTest, FailuresCancellationsAndHostilePathsReachTheErrorCallback) {
     ConnectCdn();
     std::vector<std::string> errors;
     const auto onError = [&](const std::string& e) { errors.push_back(e); };
-    cdn_->Download("/assetbundles/android/levels/none", {}, [] {}, onError, nullptr);
+    cdn_->Download(
+        "/assetbundles/android/levels/none", {}, [] {}, onError, nullptr);
     auto token = std::make_shared<VantraCancelationToken>();
     token->Cancel();
     WriteContent("assetbundles/android/levels/track_a", "bytes");
-    cdn_->Download("/assetbundles/android/levels/track_a", {}, [] {}, onError, token);
-    cdn_->Download("/assetbundles/../../escape", {}, [] {}, onError, nullptr);
+    cdn_->Download(
+        "/assetbundles/android/levels/track_a", {}, [] {}, onError, token);
+    cdn_->Download(
+        "/assetbundles/../../escape", {}, [] {}, onError, nullptr);
     Pump([&] { return errors.size() == 3; });
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(persistent_ / "assetbundles/android/levels/track_a"));
@@ -98,7 +101,8 @@ TEST_F(CdnTest, SizesComeFromTheManifest) {
 
 TEST_F(CdnTest, TheFileHashIsTheHashOfNameVersionAndLength) {
     EXPECT_EQ(CDNService::FileHash("assetbundles/x", "3", 1024), engine::codec::Md5::HexLower("assetbundles/x:3:1024"));
-    EXPECT_EQ(CDNService::FileHash("assetbundles/x", "3", 1024), backend::ContentStore::FileHash("assetbundles/x", "3", 1024));
+    EXPECT_EQ(CDNService::FileHash("assetbundles/x", "3", 1024),
+              backend::ContentStore::FileHash("assetbundles/x", "3", 1024));
 }
 
 TEST_F(CdnTest, TheManifestIsFetchedThroughItsLoaderAndBecomesTheCurrentOne) {
@@ -171,8 +175,9 @@ TEST_F(CdnTest, CheckForUpdatesFetchesOnlyTheMirrorFilesThatDiffer) {
 
 TEST_F(CdnTest, CheckForUpdatesRefusesManifestNamesThatLeaveTheMirror) {
     ConnectCdn();
-    server_->Script("GET", "/3/manifest.json",
-                    Answer(200, R"({"version":"3","entries":[{"filename":"../../../escape.txt","size":1,"hash":"x"}]})"));
+    server_->Script(
+        "GET", "/3/manifest.json",
+        Answer(200, R"({"version":"3","entries":[{"filename":"../../../escape.txt","size":1,"hash":"x"}]})"));
     engine::LogCapture log;
     cdn_->CheckForUpdates("3");
     Pump([&] { return log.Contains("refused a manifest entry"); });

@@ -18,11 +18,14 @@ protected:
         ASSERT_NE(queue_, nullptr);
     }
 
-    static std::shared_ptr<ServerLoaders::BundleServerLoader> Bundle(const std::string& name, const std::string& group) {
+    static std::shared_ptr<ServerLoaders::BundleServerLoader> Bundle(const std::string& name,
+                                                                     const std::string& group) {
         return std::make_shared<ServerLoaders::BundleServerLoader>("1", name, group, nullptr, false);
     }
 
-    bool Drained() { return Pump([&] { return queue_->QueueCount() == 0; }); }
+    bool Drained() {
+        return Pump([&] { return queue_->QueueCount() == 0; });
+    }
 
     LoadersQueue* queue_ = nullptr;
 };

@@ -16,10 +16,8 @@ using ServerLoaderTest = QueueFixture;
 TEST_F(ServerLoaderTest, ForwardsOnlyReportsThatBringSomethingNew) {
     auto loader = FakeLoader::Make("mx_texts", "main2");
     std::vector<float> forwarded;
-    loader->DownloadReported.Add(
-        engine::Delegate<void(const TransferProgressReport&)>::Lambda([&](const TransferProgressReport& r) {
-            forwarded.push_back(r.progress);
-        }));
+    loader->DownloadReported.Add(engine::Delegate<void(const TransferProgressReport&)>::Lambda(
+        [&](const TransferProgressReport& r) { forwarded.push_back(r.progress); }));
     loader->Download();
     struct Case {
         float progress;
@@ -27,11 +25,10 @@ TEST_F(ServerLoaderTest, ForwardsOnlyReportsThatBringSomethingNew) {
         bool passes;
     };
     const Case cases[] = {
-        {0.0f, 0.0, true},      // first report after the start
-        {0.0f, 0.0, false},     // nothing new
-        {0.0f, 512.0, true},    // bytes are moving
-        {0.0f, 0.0, false},
-        {100.0f, 0.0, true},    // the final report: speed 0, new progress
+        {0.0f, 0.0, true},                         // first report after the start
+        {0.0f, 0.0, false},                        // nothing new
+        {0.0f, 512.0, true},                       // bytes are moving
+        {0.0f, 0.0, false},  {100.0f, 0.0, true},  // the final report: speed 0, new progress
     };
     std::vector<float> expected;
     for (const auto& c : cases) {
@@ -66,8 +63,8 @@ TEST_F(ServerLoaderTest, TheInactivityTimeOutCountsOnTheVirtualClockAndOnlyNewRe
 TEST_F(ServerLoaderTest, CancelRaisesNothingAndImmediateCancelReportsAnError) {
     auto loader = FakeLoader::Make("mx_texts", "main2");
     int errors = 0;
-    loader->DownloadError.Add(engine::Delegate<void(ServerLoaders::ServerLoader&)>::Lambda(
-        [&](ServerLoaders::ServerLoader&) { ++errors; }));
+    loader->DownloadError.Add(
+        engine::Delegate<void(ServerLoaders::ServerLoader&)>::Lambda([&](ServerLoaders::ServerLoader&) { ++errors; }));
     loader->Download();
     auto cdn = loader->CdnCancelationToken;
     loader->Cancel();
@@ -124,8 +121,8 @@ TEST_F(ServerLoaderTest, LoadServerWithNoCopyAtAllIsAnErrorAndAnnouncesNothingUs
     AnnouncedRecords announced;
     auto loader = TextsLoader("mx_texts", "main2");
     int errors = 0;
-    loader->DownloadError.Add(engine::Delegate<void(ServerLoaders::ServerLoader&)>::Lambda(
-        [&](ServerLoaders::ServerLoader&) { ++errors; }));
+    loader->DownloadError.Add(
+        engine::Delegate<void(ServerLoaders::ServerLoader&)>::Lambda([&](ServerLoaders::ServerLoader&) { ++errors; }));
     loader->LoadServer();
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(announced.count, 1);
@@ -152,8 +149,8 @@ TEST_F(ServerLoaderTest, LoadLocalPrefersTheStoredCopyOverTheShippedOne) {
 TEST_F(ServerLoaderTest, AnAutomaticLoaderJoinsTheMenuDownloads) {
     auto queue = LoadersQueue::Instance();
     const auto before = queue->_loadFromMenu.size();
-    auto loader = ServerLoaders::JsonServerLoader::Create("mx_main_json", "main1", std::make_shared<TextsStrategy>(),
-                                                          true, 0.4f);
+    auto loader =
+        ServerLoaders::JsonServerLoader::Create("mx_main_json", "main1", std::make_shared<TextsStrategy>(), true, 0.4f);
     ASSERT_EQ(queue->_loadFromMenu.size(), before + 1);
     EXPECT_EQ(queue->_loadFromMenu.back(), loader);
 }
@@ -164,9 +161,9 @@ TEST(TransferProgressReportTest, SpeedText) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "0.00B/s"},          {512.0, "512B/s"},         {900.0, "900B/s"},
-        {1024.0, "1024B/s"},       {2048.0, "2.00KB/s"},      {12800.0, "12.5KB/s"},
-        {1310720.0, "1.25MB/s"},   {3500000.0, "3.34MB/s"},   {5.0 * 1024 * 1024 * 1024 * 1024, "5120GB/s"},
+        {0.0, "0.00B/s"},        {512.0, "512B/s"},       {900.0, "900B/s"},
+        {1024.0, "1024B/s"},     {2048.0, "2.00KB/s"},    {12800.0, "12.5KB/s"},
+        {1310720.0, "1.25MB/s"}, {3500000.0, "3.34MB/s"}, {5.0 * 1024 * 1024 * 1024 * 1024, "5120GB/s"},
     };
     for (const auto& c : cases) EXPECT_EQ(TransferProgressReport::FormatSpeed(c.speed), c.text) << c.speed;
 }

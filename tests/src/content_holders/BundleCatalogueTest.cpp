@@ -44,12 +44,12 @@ std::vector<std::string> MarkedNames(const SceneBundles& catalogue) {
 TEST(SceneBundlesSync, MarksNewerNewAndEmptyEntriesAndHandsOutTheGoneOnes) {
     SceneBundles local;
     local.Bundles = {Bundle(1, "current", "main3", 2, false, {"a"}), Bundle(2, "newer", "main3", 1, false, {"b"}),
-                     Bundle(3, "no_items", "main3", 2, false), Bundle(4, "gone", "d1", 1, false, {"c"}),
-                     Bundle(5, "moved", "d1", 1, false, {"d"}), Bundle(6, "renumbered", "d1", 1, false, {"e"})};
+                     Bundle(3, "no_items", "main3", 2, false),       Bundle(4, "gone", "d1", 1, false, {"c"}),
+                     Bundle(5, "moved", "d1", 1, false, {"d"}),      Bundle(6, "renumbered", "d1", 1, false, {"e"})};
     SceneBundles server;
-    server.Bundles = {Bundle(1, "current", "main3", 2, true), Bundle(2, "newer", "main3", 2, true),
+    server.Bundles = {Bundle(1, "current", "main3", 2, true),  Bundle(2, "newer", "main3", 2, true),
                       Bundle(3, "no_items", "main3", 2, true), Bundle(5, "moved", "d2", 1, true),
-                      Bundle(7, "fresh", "d1", 3, true), Bundle(8, "renumbered", "d3", 1, true)};
+                      Bundle(7, "fresh", "d1", 3, true),       Bundle(8, "renumbered", "d3", 1, true)};
     std::vector<SceneBundle> removed;
     local.Sync(server, removed);
 
@@ -132,12 +132,12 @@ TEST_F(BundlesHolderTest, DownloadedContentQueuesTheMissingMainBundlesAndArrival
     queue->Pause();
 
     GameContentDTO server;
-    server.SceneBundles->Bundles = {Bundle(1, "track_one", "main3", 2, true), Bundle(3, "not_shipped", "main3", 4, true),
-                                    Bundle(4, "division", "d1", 1, true)};
+    server.SceneBundles->Bundles = {Bundle(1, "track_one", "main3", 2, true),
+                                    Bundle(3, "not_shipped", "main3", 4, true), Bundle(4, "division", "d1", 1, true)};
     EventManager::Instance().Invoke(LoadServerSuccess(&server));
     EXPECT_TRUE(queue->Contains("track_one", "main3"));
     EXPECT_TRUE(queue->Contains("not_shipped", "main3"));
-    EXPECT_FALSE(queue->Contains("division", "d1"));  // on demand only
+    EXPECT_FALSE(queue->Contains("division", "d1"));                                                  // on demand only
     EXPECT_EQ(bundles_->GetNotUpdatedBundles({"track_two"}), std::vector<std::string>{"track_two"});  // gone
 
     // A good file arrives: current, with the server's version. A file that is no bundle stays missing.

@@ -62,7 +62,7 @@ TEST(ShippedContentSet, EveryFileReadsAsItsHoldersRecord) {
     const auto& levels = *content->MenuLevelsDTO;
     for (const char* mode : {"Multiplayer", "Special"}) {
         const auto& divisions = std::string(mode) == "Special" ? levels.at("Special").at("Vesk").at("Divisions")
-                                                                : levels.at("Multiplayer").at("Divisions");
+                                                               : levels.at("Multiplayer").at("Divisions");
         for (const auto& division : divisions) {
             for (const auto& b : division.at("AdditionalBundles")) named.push_back(b.get<std::string>());
             for (const auto& level : division.at("Levels")) named.push_back(level.at("BundleName").get<std::string>());

@@ -36,8 +36,8 @@ TEST_F(TextsHolderTest, WakeReadsTheEarlierDownloadElseTheShippedCopy) {
         const char* persistent;  // nullptr: no earlier download
         const char* expected;
     };
-    for (const Case& c : {Case{nullptr, "S"}, Case{R"({"Tips":[{"title":"D","text":"downloaded"}]})", "D"},
-                          Case{"{ broken", "S"}}) {
+    for (const Case& c :
+         {Case{nullptr, "S"}, Case{R"({"Tips":[{"title":"D","text":"downloaded"}]})", "D"}, Case{"{ broken", "S"}}) {
         SCOPED_TRACE(c.persistent ? c.persistent : "none");
         runtime_.reset();
         engine::RuntimeSettings settings;

@@ -40,7 +40,9 @@ JsonVersions List(std::vector<JsonVersion> entries, int debug = 0) {
     return list;
 }
 
-std::vector<std::string> Marked(const JsonVersions& list) { return list.GetNotUpdatedNames(); }
+std::vector<std::string> Marked(const JsonVersions& list) {
+    return list.GetNotUpdatedNames();
+}
 
 TEST(JsonVersionsSync, MarksExactlyWhatTheAppDoesNotHoldInTheServersVersion) {
     JsonVersions local = List({Entry(1, "newer", 3), Entry(2, "equal", 3), Entry(3, "older", 3),
@@ -83,9 +85,8 @@ class StubHolder final : public ILoadedJson {
 public:
     explicit StubHolder(std::string name, bool withLoader = false) : name_(std::move(name)) {
         if (withLoader) {
-            loader = ServerLoaders::JsonServerLoader::Create(name_, "main2",
-                                                             std::make_shared<ServerLoaders::JsonTextsLoaderStrategy>(),
-                                                             false, 0.0f);
+            loader = ServerLoaders::JsonServerLoader::Create(
+                name_, "main2", std::make_shared<ServerLoaders::JsonTextsLoaderStrategy>(), false, 0.0f);
         }
     }
     std::string LoaderName() const override { return name_; }
@@ -111,8 +112,10 @@ protected:
                   {"Id":3,"Name":"mx_parameters","LoadGroup":"main2","Version":3,"IsNotUpdated":false},
                   {"Id":4,"Name":"mx_texts","LoadGroup":"main2","Version":3,"IsNotUpdated":false}]})");
         const std::vector<std::pair<LoadedMainJson::Holder, StubHolder*>> slots = {
-            {LoadedMainJson::Holder::Equipments, &shop_}, {LoadedMainJson::Holder::Content, &content_},
-            {LoadedMainJson::Holder::Parameters, &parameters_}, {LoadedMainJson::Holder::Texts, &texts_},
+            {LoadedMainJson::Holder::Equipments, &shop_},
+            {LoadedMainJson::Holder::Content, &content_},
+            {LoadedMainJson::Holder::Parameters, &parameters_},
+            {LoadedMainJson::Holder::Texts, &texts_},
             {LoadedMainJson::Holder::CDN, &cdn_}};
         for (const auto& [slot, stub] : slots) {
             LoadedMainJson::ProvideHolder(slot, [stub]() -> ILoadedJson* { return stub; });
@@ -140,8 +143,8 @@ protected:
 
 TEST_F(LoadedMainJsonTest, QueuesExactlyTheNewerFilesAndKeepsTheSyncedList) {
     ASSERT_EQ(main_->Local().Jsons.size(), 4u);  // the shipped copy, read at wake
-    Arrive(List({Entry(1, "mx_shop_v2", 4), Entry(2, "mx_content", 3), Entry(3, "mx_parameters", 2),
-                 Entry(4, "mx_texts", 4)}));
+    Arrive(List(
+        {Entry(1, "mx_shop_v2", 4), Entry(2, "mx_content", 3), Entry(3, "mx_parameters", 2), Entry(4, "mx_texts", 4)}));
 
     EXPECT_EQ(Downloads(), (std::vector<int>{1, 0, 0, 1, 0}));
     EXPECT_FALSE(LoadersQueue::Instance()->IsDebug);

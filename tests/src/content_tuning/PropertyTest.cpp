@@ -68,8 +68,8 @@ TEST(PropertyTest, FractionConversions) {
     EXPECT_FLOAT_EQ(*ints.ConvertFrom01(0.5f), 1.5f);  // not rounded
 
     bool flag = true;
-    Property bools("B", std::function<void(bool)>([&](bool v) { flag = v; }), std::function<bool()>([&] { return flag; }),
-                   "", true, true, false);
+    Property bools("B", std::function<void(bool)>([&](bool v) { flag = v; }),
+                   std::function<bool()>([&] { return flag; }), "", true, true, false);
     EXPECT_FALSE(bools.isConvertable01());
     EXPECT_FALSE(bools.ConvertFrom01(1.0f).has_value());
 }

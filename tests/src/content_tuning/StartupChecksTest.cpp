@@ -38,10 +38,14 @@ protected:
 };
 
 TEST(AppVersionNumberTest, ComparesPartByPart) {
-    struct Case { const char* app; const char* needed; int compare; };
+    struct Case {
+        const char* app;
+        const char* needed;
+        int compare;
+    };
     const Case cases[] = {
-        {"1.4.2", "1.4.10", -1}, {"1.4", "1.4.0", -1}, {"1.4.0", "1.4", 1}, {"2.0", "2.0", 0},
-        {"1.10", "1.9.9.9", 1},  {"0.9.1.3", "0.9.1.4", -1},
+        {"1.4.2", "1.4.10", -1}, {"1.4", "1.4.0", -1},   {"1.4.0", "1.4", 1},
+        {"2.0", "2.0", 0},       {"1.10", "1.9.9.9", 1}, {"0.9.1.3", "0.9.1.4", -1},
     };
     for (const auto& c : cases) {
         auto app = AppVersionNumber::Parse(c.app);
@@ -74,10 +78,19 @@ TEST_F(StartupChecksTest, OlderAppClosesTheGateAndOffersTheStore) {
 }
 
 TEST_F(StartupChecksTest, ServerStatusAnswers) {
-    struct Case { std::int64_t code; const char* text; bool down; };
+    struct Case {
+        std::int64_t code;
+        const char* text;
+        bool down;
+    };
     const Case cases[] = {
-        {200, R"({"success":true,"running":true})", false}, {200, R"({"success":true,"running":false})", true},
-        {500, "", true}, {503, "whatever", true}, {404, "", false}, {200, "garbage", false}, {0, "", false},
+        {200, R"({"success":true,"running":true})", false},
+        {200, R"({"success":true,"running":false})", true},
+        {500, "", true},
+        {503, "whatever", true},
+        {404, "", false},
+        {200, "garbage", false},
+        {0, "", false},
     };
     for (const auto& c : cases) {
         Maintenancece::ShutDownServer = false;
@@ -91,9 +104,15 @@ TEST_F(StartupChecksTest, ServerStatusAnswers) {
 }
 
 TEST(CheckSettingsTest, DeviceGrades) {
-    struct Case { int memory; int height; int processors; int grade; int fps; };
+    struct Case {
+        int memory;
+        int height;
+        int processors;
+        int grade;
+        int fps;
+    };
     const Case cases[] = {
-        {512, 1080, 8, 2, 60}, {2048, 400, 1, 3, 60}, {512, 720, 8, 1, 45}, {512, 650, 16, 0, 30},
+        {512, 1080, 8, 2, 60}, {2048, 400, 1, 3, 60}, {512, 720, 8, 1, 45},  {512, 650, 16, 0, 30},
         {375, 1080, 8, 0, 30}, {500, 1080, 8, 1, 45}, {625, 1080, 8, 2, 60}, {626, 1080, 8, 3, 60},
     };
     for (const auto& c : cases) {

@@ -104,7 +104,8 @@ TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
 }
 
 TEST(FlagsService, FlagAddressRules) {
-    EXPECT_EQ(FlagsService::FlagUrl("https://flags.example/", std::string("DE")), "https://flags.example/de/shiny/64.png");
+    EXPECT_EQ(FlagsService::FlagUrl("https://flags.example/", std::string("DE")),
+              "https://flags.example/de/shiny/64.png");
     EXPECT_EQ(FlagsService::FlagUrl("b/", std::nullopt), "b/au/shiny/64.png");
     EXPECT_EQ(FlagsService::FlagUrl("b/", std::string("../x")), "b/au/shiny/64.png");
 }

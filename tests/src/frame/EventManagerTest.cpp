@@ -69,7 +69,7 @@ TEST_F(EventManagerTest, TwiceAddedRemovedOnceByFreshListener) {
     bus.Invoke(Ping(2));
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"ping2", "again2"}));
     bus.RemoveListener<Ping>(&rec, &Recorder::OnPing);
-    bus.RemoveListener<Ping>(&rec, &Recorder::OnPing);  // never added any more: nothing changes
+    bus.RemoveListener<Ping>(&rec, &Recorder::OnPing);              // never added any more: nothing changes
     bus.RemoveListener<Pong>(EventManager::EventDelegate<Pong>());  // no entry at all
     EXPECT_EQ(bus.ListenerCount<Ping>(), 1);
 }
@@ -91,9 +91,8 @@ TEST_F(EventManagerTest, SelfRemovalDuringDispatchKeepsTheSnapshot) {
 
 TEST_F(EventManagerTest, ThrowingListenerStopsDispatchButNeverEscapes) {
     engine::LogCapture log;
-    bus.AddListener<Ping>(EventManager::EventDelegate<Ping>::Lambda([](const Ping&) {
-        throw std::runtime_error("boom");
-    }));
+    bus.AddListener<Ping>(
+        EventManager::EventDelegate<Ping>::Lambda([](const Ping&) { throw std::runtime_error("boom"); }));
     bus.AddListener<Ping>(&rec, &Recorder::OnPing);
     bool ok = true;
     EXPECT_NO_THROW(ok = bus.Invoke(Ping(1)));
@@ -119,10 +118,9 @@ TEST(EventManagerShared, BusEventsCarryTheirFields) {
     EventManager& bus = EventManager::Instance();
     EXPECT_EQ(&bus, &EventManager::Instance());
     std::string url;
-    const auto listener = bus.AddListener<GameServiceUrlRecieved>(
-        EventManager::EventDelegate<GameServiceUrlRecieved>::Lambda([&](const GameServiceUrlRecieved& e) {
-            url = e.Url;
-        }));
+    const auto listener =
+        bus.AddListener<GameServiceUrlRecieved>(EventManager::EventDelegate<GameServiceUrlRecieved>::Lambda(
+            [&](const GameServiceUrlRecieved& e) { url = e.Url; }));
     bus.Invoke(GameServiceUrlRecieved("http://127.0.0.1:3012"));
     bus.RemoveListener<GameServiceUrlRecieved>(listener);
     bus.Invoke(GameServiceUrlRecieved("other"));

@@ -14,11 +14,10 @@ struct FloatCase {
 
 TEST(HelperExtParse, TolerantFloatRules) {
     const FloatCase cases[] = {
-        {"2,5", 2.5f},      {"2.5", 2.5f},     {"1,234.5", 0.0f},  // the replaced comma leaves two points
-        {"  -3.25 ", -3.25f}, {"(4)", -4.0f},  {"7-", -7.0f},      {"+1e2", 100.0f},
-        {"1,5E-1", 0.15f},  {".5", 0.5f},      {"5.", 5.0f},       {"abc", 0.0f},
-        {"", 0.0f},         {"-", 0.0f},       {"1e", 0.0f},       {"NaN", 0.0f},
-        {"--1", 0.0f},      {"1e40", 0.0f},  // out of the decimal range
+        {"2,5", 2.5f},        {"2.5", 2.5f},  {"1,234.5", 0.0f},  // the replaced comma leaves two points
+        {"  -3.25 ", -3.25f}, {"(4)", -4.0f}, {"7-", -7.0f},     {"+1e2", 100.0f}, {"1,5E-1", 0.15f},
+        {".5", 0.5f},         {"5.", 5.0f},   {"abc", 0.0f},     {"", 0.0f},       {"-", 0.0f},
+        {"1e", 0.0f},         {"NaN", 0.0f},  {"--1", 0.0f},     {"1e40", 0.0f},  // out of the decimal range
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(Helper::ExtParse(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(Helper::ExtParse(static_cast<const char*>(nullptr)), 0.0f);
@@ -31,10 +30,13 @@ struct IntCase {
 
 TEST(HelperExtIntParse, TolerantIntRules) {
     const IntCase cases[] = {
-        {"1,000", 1000},       {"1.5", 0},       {"12.000", 12},     {" 42 ", 42},
-        {"(3)", -3},           {"3-", -3},       {"1e3", 1000},      {"2147483647", 2147483647},
-        {"2147483648", 0},     {"-2147483648", -2147483647 - 1},     {"x1", 0},
-        {"", 0},               {"0.0", 0},       {",1", 0},
+        {"1,000", 1000},   {"1.5", 0},
+        {"12.000", 12},    {" 42 ", 42},
+        {"(3)", -3},       {"3-", -3},
+        {"1e3", 1000},     {"2147483647", 2147483647},
+        {"2147483648", 0}, {"-2147483648", -2147483647 - 1},
+        {"x1", 0},         {"", 0},
+        {"0.0", 0},        {",1", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Helper::ExtIntParse(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(Helper::ExtIntParse(static_cast<const char*>(nullptr)), 0);

@@ -51,8 +51,8 @@ TEST(MathUtils, OrthonormalsAndAxisAngles) {
     EXPECT_NEAR(MathUtils::FindQuaternionRotation(glm::angleAxis(wide, up), up), wide, 1e-4f);
     EXPECT_NEAR(MathUtils::FindQuaternionTwist(glm::angleAxis(wide, up), up), glm::radians(30.0f), 1e-4f);
     // A rotation about another axis has no twist about this one.
-    EXPECT_NEAR(MathUtils::FindQuaternionRotation(glm::angleAxis(angle, glm::vec3(1, 0, 0)), glm::vec3(1, 0, 0)),
-                angle, 1e-4f);
+    EXPECT_NEAR(MathUtils::FindQuaternionRotation(glm::angleAxis(angle, glm::vec3(1, 0, 0)), glm::vec3(1, 0, 0)), angle,
+                1e-4f);
 }
 
 TEST(StringExtensions, SubstringFirstSlash) {

@@ -31,7 +31,7 @@ TEST(QuorExtRotate, RuleTable) {
 }
 
 TEST(QuorExtClampFloatAngle, RuleTable) {
-    const std::pair<float, float> cases[] = {{190, 200}, {350, 350}, {100, 60}, {-10, 0},
+    const std::pair<float, float> cases[] = {{190, 200}, {350, 350}, {100, 60},  {-10, 0},
                                              {360, 60},  {180, 60},  {181, 200}, {30, 30}};
     for (const auto& [in, out] : cases) EXPECT_EQ(QuorExt::ClampFloatAngle(in), out) << in;
     EXPECT_EQ(QuorExt::ClampVector(glm::vec3(190, -10, 30)), glm::vec3(200, 0, 30));

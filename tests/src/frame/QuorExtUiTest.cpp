@@ -23,7 +23,7 @@ TEST(QuorExtUi, AlphaAndColourSetters) {
     EXPECT_EQ(image->color().a, 0.0f);
     EXPECT_EQ(image->color().g, 0.4f);
     QuorExt::SetAlpha(text, 1.5f);
-    EXPECT_EQ(text->color().a, 1.5f);  // text alpha is not clamped
+    EXPECT_EQ(text->color().a, 1.5f);                               // text alpha is not clamped
     QuorExt::SetAlpha(static_cast<engine::Image*>(nullptr), 0.5f);  // missing: nothing
 
     image->set_color({0, 0, 0, 0.3f});

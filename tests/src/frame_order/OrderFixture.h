@@ -51,9 +51,8 @@ class OrderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_order_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() / ("mx_order_" + std::string(info->test_suite_name()) + "_" +
+                                                            info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::RuntimeSettings settings;
@@ -75,9 +74,8 @@ protected:
         catalogue_ = std::make_shared<standin::StandinBundleCatalogue>();
         container.RegisterSingle<IBundleCatalogueEvents>(std::shared_ptr<IBundleCatalogueEvents>(catalogue_));
 
-        engine::SceneManager::RegisterScene("Splash", [](engine::Scene) {
-            engine::GameObject::Create("Splash")->AddComponent<SplashController>();
-        });
+        engine::SceneManager::RegisterScene(
+            "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
         engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
             engine::GameObject* menu = engine::GameObject::Create("Order");
             auto* content = menu->AddComponent<standin::StandinMenuContentUpdate>();

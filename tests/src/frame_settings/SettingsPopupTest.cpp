@@ -36,8 +36,8 @@ protected:
 
     static PopupController& Popups() { return *Singleton<PopupController>::Instance(); }
     SettingsPopupView* Open() {
-        auto* view = Popups().ShowPopup(
-            PopupInfo<SettingsPopupView>(Popups().GetPopupByType(PopupType::Settings), false));
+        auto* view =
+            Popups().ShowPopup(PopupInfo<SettingsPopupView>(Popups().GetPopupByType(PopupType::Settings), false));
         runtime_->Step();
         return view;
     }
@@ -46,9 +46,7 @@ protected:
         runtime_->Step();
         view = Open();
     }
-    static void InMenu() {
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(Loader::MenuScene));
-    }
+    static void InMenu() { engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(Loader::MenuScene)); }
 
     SettingsPopupView* view = nullptr;
 };

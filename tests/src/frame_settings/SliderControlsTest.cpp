@@ -83,8 +83,8 @@ TEST_F(SliderControlsTest, LevelsRoundHalvesToEvenAndASingleLabelHasOneLevel) {
         float value;
         int level;
     };
-    for (const Case c : {Case{3, 0.25f, 0}, Case{3, 0.75f, 2}, Case{3, 0.76f, 2}, Case{5, 0.375f, 2},
-                         Case{1, 0.8f, 0}, Case{0, 0.5f, 0}}) {
+    for (const Case c : {Case{3, 0.25f, 0}, Case{3, 0.75f, 2}, Case{3, 0.76f, 2}, Case{5, 0.375f, 2}, Case{1, 0.8f, 0},
+                         Case{0, 0.5f, 0}}) {
         SCOPED_TRACE(std::to_string(c.labels) + " labels at " + std::to_string(c.value));
         SliderLevelWrapper* slider = LevelSlider(c.labels);
         slider->set_normalized_value(c.value);
@@ -103,7 +103,8 @@ TEST_F(SliderControlsTest, AStoredValueWinsOverTheDefaultLevel) {
     rect->gameObject()->SetActive(false);
     auto* fresh = rect->gameObject()->AddComponent<SliderLevelWrapper>();
     fresh->PrefsID = "Level";
-    for (int i = 0; i < 3; ++i) fresh->Texts.emplace_back(engine::GameObject::Create("L")->AddComponent<engine::SdfText>());
+    for (int i = 0; i < 3; ++i)
+        fresh->Texts.emplace_back(engine::GameObject::Create("L")->AddComponent<engine::SdfText>());
     fresh->DefaultValue = 2.0f;
     rect->gameObject()->SetActive(true);
     EXPECT_FLOAT_EQ(fresh->normalized_value(), 1.0f);

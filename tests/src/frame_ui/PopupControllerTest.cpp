@@ -128,8 +128,7 @@ TEST_F(PopupControllerTest, APopupWithoutReuseIsDestroyedOnClose) {
 TEST_F(PopupControllerTest, MissingTemplatesAndWrongClassesAreLoggedAndOpenNothing) {
     EXPECT_EQ(Popups().GetPopupByType(PopupType::Reserved3), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no popup template for PopupType Reserved3"));
-    EXPECT_EQ(Popups().ShowPopup(PopupInfo<PlainPopup>(Popups().GetPopupByType(PopupType::Settings), false)),
-              nullptr);
+    EXPECT_EQ(Popups().ShowPopup(PopupInfo<PlainPopup>(Popups().GetPopupByType(PopupType::Settings), false)), nullptr);
     EXPECT_EQ(Popups().GetPopupByType(TwinablePopup::Reserved6), nullptr);
 
     // A template carrying another class: nothing stays behind.

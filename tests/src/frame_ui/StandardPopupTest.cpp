@@ -83,8 +83,8 @@ TEST_F(StandardPopupTest, YesTextAndOptionalCallbacksShapeTheLowRefillMessage) {
     EXPECT_EQ(Title(popup), "LOW ENERGY");
     EXPECT_EQ(ran, (std::vector<int>{0, 2}));
     EXPECT_FALSE(dynamic_cast<engine::GameObject*>(popup->optionalObjects()[2].Get())->activeSelf());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                             "IndexOutOfRangeException: Index was outside the bounds of the array."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "IndexOutOfRangeException: Index was outside the bounds of the array."));
 }
 
 TEST_F(StandardPopupTest, ASecondQuestionWaitsForTheFirstAnswerAndOneAnswerRunsOneAction) {

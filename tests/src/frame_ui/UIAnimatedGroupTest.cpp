@@ -140,7 +140,8 @@ TEST_F(UIAnimatedGroupTest, ScaleGroupsShrinkToNothingAndGrowBack) {
 TEST_F(UIAnimatedGroupTest, ATransparencyGroupFadesInFromZeroOnItsFirstShow) {
     UIAnimatedGroup group = Group(UIMotionType::Transparency, UIMotionType::Transparency, nullptr);
     auto* label = engine::RectTransform::Create("label", group.GroupTransforms[0]->transform())
-                      ->gameObject()->AddComponent<engine::Text>();
+                      ->gameObject()
+                      ->AddComponent<engine::Text>();
     label->gameObject()->SetActive(false);  // captured although inactive
     UIChildMotion* panel = OneGroupPanel(std::move(group));
     auto* image = Item(panel)->gameObject()->GetComponent<engine::Image>();

@@ -188,8 +188,8 @@ TEST(CatalogueFormat, WrongTypedValuesKeepTheirDefaultsAndTheRestIsRead) {
 }
 
 TEST(CatalogueFormat, ContentFileHoldsTheCatalogueUnderItsKey) {
-    const auto catalogue = MenuLevelsDTO::FromContentJson(
-        R"({"SceneBundles": {}, "menulevelsdto": {"Disciplines": [{"Name": "MX"}]}})");
+    const auto catalogue =
+        MenuLevelsDTO::FromContentJson(R"({"SceneBundles": {}, "menulevelsdto": {"Disciplines": [{"Name": "MX"}]}})");
     ASSERT_TRUE(catalogue.has_value());
     EXPECT_EQ(catalogue->Disciplines.at(0).Name, "MX");
 

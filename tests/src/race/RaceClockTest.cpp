@@ -124,7 +124,10 @@ TEST_F(RaceClockTest, ClockTextParts) {
         float seconds;
         const char* text;
     };
-    const Case cases[] = {{0.0f, "00:00:00"}, {90.0f, "01:30:00"}, {59.99f, "00:59:99"}, {61.5f, "01:01:50"},
+    const Case cases[] = {{0.0f, "00:00:00"},
+                          {90.0f, "01:30:00"},
+                          {59.99f, "00:59:99"},
+                          {61.5f, "01:01:50"},
                           {3600.0f + 5.25f, "60:05:25"}};
     for (const Case& c : cases) {
         timer_->SetCountdown(c.seconds);
@@ -145,8 +148,8 @@ TEST_F(RaceClockTest, ASecondControllerInTheSceneRemovesItself) {
 TEST(TickTimer, FloatEasedOverOneSecondReachesTheTargetExactlyAtFinish) {
     int endTicks = 0;
     int finished = 0;
-    TickTimer timer(std::make_unique<TickTimer::LerpStrategy>(2.0f, 10.0f), 1.0f, [&] { ++endTicks; },
-                    [&] { ++finished; });
+    TickTimer timer(
+        std::make_unique<TickTimer::LerpStrategy>(2.0f, 10.0f), 1.0f, [&] { ++endTicks; }, [&] { ++finished; });
     EXPECT_FALSE(timer.IsRunning());
     timer.Tick(0.25f);
     EXPECT_EQ(endTicks, 0);

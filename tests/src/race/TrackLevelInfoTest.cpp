@@ -51,8 +51,12 @@ TEST_F(TrackLevelInfoTest, TimedSeriesRaceByRace) {
     const SeriesCase cases[] = {
         {"MX 2:0", LevelDisciplineMode::MX, {{true, true, false}, {true, false, false}}},
         {"MX 0:2", LevelDisciplineMode::MX, {{false, true, false}, {false, false, false}}},
-        {"MX 1:1 then sudden death", LevelDisciplineMode::MX, {{true, true, false}, {false, true, true}, {true, false, false}}},
-        {"SX 1:1 then sudden death", LevelDisciplineMode::SX, {{false, true, false}, {true, true, true}, {false, false, false}}},
+        {"MX 1:1 then sudden death",
+         LevelDisciplineMode::MX,
+         {{true, true, false}, {false, true, true}, {true, false, false}}},
+        {"SX 1:1 then sudden death",
+         LevelDisciplineMode::SX,
+         {{false, true, false}, {true, true, true}, {false, false, false}}},
     };
     for (const SeriesCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +144,8 @@ TEST_F(TrackLevelInfoTest, SeriesWithoutADivisionHasNoSuddenDeathLevel) {
     engine::LogCapture log;
     TrackLevelInfo debugLoad(PlayMode::Multiplayer, std::nullopt, Regular(LevelDisciplineMode::MX), false, {});
     TrackLevelInfo unknown(PlayMode::Multiplayer, std::string("0_99"), Regular(LevelDisciplineMode::MX), false, {});
-    TrackLevelInfo noSuddenDeath(PlayMode::Multiplayer, std::string("2_8"), Regular(LevelDisciplineMode::SX), false, {});
+    TrackLevelInfo noSuddenDeath(PlayMode::Multiplayer, std::string("2_8"), Regular(LevelDisciplineMode::SX), false,
+                                 {});
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unknown division 0_99"));
     for (TrackLevelInfo* series : {&debugLoad, &unknown, &noSuddenDeath}) {
         EXPECT_FALSE(series->SuddenDeathLevel().has_value());
@@ -182,8 +187,8 @@ TEST_F(TrackLevelInfoTest, InstalledFactoryBuildsTheSeriesForTheLoader) {
     RaceInstall::Install();
     ITrackSeriesFactory* factory = AllServices::Container().Single<ITrackSeriesFactory>();
     ASSERT_NE(factory, nullptr);
-    std::shared_ptr<TrackLevelInfo> series = factory->CreateSeries(
-        PlayMode::Multiplayer, std::string("1_7"), Regular(LevelDisciplineMode::FMX), false, {});
+    std::shared_ptr<TrackLevelInfo> series =
+        factory->CreateSeries(PlayMode::Multiplayer, std::string("1_7"), Regular(LevelDisciplineMode::FMX), false, {});
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->CurrentRacing(), 1);
     EXPECT_EQ(series->GetSuddenLevelName(), "SD_7");

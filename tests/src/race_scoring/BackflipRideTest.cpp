@@ -36,201 +36,201 @@ namespace mx::scoring_test {
 namespace {
 
 std::shared_ptr<engine::TextAsset> ShippedText(const std::string& name) {
-  std::ifstream in(std::string(MX_SOURCE_ROOT) + "/content/resources/Tricks/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return engine::TextAsset::Create(name, s.str());
+    std::ifstream in(std::string(MX_SOURCE_ROOT) + "/content/resources/Tricks/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return engine::TextAsset::Create(name, s.str());
 }
 
 // Until the rider animation exists: a trick key pressed in the air starts trick number
 // slot + tier x 8 when the vehicle's trick check allows it, returns the tier selector to tier 0
 // (unless fixed), and reports the trick held every frame the key stays down.
 class SlotToTrickNumber : public engine::MonoBehaviour {
- public:
-  engine::Ref<mx::CoreMX> core;
-  engine::Ref<TierController> tiers;
-  std::vector<int> started;
+public:
+    engine::Ref<mx::CoreMX> core;
+    engine::Ref<TierController> tiers;
+    std::vector<int> started;
 
-  void Update() override {
-    mx::CoreMX* c = core.Get();
-    TierController* t = tiers.Get();
-    if (c == nullptr || t == nullptr) return;
-    const int slot = UIGameInputHandler::TrickButtonPressed();
-    if (slot < 0) {
-      running_ = -1;
-      return;
+    void Update() override {
+        mx::CoreMX* c = core.Get();
+        TierController* t = tiers.Get();
+        if (c == nullptr || t == nullptr) return;
+        const int slot = UIGameInputHandler::TrickButtonPressed();
+        if (slot < 0) {
+            running_ = -1;
+            return;
+        }
+        if (running_ >= 0) {
+            if (AnimationMXController* animation = c->_animation.Get()) animation->OnTrickFixHolded.Invoke(running_);
+            return;
+        }
+        const int number = slot + t->CurrentTier() * AllMXTricksManager::TRICKS_IN_TIER;
+        if (!c->IsInAir() || !c->CheckTrick || !c->CheckTrick(number)) return;
+        running_ = number;
+        started.push_back(number);
+        c->OnStartTrick.Invoke(number);
+        t->ResetTier();
     }
-    if (running_ >= 0) {
-      if (AnimationMXController* animation = c->_animation.Get()) animation->OnTrickFixHolded.Invoke(running_);
-      return;
-    }
-    const int number = slot + t->CurrentTier() * AllMXTricksManager::TRICKS_IN_TIER;
-    if (!c->IsInAir() || !c->CheckTrick || !c->CheckTrick(number)) return;
-    running_ = number;
-    started.push_back(number);
-    c->OnStartTrick.Invoke(number);
-    t->ResetTier();
-  }
 
- private:
-  int running_ = -1;
+private:
+    int running_ = -1;
 };
 
 // Presses the tier key on the run-up and a trick key for a few frames from the take-off.
 class TrickFingers : public engine::MonoBehaviour {
- public:
-  engine::Ref<mx::CoreMX> core;
-  engine::KeyCode tierKey = engine::KeyCode::Alpha2;
-  engine::KeyCode trickKey = engine::KeyCode::E;
-  int holdFrames = 5;
-  float tierAt = 0.5f;
+public:
+    engine::Ref<mx::CoreMX> core;
+    engine::KeyCode tierKey = engine::KeyCode::Alpha2;
+    engine::KeyCode trickKey = engine::KeyCode::E;
+    int holdFrames = 5;
+    float tierAt = 0.5f;
 
-  void LateUpdate() override {
-    mx::CoreMX* c = core.Get();
-    if (c == nullptr) return;
-    time_ += engine::Time::deltaTime();
-    Set(tierKey, tier_, time_ >= tierAt && time_ < tierAt + 0.05f);
-    const bool airborne = c->IsInAir() && c->rigidBody->position().x > TestTrack::KickerLipX;
-    if (airborne && framesDown_ == 0) framesDown_ = 1;
-    const bool down = framesDown_ > 0 && framesDown_ <= holdFrames;
-    if (framesDown_ > 0) ++framesDown_;
-    Set(trickKey, trick_, down);
-  }
+    void LateUpdate() override {
+        mx::CoreMX* c = core.Get();
+        if (c == nullptr) return;
+        time_ += engine::Time::deltaTime();
+        Set(tierKey, tier_, time_ >= tierAt && time_ < tierAt + 0.05f);
+        const bool airborne = c->IsInAir() && c->rigidBody->position().x > TestTrack::KickerLipX;
+        if (airborne && framesDown_ == 0) framesDown_ = 1;
+        const bool down = framesDown_ > 0 && framesDown_ <= holdFrames;
+        if (framesDown_ > 0) ++framesDown_;
+        Set(trickKey, trick_, down);
+    }
 
- private:
-  static void Set(engine::KeyCode key, bool& state, bool down) {
-    if (state != down) engine::Input::InjectKey(key, down);
-    state = down;
-  }
-  float time_ = 0.0f;
-  bool tier_ = false;
-  bool trick_ = false;
-  int framesDown_ = 0;
+private:
+    static void Set(engine::KeyCode key, bool& state, bool down) {
+        if (state != down) engine::Input::InjectKey(key, down);
+        state = down;
+    }
+    float time_ = 0.0f;
+    bool tier_ = false;
+    bool trick_ = false;
+    int framesDown_ = 0;
 };
 
 // The level as the scoring setup sees it.
 class RideLevel final : public IScoreLevelHost {
- public:
-  ScoreController* score = nullptr;
-  std::vector<std::function<void(IInstanceCore*)>> spawned;
-  ScoreController* GetScoreController() override { return score; }
-  ILevelTargetsPass* LevelTargets() override { return nullptr; }
-  void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> l) override {
-    spawned.push_back(std::move(l));
-  }
+public:
+    ScoreController* score = nullptr;
+    std::vector<std::function<void(IInstanceCore*)>> spawned;
+    ScoreController* GetScoreController() override { return score; }
+    ILevelTargetsPass* LevelTargets() override { return nullptr; }
+    void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> l) override {
+        spawned.push_back(std::move(l));
+    }
 };
 
 class BackflipRideTest : public ScoringFixture {
- protected:
-  void SetUp() override {
-    StartRuntime(0.02f);
-    ResetInput();
-    RidingLayers::Install();
-    AbilityRiderTemplates::InstallDefaults();
-  }
-  void TearDown() override {
-    session.reset();
-    ResetInput();
-    ScoringFixture::TearDown();
-  }
-  static void ResetInput() {
-    UIGameInputHandler::set_IsInput(false);
-    UIGameInputHandler::set_TrickAvailability(nullptr);
-    CrashMXController::HasLatestCrashPosition = false;
-    engine::Input::Reset();
-  }
+protected:
+    void SetUp() override {
+        StartRuntime(0.02f);
+        ResetInput();
+        RidingLayers::Install();
+        AbilityRiderTemplates::InstallDefaults();
+    }
+    void TearDown() override {
+        session.reset();
+        ResetInput();
+        ScoringFixture::TearDown();
+    }
+    static void ResetInput() {
+        UIGameInputHandler::set_IsInput(false);
+        UIGameInputHandler::set_TrickAvailability(nullptr);
+        CrashMXController::HasLatestCrashPosition = false;
+        engine::Input::Reset();
+    }
 
-  // The level's wiring of a spawned vehicle: the catalogue's check and index getters, then its
-  // trick events to the scoring by name and its crash to the scoring's crash.
-  void Wire(mx::CoreMX* core, AllMXTricksManager* catalogue, ScoreController* score) {
-    core->SetCheckTrick([catalogue](int number) { return catalogue->CheckAnimatedTrick(number); });
-    TrickIndexLink::Link(*core, std::make_shared<CatalogueTrickIndexSource>(catalogue));
-    auto nameOf = [catalogue](int index) -> const char* {
-      if (index < 0 || static_cast<std::size_t>(index) >= catalogue->Tricks().size()) return nullptr;
-      return catalogue->Tricks()[static_cast<std::size_t>(index)].Name.c_str();
-    };
-    std::vector<std::string>* log = &reported;
-    core->AddStartTrickEvent(engine::Delegate<void(int)>::Lambda([=](int i) {
-      log->push_back(nameOf(i) != nullptr ? nameOf(i) : "?");
-      score->AddCurrentTrick(nameOf(i));
-    }));
-    core->AddTrickFixHoldedEvent(
-        engine::Delegate<void(int)>::Lambda([=](int i) { score->AddExtensionScoreTrick(nameOf(i)); }));
-    core->AddCancelTrickEvent(engine::Delegate<void()>::Lambda([=] { score->CancelTricks(core); }));
-    core->AddCrashEvent(engine::Delegate<void()>::Lambda([=] { score->Crash(); }));
-  }
+    // The level's wiring of a spawned vehicle: the catalogue's check and index getters, then its
+    // trick events to the scoring by name and its crash to the scoring's crash.
+    void Wire(mx::CoreMX* core, AllMXTricksManager* catalogue, ScoreController* score) {
+        core->SetCheckTrick([catalogue](int number) { return catalogue->CheckAnimatedTrick(number); });
+        TrickIndexLink::Link(*core, std::make_shared<CatalogueTrickIndexSource>(catalogue));
+        auto nameOf = [catalogue](int index) -> const char* {
+            if (index < 0 || static_cast<std::size_t>(index) >= catalogue->Tricks().size()) return nullptr;
+            return catalogue->Tricks()[static_cast<std::size_t>(index)].Name.c_str();
+        };
+        std::vector<std::string>* log = &reported;
+        core->AddStartTrickEvent(engine::Delegate<void(int)>::Lambda([=](int i) {
+            log->push_back(nameOf(i) != nullptr ? nameOf(i) : "?");
+            score->AddCurrentTrick(nameOf(i));
+        }));
+        core->AddTrickFixHoldedEvent(
+            engine::Delegate<void(int)>::Lambda([=](int i) { score->AddExtensionScoreTrick(nameOf(i)); }));
+        core->AddCancelTrickEvent(engine::Delegate<void()>::Lambda([=] { score->CancelTricks(core); }));
+        core->AddCrashEvent(engine::Delegate<void()>::Lambda([=] { score->Crash(); }));
+    }
 
-  std::unique_ptr<RideSession> session;
-  std::vector<std::string> reported;
+    std::unique_ptr<RideSession> session;
+    std::vector<std::string> reported;
 };
 
 TEST_F(BackflipRideTest, AnAnimatedTrickAndABackflipOffTheKickerAreScoredAndJudged) {
-  // Tier 2 and its third trick were bought in an earlier visit to the shop.
-  PrefsHelper::SetInt("Tier2_Bought", 1);
-  PrefsHelper::SetInt("Hart Attack_Bought", 1);
-  PrefsHelper::SetInt("BestScore_CoreMX", 50);
+    // Tier 2 and its third trick were bought in an earlier visit to the shop.
+    PrefsHelper::SetInt("Tier2_Bought", 1);
+    PrefsHelper::SetInt("Hart Attack_Bought", 1);
+    PrefsHelper::SetInt("BestScore_CoreMX", 50);
 
-  auto* hud = engine::GameObject::Create("Hud");
-  hud->SetActive(false);
-  auto* catalogue = hud->AddComponent<AllMXTricksManager>();
-  catalogue->TricksDataJsonLink = ShippedText("TricksData.json");
-  catalogue->TierDataJsonLink = ShippedText("TiersData.json");
-  auto* tiers = hud->AddComponent<TierController>();
-  auto* score = hud->AddComponent<ScoreController>();
-  auto* setup = hud->AddComponent<ScoreMXControllerSetup>();
-  hud->SetActive(true);
-  UIGameInputHandler::set_TrickAvailability(std::make_shared<CatalogueTrickAvailability>(catalogue));
+    auto* hud = engine::GameObject::Create("Hud");
+    hud->SetActive(false);
+    auto* catalogue = hud->AddComponent<AllMXTricksManager>();
+    catalogue->TricksDataJsonLink = ShippedText("TricksData.json");
+    catalogue->TierDataJsonLink = ShippedText("TiersData.json");
+    auto* tiers = hud->AddComponent<TierController>();
+    auto* score = hud->AddComponent<ScoreController>();
+    auto* setup = hud->AddComponent<ScoreMXControllerSetup>();
+    hud->SetActive(true);
+    UIGameInputHandler::set_TrickAvailability(std::make_shared<CatalogueTrickAvailability>(catalogue));
 
-  session = RideSession::Start("1975");
-  ASSERT_NE(session, nullptr);
-  mx::CoreMX* core = session->core();
-  Wire(core, catalogue, score);
-  RideLevel level;
-  level.score = score;
-  setup->levelHost = &level;
-  setup->Setup();
-  for (auto& spawned : level.spawned) spawned(core);
-  EXPECT_EQ(score->BestScore, 50);
+    session = RideSession::Start("1975");
+    ASSERT_NE(session, nullptr);
+    mx::CoreMX* core = session->core();
+    Wire(core, catalogue, score);
+    RideLevel level;
+    level.score = score;
+    setup->levelHost = &level;
+    setup->Setup();
+    for (auto& spawned : level.spawned) spawned(core);
+    EXPECT_EQ(score->BestScore, 50);
 
-  auto* animation = engine::GameObject::Create("AnimationStandIn")->AddComponent<SlotToTrickNumber>();
-  animation->core = core;
-  animation->tiers = tiers;
-  auto* fingers = engine::GameObject::Create("Fingers")->AddComponent<TrickFingers>();
-  fingers->core = core;
-  session->script()->targetSpeed = 16.0f;
-  session->script()->airMode = RideScript::AirMode::Flip;
-  session->Run(12.0f);
+    auto* animation = engine::GameObject::Create("AnimationStandIn")->AddComponent<SlotToTrickNumber>();
+    animation->core = core;
+    animation->tiers = tiers;
+    auto* fingers = engine::GameObject::Create("Fingers")->AddComponent<TrickFingers>();
+    fingers->core = core;
+    session->script()->targetSpeed = 16.0f;
+    session->script()->airMode = RideScript::AirMode::Flip;
+    session->Run(12.0f);
 
-  const RideStats& stats = *session->stats();
-  ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
-  ASSERT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
-  // Slot 2 of tier 1 is trick number 10; the straight jump reported on landing came after other
-  // tricks, so it does not count.
-  EXPECT_EQ(animation->started, std::vector<int>{10});
-  EXPECT_EQ(tiers->CurrentTier(), 0);
-  ASSERT_EQ(reported, (std::vector<std::string>{"Hart Attack", "Backflip", "StraightJump"}));
+    const RideStats& stats = *session->stats();
+    ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
+    ASSERT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
+    // Slot 2 of tier 1 is trick number 10; the straight jump reported on landing came after other
+    // tricks, so it does not count.
+    EXPECT_EQ(animation->started, std::vector<int>{10});
+    EXPECT_EQ(tiers->CurrentTier(), 0);
+    ASSERT_EQ(reported, (std::vector<std::string>{"Hart Attack", "Backflip", "StraightJump"}));
 
-  const auto& trick = catalogue->Tricks()[10];
-  const auto& flip = catalogue->Tricks()[static_cast<std::size_t>(catalogue->GetTrickIndexByName("Backflip"))];
-  // Bonus 1 for the first trick, 1.2 for the second; the five frames held at 50 frames a second add
-  // 0.02 x 22 = 0.44 a frame, which the per-frame rounding drops.
-  const int expected = trick.Score + static_cast<int>(std::nearbyint(static_cast<float>(flip.Score) * 1.2f));
-  EXPECT_EQ(score->TotalScore, expected);
-  EXPECT_EQ(score->TotalCounterRace(), 2);
-  EXPECT_EQ(score->TotalFlowRace, trick.FlowPoints + flip.FlowPoints);
-  EXPECT_EQ(score->TotalExecutionPointsRace, trick.ExecutionPoints + flip.ExecutionPoints);
-  EXPECT_EQ(score->TotalStylePointsRace, trick.StylePoints + flip.StylePoints);
-  EXPECT_EQ(score->TotalDifficultyPointsRace, trick.DifficultyPoints + flip.DifficultyPoints);
-  EXPECT_EQ(score->TotalVarietyPointsRace, trick.VarietyPoints + flip.VarietyPoints);
-  const TargetTrickResults* held = nullptr;
-  for (const auto& e : score->CompletedTricks()) {
-    if (e.FigureName == "Hart Attack") held = &e;
-  }
-  ASSERT_NE(held, nullptr);
-  EXPECT_NEAR(held->RaceResults.duration, 4 * 0.02f, 1e-4f);  // held after the frame it started
-  EXPECT_EQ(held->RaceResults.stylePoints, trick.StylePoints);
-  EXPECT_EQ(score->BestScore, expected);
-  EXPECT_EQ(PrefsHelper::GetInt("BestScore_CoreMX"), expected);
+    const auto& trick = catalogue->Tricks()[10];
+    const auto& flip = catalogue->Tricks()[static_cast<std::size_t>(catalogue->GetTrickIndexByName("Backflip"))];
+    // Bonus 1 for the first trick, 1.2 for the second; the five frames held at 50 frames a second add
+    // 0.02 x 22 = 0.44 a frame, which the per-frame rounding drops.
+    const int expected = trick.Score + static_cast<int>(std::nearbyint(static_cast<float>(flip.Score) * 1.2f));
+    EXPECT_EQ(score->TotalScore, expected);
+    EXPECT_EQ(score->TotalCounterRace(), 2);
+    EXPECT_EQ(score->TotalFlowRace, trick.FlowPoints + flip.FlowPoints);
+    EXPECT_EQ(score->TotalExecutionPointsRace, trick.ExecutionPoints + flip.ExecutionPoints);
+    EXPECT_EQ(score->TotalStylePointsRace, trick.StylePoints + flip.StylePoints);
+    EXPECT_EQ(score->TotalDifficultyPointsRace, trick.DifficultyPoints + flip.DifficultyPoints);
+    EXPECT_EQ(score->TotalVarietyPointsRace, trick.VarietyPoints + flip.VarietyPoints);
+    const TargetTrickResults* held = nullptr;
+    for (const auto& e : score->CompletedTricks()) {
+        if (e.FigureName == "Hart Attack") held = &e;
+    }
+    ASSERT_NE(held, nullptr);
+    EXPECT_NEAR(held->RaceResults.duration, 4 * 0.02f, 1e-4f);  // held after the frame it started
+    EXPECT_EQ(held->RaceResults.stylePoints, trick.StylePoints);
+    EXPECT_EQ(score->BestScore, expected);
+    EXPECT_EQ(PrefsHelper::GetInt("BestScore_CoreMX"), expected);
 }
 
 }  // namespace

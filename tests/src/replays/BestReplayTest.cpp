@@ -31,7 +31,8 @@ private:
 
 class FixedRig : public IPlayerRig {
 public:
-    FixedController rider{{{"rider_Style", "3"}}, {{{"rider_Helmet", "7"}}, {{"rider_Boots", "1"}, {"rider_Style", "9"}}}};
+    FixedController rider{{{"rider_Style", "3"}},
+                          {{{"rider_Helmet", "7"}}, {{"rider_Boots", "1"}, {"rider_Style", "9"}}}};
     FixedController bike{{{"1980_Style", "2"}}, {}};
     const ICustomizePrefsSource* RiderCustomizeController() const override { return &rider; }
     const ICustomizePrefsSource* BikeCustomizeController() const override { return &bike; }
@@ -125,7 +126,13 @@ TEST_F(BestReplayTest, IdsThatWouldLeaveTheFolderAreRefused) {
         EXPECT_FALSE(best().GetBestReplay("2", track, "1975").has_value()) << track;
     }
     EXPECT_FALSE(best().SaveBestReplay("2", "T1", "../1975", 10.0f, "X").has_value());
-    EXPECT_FALSE(best().SaveBestReplay("2", "T1", std::string("19\0" "75", 5), 10.0f, "X").has_value());
+    EXPECT_FALSE(best()
+                     .SaveBestReplay("2", "T1",
+                                     std::string("19\0"
+                                                 "75",
+                                                 5),
+                                     10.0f, "X")
+                     .has_value());
     EXPECT_FALSE(best().SaveBestReplay("../2", "T1", "1975", 10.0f, "X").has_value());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "must be a plain file name"));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "escape.json"));

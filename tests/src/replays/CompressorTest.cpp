@@ -36,7 +36,9 @@ const std::string kStoredText =
     "6L9MBSIodbSVXBsZu8UaVoY7yJvj34uJqg3fNMHnk14udd4Yj9/wDuOFchpCkGIwen6bKo9HisMPTaLOq+ACAAA=";
 
 // The pieces of a replay text: the prefix value and the gzip member.
-Bytes Block(const std::string& text) { return Base64::Decode(text).value(); }
+Bytes Block(const std::string& text) {
+    return Base64::Decode(text).value();
+}
 
 std::string WithPrefix(std::int32_t length, const Bytes& gzip) {
     Bytes block(4);
@@ -73,7 +75,9 @@ TEST(CompressorTest, EmptyTextIsAZeroPrefixAndAnEmptyMember) {
 }
 
 TEST(CompressorTest, PrefixCountsUtf8Bytes) {
-    const std::string text = "\xC3\x9C" "berholt \xE2\x80\x94 \xE9\x80\x9F\xE3\x81\x84";  // 13 characters
+    const std::string text =
+        "\xC3\x9C"
+        "berholt \xE2\x80\x94 \xE9\x80\x9F\xE3\x81\x84";  // 13 characters
     const Bytes block = Block(Compressor::Compress(text));
     EXPECT_EQ(block[0], 20);
     EXPECT_EQ(block[1] | block[2] | block[3], 0);
@@ -180,7 +184,8 @@ TEST(CompressorTest, FuzzedTextsFailCleanly) {
             }
             case 2: {  // bit flips in a valid block
                 block = valid;
-                for (int flips = 1 + random() % 4; flips > 0; --flips) block[random() % block.size()] ^= 1u << (random() % 8);
+                for (int flips = 1 + random() % 4; flips > 0; --flips)
+                    block[random() % block.size()] ^= 1u << (random() % 8);
                 break;
             }
             default: {  // a valid block cut short

@@ -41,7 +41,9 @@ backend::PlayerSeed Seed(std::string device, std::string nickname, std::string c
     return seed;
 }
 
-std::string TextOf(const Replay& replay) { return Compressor::Compress(ReplayJson::ToJson(replay)); }
+std::string TextOf(const Replay& replay) {
+    return Compressor::Compress(ReplayJson::ToJson(replay));
+}
 
 // The engine on a fresh folder and the local backend on a free loopback port as the game service.
 class ReplayFindingServiceTest : public ::testing::Test {

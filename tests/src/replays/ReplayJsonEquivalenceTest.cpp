@@ -21,11 +21,16 @@ Replay RandomReplay(std::mt19937& random) {
     std::uniform_int_distribution<int> count(0, 6);
     auto f = [&] {
         switch (random() % 8) {
-            case 0: return 0.0f;
-            case 1: return std::ldexp(1.0f, static_cast<int>(random() % 60) - 30);
-            case 2: return -wide(random) * 1e6f;
-            case 3: return static_cast<float>(static_cast<int>(wide(random)));
-            default: return wide(random);
+            case 0:
+                return 0.0f;
+            case 1:
+                return std::ldexp(1.0f, static_cast<int>(random() % 60) - 30);
+            case 2:
+                return -wide(random) * 1e6f;
+            case 3:
+                return static_cast<float>(static_cast<int>(wide(random)));
+            default:
+                return wide(random);
         }
     };
     Replay r;
@@ -70,9 +75,9 @@ TEST(ReplayJsonEquivalenceTest, ReaderMatchesTheGeneralReader) {
         R"({"LeanEvents":[{"State":1,"Extra":[1,2],"EventTime":0.5},{}],"x":"y"})",
         R"({"BodyAngle":[1],"BodyAngle":[2,3],"Flow":1,"Flow":2})",  // repeated keys: the last wins
         R"({"Flow":"12","Style":" 3 ","ReplayTime":"1,5"})",         // numbers as text
-        R"({"Flow":2.5,"Variety":3.0,"TotalScores":1e3})",            // fractions into integers
+        R"({"Flow":2.5,"Variety":3.0,"TotalScores":1e3})",           // fractions into integers
         R"({"Flow":null,"BodyAngle":null,"LeanEvents":[null]})",
-        R"({"Flow":true,"BodyAngle":{"a":1},"ScrubEvents":[1,2]})",   // wrong types
+        R"({"Flow":true,"BodyAngle":{"a":1},"ScrubEvents":[1,2]})",  // wrong types
         R"({"Flow":99999999999,"ReplayTime":1e300,"StrokeType":-2147483648})",
         R"({"AccellerationEvents":[{"AdditionalParameter":1,"HoldedTime":"2"}]})",
         R"({"BikeBodyPosition":[{"x":0.125,"y":1e-45},{"y":-7}]})",
@@ -99,8 +104,9 @@ TEST(ReplayJsonEquivalenceTest, ReaderMatchesTheGeneralReader) {
 TEST(ReplayJsonEquivalenceTest, DamagedTextsReadAsTheGeneralReaderReadsThem) {
     engine::LogCapture log;
     std::mt19937 random(303);
-    const std::string pieces[] = {"{", "}", "[", "]", ",", ":", "\"", "-", "0", "7", ".", "e", "E+", " ", "null",
-                                  "true", "\\n", "\xC3\xA9", "1e999", "-0", "00", "\"Flow\"", "\t"};
+    const std::string pieces[] = {"{",   "}",        "[",     "]",  ",",  ":",        "\"",   "-",
+                                  "0",   "7",        ".",     "e",  "E+", " ",        "null", "true",
+                                  "\\n", "\xC3\xA9", "1e999", "-0", "00", "\"Flow\"", "\t"};
     int read = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string text = test::kSampleJson;
@@ -108,9 +114,15 @@ TEST(ReplayJsonEquivalenceTest, DamagedTextsReadAsTheGeneralReaderReadsThem) {
             const std::size_t at = random() % text.size();
             const std::string& piece = pieces[random() % std::size(pieces)];
             switch (random() % 3) {
-                case 0: text.insert(at, piece); break;
-                case 1: text.erase(at, 1 + random() % 3); break;
-                default: text.replace(at, 1, piece); break;
+                case 0:
+                    text.insert(at, piece);
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 3);
+                    break;
+                default:
+                    text.replace(at, 1, piece);
+                    break;
             }
         }
         const auto mine = ReplayJson::FromJson(text);

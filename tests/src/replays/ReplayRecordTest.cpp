@@ -16,8 +16,8 @@ struct RoundCase {
 
 TEST(SerializableVector2Test, RoundsEachAxisToTwoDecimalsTiesToEven) {
     const RoundCase cases[] = {
-        {0.125f, 0.12f},   {0.375f, 0.38f}, {-0.125f, -0.12f}, {10.005f, 10.01f},  // 10.005f is 10.00500011
-        {1.234f, 1.23f},   {-7.777f, -7.78f}, {0.0f, 0.0f},   {123456.789f, 123456.79f},
+        {0.125f, 0.12f}, {0.375f, 0.38f},   {-0.125f, -0.12f}, {10.005f, 10.01f},  // 10.005f is 10.00500011
+        {1.234f, 1.23f}, {-7.777f, -7.78f}, {0.0f, 0.0f},      {123456.789f, 123456.79f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SerializableVector2(c.in, 0.0f).x, c.out) << c.in;
@@ -27,7 +27,7 @@ TEST(SerializableVector2Test, RoundsEachAxisToTwoDecimalsTiesToEven) {
 
 TEST(SerializableVector2Test, ConvertsFromAndToEngineVectors) {
     const SerializableVector2 v(glm::vec3(0.125f, 2.345f, 9.0f));  // z dropped
-    EXPECT_EQ(v, SerializableVector2(0.12f, 2.35f));  // 2.345f sits above the tie
+    EXPECT_EQ(v, SerializableVector2(0.12f, 2.35f));               // 2.345f sits above the tie
     EXPECT_EQ(v.ToVector2(), glm::vec2(0.12f, 2.35f));
     EXPECT_EQ(v.ToVector3(), glm::vec3(0.12f, 2.35f, 0.0f));
 }

@@ -19,9 +19,8 @@ class ReplaysFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("mx_replays_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                   std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() / ("mx_replays_" + std::string(info->test_suite_name()) + "_" +
+                                                            info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "persistent");
         engine::RuntimeSettings settings;

@@ -16,132 +16,132 @@ using ridetest::RidingTest;
 namespace {
 
 class Ride : public RidingTest {
- protected:
-  void Begin(float targetSpeed, RideScript::AirMode mode) {
-    session = RideSession::Start("1975");
-    ASSERT_NE(session, nullptr);
-    session->script()->targetSpeed = targetSpeed;
-    session->script()->airMode = mode;
-  }
-  // The landing that ended the jump over the gap (the first one past the kicker's lip).
-  const RideStats::Landing* JumpLanding() const {
-    for (const RideStats::Landing& l : session->stats()->Landings())
-      if (l.x > TestTrack::KickerLipX) return &l;
-    return nullptr;
-  }
-  std::unique_ptr<RideSession> session;
+protected:
+    void Begin(float targetSpeed, RideScript::AirMode mode) {
+        session = RideSession::Start("1975");
+        ASSERT_NE(session, nullptr);
+        session->script()->targetSpeed = targetSpeed;
+        session->script()->airMode = mode;
+    }
+    // The landing that ended the jump over the gap (the first one past the kicker's lip).
+    const RideStats::Landing* JumpLanding() const {
+        for (const RideStats::Landing& l : session->stats()->Landings())
+            if (l.x > TestTrack::KickerLipX) return &l;
+        return nullptr;
+    }
+    std::unique_ptr<RideSession> session;
 };
 
 }  // namespace
 
 TEST_F(Ride, FullThrottleForFiveSecondsOnTheFlat) {
-  Begin(1000.0f, RideScript::AirMode::Level);
-  session->Run(5.0f);
-  const RideStats& stats = *session->stats();
-  // Traction-limited start (about 5 m/s^2) up to the wheel-spin cap (60 rad/s on a 0.34 m wheel).
-  EXPECT_GT(stats.Distance(), 55.0f);
-  EXPECT_LT(stats.Distance(), 80.0f);
-  EXPECT_GT(stats.TopSpeed(), 18.0f);
-  EXPECT_LT(stats.TopSpeed(), 21.0f);
-  EXPECT_LT(stats.X(), TestTrack::KickerStartX);  // still on the flat
-  EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
-  EXPECT_FALSE(stats.Crashed());
-  EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
-  EXPECT_EQ(session->core()->CurrentGroundedState(), GroundedState::BothGrounded);
-  EXPECT_LT(stats.AirTime(), 0.3f);  // the drop from the spawn point, nothing more
+    Begin(1000.0f, RideScript::AirMode::Level);
+    session->Run(5.0f);
+    const RideStats& stats = *session->stats();
+    // Traction-limited start (about 5 m/s^2) up to the wheel-spin cap (60 rad/s on a 0.34 m wheel).
+    EXPECT_GT(stats.Distance(), 55.0f);
+    EXPECT_LT(stats.Distance(), 80.0f);
+    EXPECT_GT(stats.TopSpeed(), 18.0f);
+    EXPECT_LT(stats.TopSpeed(), 21.0f);
+    EXPECT_LT(stats.X(), TestTrack::KickerStartX);  // still on the flat
+    EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
+    EXPECT_FALSE(stats.Crashed());
+    EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
+    EXPECT_EQ(session->core()->CurrentGroundedState(), GroundedState::BothGrounded);
+    EXPECT_LT(stats.AirTime(), 0.3f);  // the drop from the spawn point, nothing more
 }
 
 TEST_F(Ride, ClimbsTheKickerClearsTheGapAndLandsUpright) {
-  Begin(14.0f, RideScript::AirMode::Level);
-  session->Run(12.0f);
-  const RideStats& stats = *session->stats();
-  ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
-  const RideStats::Landing* landing = JumpLanding();
-  ASSERT_NE(landing, nullptr);
-  EXPECT_GT(landing->x, TestTrack::LandingFaceX + 1.0f);  // past the gap
-  EXPECT_GT(landing->airTime, 0.7f);
-  EXPECT_NEAR(landing->pitch, TestTrack::SlopeAt(landing->x), 12.0f);
-  // The rear wheel was last off the lip: the climb ended on the rear wheel, then both came down.
-  const std::vector<GroundedState>& states = stats.States();
-  EXPECT_NE(std::find(states.begin(), states.end(), GroundedState::RearGrounded), states.end());
-  EXPECT_EQ(states.back(), GroundedState::BothGrounded);
-  EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);  // rode on after the landing
-  EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
-  EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
+    Begin(14.0f, RideScript::AirMode::Level);
+    session->Run(12.0f);
+    const RideStats& stats = *session->stats();
+    ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
+    const RideStats::Landing* landing = JumpLanding();
+    ASSERT_NE(landing, nullptr);
+    EXPECT_GT(landing->x, TestTrack::LandingFaceX + 1.0f);  // past the gap
+    EXPECT_GT(landing->airTime, 0.7f);
+    EXPECT_NEAR(landing->pitch, TestTrack::SlopeAt(landing->x), 12.0f);
+    // The rear wheel was last off the lip: the climb ended on the rear wheel, then both came down.
+    const std::vector<GroundedState>& states = stats.States();
+    EXPECT_NE(std::find(states.begin(), states.end(), GroundedState::RearGrounded), states.end());
+    EXPECT_EQ(states.back(), GroundedState::BothGrounded);
+    EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);  // rode on after the landing
+    EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
+    EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
 }
 
 TEST_F(Ride, AHeldLeanBackFlipsTheBikeInTheAir) {
-  Begin(16.0f, RideScript::AirMode::Flip);
-  session->Run(12.0f);
-  const RideStats& stats = *session->stats();
-  ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
-  const RideStats::Landing* landing = JumpLanding();
-  ASSERT_NE(landing, nullptr);
-  EXPECT_GT(landing->rotation, 300.0f);  // a whole turn backwards, landed slightly nose down
-  EXPECT_LT(landing->rotation, 400.0f);
-  EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
-  EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
+    Begin(16.0f, RideScript::AirMode::Flip);
+    session->Run(12.0f);
+    const RideStats& stats = *session->stats();
+    ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
+    const RideStats::Landing* landing = JumpLanding();
+    ASSERT_NE(landing, nullptr);
+    EXPECT_GT(landing->rotation, 300.0f);  // a whole turn backwards, landed slightly nose down
+    EXPECT_LT(landing->rotation, 400.0f);
+    EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
+    EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
 }
 
 TEST_F(Ride, LandingOnTheHeadCrashesOnce) {
-  TestTrack::Build();
-  CoreMX* core = Spawn({10.0f, 3.0f, 0.0f}, 180.0f);  // upside down, head first
-  ASSERT_NE(core, nullptr);
-  UIGameInputHandler::set_IsInput(true);
-  int crashes = 0;
-  core->AddCrashEvent(Delegate<void()>::Lambda([&crashes] { ++crashes; }));
-  Animator* ragdoll = core->_crash->Animator.Get();
-  ASSERT_NE(ragdoll, nullptr);
-  Transform* head = ragdoll->transform()->Find("Pelvis/Torso/Head");
-  ASSERT_NE(head, nullptr);
-  float headHeightAtCrash = -1.0f;
-  for (int i = 0; i < 100 && !core->IsCrash(); ++i) {
-    const float before = head->position().y;
-    Steps(1);
-    if (core->IsCrash()) headHeightAtCrash = before;
-  }
-  ASSERT_TRUE(core->IsCrash());
-  EXPECT_LT(headHeightAtCrash, 0.4f);  // it was the head meeting the ground, not the fall
-  EXPECT_FALSE(UIGameInputHandler::IsInput());
-  Steps(300);
-  EXPECT_EQ(crashes, 1);
-  // The rider left the bike: the ragdoll hangs under the vehicle's root and moves on its own.
-  EXPECT_EQ(ragdoll->transform()->parent(), core->transform()->parent());
-  for (Rigidbody* rb : ragdoll->gameObject()->GetComponentsInChildren<Rigidbody>(true))
-    EXPECT_FALSE(rb->isKinematic()) << rb->gameObject()->name();
-  EXPECT_FALSE(ragdoll->enabled());
-  // The hips joint broke, and the bike's bodies settled and froze.
-  EXPECT_EQ(core->GetComponent<ConfigurableJoint>(), nullptr);
-  EXPECT_TRUE(core->rigidBody->isKinematic());
+    TestTrack::Build();
+    CoreMX* core = Spawn({10.0f, 3.0f, 0.0f}, 180.0f);  // upside down, head first
+    ASSERT_NE(core, nullptr);
+    UIGameInputHandler::set_IsInput(true);
+    int crashes = 0;
+    core->AddCrashEvent(Delegate<void()>::Lambda([&crashes] { ++crashes; }));
+    Animator* ragdoll = core->_crash->Animator.Get();
+    ASSERT_NE(ragdoll, nullptr);
+    Transform* head = ragdoll->transform()->Find("Pelvis/Torso/Head");
+    ASSERT_NE(head, nullptr);
+    float headHeightAtCrash = -1.0f;
+    for (int i = 0; i < 100 && !core->IsCrash(); ++i) {
+        const float before = head->position().y;
+        Steps(1);
+        if (core->IsCrash()) headHeightAtCrash = before;
+    }
+    ASSERT_TRUE(core->IsCrash());
+    EXPECT_LT(headHeightAtCrash, 0.4f);  // it was the head meeting the ground, not the fall
+    EXPECT_FALSE(UIGameInputHandler::IsInput());
+    Steps(300);
+    EXPECT_EQ(crashes, 1);
+    // The rider left the bike: the ragdoll hangs under the vehicle's root and moves on its own.
+    EXPECT_EQ(ragdoll->transform()->parent(), core->transform()->parent());
+    for (Rigidbody* rb : ragdoll->gameObject()->GetComponentsInChildren<Rigidbody>(true))
+        EXPECT_FALSE(rb->isKinematic()) << rb->gameObject()->name();
+    EXPECT_FALSE(ragdoll->enabled());
+    // The hips joint broke, and the bike's bodies settled and froze.
+    EXPECT_EQ(core->GetComponent<ConfigurableJoint>(), nullptr);
+    EXPECT_TRUE(core->rigidBody->isKinematic());
 
-  // The next vehicle is put back 2.5 above the ground where the crash happened, though the track lies
-  // in the plane z = 0.
-  const Vector3 crashedAt = CrashMXController::LatestCrashPosition;
-  EXPECT_NEAR(crashedAt.x, core->transform()->position().x, 3.0f);
-  CoreMX* next = Spawn({0.0f, 0.0f, 0.0f});
-  ASSERT_NE(next, nullptr);
-  next->SpawnCorrection();
-  const Vector3 root = next->transform()->parent()->position();
-  EXPECT_NEAR(root.x, crashedAt.x, 1e-4f);
-  EXPECT_NEAR(root.y, 2.5f, 1e-3f);
+    // The next vehicle is put back 2.5 above the ground where the crash happened, though the track lies
+    // in the plane z = 0.
+    const Vector3 crashedAt = CrashMXController::LatestCrashPosition;
+    EXPECT_NEAR(crashedAt.x, core->transform()->position().x, 3.0f);
+    CoreMX* next = Spawn({0.0f, 0.0f, 0.0f});
+    ASSERT_NE(next, nullptr);
+    next->SpawnCorrection();
+    const Vector3 root = next->transform()->parent()->position();
+    EXPECT_NEAR(root.x, crashedAt.x, 1e-4f);
+    EXPECT_NEAR(root.y, 2.5f, 1e-3f);
 }
 
 TEST(RideDeterminism, TheSameScriptedRideGivesTheSameResult) {
-  auto once = [] {
-    RuntimeSettings s;
-    s.logToConsole = false;
-    s.frameDeltaTime = ridetest::kDt;
-    Runtime rt(s);
-    UIGameInputHandler::set_IsInput(false);
-    Input::Reset();
-    auto session = RideSession::Start("1975");
-    session->script()->targetSpeed = 14.0f;
-    session->script()->airMode = RideScript::AirMode::Flip;
-    session->Run(9.0f);
-    const Vector3 p = session->core()->rigidBody->position();
-    const float pitch = session->stats()->Pitch();
-    session.reset();
-    return std::vector<float>{p.x, p.y, pitch};
-  };
-  EXPECT_EQ(once(), once());
+    auto once = [] {
+        RuntimeSettings s;
+        s.logToConsole = false;
+        s.frameDeltaTime = ridetest::kDt;
+        Runtime rt(s);
+        UIGameInputHandler::set_IsInput(false);
+        Input::Reset();
+        auto session = RideSession::Start("1975");
+        session->script()->targetSpeed = 14.0f;
+        session->script()->airMode = RideScript::AirMode::Flip;
+        session->Run(9.0f);
+        const Vector3 p = session->core()->rigidBody->position();
+        const float pitch = session->stats()->Pitch();
+        session.reset();
+        return std::vector<float>{p.x, p.y, pitch};
+    };
+    EXPECT_EQ(once(), once());
 }

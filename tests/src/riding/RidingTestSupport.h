@@ -28,79 +28,79 @@ constexpr float kDt = 0.02f;
 
 // Remembers every force the core adds; answers the motion it is given.
 class RecordingBody : public mx::VehicleBody {
- public:
-  struct Call {
-    enum class Kind { Torque, ForceAtPosition } kind;
-    engine::Vector3 value;
-    engine::Vector3 position;
-    engine::ForceMode mode;
-  };
+public:
+    struct Call {
+        enum class Kind { Torque, ForceAtPosition } kind;
+        engine::Vector3 value;
+        engine::Vector3 position;
+        engine::ForceMode mode;
+    };
 
-  engine::Vector3 velocity() const override { return v; }
-  engine::Vector3 angularVelocity() const override { return w; }
-  engine::Quaternion rotation() const override { return q; }
-  engine::Vector3 position() const override { return p; }
-  engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
-  void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override {
-    calls.push_back({Call::Kind::Torque, torque, engine::Vector3(0.0f), mode});
-  }
-  void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& at, engine::ForceMode mode) override {
-    calls.push_back({Call::Kind::ForceAtPosition, force, at, mode});
-  }
-  std::vector<float> TorquesZ() const {
-    std::vector<float> out;
-    for (const Call& c : calls)
-      if (c.kind == Call::Kind::Torque) out.push_back(c.value.z);
-    return out;
-  }
+    engine::Vector3 velocity() const override { return v; }
+    engine::Vector3 angularVelocity() const override { return w; }
+    engine::Quaternion rotation() const override { return q; }
+    engine::Vector3 position() const override { return p; }
+    engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
+    void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override {
+        calls.push_back({Call::Kind::Torque, torque, engine::Vector3(0.0f), mode});
+    }
+    void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& at, engine::ForceMode mode) override {
+        calls.push_back({Call::Kind::ForceAtPosition, force, at, mode});
+    }
+    std::vector<float> TorquesZ() const {
+        std::vector<float> out;
+        for (const Call& c : calls)
+            if (c.kind == Call::Kind::Torque) out.push_back(c.value.z);
+        return out;
+    }
 
-  engine::Vector3 v{0.0f};
-  engine::Vector3 w{0.0f};
-  engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
-  engine::Vector3 p{0.0f};
-  std::vector<Call> calls;
+    engine::Vector3 v{0.0f};
+    engine::Vector3 w{0.0f};
+    engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 p{0.0f};
+    std::vector<Call> calls;
 };
 
 class RidingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::RuntimeSettings s;
-    s.logToConsole = false;
-    s.frameDeltaTime = kDt;
-    s.persistentDataPath = ::testing::TempDir() + "mx_riding_persistent";
-    log = std::make_unique<engine::LogCapture>();
-    rt = std::make_unique<engine::Runtime>(s);
-    ResetInput();
-    mx::RidingLayers::Install();
-    mx::RiderTemplates::InstallDefaults();
-  }
-  void TearDown() override {
-    ResetInput();
-    rt.reset();
-    log.reset();
-  }
-  static void ResetInput() {
-    mx::UIGameInputHandler::set_IsInput(false);
-    mx::UIGameInputHandler::set_TrickAvailability(nullptr);
-    mx::CrashMXController::HasLatestCrashPosition = false;
-    engine::Input::Reset();
-  }
+protected:
+    void SetUp() override {
+        engine::RuntimeSettings s;
+        s.logToConsole = false;
+        s.frameDeltaTime = kDt;
+        s.persistentDataPath = ::testing::TempDir() + "mx_riding_persistent";
+        log = std::make_unique<engine::LogCapture>();
+        rt = std::make_unique<engine::Runtime>(s);
+        ResetInput();
+        mx::RidingLayers::Install();
+        mx::RiderTemplates::InstallDefaults();
+    }
+    void TearDown() override {
+        ResetInput();
+        rt.reset();
+        log.reset();
+    }
+    static void ResetInput() {
+        mx::UIGameInputHandler::set_IsInput(false);
+        mx::UIGameInputHandler::set_TrickAvailability(nullptr);
+        mx::CrashMXController::HasLatestCrashPosition = false;
+        engine::Input::Reset();
+    }
 
-  void Steps(int n) { rt->RunFrames(n, kDt); }
+    void Steps(int n) { rt->RunFrames(n, kDt); }
 
-  // A vehicle of bike "1975" at `position` (its root), woken and wired with the bike id.
-  mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
-    auto tpl = mx::RiderTemplates::Find("1975");
-    if (!tpl) return nullptr;
-    const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
-    engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
-    mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
-    if (core) core->set_Id("1975");
-    return core;
-  }
+    // A vehicle of bike "1975" at `position` (its root), woken and wired with the bike id.
+    mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
+        auto tpl = mx::RiderTemplates::Find("1975");
+        if (!tpl) return nullptr;
+        const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
+        engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
+        mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
+        if (core) core->set_Id("1975");
+        return core;
+    }
 
-  std::unique_ptr<engine::LogCapture> log;
-  std::unique_ptr<engine::Runtime> rt;
+    std::unique_ptr<engine::LogCapture> log;
+    std::unique_ptr<engine::Runtime> rt;
 };
 
 }  // namespace ridetest

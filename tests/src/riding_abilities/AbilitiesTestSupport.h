@@ -35,116 +35,119 @@ constexpr float kDt = 0.02f;
 
 // The trick catalogue until the real one comes: names in a fixed order, their index their position.
 class StandInTricks : public mx::ITrickIndexSource {
- public:
-  StandInTricks() {
-    names = {"Wheelie",  "Stoppie",         "StraightJump",    "Frontflip",          "DoubleFrontflip",
-             "TripleFrontflip", "QuadrupleFrontflip", "PentaFrontflip", "Backflip", "DoubleBackflip",
-             "TripleBackflip",  "QuadrupleBackflip",  "PentaBackflip"};
-  }
-  int GetTrickIndexByName(const std::string& trick) const override {
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == trick) return static_cast<int>(i);
-    return -1;
-  }
-  int GetTrickIndexByCategory(int, int) const override { return -1; }
-  std::string NameOf(int index) const {
-    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "?";
-  }
-  std::vector<std::string> names;
+public:
+    StandInTricks() {
+        names = {"Wheelie",         "Stoppie",         "StraightJump",       "Frontflip",
+                 "DoubleFrontflip", "TripleFrontflip", "QuadrupleFrontflip", "PentaFrontflip",
+                 "Backflip",        "DoubleBackflip",  "TripleBackflip",     "QuadrupleBackflip",
+                 "PentaBackflip"};
+    }
+    int GetTrickIndexByName(const std::string& trick) const override {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == trick) return static_cast<int>(i);
+        return -1;
+    }
+    int GetTrickIndexByCategory(int, int) const override { return -1; }
+    std::string NameOf(int index) const {
+        return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "?";
+    }
+    std::vector<std::string> names;
 };
 
 // What a vehicle reported: started tricks in order, and held frames per trick.
 struct TrickLog {
-  std::vector<std::string> started;
-  std::map<std::string, int> held;
-  int Count(const std::string& name) const {
-    int n = 0;
-    for (const std::string& s : started) n += s == name ? 1 : 0;
-    return n;
-  }
+    std::vector<std::string> started;
+    std::map<std::string, int> held;
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const std::string& s : started) n += s == name ? 1 : 0;
+        return n;
+    }
 };
 
 // Remembers every force added to it; answers the motion it is given.
 class RecordingBody : public mx::VehicleBody {
- public:
-  struct Call {
-    bool torque;
-    engine::Vector3 value;
-    engine::ForceMode mode;
-  };
-  engine::Vector3 velocity() const override { return v; }
-  engine::Vector3 angularVelocity() const override { return w; }
-  engine::Quaternion rotation() const override { return q; }
-  engine::Vector3 position() const override { return p; }
-  engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
-  void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override { calls.push_back({true, torque, mode}); }
-  void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3&, engine::ForceMode mode) override {
-    calls.push_back({false, force, mode});
-  }
-  engine::Vector3 v{0.0f};
-  engine::Vector3 w{0.0f};
-  engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
-  engine::Vector3 p{0.0f};
-  std::vector<Call> calls;
+public:
+    struct Call {
+        bool torque;
+        engine::Vector3 value;
+        engine::ForceMode mode;
+    };
+    engine::Vector3 velocity() const override { return v; }
+    engine::Vector3 angularVelocity() const override { return w; }
+    engine::Quaternion rotation() const override { return q; }
+    engine::Vector3 position() const override { return p; }
+    engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
+    void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override {
+        calls.push_back({true, torque, mode});
+    }
+    void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3&, engine::ForceMode mode) override {
+        calls.push_back({false, force, mode});
+    }
+    engine::Vector3 v{0.0f};
+    engine::Vector3 w{0.0f};
+    engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 p{0.0f};
+    std::vector<Call> calls;
 };
 
 class AbilitiesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::RuntimeSettings s;
-    s.logToConsole = false;
-    s.frameDeltaTime = kDt;
-    s.persistentDataPath = ::testing::TempDir() + "mx_riding_abilities_persistent";
-    log = std::make_unique<engine::LogCapture>();
-    rt = std::make_unique<engine::Runtime>(s);
-    ResetInput();
-    mx::RidingLayers::Install();
-    mx::AbilityRiderTemplates::InstallDefaults();
-    tricks = std::make_shared<StandInTricks>();
-  }
-  void TearDown() override {
-    ResetInput();
-    rt.reset();
-    log.reset();
-  }
-  static void ResetInput() {
-    mx::UIGameInputHandler::set_IsInput(false);
-    mx::UIGameInputHandler::set_TrickAvailability(nullptr);
-    mx::CrashMXController::HasLatestCrashPosition = false;
-    mx::MoveMXAbility::set_DriveGate(nullptr);
-    engine::Input::Reset();
-  }
+protected:
+    void SetUp() override {
+        engine::RuntimeSettings s;
+        s.logToConsole = false;
+        s.frameDeltaTime = kDt;
+        s.persistentDataPath = ::testing::TempDir() + "mx_riding_abilities_persistent";
+        log = std::make_unique<engine::LogCapture>();
+        rt = std::make_unique<engine::Runtime>(s);
+        ResetInput();
+        mx::RidingLayers::Install();
+        mx::AbilityRiderTemplates::InstallDefaults();
+        tricks = std::make_shared<StandInTricks>();
+    }
+    void TearDown() override {
+        ResetInput();
+        rt.reset();
+        log.reset();
+    }
+    static void ResetInput() {
+        mx::UIGameInputHandler::set_IsInput(false);
+        mx::UIGameInputHandler::set_TrickAvailability(nullptr);
+        mx::CrashMXController::HasLatestCrashPosition = false;
+        mx::MoveMXAbility::set_DriveGate(nullptr);
+        engine::Input::Reset();
+    }
 
-  void Steps(int n) { rt->RunFrames(n, kDt); }
+    void Steps(int n) { rt->RunFrames(n, kDt); }
 
-  // A vehicle of bike "1975" at `position` (its root), woken, wired with the bike id and the stand-in
-  // catalogue, its tricks recorded in `log`.
-  mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
-    auto tpl = mx::RiderTemplates::Find("1975");
-    if (!tpl) return nullptr;
-    const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
-    engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
-    mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
-    if (core == nullptr) return nullptr;
-    core->set_Id("1975");
-    mx::TrickIndexLink::Link(*core, tricks);
-    Record(core);
-    return core;
-  }
+    // A vehicle of bike "1975" at `position` (its root), woken, wired with the bike id and the stand-in
+    // catalogue, its tricks recorded in `log`.
+    mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
+        auto tpl = mx::RiderTemplates::Find("1975");
+        if (!tpl) return nullptr;
+        const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
+        engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
+        mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
+        if (core == nullptr) return nullptr;
+        core->set_Id("1975");
+        mx::TrickIndexLink::Link(*core, tricks);
+        Record(core);
+        return core;
+    }
 
-  void Record(mx::CoreMX* core) {
-    auto source = tricks;
-    TrickLog* out = &trickLog;
-    core->AddStartTrickEvent(engine::Delegate<void(int)>::Lambda(
-        [source, out](int i) { out->started.push_back(source->NameOf(i)); }));
-    core->AddTrickFixHoldedEvent(engine::Delegate<void(int)>::Lambda(
-        [source, out](int i) { ++out->held[source->NameOf(i)]; }));
-  }
+    void Record(mx::CoreMX* core) {
+        auto source = tricks;
+        TrickLog* out = &trickLog;
+        core->AddStartTrickEvent(
+            engine::Delegate<void(int)>::Lambda([source, out](int i) { out->started.push_back(source->NameOf(i)); }));
+        core->AddTrickFixHoldedEvent(
+            engine::Delegate<void(int)>::Lambda([source, out](int i) { ++out->held[source->NameOf(i)]; }));
+    }
 
-  std::unique_ptr<engine::LogCapture> log;
-  std::unique_ptr<engine::Runtime> rt;
-  std::shared_ptr<StandInTricks> tricks;
-  TrickLog trickLog;
+    std::unique_ptr<engine::LogCapture> log;
+    std::unique_ptr<engine::Runtime> rt;
+    std::shared_ptr<StandInTricks> tricks;
+    TrickLog trickLog;
 };
 
 }  // namespace abilitytest

@@ -37,8 +37,8 @@ TEST(AccountService, DeviceAuthorizationCreatesOnePlayerPerDeviceAndRotatesItsTo
     TestBackend b;
     auto first = b.AuthBody("device-1", "4242");
     ASSERT_EQ(first.status, 200);
-    EXPECT_EQ(Keys(first.json), (std::vector<std::string>{"success", "isNew", "accessToken", "refreshToken", "expiresIn",
-                                                          "user", "gsiProfile", "facebookProfile"}));
+    EXPECT_EQ(Keys(first.json), (std::vector<std::string>{"success", "isNew", "accessToken", "refreshToken",
+                                                          "expiresIn", "user", "gsiProfile", "facebookProfile"}));
     EXPECT_EQ(Keys(first.json["user"]),
               (std::vector<std::string>{"id", "facebook", "apple_id", "google_id", "gsi_id", "fbAccessToken",
                                         "apple_accessToken", "google_accessToken", "gsi_access_token", "instagramLink",
@@ -119,7 +119,8 @@ TEST(AccountService, LinkIssuesASocialHashThatAuthorizesInPlaceOfTheDeviceHash) 
     auto s = b.Authorize("device-1", "111");
     auto link = b.Post("/link/gsi", LinkBody("device-1", "111", "", "google-id-token", false));
     ASSERT_EQ(link.status, 200);
-    EXPECT_EQ(Keys(link.json), (std::vector<std::string>{"success", "userId", "erasedUserId", "socialAuthHash", "error"}));
+    EXPECT_EQ(Keys(link.json),
+              (std::vector<std::string>{"success", "userId", "erasedUserId", "socialAuthHash", "error"}));
     EXPECT_EQ(link.json["userId"], s.user_id);
     EXPECT_TRUE(link.json["erasedUserId"].is_null());
     const std::string social = link.json["socialAuthHash"];

@@ -15,46 +15,78 @@ struct PostRoute {
 };
 
 const PostRoute kPostRoutes[] = {
-    {"/auth", R"({"appId":"a","deviceId":"fz","deviceHash":"1","socialAuthHash":"","eraseData":"","keepData":""})", false},
+    {"/auth", R"({"appId":"a","deviceId":"fz","deviceHash":"1","socialAuthHash":"","eraseData":"","keepData":""})",
+     false},
     {"/auth/facebook", R"({"accessToken":"t","appId":"a","deviceId":"fz"})", false},
     {"/auth/apple", R"({"accessToken":"t","nonce":"fz","appId":"a","deviceId":"fz"})", false},
     {"/auth/gsi", R"({"accessToken":"t","appId":"a","deviceId":"fz"})", false},
-    {"/link/facebook", R"({"appId":"a","deviceId":"fz","deviceHash":"1","socialAuthHash":"","accessToken":"t"})", false},
-    {"/link/apple", R"({"appId":"a","deviceId":"fz","nonce":"fz","deviceHash":"1","socialAuthHash":"","accessToken":"t","eraseData":"true"})", false},
+    {"/link/facebook", R"({"appId":"a","deviceId":"fz","deviceHash":"1","socialAuthHash":"","accessToken":"t"})",
+     false},
+    {"/link/apple",
+     R"({"appId":"a","deviceId":"fz","nonce":"fz","deviceHash":"1","socialAuthHash":"","accessToken":"t","eraseData":"true"})",
+     false},
     {"/link/gsi", R"({"appId":"a","deviceId":"fz","deviceHash":"1","socialAuthHash":"","accessToken":"t"})", false},
     {"/profile", R"({"nickname":"n","instagramLink":"i","country":"US","city":null})", true},
     {"/preferences", R"({"preferences":[{"key":"k","value":"v"}]})", true},
     {"/preferences/remove", R"({"keys":["k"]})", true},
-    {"/currency", R"({"coins":1,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[{"division":0,"mode":0,"result":"win"}]})", true},
+    {"/currency",
+     R"({"coins":1,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[{"division":0,"mode":0,"result":"win"}]})",
+     true},
     {"/transactions/currency", R"({"coins":[{"id":"1","count":1}],"gems":null,"fuel":null,"energy":null})", true},
     {"/currency/flush", R"({"fuel":1700000000000})", true},
     {"/stats", R"({"playerId":0,"gamesWon":1,"maxSpeed":3.5})", true},
     {"/leaderboard", R"({"trackType":0,"trackId":"t","division":1,"score":1,"time":1.5})", true},
-    {"/replay", R"({"trackId":"t","vehicleId":"1","division":1,"mode":0,"encodedReplay":"x","playerId":0,"pathNum":0,"replayDuration":1.0})", true},
+    {"/replay",
+     R"({"trackId":"t","vehicleId":"1","division":1,"mode":0,"encodedReplay":"x","playerId":0,"pathNum":0,"replayDuration":1.0})",
+     true},
     {"/metrics", R"({"eventType":"e","assignType":"inc","value":1})", true},
     {"/email", R"({"email":"a@b.c","type":"apple"})", true},
     {"/push_id", R"({"notification_id":"n"})", true},
 };
 
 const char* const kGetTargets[] = {
-    "/profile", "/preferences", "/currency", "/currency/flush", "/stats", "/news", "/ranking?withPrevious=",
-    "/leaderboard?trackId=", "/leaderboard/trophies?boardType=", "/replay?trackId=", "/3/", "/files/", "/flags/",
-    "/avatars/", "/json?", "/config?", "/gs/list?",
+    "/profile",
+    "/preferences",
+    "/currency",
+    "/currency/flush",
+    "/stats",
+    "/news",
+    "/ranking?withPrevious=",
+    "/leaderboard?trackId=",
+    "/leaderboard/trophies?boardType=",
+    "/replay?trackId=",
+    "/3/",
+    "/files/",
+    "/flags/",
+    "/avatars/",
+    "/json?",
+    "/config?",
+    "/gs/list?",
 };
 
 std::string Mutate(std::mt19937& rng, const std::string& valid) {
-    static const std::string kFragments[] = {"{", "}", "[", "]", "\"", ":", ",", "null", "true", "-1", "1e309",
-                                             "9223372036854775808", "\"\\u0000\"", "\xff\xfe", "[[[[[[", "{\"a\":"};
+    static const std::string kFragments[] = {"{",           "}",        "[",      "]",
+                                             "\"",          ":",        ",",      "null",
+                                             "true",        "-1",       "1e309",  "9223372036854775808",
+                                             "\"\\u0000\"", "\xff\xfe", "[[[[[[", "{\"a\":"};
     std::string s = valid;
     const int edits = std::uniform_int_distribution<int>(1, 6)(rng);
     for (int e = 0; e < edits; ++e) {
         const int kind = std::uniform_int_distribution<int>(0, 4)(rng);
         const std::size_t at = s.empty() ? 0 : std::uniform_int_distribution<std::size_t>(0, s.size() - 1)(rng);
         switch (kind) {
-            case 0: if (!s.empty()) s[at] = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng)); break;
-            case 1: s.insert(at, kFragments[std::uniform_int_distribution<std::size_t>(0, std::size(kFragments) - 1)(rng)]); break;
-            case 2: s.erase(at, std::uniform_int_distribution<std::size_t>(1, 8)(rng)); break;
-            case 3: s.resize(at); break;
+            case 0:
+                if (!s.empty()) s[at] = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
+                break;
+            case 1:
+                s.insert(at, kFragments[std::uniform_int_distribution<std::size_t>(0, std::size(kFragments) - 1)(rng)]);
+                break;
+            case 2:
+                s.erase(at, std::uniform_int_distribution<std::size_t>(1, 8)(rng));
+                break;
+            case 3:
+                s.resize(at);
+                break;
             default: {
                 std::string random(std::uniform_int_distribution<std::size_t>(0, 64)(rng), '\0');
                 for (char& c : random) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
@@ -105,7 +137,9 @@ TEST(BadInput, MalformedAndMistypedBodiesAnswer400AndChangeNothing) {
     EXPECT_EQ(profile["currency"]["coins"], 0);
     EXPECT_EQ(b.Get("/currency", s.token).json["trophiesTotal"], 0);
     EXPECT_EQ(b.Post("/auth", std::string(R"({"appId":"a","deviceHash":"1"})")).status, 400) << "missing deviceId";
-    EXPECT_EQ(b.Post("/auth", std::string(R"({"appId":"a","deviceId":"x","deviceHash":"","socialAuthHash":""})")).status, 400);
+    EXPECT_EQ(
+        b.Post("/auth", std::string(R"({"appId":"a","deviceId":"x","deviceHash":"","socialAuthHash":""})")).status,
+        400);
     EXPECT_EQ(b.Send("DELETE", "/profile", "", {}).status, 405);
     EXPECT_EQ(b.Get("/nothing/here").status, 404);
 }

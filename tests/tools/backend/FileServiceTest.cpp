@@ -74,10 +74,22 @@ TEST(FileStore, HostilePathsNeverReadOutsideTheContentFolder) {
     std::filesystem::create_directory_symlink(b.content().parent_path(), b.content() / "up");
 
     const char* targets[] = {
-        "/files/../secret.txt", "/files/json/../../secret.txt", "/files/%2e%2e/secret.txt", "/files/%2E%2E%2Fsecret.txt",
-        "/files/json/..%2f..%2fsecret.txt", "/files//etc/passwd", "/files/json/link.json", "/files/up/secret.txt",
-        "/files/json\\..\\..\\secret.txt", "/files/json/ok.json%00.png", "/files/./json/ok.json", "/files/",
-        "/3/../secret.txt", "/3/%2e%2e/secret.txt", "/3/up/secret.txt", "/3/json/link.json",
+        "/files/../secret.txt",
+        "/files/json/../../secret.txt",
+        "/files/%2e%2e/secret.txt",
+        "/files/%2E%2E%2Fsecret.txt",
+        "/files/json/..%2f..%2fsecret.txt",
+        "/files//etc/passwd",
+        "/files/json/link.json",
+        "/files/up/secret.txt",
+        "/files/json\\..\\..\\secret.txt",
+        "/files/json/ok.json%00.png",
+        "/files/./json/ok.json",
+        "/files/",
+        "/3/../secret.txt",
+        "/3/%2e%2e/secret.txt",
+        "/3/up/secret.txt",
+        "/3/json/link.json",
     };
     for (const char* target : targets) {
         SCOPED_TRACE(target);
@@ -95,9 +107,9 @@ TEST(SafePath, RefusesNamesThatCouldLeaveTheFolder) {
         const char* name;
         bool clean;
     } cases[] = {
-        {"json/a.json", true}, {"/json/a.json", true}, {"a", true},     {"", false},         {"/", false},
-        {"..", false},         {"a/../b", false},      {"./a", false},  {"a//b", false},     {"a/", false},
-        {"a\\b", false},       {"a\x01", false},       {"//a", false},  {"a/.", false},      {"...", true},
+        {"json/a.json", true}, {"/json/a.json", true}, {"a", true},    {"", false},     {"/", false},
+        {"..", false},         {"a/../b", false},      {"./a", false}, {"a//b", false}, {"a/", false},
+        {"a\\b", false},       {"a\x01", false},       {"//a", false}, {"a/.", false},  {"...", true},
     };
     for (const auto& c : cases) EXPECT_EQ(backend::SafePath::IsClean(c.name), c.clean) << c.name;
 

@@ -30,7 +30,8 @@ TEST(GameService, EveryPlayerRouteNeedsAValidBearerToken) {
         {"POST", "/leaderboard", R"({"trackType":0,"trackId":"t","division":1,"score":1,"time":1.5})"},
         {"GET", "/ranking?withPrevious=1", ""},
         {"GET", "/replay?trackId=t&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=s", ""},
-        {"POST", "/replay", R"({"trackId":"t","vehicleId":"1","division":1,"mode":0,"encodedReplay":"x","playerId":0,"pathNum":0,"replayDuration":1.0})"},
+        {"POST", "/replay",
+         R"({"trackId":"t","vehicleId":"1","division":1,"mode":0,"encodedReplay":"x","playerId":0,"pathNum":0,"replayDuration":1.0})"},
         {"GET", "/news", ""},
         {"POST", "/metrics", R"({"eventType":"e","assignType":"inc","value":1})"},
         {"POST", "/email", R"({"email":"a@b.c","type":"apple"})"},
@@ -55,11 +56,18 @@ TEST(GameService, EachPlayerSeesOnlyTheirOwnData) {
     TestBackend b;
     auto alice = b.Authorize("alice");
     auto bob = b.Authorize("bob");
-    ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"AppliedBike","value":"1975"}]})", alice.token).status, 200);
-    ASSERT_EQ(b.Post("/currency", R"({"coins":300,"gems":7,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})", alice.token).status, 200);
+    ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"AppliedBike","value":"1975"}]})", alice.token).status,
+              200);
+    ASSERT_EQ(b.Post("/currency",
+                     R"({"coins":300,"gems":7,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})",
+                     alice.token)
+                  .status,
+              200);
     ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"gamesWon":4})", alice.token).status, 200);
     ASSERT_EQ(b.Post("/currency/flush", R"({"fuel":1700000000000})", alice.token).status, 200);
-    ASSERT_EQ(b.Post("/profile", R"({"nickname":"Alice","instagramLink":"","country":"US","city":null})", alice.token).status, 200);
+    ASSERT_EQ(
+        b.Post("/profile", R"({"nickname":"Alice","instagramLink":"","country":"US","city":null})", alice.token).status,
+        200);
 
     auto profile = b.Get("/profile", bob.token);
     EXPECT_TRUE(profile.json["profile"]["preferences"].empty());
@@ -68,7 +76,9 @@ TEST(GameService, EachPlayerSeesOnlyTheirOwnData) {
     EXPECT_EQ(b.Get("/stats", bob.token).json["stats"]["games_won"], 0);
     EXPECT_TRUE(b.Get("/currency/flush", bob.token).json["fuel"].is_null());
     // A player id in the body names nobody: the token decides.
-    ASSERT_EQ(b.Post("/stats", R"({"playerId":)" + std::to_string(alice.user_id) + R"(,"gamesWon":100})", bob.token).status, 200);
+    ASSERT_EQ(
+        b.Post("/stats", R"({"playerId":)" + std::to_string(alice.user_id) + R"(,"gamesWon":100})", bob.token).status,
+        200);
     EXPECT_EQ(b.Get("/stats", alice.token).json["stats"]["games_won"], 4);
 }
 
@@ -79,14 +89,22 @@ TEST(GameService, ProfileIsNewUntilTheFirstCurrencyUploadAndCarriesTheRecordShap
     ASSERT_EQ(first.status, 200);
     EXPECT_TRUE(first.json["isNew"]);
     EXPECT_EQ(Keys(first.json), (std::vector<std::string>{"success", "isNew", "profile"}));
-    EXPECT_EQ(Keys(first.json["profile"]), (std::vector<std::string>{"id", "userId", "preferences", "players", "currency"}));
+    EXPECT_EQ(Keys(first.json["profile"]),
+              (std::vector<std::string>{"id", "userId", "preferences", "players", "currency"}));
     EXPECT_EQ(Keys(first.json["profile"]["players"][0]),
               (std::vector<std::string>{"trophiesTotal", "id", "nickname", "country", "city", "trophies"}));
-    EXPECT_EQ(Keys(first.json["profile"]["currency"]), (std::vector<std::string>{"id", "coins", "gems", "fuel", "energy"}));
+    EXPECT_EQ(Keys(first.json["profile"]["currency"]),
+              (std::vector<std::string>{"id", "coins", "gems", "fuel", "energy"}));
     EXPECT_TRUE(b.Get("/profile", s.token).json["isNew"]) << "reading alone does not settle a new profile";
 
-    ASSERT_EQ(b.Post("/profile", R"({"nickname":"Ghost","instagramLink":"@ghost","country":"FR","city":null})", s.token).status, 200);
-    ASSERT_EQ(b.Post("/currency", R"({"coins":50,"gems":0,"energy":3,"fuel":4,"energyCapacity":10,"fuelCapacity":12,"trophies":[]})", s.token).status, 200);
+    ASSERT_EQ(b.Post("/profile", R"({"nickname":"Ghost","instagramLink":"@ghost","country":"FR","city":null})", s.token)
+                  .status,
+              200);
+    ASSERT_EQ(b.Post("/currency",
+                     R"({"coins":50,"gems":0,"energy":3,"fuel":4,"energyCapacity":10,"fuelCapacity":12,"trophies":[]})",
+                     s.token)
+                  .status,
+              200);
     auto later = b.Get("/profile", s.token);
     EXPECT_FALSE(later.json["isNew"]);
     const auto& player = later.json["profile"]["players"][0];
@@ -99,7 +117,11 @@ TEST(GameService, ProfileIsNewUntilTheFirstCurrencyUploadAndCarriesTheRecordShap
 TEST(GameService, PreferencesUpsertInFirstSeenOrderAndCanBeRemoved) {
     TestBackend b;
     auto s = b.Authorize("device-1");
-    ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"b","value":"1"},{"key":"a","value":"2"},{"key":"n","value":null}]})", s.token).status, 200);
+    ASSERT_EQ(
+        b.Post("/preferences",
+               R"({"preferences":[{"key":"b","value":"1"},{"key":"a","value":"2"},{"key":"n","value":null}]})", s.token)
+            .status,
+        200);
     ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"b","value":"3"}]})", s.token).status, 200);
     ASSERT_EQ(b.Post("/preferences", R"({"preferences":[]})", s.token).status, 200);
     auto prefs = b.Get("/preferences", s.token).json["preferences"];
@@ -119,14 +141,19 @@ TEST(GameService, PreferencesUpsertInFirstSeenOrderAndCanBeRemoved) {
 TEST(GameService, CurrencyUploadsAddChangesSetCapacitiesAndLetTheServiceDecideTrophies) {
     TestBackend b;
     auto s = b.Authorize("device-1");
-    auto r = b.Post("/currency", R"({"coins":100,"gems":5,"energy":10,"fuel":8,"energyCapacity":20,"fuelCapacity":15,"trophies":[]})", s.token);
+    auto r = b.Post(
+        "/currency",
+        R"({"coins":100,"gems":5,"energy":10,"fuel":8,"energyCapacity":20,"fuelCapacity":15,"trophies":[]})", s.token);
     ASSERT_EQ(r.status, 200);
     EXPECT_EQ(Keys(r.json), (std::vector<std::string>{"success", "currency", "trophiesTotal", "trophies"}));
-    EXPECT_EQ(Keys(r.json["currency"]), (std::vector<std::string>{"id", "coins", "gems", "energy", "fuel", "energyCapacity", "fuelCapacity"}));
+    EXPECT_EQ(Keys(r.json["currency"]),
+              (std::vector<std::string>{"id", "coins", "gems", "energy", "fuel", "energyCapacity", "fuelCapacity"}));
 
-    r = b.Post("/currency", R"({"coins":-30,"gems":0,"energy":0,"fuel":-20,"energyCapacity":0,"fuelCapacity":0,"trophies":[
+    r = b.Post("/currency",
+               R"({"coins":-30,"gems":0,"energy":0,"fuel":-20,"energyCapacity":0,"fuelCapacity":0,"trophies":[
         {"division":0,"mode":0,"result":"win"},{"division":0,"mode":0,"result":"win"},
-        {"division":2,"mode":2,"result":"lose"},{"division":1,"mode":1,"result":"win"}]})", s.token);
+        {"division":2,"mode":2,"result":"lose"},{"division":1,"mode":1,"result":"win"}]})",
+               s.token);
     ASSERT_EQ(r.status, 200);
     const auto& c = r.json["currency"];
     EXPECT_EQ(c["coins"], 70);
@@ -177,13 +204,17 @@ TEST(GameService, RefillStartsAreKeptUntilCleared) {
 TEST(GameService, StatisticsAreTotalsWithChangesAddedAndTopSpeedAMaximum) {
     TestBackend b;
     auto s = b.Authorize("device-1");
-    auto first = b.Post("/stats", R"({"playerId":0,"coinsEarned":10,"gamesPlayed":3,"gamesWon":1,"gamesLost":2,"tricksDone":7,"metersDrove":1500,"maxSpeed":88.6,"rating":40})", s.token);
+    auto first = b.Post(
+        "/stats",
+        R"({"playerId":0,"coinsEarned":10,"gamesPlayed":3,"gamesWon":1,"gamesLost":2,"tricksDone":7,"metersDrove":1500,"maxSpeed":88.6,"rating":40})",
+        s.token);
     ASSERT_EQ(first.status, 200);
     ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"gamesWon":1,"gamesLost":-1})", s.token).status, 200);
     ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"maxSpeed":50.0})", s.token).status, 200);
     auto stats = b.Get("/stats", s.token).json["stats"];
-    EXPECT_EQ(Keys(stats), (std::vector<std::string>{"playerId", "coins_earned", "games_played", "games_won", "games_lost",
-                                                      "tricks_done", "meters_drove", "max_speed", "rating"}));
+    EXPECT_EQ(Keys(stats),
+              (std::vector<std::string>{"playerId", "coins_earned", "games_played", "games_won", "games_lost",
+                                        "tricks_done", "meters_drove", "max_speed", "rating"}));
     EXPECT_EQ(stats["games_won"], 2);
     EXPECT_EQ(stats["games_lost"], 1);
     EXPECT_EQ(stats["max_speed"], 89) << "kept as a whole number, never lowered";

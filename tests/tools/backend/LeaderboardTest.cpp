@@ -20,7 +20,10 @@ std::string RunBody(int track_type, const std::string& track, int division, int 
 
 Session Rider(TestBackend& b, const std::string& name, const std::string& country = "US") {
     auto s = b.Authorize(name);
-    b.Post("/profile", nlohmann::ordered_json{{"nickname", name}, {"instagramLink", "@" + name}, {"country", country}, {"city", "X"}}, s.token);
+    b.Post(
+        "/profile",
+        nlohmann::ordered_json{{"nickname", name}, {"instagramLink", "@" + name}, {"country", country}, {"city", "X"}},
+        s.token);
     return s;
 }
 
@@ -42,8 +45,9 @@ TEST(Leaderboard, TimedBoardsRankEachPlayersBestRunByTime) {
     EXPECT_EQ(board.json["boardSequenceType"], 0);
     ASSERT_EQ(board.json["board"].size(), 2u);
     const auto& top = board.json["board"][0];
-    EXPECT_EQ(Keys(top), (std::vector<std::string>{"trackType", "trackId", "division", "score", "time", "dt", "playerNickname",
-                                                    "playerInstagram", "position", "trophies", "country", "city"}));
+    EXPECT_EQ(Keys(top),
+              (std::vector<std::string>{"trackType", "trackId", "division", "score", "time", "dt", "playerNickname",
+                                        "playerInstagram", "position", "trophies", "country", "city"}));
     EXPECT_EQ(top["playerNickname"], "ann");
     EXPECT_DOUBLE_EQ(top["time"].get<double>(), 59.0);
     EXPECT_EQ(top["position"], 1);
@@ -75,7 +79,9 @@ TEST(Leaderboard, DailyBoardsHoldOnlyTodaysRuns) {
     b.Post("/leaderboard", RunBody(0, "T1", 1, 1, 30.0), a.token);
     now += 2LL * 24 * 3600 * 1000;
     b.Post("/leaderboard", RunBody(0, "T1", 1, 1, 40.0), c.token);
-    EXPECT_EQ(b.Get("/leaderboard?trackId=T1&division=1&timeRange=0&boardType=0&trackType=0", a.token).json["board"].size(), 2u);
+    EXPECT_EQ(
+        b.Get("/leaderboard?trackId=T1&division=1&timeRange=0&boardType=0&trackType=0", a.token).json["board"].size(),
+        2u);
     auto daily = b.Get("/leaderboard?trackId=T1&division=1&timeRange=1&boardType=0&trackType=0", a.token);
     ASSERT_EQ(daily.json["board"].size(), 1u);
     EXPECT_EQ(daily.json["board"][0]["playerNickname"], "cat");
@@ -125,7 +131,9 @@ TEST(Leaderboard, BadQueriesAnswer400) {
         SCOPED_TRACE(q);
         EXPECT_EQ(b.Get(std::string("/leaderboard") + q, s.token).status, 400);
     }
-    EXPECT_EQ(b.Post("/leaderboard", R"({"trackType":0,"trackId":"T","division":1,"score":1,"time":"fast"})", s.token).status, 400);
+    EXPECT_EQ(
+        b.Post("/leaderboard", R"({"trackType":0,"trackId":"T","division":1,"score":1,"time":"fast"})", s.token).status,
+        400);
 }
 
 TEST(WeeklyRanking, GroupsRankByWeeklyRatingAndSettleWithPromotionAndSalary) {
@@ -140,9 +148,9 @@ TEST(WeeklyRanking, GroupsRankByWeeklyRatingAndSettleWithPromotionAndSalary) {
     }
     auto rank = b.Get("/ranking?withPrevious=1", riders[0].token);
     ASSERT_EQ(rank.status, 200);
-    EXPECT_EQ(Keys(rank.json), (std::vector<std::string>{"success", "currentLeague", "previousLeague", "currentPosition",
-                                                          "previousPosition", "currentBoard", "previousBoard", "payouts",
-                                                          "endsIn", "week", "groupId"}));
+    EXPECT_EQ(Keys(rank.json), (std::vector<std::string>{"success", "currentLeague", "previousLeague",
+                                                         "currentPosition", "previousPosition", "currentBoard",
+                                                         "previousBoard", "payouts", "endsIn", "week", "groupId"}));
     EXPECT_EQ(rank.json["currentLeague"], 0);
     EXPECT_EQ(rank.json["currentPosition"], 4);
     ASSERT_EQ(rank.json["currentBoard"].size(), 4u);
@@ -165,8 +173,10 @@ TEST(WeeklyRanking, GroupsRankByWeeklyRatingAndSettleWithPromotionAndSalary) {
     EXPECT_EQ(next.json["previousBoard"][0]["promoted"], 1);
     ASSERT_EQ(next.json["payouts"].size(), 1u);
     EXPECT_EQ(next.json["payouts"][0]["coins"], 50);
-    EXPECT_EQ(b.Get("/currency", riders[3].token).json["currency"]["coins"], coins_before + 50) << "credited by the service";
+    EXPECT_EQ(b.Get("/currency", riders[3].token).json["currency"]["coins"], coins_before + 50)
+        << "credited by the service";
     b.Get("/ranking?withPrevious=1", riders[3].token);
     EXPECT_EQ(b.Get("/currency", riders[3].token).json["currency"]["coins"], coins_before + 50) << "paid once";
-    EXPECT_EQ(b.Get("/ranking?withPrevious=1", riders[0].token).json["currentLeague"], 0) << "no demotion below the first league";
+    EXPECT_EQ(b.Get("/ranking?withPrevious=1", riders[0].token).json["currentLeague"], 0)
+        << "no demotion below the first league";
 }

@@ -37,7 +37,8 @@ TEST(NoticeService, NewsComeNewestFirstWithoutArchivedItems) {
     ASSERT_EQ(news.status, 200);
     ASSERT_EQ(news.json["news"].size(), 2u);
     EXPECT_EQ(news.json["news"][0]["id"], second);
-    EXPECT_EQ(Keys(news.json["news"][0]), (std::vector<std::string>{"id", "title", "subtitle", "body", "link", "dt", "archived"}));
+    EXPECT_EQ(Keys(news.json["news"][0]),
+              (std::vector<std::string>{"id", "title", "subtitle", "body", "link", "dt", "archived"}));
     EXPECT_EQ(news.json["news"][1]["title"], "Old");
 }
 
@@ -46,14 +47,16 @@ TEST(NoticeService, MetricsCountPerPlayerByOperation) {
     auto s = b.Authorize("d");
     auto other = b.Authorize("e");
     auto post = [&](const std::string& assign, int value, const std::string& token) {
-        return b.Post("/metrics", nlohmann::ordered_json{{"eventType", "Won"}, {"assignType", assign}, {"value", value}}, token);
+        return b.Post("/metrics",
+                      nlohmann::ordered_json{{"eventType", "Won"}, {"assignType", assign}, {"value", value}}, token);
     };
     EXPECT_EQ(post("inc", 1, s.token).json["metrics"]["value"], 1);
     EXPECT_EQ(post("inc", 1, s.token).json["metrics"]["value"], 2);
     EXPECT_EQ(post("dec", 5, s.token).json["metrics"]["value"], -3);
     auto set = post("set", 9, s.token);
     EXPECT_EQ(Keys(set.json), (std::vector<std::string>{"success", "metrics"}));
-    EXPECT_EQ(set.json["metrics"], (nlohmann::ordered_json{{"eventType", "Won"}, {"value", 9}, {"profileId", s.user_id}}));
+    EXPECT_EQ(set.json["metrics"],
+              (nlohmann::ordered_json{{"eventType", "Won"}, {"value", 9}, {"profileId", s.user_id}}));
     EXPECT_EQ(post("inc", 1, other.token).json["metrics"]["value"], 1);
     EXPECT_EQ(post("add", 1, s.token).status, 400);
 }

@@ -8,8 +8,8 @@ using backend_test::TestBackend;
 
 namespace {
 
-std::string ReplayPost(const std::string& track, const std::string& bike, int division, int mode, const std::string& encoded,
-                       int path = 0) {
+std::string ReplayPost(const std::string& track, const std::string& bike, int division, int mode,
+                       const std::string& encoded, int path = 0) {
     nlohmann::ordered_json body;
     body["trackId"] = track;
     body["vehicleId"] = bike;
@@ -41,8 +41,10 @@ TEST(ReplayService, AnswersOneOpponentWithFourSlotsAndTheirCard) {
     auto me = b.Authorize("me");
     auto rival = b.Authorize("rival");
     b.Post("/profile", R"({"nickname":"Rival","instagramLink":"rv","country":"DE","city":"Berlin"})", rival.token);
-    b.Post("/preferences", R"({"preferences":[{"key":"rider_3__Style_applied","value":"2"},{"key":"1975_5__Brand_applied","value":"1"},
-        {"key":"1975_5_Bought","value":"1"},{"key":"2001_1__Style_applied","value":"4"},{"key":"SenseValue","value":"3"}]})", rival.token);
+    b.Post("/preferences",
+           R"({"preferences":[{"key":"rider_3__Style_applied","value":"2"},{"key":"1975_5__Brand_applied","value":"1"},
+        {"key":"1975_5_Bought","value":"1"},{"key":"2001_1__Style_applied","value":"4"},{"key":"SenseValue","value":"3"}]})",
+           rival.token);
     b.Post("/currency", R"({"trophies":[{"division":1,"mode":0,"result":"win"}]})", rival.token);
     ASSERT_EQ(b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "race-a"), rival.token).status, 200);
     b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "race-b"), rival.token);
@@ -50,11 +52,11 @@ TEST(ReplayService, AnswersOneOpponentWithFourSlotsAndTheirCard) {
 
     auto r = b.Get(kQuery, me.token);
     ASSERT_EQ(r.status, 200) << r.body;
-    EXPECT_EQ(Keys(r.json), (std::vector<std::string>{"trackId", "playerId", "vehicleId", "division", "encodedReplay",
-                                                       "encodedReplay2", "encodedReplay3", "encodedReplay4", "playerFacebook",
-                                                       "playerUserId", "playerNickname", "playerInstagram", "playerCountry",
-                                                       "playerCity", "playerTrophies", "playerRank", "vehicleCustomization",
-                                                       "playerCustomization"}));
+    EXPECT_EQ(Keys(r.json), (std::vector<std::string>{
+                                "trackId", "playerId", "vehicleId", "division", "encodedReplay", "encodedReplay2",
+                                "encodedReplay3", "encodedReplay4", "playerFacebook", "playerUserId", "playerNickname",
+                                "playerInstagram", "playerCountry", "playerCity", "playerTrophies", "playerRank",
+                                "vehicleCustomization", "playerCustomization"}));
     EXPECT_EQ(r.json["playerId"], std::to_string(rival.user_id));
     EXPECT_EQ(r.json["playerUserId"], std::to_string(rival.user_id));
     EXPECT_EQ(r.json["encodedReplay"], "race-b") << "latest first";
@@ -77,7 +79,8 @@ TEST(ReplayService, SingleRunFillsTheFirstThreeSlotsAndFreestylePathsFillTheLast
     b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "only"), rival.token);
     auto r = b.Get("/replay?trackId=T1&division=2&mode=0&playerId=0&vehicleId=1975&suddenTrackId=", me.token);
     ASSERT_EQ(r.status, 200);
-    for (const char* key : {"encodedReplay", "encodedReplay2", "encodedReplay3", "encodedReplay4"}) EXPECT_EQ(r.json[key], "only");
+    for (const char* key : {"encodedReplay", "encodedReplay2", "encodedReplay3", "encodedReplay4"})
+        EXPECT_EQ(r.json[key], "only");
 
     b.Post("/replay", ReplayPost("F1", "1975", 1, 1, "fmx"), rival.token);
     b.Post("/replay", ReplayPost("FS", "1975", 1, 1, "path-1", 1), rival.token);
@@ -90,12 +93,15 @@ TEST(ReplayService, SingleRunFillsTheFirstThreeSlotsAndFreestylePathsFillTheLast
 TEST(ReplayService, PrefersTheAskedBikeThenTheClosestTrophyTotal) {
     TestBackend b;
     auto me = b.Authorize("me");
-    b.Post("/currency", R"({"trophies":[{"division":0,"mode":0,"result":"win"},{"division":0,"mode":0,"result":"win"}]})", me.token);
+    b.Post("/currency",
+           R"({"trophies":[{"division":0,"mode":0,"result":"win"},{"division":0,"mode":0,"result":"win"}]})", me.token);
     auto near = b.Authorize("near");
     b.Post("/currency", R"({"trophies":[{"division":0,"mode":0,"result":"win"}]})", near.token);
     auto far = b.Authorize("far");
     auto other_bike = b.Authorize("other-bike");
-    b.Post("/currency", R"({"trophies":[{"division":0,"mode":0,"result":"win"},{"division":0,"mode":0,"result":"win"}]})", other_bike.token);
+    b.Post("/currency",
+           R"({"trophies":[{"division":0,"mode":0,"result":"win"},{"division":0,"mode":0,"result":"win"}]})",
+           other_bike.token);
     b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "near"), near.token);
     b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "far"), far.token);
     b.Post("/replay", ReplayPost("T1", "2001", 2, 0, "other"), other_bike.token);
@@ -116,8 +122,12 @@ TEST(ReplayService, RejectsBadPostsAndKeepsOnlyTheLatestRuns) {
     EXPECT_EQ(b.Post("/replay", ReplayPost("T1", "1975", 2, 0, std::string(65, 'x')), rival.token).status, 400);
     EXPECT_EQ(b.Post("/replay", ReplayPost("T1", "1975", 2, 7, "x"), rival.token).status, 400);
     EXPECT_EQ(b.Post("/replay", ReplayPost("", "1975", 2, 0, "x"), rival.token).status, 400);
-    EXPECT_EQ(b.Post("/replay", R"({"trackId":"T1","vehicleId":"1","division":"2","mode":0,"encodedReplay":"x"})", rival.token).status, 400);
+    EXPECT_EQ(b.Post("/replay", R"({"trackId":"T1","vehicleId":"1","division":"2","mode":0,"encodedReplay":"x"})",
+                     rival.token)
+                  .status,
+              400);
     EXPECT_EQ(b.Get(kQuery, me.token).status, 404) << "refused posts stored nothing";
-    for (int i = 0; i < 10; ++i) b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "run" + std::to_string(i)), rival.token);
+    for (int i = 0; i < 10; ++i)
+        b.Post("/replay", ReplayPost("T1", "1975", 2, 0, "run" + std::to_string(i)), rival.token);
     EXPECT_EQ(b.Get(kQuery, me.token).json["encodedReplay2"], "run8");
 }

@@ -44,14 +44,18 @@ TestBackend::TestBackend(backend::BackendOptions options, bool start)
     : data_(dir_.path() / "data"), content_(dir_.path() / "content") {
     std::filesystem::create_directories(content_);
     options.data_folder = data_;
-    if (options.content_folder.empty()) options.content_folder = content_;
-    else content_ = options.content_folder;
+    if (options.content_folder.empty())
+        options.content_folder = content_;
+    else
+        content_ = options.content_folder;
     server_ = std::make_unique<backend::Backend>(std::move(options));
     server_->SetLogSink([this](backend::LogLevel, std::string_view line) { log_lines.emplace_back(line); });
     if (start) Start();
 }
 
-TestBackend::~TestBackend() { server_->Stop(); }
+TestBackend::~TestBackend() {
+    server_->Stop();
+}
 
 bool TestBackend::Start() {
     port_ = server_->Start(0);
@@ -108,8 +112,8 @@ Reply TestBackend::Post(const std::string& target, const nlohmann::ordered_json&
     return Post(target, body.dump(), token);
 }
 
-Reply TestBackend::AuthBody(const std::string& device_id, const std::string& device_hash, const std::string& social_hash,
-                            const std::string& erase, const std::string& keep) {
+Reply TestBackend::AuthBody(const std::string& device_id, const std::string& device_hash,
+                            const std::string& social_hash, const std::string& erase, const std::string& keep) {
     return Post("/auth", AuthRequest(device_id, device_hash, social_hash, erase, keep));
 }
 

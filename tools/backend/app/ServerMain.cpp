@@ -43,9 +43,11 @@ int main(int argc, char** argv) {
     const auto config_file = options.data_folder / "service_config.json";
     if (std::ifstream in(config_file); in) {
         auto config = nlohmann::json::parse(in, nullptr, false);
-        if (config.is_object()) options.service_config = config;
-        else std::fprintf(stderr, "[backend warning] %s is not a JSON object; using the default configuration\n",
-                          config_file.string().c_str());
+        if (config.is_object())
+            options.service_config = config;
+        else
+            std::fprintf(stderr, "[backend warning] %s is not a JSON object; using the default configuration\n",
+                         config_file.string().c_str());
     }
 
     // Block the stop signals in every thread; the main thread waits for them below.

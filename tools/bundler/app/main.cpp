@@ -27,9 +27,9 @@ int List(const std::string& path) {
     std::printf("%s: format %u, %zu assets, %llu bytes\n", path.c_str(), file->formatVersion(), file->entries().size(),
                 static_cast<unsigned long long>(file->fileSize()));
     for (const auto& e : file->entries())
-        std::printf("  %4u %-8s %-40s raw %10llu stored %10llu%s\n", e.id, std::string(engine::AssetTypeName(e.type)).c_str(),
-                    e.name.c_str(), static_cast<unsigned long long>(e.rawSize),
-                    static_cast<unsigned long long>(e.storedSize),
+        std::printf("  %4u %-8s %-40s raw %10llu stored %10llu%s\n", e.id,
+                    std::string(engine::AssetTypeName(e.type)).c_str(), e.name.c_str(),
+                    static_cast<unsigned long long>(e.rawSize), static_cast<unsigned long long>(e.storedSize),
                     e.isSubAsset() ? (" (in " + std::to_string(e.parent) + ")").c_str() : "");
     return 0;
 }

@@ -54,13 +54,28 @@ Source Classify(const fs::path& root, const fs::path& path) {
     s.rel = fs::relative(path, root).generic_string();
     const std::string lower = Lower(s.rel);
     auto strip = [&](std::size_t n) { s.name = s.rel.substr(0, s.rel.size() - n); };
-    if (EndsWith(lower, ".template.json")) { s.kind = Kind::Template; strip(14); }
-    else if (EndsWith(lower, ".mesh.json")) { s.kind = Kind::MeshJson; strip(10); }
-    else if (EndsWith(lower, ".sprites.json")) { s.kind = Kind::SpriteSettings; strip(13); }
-    else if (EndsWith(lower, ".obj")) { s.kind = Kind::Obj; strip(4); }
-    else if (EndsWith(lower, ".png")) { s.kind = Kind::Png; strip(4); }
-    else if (EndsWith(lower, ".json") || EndsWith(lower, ".bytes")) { s.kind = Kind::Text; strip(lower.size() - lower.rfind('.')); }
-    else if (EndsWith(lower, ".txt")) { s.kind = Kind::Text; strip(4); }
+    if (EndsWith(lower, ".template.json")) {
+        s.kind = Kind::Template;
+        strip(14);
+    } else if (EndsWith(lower, ".mesh.json")) {
+        s.kind = Kind::MeshJson;
+        strip(10);
+    } else if (EndsWith(lower, ".sprites.json")) {
+        s.kind = Kind::SpriteSettings;
+        strip(13);
+    } else if (EndsWith(lower, ".obj")) {
+        s.kind = Kind::Obj;
+        strip(4);
+    } else if (EndsWith(lower, ".png")) {
+        s.kind = Kind::Png;
+        strip(4);
+    } else if (EndsWith(lower, ".json") || EndsWith(lower, ".bytes")) {
+        s.kind = Kind::Text;
+        strip(lower.size() - lower.rfind('.'));
+    } else if (EndsWith(lower, ".txt")) {
+        s.kind = Kind::Text;
+        strip(4);
+    }
     return s;
 }
 
@@ -108,14 +123,16 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
                    std::span<const unsigned char> raw, std::int32_t parent) -> std::optional<std::uint32_t> {
         const std::string key = engine::BundleFile::FoldName(name) + "#" + std::string(engine::AssetTypeName(type));
         if (const auto prev = names.find(key); prev != names.end()) {
-            report.errors.push_back(src.rel + ": asset name '" + name + "' (" + std::string(engine::AssetTypeName(type)) +
-                                    ") is already made by " + prev->second);
+            report.errors.push_back(src.rel + ": asset name '" + name + "' (" +
+                                    std::string(engine::AssetTypeName(type)) + ") is already made by " + prev->second);
             return std::nullopt;
         }
         std::string error;
         auto id = writer.Add(name, type, raw, parent, &error);
-        if (!id) report.errors.push_back(src.rel + ": " + error);
-        else names[key] = src.rel;
+        if (!id)
+            report.errors.push_back(src.rel + ": " + error);
+        else
+            names[key] = src.rel;
         return id;
     };
     auto bytesOf = [](const std::string& s) {
@@ -163,8 +180,10 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
                     break;
                 }
                 const auto raw = engine::asset_payloads::EncodeMesh(*mesh, &error);
-                if (raw.empty()) report.errors.push_back(src.rel + ": " + error);
-                else add(src, src.name, engine::AssetType::Mesh, raw, engine::bundle_format::kNoParent);
+                if (raw.empty())
+                    report.errors.push_back(src.rel + ": " + error);
+                else
+                    add(src, src.name, engine::AssetType::Mesh, raw, engine::bundle_format::kNoParent);
                 break;
             }
             case Kind::Png: {
@@ -253,7 +272,8 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
         record["BundleItems"] = std::move(items);
         Source generated;
         generated.rel = "<bundle_items>";
-        add(generated, "bundle_items", engine::AssetType::Text, bytesOf(record.dump()), engine::bundle_format::kNoParent);
+        add(generated, "bundle_items", engine::AssetType::Text, bytesOf(record.dump()),
+            engine::bundle_format::kNoParent);
     }
 
     report.assetCount = writer.assetCount();

@@ -153,7 +153,8 @@ std::optional<engine::MeshData> ParseObj(std::string_view text, std::string* err
                 std::size_t start = 0;
                 for (int k = 0; k < 3 && start <= corner.size(); ++k) {
                     const std::size_t slash = corner.find('/', start);
-                    const std::string part = corner.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                    const std::string part =
+                        corner.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                     if (!part.empty()) {
                         long value = 0;
                         const auto r = std::from_chars(part.data(), part.data() + part.size(), value);

@@ -59,17 +59,30 @@ std::optional<SpriteSheet> SpriteSheet::Parse(std::string_view text, std::uint32
     SpriteSheet sheet;
     float ppu = 100.0f;
     if (const auto w = j.find("wrapMode"); w != j.end()) {
-        if (*w == "repeat") sheet.wrapMode = 0;
-        else if (*w == "clamp") sheet.wrapMode = 1;
-        else { Fail(error, "wrapMode must be \"repeat\" or \"clamp\""); return std::nullopt; }
+        if (*w == "repeat")
+            sheet.wrapMode = 0;
+        else if (*w == "clamp")
+            sheet.wrapMode = 1;
+        else {
+            Fail(error, "wrapMode must be \"repeat\" or \"clamp\"");
+            return std::nullopt;
+        }
     }
     if (const auto f = j.find("filterMode"); f != j.end()) {
-        if (*f == "point") sheet.filterMode = 0;
-        else if (*f == "bilinear") sheet.filterMode = 1;
-        else { Fail(error, "filterMode must be \"point\" or \"bilinear\""); return std::nullopt; }
+        if (*f == "point")
+            sheet.filterMode = 0;
+        else if (*f == "bilinear")
+            sheet.filterMode = 1;
+        else {
+            Fail(error, "filterMode must be \"point\" or \"bilinear\"");
+            return std::nullopt;
+        }
     }
     if (const auto p = j.find("pixelsPerUnit"); p != j.end()) {
-        if (!p->is_number() || p->get<float>() <= 0) { Fail(error, "pixelsPerUnit must be a positive number"); return std::nullopt; }
+        if (!p->is_number() || p->get<float>() <= 0) {
+            Fail(error, "pixelsPerUnit must be a positive number");
+            return std::nullopt;
+        }
         ppu = p->get<float>();
     }
     const auto list = j.find("sprites");
@@ -80,7 +93,10 @@ std::optional<SpriteSheet> SpriteSheet::Parse(std::string_view text, std::uint32
         single.sprites[0].frame.pixelsPerUnit = ppu;
         return single;
     }
-    if (!list->is_array()) { Fail(error, "\"sprites\" must be an array"); return std::nullopt; }
+    if (!list->is_array()) {
+        Fail(error, "\"sprites\" must be an array");
+        return std::nullopt;
+    }
     for (const json& sj : *list) {
         NamedSprite s;
         if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string() || !sj.contains("rect")) {

@@ -30,7 +30,8 @@ struct Walker {
         if (v.is_string()) {
             AddOnce(out.fieldTexts, v.get<std::string>());
         } else if (v.is_object()) {
-            if (const auto a = v.find("asset"); a != v.end() && a->is_string()) AddOnce(out.assetReferences, a->get<std::string>());
+            if (const auto a = v.find("asset"); a != v.end() && a->is_string())
+                AddOnce(out.assetReferences, a->get<std::string>());
             for (const auto& x : v) Fields(x, depth + 1);
         } else if (v.is_array()) {
             for (const auto& x : v) Fields(x, depth + 1);
@@ -43,8 +44,10 @@ struct Walker {
         if (++nodes > TemplateCheck::kMaxNodes) return Error(parent, "too many objects");
         if (!j.is_object()) return Error(parent, "an object must be a JSON object");
         const auto name = j.find("name");
-        if (name == j.end() || !name->is_string()) return Error(parent.empty() ? "template" : parent, "every object needs a \"name\" text");
-        const std::string here = parent.empty() ? "'" + name->get<std::string>() + "'" : parent + "/" + name->get<std::string>();
+        if (name == j.end() || !name->is_string())
+            return Error(parent.empty() ? "template" : parent, "every object needs a \"name\" text");
+        const std::string here =
+            parent.empty() ? "'" + name->get<std::string>() + "'" : parent + "/" + name->get<std::string>();
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const json& v = it.value();
@@ -76,8 +79,10 @@ struct Walker {
                         if (f.key() == "enabled") {
                             if (!f.value().is_boolean()) Error(here, type + " \"enabled\" must be true or false");
                         } else if (f.key() == "fields") {
-                            if (!f.value().is_object()) Error(here, type + " \"fields\" must be an object");
-                            else Fields(f.value(), 0);
+                            if (!f.value().is_object())
+                                Error(here, type + " \"fields\" must be an object");
+                            else
+                                Fields(f.value(), 0);
                         } else {
                             out.warnings.push_back(here + ": " + type + " has unknown key \"" + f.key() + "\"");
                         }

@@ -9,7 +9,9 @@ namespace mx::standin {
 
 namespace {
 
-std::string BoughtKey(const std::string& bike) { return bike + PrefsKeys::BoughtPrefix; }
+std::string BoughtKey(const std::string& bike) {
+    return bike + PrefsKeys::BoughtPrefix;
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace mx {
 engine::GameObject* CoinsAnimation::MakeCoin(engine::Transform* at) {
     if (CoinsSource.empty()) return nullptr;
     // The engine's seeded random numbers, so a run can be replayed.
-    engine::GameObject* mould = CoinsSource[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(CoinsSource.size())))].Get();
+    engine::GameObject* mould =
+        CoinsSource[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(CoinsSource.size())))].Get();
     engine::GameObject* first = CoinsSource.front().Get();
     if (mould == nullptr || first == nullptr) return nullptr;
     engine::GameObject* coin = engine::Object::Instantiate(mould, first->transform()->parent());

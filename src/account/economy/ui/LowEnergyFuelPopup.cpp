@@ -26,9 +26,13 @@ void LowEnergyFuelPopup::Awake() {
     }
 }
 
-void LowEnergyFuelPopup::Show() { AnimateShow(); }
+void LowEnergyFuelPopup::Show() {
+    AnimateShow();
+}
 
-void LowEnergyFuelPopup::Close() { AnimatedClose(); }
+void LowEnergyFuelPopup::Close() {
+    AnimatedClose();
+}
 
 namespace {
 

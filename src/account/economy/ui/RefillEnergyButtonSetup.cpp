@@ -7,7 +7,8 @@ namespace mx {
 
 void RefillEnergyButtonSetup::Start() {
     // Bound to this component: once it is gone the bar's later showings skip it.
-    if (_panelAnimator) _panelAnimator->OnShow().Add(engine::Delegate<void()>::Lambda(this, [this] { _isClicked = false; }));
+    if (_panelAnimator)
+        _panelAnimator->OnShow().Add(engine::Delegate<void()>::Lambda(this, [this] { _isClicked = false; }));
     if (engine::Button* button = _refillByGemsButton.Get()) button->onClick.Add(this, &RefillEnergyButtonSetup::Refill);
 }
 

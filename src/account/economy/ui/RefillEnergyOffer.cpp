@@ -11,10 +11,14 @@
 namespace mx {
 
 namespace {
-IRaceSceneLink* Race() { return AllServices::Container().Single<IRaceSceneLink>(); }
+IRaceSceneLink* Race() {
+    return AllServices::Container().Single<IRaceSceneLink>();
+}
 }  // namespace
 
-void RefillEnergyOffer::Awake() { _instance = this; }
+void RefillEnergyOffer::Awake() {
+    _instance = this;
+}
 
 void RefillEnergyOffer::OnEnable() {
     _race = AllServices::Container().SingleShared<IRaceSceneLink>();
@@ -43,7 +47,8 @@ bool RefillEnergyOffer::RaceQualifies() {
     if (race == nullptr || !race->HasSeries()) return false;
     const LevelDisciplineMode discipline = race->SeriesDiscipline();
     return race->SeriesPlayMode() == PlayMode::Multiplayer &&
-           (discipline == LevelDisciplineMode::MX || discipline == LevelDisciplineMode::SX) && !race->SeriesIsPractice();
+           (discipline == LevelDisciplineMode::MX || discipline == LevelDisciplineMode::SX) &&
+           !race->SeriesIsPractice();
 }
 
 ITopPanelAnimator* RefillEnergyOffer::Bar() {

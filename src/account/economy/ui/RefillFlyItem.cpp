@@ -10,7 +10,9 @@ namespace mx {
 
 namespace {
 // A duration of 0 ends its phase at once.
-float Step(float duration) { return duration > 0.0f ? engine::Time::deltaTime() / duration : 2.0f; }
+float Step(float duration) {
+    return duration > 0.0f ? engine::Time::deltaTime() / duration : 2.0f;
+}
 }  // namespace
 
 void RefillFlyItem::Update() {

@@ -13,7 +13,9 @@
 
 namespace mx {
 
-bool RefillUIItem::IsActiveInScene() const { return gameObject() != nullptr && gameObject()->activeInHierarchy(); }
+bool RefillUIItem::IsActiveInScene() const {
+    return gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
 
 void RefillUIItem::Show() {
     if (gameObject()) gameObject()->SetActive(true);
@@ -44,7 +46,8 @@ void RefillUIItem::UpdateTimerText(std::optional<std::int64_t> remainingMs, doub
         return;
     }
     if (engine::Text* text = TimerText.Get()) text->set_text(RefillTimerText::Format(remainingMs.value_or(0)));
-    if (engine::Image* fill = FilledImage.Get()) fill->set_fillAmount(RefillTimerText::Fill(secondsRemaining, _refillMinutes));
+    if (engine::Image* fill = FilledImage.Get())
+        fill->set_fillAmount(RefillTimerText::Fill(secondsRemaining, _refillMinutes));
     _latestSetted = remainingMs;
 }
 
@@ -80,17 +83,21 @@ void RefillUIItem::GenerateItem(bool isLast, std::function<void(bool)> callback)
     _sourceScaleCoefTarget = 0.5f;
 }
 
-void RefillUIItem::TargetReached(RefillFlyItem*) { _destinationScaleCoefTarget = 1.3f; }
+void RefillUIItem::TargetReached(RefillFlyItem*) {
+    _destinationScaleCoefTarget = 1.3f;
+}
 
 void RefillUIItem::Update() {
     const float dt = engine::Time::deltaTime();
     // Each target relaxes toward 1 at half its speed, each coefficient follows its target.
-    _sourceScaleCoefTarget = engine::Mathf::MoveTowards(_sourceScaleCoefTarget, 1.0f, dt * _destinationScaleSpeed * 0.5f);
+    _sourceScaleCoefTarget =
+        engine::Mathf::MoveTowards(_sourceScaleCoefTarget, 1.0f, dt * _destinationScaleSpeed * 0.5f);
     _destinationScaleCoefTarget =
         engine::Mathf::MoveTowards(_destinationScaleCoefTarget, 1.0f, dt * _destinationScaleSpeed * 0.5f);
-    _sourceScaleCoefCurrent = engine::Mathf::MoveTowards(_sourceScaleCoefCurrent, _sourceScaleCoefTarget, dt * _sourceScaleSpeed);
-    _destinationScaleCoefCurrent =
-        engine::Mathf::MoveTowards(_destinationScaleCoefCurrent, _destinationScaleCoefTarget, dt * _destinationScaleSpeed);
+    _sourceScaleCoefCurrent =
+        engine::Mathf::MoveTowards(_sourceScaleCoefCurrent, _sourceScaleCoefTarget, dt * _sourceScaleSpeed);
+    _destinationScaleCoefCurrent = engine::Mathf::MoveTowards(_destinationScaleCoefCurrent, _destinationScaleCoefTarget,
+                                                              dt * _destinationScaleSpeed);
     if (engine::Transform* source = _scaledTransformSource.Get()) {
         const float s = _sourceScaleCoefCurrent;
         source->set_localScale({s, s, s});

@@ -56,7 +56,9 @@ public:
     // Countdown text (at most one change a second) and the fill of the whole refill time.
     void UpdateTimerText(std::optional<std::int64_t> remainingMs, double secondsRemaining);
     void GenerateItem(bool isLast, std::function<void(bool)> callback);
-    void StartProcessRefill(int amount, std::function<void(bool)> callback) { ProcessRefill(amount, std::move(callback)); }
+    void StartProcessRefill(int amount, std::function<void(bool)> callback) {
+        ProcessRefill(amount, std::move(callback));
+    }
     void TargetReached(RefillFlyItem* item);
 
     // The source and destination bumps relax toward 1.

@@ -18,9 +18,13 @@ std::optional<std::string> StandinProfileSocial::GetAvailableToken(int userN, bo
     return current->TokenString;
 }
 
-void StandinProfileSocial::GetAvatar(const std::string&) { ++avatarRequests; }
+void StandinProfileSocial::GetAvatar(const std::string&) {
+    ++avatarRequests;
+}
 
-void StandinProfileSocial::FBAwaitInitiated() { ++awaitLoginOpens; }
+void StandinProfileSocial::FBAwaitInitiated() {
+    ++awaitLoginOpens;
+}
 
 void StandinProfileSocial::FastShowReturnOrLinkToSoc(const ReturnOrLinkToSocPopupData& data) {
     ++returnOrLinkShows;

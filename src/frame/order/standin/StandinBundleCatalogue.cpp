@@ -18,6 +18,8 @@ void StandinBundleCatalogue::RemoveAllBundlesLoadedListener(const engine::Delega
     _allBundlesLoaded.Remove(listener);
 }
 
-void StandinBundleCatalogue::RaiseAllBundlesLoaded() { _allBundlesLoaded.Invoke(); }
+void StandinBundleCatalogue::RaiseAllBundlesLoaded() {
+    _allBundlesLoaded.Invoke();
+}
 
 }  // namespace mx::standin

@@ -22,7 +22,9 @@ void StandinFirstRiderSetup::CheckNeedRiderSetup() {
     _onFirstSetupFin.Invoke();
 }
 
-void StandinFirstRiderSetup::RiderSetupNoNeeded() { PrefsHelper::SetInt(PrefsKeys::IsRiderSetup, 1); }
+void StandinFirstRiderSetup::RiderSetupNoNeeded() {
+    PrefsHelper::SetInt(PrefsKeys::IsRiderSetup, 1);
+}
 
 void StandinFirstRiderSetup::ShowAddCoins() {
     ++addCoinsCalls;

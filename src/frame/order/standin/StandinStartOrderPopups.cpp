@@ -17,6 +17,8 @@ void StandinStartOrderPopups::ShowReturnedLoginToFacebook() {
     engine::Debug::Log("Popups stand-in: returned-login offer");
 }
 
-void StandinStartOrderPopups::CloseAwaitLogin() { ++awaitLoginCloses; }
+void StandinStartOrderPopups::CloseAwaitLogin() {
+    ++awaitLoginCloses;
+}
 
 }  // namespace mx::standin

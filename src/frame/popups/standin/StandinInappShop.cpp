@@ -24,8 +24,7 @@ void StandinInappShop::Show(const int& tab) {
 void StandinCurrencyShop::OpenCurrencyShop(int tab) {
     PopupController* popups = Singleton<PopupController>::Instance();
     if (popups == nullptr) return;
-    popups->ShowPopup(PopupInfo<StandinInappShop>(popups->GetPopupByType(PopupType::InapsAndCurrencyShop), true),
-                      tab);
+    popups->ShowPopup(PopupInfo<StandinInappShop>(popups->GetPopupByType(PopupType::InapsAndCurrencyShop), true), tab);
 }
 
 void StandinCurrencyShop::RegisterTemplate() {
@@ -36,7 +35,8 @@ void StandinCurrencyShop::RegisterTemplate() {
         engine::RectTransform* root = StandinPopupLayout::Root(name, panel);
         auto* shop = root->gameObject()->AddComponent<StandinInappShop>();
         for (const char* page : {"Coins", "Gems", "Fuel", "Energy"}) {
-            shop->_tabs.emplace_back(StandinPopupLayout::Box(page, panel->transform(), {0, 0}, {700, 400})->gameObject());
+            shop->_tabs.emplace_back(
+                StandinPopupLayout::Box(page, panel->transform(), {0, 0}, {700, 400})->gameObject());
         }
         engine::Button* close = StandinPopupLayout::Button("CloseButton", panel->transform(), {0, -240}, "CLOSE");
         close->onClick.Add(shop, &StandinInappShop::Close);

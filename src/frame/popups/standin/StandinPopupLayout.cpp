@@ -28,8 +28,8 @@ engine::RectTransform* StandinPopupLayout::Box(const std::string& name, engine::
     return rect;
 }
 
-engine::Button* StandinPopupLayout::Button(const std::string& name, engine::Transform* parent,
-                                           engine::Vector2 position, const std::string& label) {
+engine::Button* StandinPopupLayout::Button(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                           const std::string& label) {
     engine::RectTransform* rect = Box(name, parent, position, {260, 90});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();

@@ -123,8 +123,7 @@ void StandinSocialScreens::CloseLinkSocialAccountsStartSetup() {
 
 void StandinSocialScreens::RegisterTemplates() {
     RegisterClosable<StandinLoginToFacebookPopup>(PopupType::LoginToFacebook, "Sign in to keep your progress.");
-    RegisterClosable<StandinLinkSocialAccountsPopup>(PopupType::LinkSocialAccountsStartSetup,
-                                                     "Link a social account.");
+    RegisterClosable<StandinLinkSocialAccountsPopup>(PopupType::LinkSocialAccountsStartSetup, "Link a social account.");
     const std::string name = PopupDictioary::TemplateName(PopupType::Nickname);
     if (engine::Template::Find(name)) return;
     engine::Template::Register(name, [name] {

@@ -23,9 +23,17 @@ void Mute(const char* key, bool mute) {
 
 }  // namespace
 
-bool StandinAudioPlayer::IsMusicOn() const { return IsOn("MusicVolume"); }
-bool StandinAudioPlayer::IsSoundsOn() const { return IsOn("SoundsVolume"); }
-void StandinAudioPlayer::MuteMusic(bool mute) { Mute("MusicVolume", mute); }
-void StandinAudioPlayer::MuteSounds(bool mute) { Mute("SoundsVolume", mute); }
+bool StandinAudioPlayer::IsMusicOn() const {
+    return IsOn("MusicVolume");
+}
+bool StandinAudioPlayer::IsSoundsOn() const {
+    return IsOn("SoundsVolume");
+}
+void StandinAudioPlayer::MuteMusic(bool mute) {
+    Mute("MusicVolume", mute);
+}
+void StandinAudioPlayer::MuteSounds(bool mute) {
+    Mute("SoundsVolume", mute);
+}
 
 }  // namespace mx::standin
