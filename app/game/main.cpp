@@ -30,6 +30,7 @@
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
 #include "src/content/holders/HoldersInstall.h"
+#include "src/customization/CustomizationInstall.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
@@ -41,8 +42,11 @@
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/FrameUiInstall.h"
 #include "src/levels/LevelsInstall.h"
+#include "src/presentation/PresentationInstall.h"
 #include "src/race/RaceInstall.h"
 #include "src/race/scoring/ScoringInstall.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/social/SocialInstall.h"
 
 namespace {
 
@@ -89,12 +93,16 @@ void InstallSubsystems() {
     mx::LevelsInstall::Install();
     mx::AccountInstall::Install();
     mx::SyncInstall::Install();  // the login sync: before the currency and profile installs fill the gaps
+    mx::CustomizationInstall::RegisterStandIns();
     mx::CurrencyInstall::Install();
     mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
     mx::ProfileInstall::Install();
     mx::InstallFrameUi();
     mx::OrderUiInstall::Install();
-    mx::PopupsInstall::Install();    // the popup gate of the menu and track scenes, the refill timers' gate
+    mx::PopupsInstall::Install();            // the popup gate of the menu and track scenes, the refill timers' gate
+    mx::RewardsInstall::RegisterStandIns();  // after the economy's: the shop popup in place of its gate
+    mx::SocialInstall::RegisterStandIns();
+    mx::PresentationInstall::RegisterStandIns();
     mx::SettingsInstall::Install();  // the settings popup
     mx::SetupInstall::Install();     // the menu's first rider setup in place of the order's stand-in
     mx::OrderInstall::Install();

@@ -4,7 +4,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/web/WebRequest.h"
 #include "src/account/ProfileServerCommands.h"
-#include "src/account/PushIdPostDTO.h"
+#include "src/account/protocol/PushIdPostDTO.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Routine.h"
-#include "src/account/GeoData.h"
+#include "src/account/protocol/GeoData.h"
 
 namespace mx {
 

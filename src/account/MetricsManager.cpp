@@ -6,8 +6,8 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/json/JsonText.h"
 #include "engine/web/WebRequest.h"
-#include "src/account/MetricsPostResponse.h"
-#include "src/account/MetricsRequest.h"
+#include "src/account/protocol/MetricsPostResponse.h"
+#include "src/account/protocol/MetricsRequest.h"
 #include "src/account/ProfileServerCommands.h"
 
 namespace mx {

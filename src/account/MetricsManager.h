@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "src/account/AssignTypes.h"
+#include "src/account/protocol/AssignTypes.h"
 #include "src/frame/Singleton.h"
 
 namespace mx {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
-#include "src/account/AssignTypes.h"
+#include "src/account/protocol/AssignTypes.h"
 
 namespace mx {
 

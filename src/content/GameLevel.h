@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonValue.h"
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 
 namespace mx {
 

@@ -2,8 +2,6 @@
 
 #include "src/frame/FlagsService.h"
 #include "src/frame/SteproutineRunnerService.h"
-#include "src/frame/standin/AudioService.h"
-#include "src/frame/standin/AvatarService.h"
 
 namespace mx {
 
@@ -16,10 +14,8 @@ Order& TheOrder() {
         Order o({"AvatarService", "FlagsService", "SteproutineRunnerService", "ProfileService", "CloudMessagesService",
                  "AudioService", "DebugService"});
         using S = AllServiceBootstrap::Step;
-        o.Provide(S::AvatarService, Registrations::SingletonInstance<standin::AvatarService>());
         o.Provide(S::FlagsService, Registrations::SingletonInstance<FlagsService>());
         o.Provide(S::SteproutineRunnerService, Registrations::SingletonInstance<SteproutineRunnerService>());
-        o.Provide(S::AudioService, Registrations::NewObject<standin::AudioService>());
         return o;
     }();
     return order;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/GameLevel.h"
 #include "src/levels/DivisionInfoDTO.h"
 

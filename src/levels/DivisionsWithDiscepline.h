@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/account/Preference.h"
+#include "src/account/protocol/Preference.h"
 #include "src/levels/Division.h"
 
 namespace mx {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 #include "src/frame/IService.h"
 
 namespace mx {

@@ -7,6 +7,7 @@
 #include "src/levels/standin/NoCurrencyAccounts.h"
 #include "src/levels/standin/NoDivisionDownloads.h"
 #include "src/levels/standin/ShippedLevelsCatalogue.h"
+#include "src/levels/standin/StandinRaceSceneLink.h"
 
 namespace mx {
 
@@ -21,6 +22,7 @@ void LevelsInstall::Install() {
     if (container.Single<ICurrencyAccounts>() == nullptr) {
         container.RegisterSingle<ICurrencyAccounts>(std::make_shared<standin::NoCurrencyAccounts>());
     }
+    container.RegisterSingleWhenAbsent<IRaceSceneLink, standin::StandinRaceSceneLink>();
     container.RegisterSingle<ILevelMenus>(std::shared_ptr<ILevelMenus>(std::make_shared<MenuLevelsSync>()));
 }
 

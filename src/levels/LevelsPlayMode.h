@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/account/Preference.h"
+#include "src/account/protocol/Preference.h"
 #include "src/content/PlayMode.h"
 #include "src/levels/DivisionsWithDiscepline.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/PlayMode.h"
 #include "src/frame/BusEvents.h"

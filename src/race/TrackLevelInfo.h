@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/GameLevel.h"
 #include "src/content/PlayMode.h"
 #include "src/levels/Division.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "src/account/ReplayObject.h"
+#include "src/account/protocol/ReplayObject.h"
 #include "src/replays/ICustomizePrefsSource.h"
 
 namespace mx {

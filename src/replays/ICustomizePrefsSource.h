@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/account/Preference.h"
+#include "src/account/protocol/Preference.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
-#include "src/account/ReplayObject.h"
+#include "src/account/protocol/ReplayObject.h"
 #include "src/replays/PlayerInfo.h"
 #include "src/replays/Replay.h"
 

@@ -1,13 +1,25 @@
 #include "src/replays/ReplayNeighbours.h"
 
-#include "src/replays/standin/StandinAppliedBike.h"
-#include "src/replays/standin/StandinBikeCatalog.h"
-#include "src/replays/standin/StandinPlayerRig.h"
 #include "src/replays/standin/StandinUserId.h"
 
 namespace mx {
 
 namespace {
+
+// Until the customization code sets its own: no bikes, no applied bike, no rig.
+class NoBikes final : public IBikeCatalog {
+public:
+    std::vector<std::string> bikesId() const override { return {}; }
+};
+class NoAppliedBike final : public IAppliedBike {
+public:
+    std::string GetAppliedPref(bool) const override { return {}; }
+};
+class NoRig final : public IPlayerRig {
+public:
+    const ICustomizePrefsSource* RiderCustomizeController() const override { return nullptr; }
+    const ICustomizePrefsSource* BikeCustomizeController() const override { return nullptr; }
+};
 
 template <class I, class Standin>
 struct Slot {
@@ -18,9 +30,9 @@ struct Slot {
     }
 };
 
-Slot<IBikeCatalog, standin::StandinBikeCatalog> g_bikes;
-Slot<IAppliedBike, standin::StandinAppliedBike> g_appliedBike;
-Slot<IPlayerRig, standin::StandinPlayerRig> g_rig;
+Slot<IBikeCatalog, NoBikes> g_bikes;
+Slot<IAppliedBike, NoAppliedBike> g_appliedBike;
+Slot<IPlayerRig, NoRig> g_rig;
 Slot<IUserIdSource, standin::StandinUserId> g_userId;
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace mx {
 
-// What the replays read of the garage, the rig and the profile, each behind a small interface. Until
-// the owning code installs its own, stand-ins answer (standin/): the nine garage bikes, the applied
-// bike from the preference "AppliedBike" ("1975" when absent), no rig controllers and no user id.
-// Setting null puts the stand-in back. Main thread only.
+// What the replays read of the garage, the rig and the profile, each behind a small interface, set by
+// the owning code (the customization stand-ins until the garage exists). While nothing is set: no
+// bikes, an empty applied bike, no rig controllers and no user id. Setting null puts that back. Main
+// thread only.
 class ReplayNeighbours {
 public:
     ReplayNeighbours() = delete;

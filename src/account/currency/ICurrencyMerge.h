@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "src/account/DivisionTrophies.h"
-#include "src/account/OnlyCurrencyInResponseDTO.h"
+#include "src/account/protocol/DivisionTrophies.h"
+#include "src/account/protocol/OnlyCurrencyInResponseDTO.h"
 
 namespace mx {
 

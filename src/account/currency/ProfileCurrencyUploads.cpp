@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "src/account/ProfileServerCommands.h"
-#include "src/account/UpdateTrophies.h"
+#include "src/account/protocol/UpdateTrophies.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"

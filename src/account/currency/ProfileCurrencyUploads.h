@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "src/account/CurrencyGetResponseDTO.h"
-#include "src/account/CurrencyPostResponseDTO.h"
-#include "src/account/LevelDisciplineMode.h"
-#include "src/account/PostCurrenciesTransactionsDTO.h"
-#include "src/account/PostUpdatableCurrenciesDTO.h"
-#include "src/account/TransactionsPostResponseDTO.h"
+#include "src/account/protocol/CurrencyGetResponseDTO.h"
+#include "src/account/protocol/CurrencyPostResponseDTO.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
+#include "src/account/protocol/PostCurrenciesTransactionsDTO.h"
+#include "src/account/protocol/PostUpdatableCurrenciesDTO.h"
+#include "src/account/protocol/TransactionsPostResponseDTO.h"
 #include "src/frame/Singleton.h"
 
 namespace mx {

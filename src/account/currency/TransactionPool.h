@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/account/CurrencyTransactionDTO.h"
+#include "src/account/protocol/CurrencyTransactionDTO.h"
 #include "src/account/currency/CurrencyTransactions.h"
 
 namespace mx {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "src/account/DivisionTrophies.h"
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/DivisionTrophies.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/account/currency/Currency.h"
 
 namespace mx {

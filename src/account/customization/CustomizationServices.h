@@ -22,11 +22,6 @@ public:
     static IBikeSelectorServerAdapter* BikeSelectorServerAdapter();
     static IAdditionalAnimationsServerAdapter* AdditionalAnimationsServerAdapter();
     static ICustomizeUIPanel* CustomizeUIPanel();
-
-    // The least stand-ins, each registered only where nothing is: no customization controllers, a bike
-    // selector of the default bike reading the stored applied bike, no additional animations, and no
-    // customization panel (it stays null). For the start-up install, before the first scene.
-    static void RegisterStandIns();
 };
 
 }  // namespace mx

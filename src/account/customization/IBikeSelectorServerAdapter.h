@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/account/Preference.h"
+#include "src/account/protocol/Preference.h"
 
 namespace mx {
 

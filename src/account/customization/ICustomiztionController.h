@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "src/account/Preference.h"
+#include "src/account/protocol/Preference.h"
 #include "src/account/customization/ICustomizableItem.h"
 #include "src/account/customization/SimpleCustomizeData.h"
 

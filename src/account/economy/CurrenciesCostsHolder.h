@@ -2,8 +2,8 @@
 // The cost table: fuel per race by play mode and discipline, energy per scrub, whip and 360, and the
 // largest of these, which the refill timers and energy checks use as their threshold. Every cost is a
 // tuning value with a built-in default; costs never fail.
-#include "src/account/CurrencyType.h"
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/CurrencyType.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/PlayMode.h"
 
 #include "src/content/tuning/LoadedParameters.h"

@@ -11,7 +11,6 @@
 #include "src/account/currency/ILowFuelEnergyPopup.h"
 #include "src/account/currency/IRefillBookkeeping.h"
 #include "src/account/economy/ICurrencyShopGate.h"
-#include "src/account/economy/IRaceSceneLink.h"
 #include "src/account/economy/IRefillPopupGate.h"
 #include "src/account/economy/IUtcClock.h"
 #include "src/account/economy/LowEnergyFuelPopupOpener.h"
@@ -19,7 +18,6 @@
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/economy/RefillTimersManger.h"
 #include "src/account/economy/standin/StandinEconomyGates.h"
-#include "src/account/economy/standin/StandinRaceSceneLink.h"
 #include "src/account/economy/ui/RefillUIItem.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
@@ -90,7 +88,6 @@ void EconomyInstall::Install() {
         std::shared_ptr<ILowFuelEnergyPopup>(std::make_shared<LowEnergyFuelPopupOpener>()));
     AllServices::Container().RegisterSingleWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
     AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
-    AllServices::Container().RegisterSingleWhenAbsent<IRaceSceneLink, standin::StandinRaceSceneLink>();
     ContentScenes::AddToScene(Loader::MenuScene, [](engine::Scene) { AddRefillTimers(); });
 }
 

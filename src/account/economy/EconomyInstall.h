@@ -3,7 +3,7 @@
 // holder and the start-up checks):
 //  - the refill bookkeeping on the device clock and the backend client and the low-fuel popup, in
 //    place of the currency side's stand-ins;
-//  - stand-ins for the popup gate, the currency shop and the race scene link where none is registered;
+//  - stand-ins for the popup gate and the currency shop where none is registered;
 //  - the refill timers with their views in the menu scene.
 namespace mx {
 

@@ -3,7 +3,7 @@
 // (play mode, discipline, practice), whether the level is a tutorial, and the race events it follows.
 // The race code registers it in the service container; until then a stand-in answers "no race".
 #include "engine/core/Event.h"
-#include "src/account/LevelDisciplineMode.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/PlayMode.h"
 
 namespace mx {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 
 namespace mx {
 

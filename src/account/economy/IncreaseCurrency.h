@@ -5,7 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 
 namespace mx {
 

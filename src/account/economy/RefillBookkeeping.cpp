@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "src/account/CurrencyFlush.h"
+#include "src/account/protocol/CurrencyFlush.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/economy/CurrenciesCostsHolder.h"
 #include "src/account/economy/IUtcClock.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 #include "src/account/currency/IRefillBookkeeping.h"
 
 namespace mx {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
-#include "src/account/CurrencyFlush.h"
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyFlush.h"
+#include "src/account/protocol/CurrencyType.h"
 #include "src/account/economy/RefillTimerState.h"
 
 namespace mx {

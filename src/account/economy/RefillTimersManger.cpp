@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Waits.h"
-#include "src/account/CurrencyFlush.h"
+#include "src/account/protocol/CurrencyFlush.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/CurrencyController.h"

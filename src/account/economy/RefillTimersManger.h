@@ -8,7 +8,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 
 namespace mx {
 

@@ -2,7 +2,7 @@
 // Refill time and stored target key per currency.
 #include <string>
 
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 
 namespace mx {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "src/account/NewsArray.h"
+#include "src/account/protocol/NewsArray.h"
 #include "src/account/profile/ReturnOrLinkToSocPopupData.h"
 
 namespace mx {

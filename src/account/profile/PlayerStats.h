@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-#include "src/account/PlayerStatsPostDTO.h"
-#include "src/account/PlayerStatsResponseDTO.h"
-#include "src/account/StatsGetResponseDTO.h"
-#include "src/account/StatsPostResponseDTO.h"
+#include "src/account/protocol/PlayerStatsPostDTO.h"
+#include "src/account/protocol/PlayerStatsResponseDTO.h"
+#include "src/account/protocol/StatsGetResponseDTO.h"
+#include "src/account/protocol/StatsPostResponseDTO.h"
 #include "src/account/profile/PendingReplies.h"
 
 namespace mx {

@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "src/account/profile/ILoginSync.h"
-#include "src/account/profile/IProfileSocial.h"
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/profile/standin/StandinLoginSync.h"
-#include "src/account/profile/standin/StandinProfileSocial.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 
@@ -20,7 +18,6 @@ void ProfileInstall::Install() {
 
 void ProfileInstall::RegisterStandIns() {
     AllServices::Container().RegisterSingleWhenAbsent<ILoginSync, standin::StandinLoginSync>();
-    AllServices::Container().RegisterSingleWhenAbsent<IProfileSocial, standin::StandinProfileSocial>();
 }
 
 }  // namespace mx

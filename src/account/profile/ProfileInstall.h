@@ -3,8 +3,8 @@
 namespace mx {
 
 // Hooks the profile manager in once at start-up, before the bootstraps wake: it takes its step of the
-// second service bootstrap (registered also as IProfilePrefsSync and IOrderProfile), and stand-ins hold
-// the places of the login sync and the social side while nothing real is registered for them.
+// second service bootstrap (registered also as IProfilePrefsSync and IOrderProfile), and a stand-in holds
+// the login sync's place while nothing real is registered for it.
 class ProfileInstall {
 public:
     ProfileInstall() = delete;

@@ -6,7 +6,7 @@
 #include "engine/core/StringUtil.h"
 #include "engine/core/Waits.h"
 #include "src/account/CloudMessagesService.h"
-#include "src/account/ProfileResponse.h"
+#include "src/account/protocol/ProfileResponse.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/ProfileCurrencyUploads.h"
 #include "src/account/customization/CustomizationServices.h"

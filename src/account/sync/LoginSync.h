@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "src/account/CurrencyGetResponseDTO.h"
-#include "src/account/DivisionTrophies.h"
-#include "src/account/OnlyCurrencyInResponseDTO.h"
+#include "src/account/protocol/CurrencyGetResponseDTO.h"
+#include "src/account/protocol/DivisionTrophies.h"
+#include "src/account/protocol/OnlyCurrencyInResponseDTO.h"
 #include "src/account/currency/ICurrencyMerge.h"
 #include "src/account/profile/ILoginSync.h"
 

@@ -4,13 +4,10 @@
 
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
-#include "src/account/customization/CustomizationServices.h"
 #include "src/account/profile/ILoginSync.h"
-#include "src/account/profile/IRatingSystem.h"
 #include "src/account/sync/LoginSync.h"
 #include "src/account/sync/ProfileCoinsEarned.h"
 #include "src/account/sync/ProfileService.h"
-#include "src/account/sync/standin/StandinRatingSystem.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/ServiceOrder.h"
@@ -25,10 +22,6 @@ void SyncInstall::Install() {
     container.RegisterSingle<ICoinsEarnedStats>(
         std::shared_ptr<ICoinsEarnedStats>(std::make_shared<ProfileCoinsEarned>()));
     AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService, Registrations::NewObject<ProfileService>());
-    if (container.Single<IRatingSystem>() == nullptr)
-        container.RegisterSingle<IRatingSystem>(
-            std::shared_ptr<IRatingSystem>(std::make_shared<standin::StandinRatingSystem>()));
-    CustomizationServices::RegisterStandIns();
 }
 
 }  // namespace mx

@@ -15,7 +15,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SafePath.h"
 #include "engine/web/WebRequest.h"
-#include "src/account/ConfigResponse.h"
+#include "src/account/protocol/ConfigResponse.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/content/PathKeys.h"
 #include "src/content/download/JsonManifestLoaderStrategy.h"

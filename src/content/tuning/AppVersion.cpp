@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonText.h"
 #include "src/account/ProfileServerCommands.h"
-#include "src/account/VersionResponse.h"
+#include "src/account/protocol/VersionResponse.h"
 #include "src/content/tuning/AppVersionNumber.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/frame/AllServices.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/web/WebRequest.h"
 #include "src/account/ProfileServerCommands.h"
-#include "src/account/ServerStatusResponse.h"
+#include "src/account/protocol/ServerStatusResponse.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/BusEvents.h"

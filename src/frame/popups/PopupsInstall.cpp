@@ -10,13 +10,8 @@
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
 #include "src/frame/AllServices.h"
-#include "src/account/economy/ICurrencyShopGate.h"
-#include "src/account/economy/standin/StandinEconomyGates.h"
-#include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsRefillGate.h"
 #include "src/frame/popups/PopupsTests.h"
-#include "src/frame/popups/standin/StandinInappShop.h"
-#include "src/frame/popups/standin/StandinSocialScreens.h"
 
 namespace mx {
 
@@ -31,14 +26,6 @@ void AddGate(engine::Scene) {
 void PopupsInstall::Install() {
     AllServices::Container().RegisterSingle<IRefillPopupGate>(
         std::shared_ptr<IRefillPopupGate>(std::make_shared<PopupsRefillGate>()));
-    // The economy's own stand-in only logs: a shop popup serves better until the shop's code comes.
-    if (dynamic_cast<standin::StandinCurrencyShopGate*>(AllServices::Container().Single<ICurrencyShopGate>())) {
-        AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
-    }
-    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShop>();
-    AllServices::Container().RegisterSingleWhenAbsent<ISocialScreens, standin::StandinSocialScreens>();
-    standin::StandinCurrencyShop::RegisterTemplate();
-    standin::StandinSocialScreens::RegisterTemplates();
 
     for (const char* scene : {Loader::MenuScene, Loader::LevelScene, Loader::TutorialScene, Loader::PracticeScene}) {
         ContentScenes::AddToScene(scene, AddGate);

@@ -15,12 +15,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/settings/IAudioSettings.h"
 #include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/settings/SliderLevelWrapper.h"
 #include "src/frame/settings/SliderSwitchWrapper.h"
-#include "src/frame/settings/standin/StandinAudioPlayer.h"
 #include "src/frame/settings/standin/StandinExternalLinks.h"
 #include "src/frame/ui/PopupDictioary.h"
 
@@ -155,10 +153,6 @@ void SettingsInstall::RegisterTemplate() {
 
 void SettingsInstall::Install() {
     AllServices& container = AllServices::Container();
-    if (container.Single<IAudioSettings>() == nullptr) {
-        container.RegisterSingle<IAudioSettings>(
-            std::shared_ptr<IAudioSettings>(std::make_shared<standin::StandinAudioPlayer>()));
-    }
     if (container.Single<IExternalLinks>() == nullptr) {
         container.RegisterSingle<IExternalLinks>(
             std::shared_ptr<IExternalLinks>(std::make_shared<standin::StandinExternalLinks>()));

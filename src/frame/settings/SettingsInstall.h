@@ -3,8 +3,8 @@
 namespace mx {
 
 // Start-up of the settings popup, with the engine running: the template "PopupType.Settings" where none
-// is registered (system, control and profile tabs with their slider controls), and stand-ins of the
-// audio switches (IAudioSettings) and the outside links (IExternalLinks) where the container has none.
+// is registered (system, control and profile tabs with their slider controls), and a stand-in of the
+// outside links (IExternalLinks) where the container has none. The audio switches are presentation's.
 class SettingsInstall {
 public:
     SettingsInstall() = delete;

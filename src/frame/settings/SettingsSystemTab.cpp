@@ -5,14 +5,21 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
-#include "src/frame/settings/standin/StandinAudioPlayer.h"
+#include "src/frame/settings/IAudioSettings.h"
 
 namespace mx {
 
 IAudioSettings& SettingsSystemTab::Audio() {
     if (auto* audio = AllServices::Container().Single<IAudioSettings>()) return *audio;
-    static standin::StandinAudioPlayer fallback;
-    return fallback;
+    // No audio registered (a test without the presentation side): switches that stay on and do nothing.
+    struct NoAudio final : IAudioSettings {
+        bool IsMusicOn() const override { return true; }
+        bool IsSoundsOn() const override { return true; }
+        void MuteMusic(bool) override {}
+        void MuteSounds(bool) override {}
+    };
+    static NoAudio none;
+    return none;
 }
 
 void SettingsSystemTab::OnEnable() {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/account/CurrencyGetResponseDTO.h"
+#include "src/account/protocol/CurrencyGetResponseDTO.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/ProfileCurrencyUploads.h"
 #include "src/frame/PrefsHelper.h"

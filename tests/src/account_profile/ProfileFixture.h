@@ -31,7 +31,7 @@
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/profile/ProfileSettings.h"
 #include "src/account/profile/standin/StandinLoginSync.h"
-#include "src/account/profile/standin/StandinProfileSocial.h"
+#include "src/social/standin/StandinProfileSocial.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"

@@ -14,8 +14,6 @@
 #include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsUpdaterService.h"
 #include "src/frame/SteproutineRunnerService.h"
-#include "src/frame/standin/AudioService.h"
-#include "src/frame/standin/AvatarService.h"
 
 namespace mx {
 namespace {
@@ -86,9 +84,10 @@ TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
     AllServices& c = AllServices::Container();
     EXPECT_NE(c.Single<FlagsService>(), nullptr);
     EXPECT_EQ(c.Single<SteproutineRunnerService>(), Singleton<SteproutineRunnerService>::Instance());
-    EXPECT_NE(c.Single<standin::AvatarService>(), nullptr);
-    EXPECT_NE(c.Single<standin::AudioService>(), nullptr);
-    EXPECT_TRUE(log.Contains("DebugService"));  // a step nobody filled is named, not fatal
+    // Steps nobody filled are named, not fatal (the avatar and audio steps are higher subsystems').
+    EXPECT_TRUE(log.Contains("DebugService"));
+    EXPECT_TRUE(log.Contains("AvatarService"));
+    EXPECT_TRUE(log.Contains("AudioService"));
 
     runtime.Step();  // starts: second group
     EXPECT_EQ(order.back(), "ProfileManager");

@@ -19,10 +19,12 @@
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/popups/PopupsRefillGate.h"
 #include "src/frame/popups/PopupsTests.h"
-#include "src/frame/popups/standin/StandinInappShop.h"
+#include "src/rewards/standin/StandinInappShop.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/support/TestFolders.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
@@ -37,6 +39,8 @@ protected:
         AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
         AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
         PopupsInstall::Install();
+        RewardsInstall::RegisterStandIns();
+        SocialInstall::RegisterStandIns();
     }
 
     void TearDown() override {

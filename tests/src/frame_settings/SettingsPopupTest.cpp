@@ -12,13 +12,16 @@
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsInstall.h"
-#include "src/frame/popups/standin/StandinSocialScreens.h"
+#include "src/social/standin/StandinSocialScreens.h"
 #include "src/frame/settings/IAudioSettings.h"
 #include "src/frame/settings/SettingsInstall.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "tests/src/frame_settings/SettingsFixture.h"
+#include "src/presentation/PresentationInstall.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
@@ -31,6 +34,9 @@ protected:
         AllServices::Container().RegisterSingle<IAudioSettings>(nullptr);
         PopupsInstall::Install();
         SettingsInstall::Install();
+        RewardsInstall::RegisterStandIns();
+        SocialInstall::RegisterStandIns();
+        PresentationInstall::RegisterStandIns();
         engine::AudioMixer::set_main(engine::AudioMixer::CreateDefault());
     }
 

@@ -6,7 +6,7 @@
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
-#include "src/frame/popups/standin/StandinSocialScreens.h"
+#include "src/social/standin/StandinSocialScreens.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "tests/src/frame_setup/SetupFixture.h"
 

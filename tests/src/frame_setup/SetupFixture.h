@@ -31,6 +31,8 @@
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/support/TestFolders.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 
@@ -97,6 +99,8 @@ protected:
         OrderActions::ResetRunState();
         AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
         PopupsInstall::Install();
+        RewardsInstall::RegisterStandIns();
+        SocialInstall::RegisterStandIns();
         Singleton<PopupController>::Instance();
 
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");

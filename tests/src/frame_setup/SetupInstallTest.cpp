@@ -24,6 +24,8 @@
 #include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/PopupController.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
@@ -43,6 +45,8 @@ protected:
         ContentScenes::ClearAddedParts();
         OrderInstall::Install();
         PopupsInstall::Install();
+        RewardsInstall::RegisterStandIns();
+        SocialInstall::RegisterStandIns();
         SetupInstall::Install();
         ContentScenes::Register();
         Singleton<PopupController>::Instance();

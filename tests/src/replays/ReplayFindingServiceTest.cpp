@@ -13,7 +13,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestSystem.h"
 #include "src/account/ProfileServerCommands.h"
-#include "src/account/ReplayPost.h"
+#include "src/account/protocol/ReplayPost.h"
 #include "src/frame/QuorExt.h"
 #include "src/frame/SteproutineRunnerService.h"
 #include "src/replays/Compressor.h"

@@ -9,12 +9,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
+#include "src/customization/CustomizationInstall.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/replays/ReplayNeighbours.h"
 
 namespace mx::test {
 
-// A running engine on a fresh persistent folder (preference store and files), stand-in neighbours.
+// A running engine on a fresh persistent folder (preference store and files), the customization's stand-in neighbours.
 class ReplaysFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,6 +29,7 @@ protected:
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         ReplayNeighbours::Reset();
+        CustomizationInstall::SetReplayNeighbours();
         PrefsHelper::ClearCustom();
     }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "src/account/CurrencyType.h"
+#include "src/account/protocol/CurrencyType.h"
 
 namespace mx {
 
