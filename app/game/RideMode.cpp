@@ -9,18 +9,22 @@
 #include "src/riding/RideScript.h"
 #include "src/riding/RideSession.h"
 #include "src/riding/RideStats.h"
+#include "src/riding/RideVerdict.h"
+#include "src/riding/TestTrack.h"
+#include "src/riding/abilities/AbilityRiderTemplates.h"
 
 namespace mx::app {
 
 namespace {
 
-// A number in [lo, hi], or the fallback for anything else.
-float ReadNumber(const char* text, float lo, float hi, float fallback) {
-    if (text == nullptr) return fallback;
+// A number in [lo, hi]; false for anything else.
+bool ReadNumber(const char* text, float lo, float hi, float& out) {
+    if (text == nullptr) return false;
     char* end = nullptr;
     const float v = std::strtof(text, &end);
-    if (end == text || *end != '\0' || !(v >= lo && v <= hi)) return fallback;
-    return v;
+    if (end == text || *end != '\0' || !(v >= lo && v <= hi)) return false;
+    out = v;
+    return true;
 }
 
 const char* StateName(GroundedState s) {
@@ -45,36 +49,49 @@ bool IsRideModeRequested(int argc, char** argv) {
     return argc > 1 && std::string(argv[1]) == "--ride";
 }
 
-int RunRideMode(int argc, char** argv) {
-    float seconds = 60.0f;
-    float speed = 15.0f;
-    bool flip = false;
+bool ReadRideOptions(int argc, char** argv, RideOptions& out) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--flip") {
-            flip = true;
-        } else if (arg == "--speed" && i + 1 < argc) {
-            speed = ReadNumber(argv[++i], 1.0f, 100.0f, speed);
-        } else {
-            seconds = ReadNumber(argv[i], 0.1f, 3600.0f, seconds);
+            out.flip = true;
+        } else if (arg == "--speed") {
+            if (i + 1 >= argc || !ReadNumber(argv[++i], 0.0f, 40.0f, out.speed)) {
+                std::fprintf(stderr, "ride: --speed takes metres per second from 0 to 40\n");
+                return false;
+            }
+        } else if (!ReadNumber(argv[i], 1.0f, 3600.0f, out.seconds)) {
+            std::fprintf(stderr, "ride: \"%s\" is neither a flag nor a ride length of 1 to 3600 seconds\n", argv[i]);
+            return false;
         }
     }
+    return true;
+}
 
+int RunRideMode(int argc, char** argv) {
+    RideOptions options;
+    if (!ReadRideOptions(argc, argv, options)) return 2;
+    return RunRideMode(options);
+}
+
+int RunRideMode(const RideOptions& options) {
     engine::RuntimeSettings settings;
     settings.logToConsole = false;
     engine::Runtime runtime(settings);
+    // The bike a race spawns: the riding core's template with every ability.
+    AbilityRiderTemplates::InstallDefaults();
     auto ride = RideSession::Start("1975");
     if (!ride) {
         std::fprintf(stderr, "ride: the ride could not start\n");
         return EXIT_FAILURE;
     }
-    ride->script()->targetSpeed = speed;
-    ride->script()->airMode = flip ? RideScript::AirMode::Flip : RideScript::AirMode::Level;
-    ride->Run(seconds);
+    ride->script()->targetSpeed = options.speed;
+    ride->script()->airMode = options.flip ? RideScript::AirMode::Flip : RideScript::AirMode::Level;
+    ride->Run(options.seconds);
 
     const RideStats& stats = *ride->stats();
-    std::printf("ride: bike 1975 on the test track, %.1f s, target speed %.1f m/s%s\n", static_cast<double>(seconds),
-                static_cast<double>(speed), flip ? ", backflip over the gap" : "");
+    std::printf("ride: bike 1975 on the test track, %.1f s, target speed %.1f m/s%s\n",
+                static_cast<double>(options.seconds), static_cast<double>(options.speed),
+                options.flip ? ", backflip over the gap" : "");
     std::printf("distance: %.1f m\n", static_cast<double>(stats.Distance()));
     std::printf("top speed: %.1f km/h (%.2f m/s)\n", static_cast<double>(stats.TopSpeed() * 3.6f),
                 static_cast<double>(stats.TopSpeed()));
@@ -90,6 +107,14 @@ int RunRideMode(int argc, char** argv) {
                     static_cast<double>(l.rotation), StateName(l.state));
     }
     if (stats.Crashed()) std::printf("crashed at x %.1f m\n", static_cast<double>(stats.CrashX()));
+
+    const RideVerdict::Speed speed = RideVerdict::SpeedOf(stats.TopSpeed(), options.speed);
+    std::printf("verdict: %s\n", RideVerdict::Describe(speed, options.speed).c_str());
+    if (options.flip) {
+        const float degrees = ride->script()->flipDegrees;
+        const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, TestTrack::KickerLipX);
+        std::printf("verdict: %s\n", RideVerdict::Describe(flip, degrees).c_str());
+    }
     return EXIT_SUCCESS;
 }
 

@@ -1,10 +1,21 @@
 #pragma once
-// The game's headless ride mode: `mx_game --ride [seconds] [--speed M/S] [--flip]` rides bike "1975"
-// on the riding test track with a scripted rider and prints what the ride did.
+// The game's headless ride mode: rides bike "1975" with all its abilities (the rider template a race
+// spawns) on the riding test track with a scripted rider, prints what the ride did and a verdict: the
+// target speed reached or not, and with a flip, completed or short by how much.
 namespace mx::app {
 
+// What a ride is asked to do; the command line fills it.
+struct RideOptions {
+    float seconds = 60.0f;  // game time ridden
+    float speed = 15.0f;    // m/s the rider holds with the throttle
+    bool flip = false;      // backflip over the gap
+};
+
 bool IsRideModeRequested(int argc, char** argv);
+// `mx_game --ride [seconds] [--speed M/S] [--flip]` into options; false for an argument it does not take.
+bool ReadRideOptions(int argc, char** argv, RideOptions& out);
 // Runs the ride in its own engine instance; the process exit code.
+int RunRideMode(const RideOptions& options);
 int RunRideMode(int argc, char** argv);
 
 }  // namespace mx::app

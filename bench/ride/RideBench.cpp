@@ -1,7 +1,7 @@
-// A 60 s scripted ride of bike "1975" on the test track, headless: physics and the riding core each
-// step, the scripted rider and the ride watcher each frame (60 frames a second, physics at 50 Hz).
-// The rider holds 15 m/s, jumps the gap with a backflip, lands and rides on. Prints how many times
-// faster than real time the ride runs on one core (the target is at least 300).
+// A 60 s scripted ride of bike "1975" with all its abilities on the test track, headless: physics and the riding core
+// each step, the scripted rider and the ride watcher each frame (60 frames a second, physics at 50 Hz). The rider holds
+// 15 m/s, jumps the gap with a backflip, lands and rides on. Prints how many times faster than real time the ride runs
+// on one core (the target is at least 300).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "src/riding/RideSession.h"
 #include "src/riding/RideStats.h"
 #include "src/riding/UIGameInputHandler.h"
+#include "src/riding/abilities/AbilityRiderTemplates.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void BM_ScriptedRide60s(benchmark::State& state) {
         auto rt = std::make_unique<engine::Runtime>(settings);
         mx::UIGameInputHandler::set_IsInput(false);
         engine::Input::Reset();
+        mx::AbilityRiderTemplates::InstallDefaults();  // the bike a race spawns, with every ability
         auto ride = mx::RideSession::Start("1975");
         if (!ride) {
             state.SkipWithError("no ride session");

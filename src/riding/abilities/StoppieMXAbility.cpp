@@ -1,5 +1,7 @@
 #include "src/riding/abilities/StoppieMXAbility.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,9 +33,11 @@ float StoppieMXAbility::StoppieForceMaxAtSpeed() const {
 float StoppieMXAbility::CurrentStoppieForce() const {
     const CoreMX* core = _core.Get();
     if (core == nullptr) return 0.0f;
-    const float factor =
-        engine::Mathf::Lerp(StoppieForceMinFactor(), StoppieForceMaxFactor(),
-                            engine::Mathf::InverseLerp(0.0f, StoppieForceMaxAtSpeed(), core->CurrentSpeedKMh()));
+    // The whole body speed counts, downhill too (the core's CurrentSpeedKMh drops negative components).
+    const VehicleBody* body = core->body();
+    const float kmh = body ? glm::length(body->velocity()) * 3.6f : 0.0f;
+    const float factor = engine::Mathf::Lerp(StoppieForceMinFactor(), StoppieForceMaxFactor(),
+                                             engine::Mathf::InverseLerp(0.0f, StoppieForceMaxAtSpeed(), kmh));
     return factor * StoppieForce() * core->CurrentSpeedAdd();
 }
 

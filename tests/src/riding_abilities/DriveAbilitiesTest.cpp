@@ -187,7 +187,7 @@ protected:
         DriveRules::SetUp();
         stoppie = core->GetComponent<StoppieMXAbility>();
         ASSERT_NE(stoppie, nullptr);
-        body->v = Vector3(10.0f, -2.0f, 0.0f);  // 36 km/h, |vx| + |vy| = 12
+        body->v = Vector3(10.0f, -2.0f, 0.0f);  // downhill, 36.7 km/h; |vx| + |vy| = 12
     }
     // Hangs a free 10 kg probe in the rear fork's place for one step and answers the force it was given.
     Vector3 RearForkForceOfOneStep() {
@@ -212,8 +212,9 @@ protected:
 }  // namespace
 
 TEST_F(Stoppie, TheLiftGrowsWithTheSpeed) {
-    // factor lerp(0.4, 1, 36 / 60) = 0.76; 0.76 * 50 * 12.
-    EXPECT_NEAR(stoppie->CurrentStoppieForce(), 456.0f, 1e-3f);
+    // The length of the velocity, the downhill part too: factor lerp(0.4, 1, 36.713 / 60) = 0.7671;
+    // 0.7672 * 50 * 12.
+    EXPECT_NEAR(stoppie->CurrentStoppieForce(), 460.28f, 1e-2f);
     body->v = Vector3(25.0f, 0.0f, 0.0f);  // 90 km/h: the full factor
     EXPECT_NEAR(stoppie->CurrentStoppieForce(), 1250.0f, 1e-2f);
     body->v = Vector3(0.0f);
@@ -224,8 +225,8 @@ TEST_F(Stoppie, BrakeAndLeanForwardOnBothWheelsPushTheRearUpAndBack) {
     SetGround(true, true);
     SetFlags(false, true, false, true);
     const Vector3 f = RearForkForceOfOneStep();
-    EXPECT_NEAR(f.x, -456.0f, 1.0f);
-    EXPECT_NEAR(f.y, 456.0f, 1.0f);
+    EXPECT_NEAR(f.x, -460.3f, 1.0f);
+    EXPECT_NEAR(f.y, 460.3f, 1.0f);
     EXPECT_NEAR(f.z, 0.0f, 1e-3f);
     SetFlags(false, true, false, false);  // the brake alone lifts nothing
     EXPECT_NEAR(glm::length(RearForkForceOfOneStep()), 0.0f, 1e-3f);
