@@ -26,13 +26,13 @@
 
 namespace engine {
 
-using detail::ToBt;
-using detail::PoseOf;
-using detail::ShapeWorldPose;
 using detail::AbsScale;
+using detail::LayerBit;
+using detail::PoseOf;
 using detail::SameScale;
 using detail::SameTransform;
-using detail::LayerBit;
+using detail::ShapeWorldPose;
+using detail::ToBt;
 
 // ---------------------------------------------------------------------------------------------
 // Registration of bodies
@@ -94,7 +94,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
     attachmentsDirty_ = true;
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Bodies
@@ -260,7 +259,6 @@ void PhysicsWorld::TeleportToTransform(Rigidbody& rb) {
     st.hasPreviousPose = false;
     for (Collider* c : st.solids) c->state().seenPoseVersion = c->transform()->poseVersion();
 }
-
 
 void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : bodies_) {

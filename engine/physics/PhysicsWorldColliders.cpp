@@ -26,11 +26,11 @@
 
 namespace engine {
 
-using detail::PoseOf;
-using detail::ShapeWorldPose;
 using detail::AbsScale;
-using detail::SameScale;
 using detail::LayerBit;
+using detail::PoseOf;
+using detail::SameScale;
+using detail::ShapeWorldPose;
 
 // ---------------------------------------------------------------------------------------------
 // Registration of colliders
@@ -69,7 +69,6 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     st.world = nullptr;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Attachments and shapes
@@ -206,7 +205,6 @@ void PhysicsWorld::RemoveOwnObject(Collider& c) {
     world_->removeCollisionObject(st.object.get());
     st.inWorld = false;
 }
-
 
 void PhysicsWorld::SyncStaticPoses() {
     for (Collider* c : colliders_) {

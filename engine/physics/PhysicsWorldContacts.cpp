@@ -31,9 +31,9 @@
 namespace engine {
 
 using detail::FromBt;
-using detail::TagOf;
-using detail::PairKey;
 using detail::Guarded;
+using detail::PairKey;
+using detail::TagOf;
 
 namespace {
 

@@ -29,8 +29,8 @@
 namespace engine {
 
 using detail::FromBt;
-using detail::ToBt;
 using detail::PoseOf;
+using detail::ToBt;
 
 namespace {
 
@@ -63,7 +63,6 @@ void PhysicsWorld::RemoveJoint(Joint& j) {
     j.state().world = nullptr;
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Joints

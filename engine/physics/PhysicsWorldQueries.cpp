@@ -28,9 +28,9 @@
 namespace engine {
 
 using detail::FromBt;
-using detail::ToBt;
-using detail::TagOf;
 using detail::LayerBit;
+using detail::TagOf;
+using detail::ToBt;
 
 // ---------------------------------------------------------------------------------------------
 // Queries
