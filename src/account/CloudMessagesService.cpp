@@ -52,7 +52,8 @@ void CloudMessagesService::ResetRunState() {
 void CloudMessagesService::SendVapID() {
     const std::string token = CloudToken();
     if (token.empty()) {
-        engine::Debug::LogError("VAP ID sending result: No VapID. ERROR");
+        // Expected wherever no push service hands out a token (headless runs, this machine): not a fault.
+        engine::Debug::Log("VAP ID sending result: No VapID. ERROR");
         return;
     }
     if (_profileManagerInstance.Get() == nullptr) _profileManagerInstance = ProfileServerCommands::Instance();

@@ -27,7 +27,8 @@ std::string FinishedRequestText(const WebRequest& request) {
     engine::json::Json json = engine::json::Json::object();
     json["url"] = request.url();
     json["responseCode"] = request.responseCode();
-    json["text"] = request.text();
+    // The reply's size only: a profile reply carries the player's nickname, country and city.
+    json["bytes"] = request.text().size();
     return engine::json::JsonWriter::Write(json);
 }
 

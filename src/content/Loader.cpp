@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "src/content/DebugConfigs.h"
@@ -115,7 +116,19 @@ engine::Routine Loader::LoadRoutine(std::string name) {
     if (engine::SceneManager::GetActiveScene().name() == LoadingScene) {
         co_await engine::WaitForSeconds(0.5f);
         _isNeedNextTip = false;
-        while (!BundleCatalogueReady()) co_await engine::NextFrame{};
+        // Bounded: a catalogue that never comes (a broken download, a holder that failed) must not hold
+        // the game on the loading scene; the target loads with the bundles already in place.
+        float waited = 0.0f;
+        while (!BundleCatalogueReady()) {
+            if (waited >= kCatalogueWaitLimit) {
+                engine::Debug::LogError(engine::Str("Loader: the bundle catalogue was not in place after ",
+                                                    kCatalogueWaitLimit, " s; loading \"", name,
+                                                    "\" without waiting for it"));
+                break;
+            }
+            co_await engine::NextFrame{};
+            waited += engine::Time::deltaTime();
+        }
     }
     _progress = FindLoaderSlider();
     engine::Debug::Log("Try to Load Scene: " + name);

@@ -24,9 +24,9 @@ class TrackLevelInfo;
 
 // The scene flow of the game, kept across scene loads. Every scene change except the direct ones
 // goes through its queue: first the small "Loading" scene (a tip and a progress slider; it waits until
-// the local bundle catalogue is in place), then the target; after each load the previous scene is
-// unloaded. A target whose name contains "D1", and the track scene, replace every scene (single mode);
-// the others are added beside the loading scene, which then goes.
+// the local bundle catalogue is in place, at most kCatalogueWaitLimit), then the target; after each load the previous
+// scene is unloaded. A target whose name contains "D1", and the track scene, replace every scene (single mode); the
+// others are added beside the loading scene, which then goes.
 //
 // It also carries what a scene needs from the scene that asked for it: the race series, the
 // tutorial and practice flags, and the first-tutorial progress.
@@ -44,6 +44,8 @@ public:
     static constexpr const char* TutorialScene = "Tutorial_v2";
     static constexpr const char* PracticeScene = "Practice_1";
     static constexpr const char* LoaderSliderName = "LoaderSlider";
+    // Longest wait of the loading scene for the bundle catalogue, in game seconds.
+    static constexpr float kCatalogueWaitLimit = 30.0f;
 
     Loader();
     Loader(const Loader&) = default;

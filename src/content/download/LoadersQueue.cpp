@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "engine/storage/SafePath.h"
@@ -109,13 +110,21 @@ void LoadersQueue::CheckNextDownloadable() {
     ServerLoader* head = nullptr;
     int bestRank = static_cast<int>(kMainGroups.size());
     for (const auto& item : _loaders) {
+        // An item waiting out its retry delay steps aside for the others.
+        if (WaitsForRetry(item.get())) continue;
         const int rank = MainGroupRank(item->LoadGroup());
         if (rank >= 0 && rank < bestRank) {
             bestRank = rank;
             head = item.get();
         }
     }
-    if (head == nullptr && !_loaders.empty()) head = _loaders.front().get();
+    if (head == nullptr) {
+        for (const auto& item : _loaders) {
+            if (WaitsForRetry(item.get())) continue;
+            head = item.get();
+            break;
+        }
+    }
     if (head == nullptr || head->IsDownloading()) return;
     // Hold it: starting may call back into the queue.
     const auto keep = head->shared_from_this();
@@ -127,6 +136,7 @@ void LoadersQueue::DownloadComplete(ServerLoader& loader) {
     const auto keep = loader.weak_from_this().lock();
     const std::string name = loader.LoaderName();
     std::erase_if(_loaders, [&name](const auto& item) { return item->LoaderName() == name; });
+    ForgetRetries();
     EventManager::Instance().Invoke(QueueItemComplete(loader.LoadGroup()));
     if (!IsPause) CheckNextDownloadable();
 }
@@ -148,7 +158,41 @@ engine::Routine LoadersQueue::ErrorRoutine(std::shared_ptr<ServerLoader> loader)
     std::erase_if(_loaders, [&loader](const auto& item) { return item == loader; });
     loader->NewTry();
     _loaders.push_back(loader);
+    if (_reloading.erase(loader.get()) == 0) {
+        RetryState& retry = _retries[loader.get()];
+        if (++retry.failures >= kMaxDownloadFailures) {
+            GiveUp(loader);
+            co_return;
+        }
+        const float delay = kFirstRetryDelay * static_cast<float>(1 << (retry.failures - 1));
+        retry.notBefore = engine::Time::time() + delay;
+        engine::Debug::LogWarning(engine::Str("Download queue: \"", loader->LoaderName(), "\" failed (", retry.failures,
+                                              " of ", kMaxDownloadFailures, "); next try in ", delay, " s"));
+        DelayDownload(delay, [this] { Changed(); });
+    }
     if (!IsPause) CheckNextDownloadable();
+}
+
+bool LoadersQueue::WaitsForRetry(const ServerLoader* loader) const {
+    const auto it = _retries.find(loader);
+    return it != _retries.end() && engine::Time::time() < it->second.notBefore;
+}
+
+void LoadersQueue::GiveUp(const std::shared_ptr<ServerLoader>& loader) {
+    std::erase_if(_loaders, [&loader](const auto& item) { return item == loader; });
+    ForgetRetries();
+    engine::Debug::LogError(engine::Str("Download queue: gave up on \"", loader->LoaderName(), "\" (",
+                                        loader->LoadGroup(), ") after ", kMaxDownloadFailures,
+                                        " failed tries; going on with the copy in place"));
+    ItemGaveUp.Invoke(*loader);
+    // Announced as done, so a group's waiters (the start-game order among them) are not held for ever.
+    EventManager::Instance().Invoke(QueueItemComplete(loader->LoadGroup()));
+    if (!IsPause) CheckNextDownloadable();
+}
+
+void LoadersQueue::ForgetRetries() {
+    std::erase_if(_retries, [this](const auto& entry) { return !IsQueued(entry.first); });
+    std::erase_if(_reloading, [this](const ServerLoader* item) { return !IsQueued(item); });
 }
 
 void LoadersQueue::RemoveDownloading(const std::vector<std::pair<std::string, std::string>>& nameAndGroup) {
@@ -158,6 +202,7 @@ void LoadersQueue::RemoveDownloading(const std::vector<std::pair<std::string, st
             return key.first == item->LoaderName() && key.second == item->LoadGroup();
         });
     });
+    ForgetRetries();
 }
 
 int LoadersQueue::CountOfGroup(const std::string& loadGroup) const {
@@ -219,10 +264,15 @@ void LoadersQueue::KillDropAsync() {
     _lastChange = engine::Time::time();
     if (FileStoreClient::IsAlive()) FileStoreClient::Kill();
     // Every running download lost its transfer with the client, so each is cancelled (and retried),
-    // not only the first: one left marked as running would hold the head of the queue for good.
+    // not only the first: one left marked as running would hold the head of the queue for good. The
+    // reload is the player's "try again now": no item waits out a retry delay after it.
+    for (auto& [item, retry] : _retries) retry.notBefore = 0.0f;
     std::vector<std::shared_ptr<ServerLoader>> running;
     for (const auto& item : _loaders) {
-        if (item->IsDownloading()) running.push_back(item);
+        if (item->IsDownloading()) {
+            running.push_back(item);
+            _reloading.insert(item.get());
+        }
     }
     if (running.empty()) {
         if (!IsPause) CheckNextDownloadable();
@@ -236,6 +286,8 @@ void LoadersQueue::EmergencyStop() {
     _lastChange = -1.0f;
     const auto items = std::move(_loaders);
     _loaders.clear();
+    _retries.clear();
+    _reloading.clear();
     for (const auto& item : items) item->Cancel();
     if (FileStoreClient::IsAlive()) FileStoreClient::Kill();
 }

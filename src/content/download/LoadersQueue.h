@@ -5,9 +5,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +27,10 @@ class QueueItemsCompleteAll;
 // The application-wide queue of content downloads. Items (server loaders) are started one at a time
 // at the head of the group order ("main1" before "main2" before "main3", queue order within a group;
 // with no main item, the first item of any group). A failed item goes back to the end of the queue for
-// as long as it stays relevant, without a limit. Changes are announced on the bus (QueueItemAdd,
+// as long as it stays relevant and is started again after a delay that doubles with each failure
+// (kFirstRetryDelay, 2x, 4x...); after kMaxDownloadFailures failures in a row it is given up: logged,
+// reported through ItemGaveUp and announced as complete, so whoever waits on its group goes on with
+// the copy it has. A reload (KillDropAsync) retries at once. Changes are announced on the bus (QueueItemAdd,
 // QueueItemComplete, QueueItemProgressChange); a queue that raised none of them for 20 s of game time
 // pauses itself and raises QueueItemsProgressFreeze. On the first menu entry of a run (after the first
 // tutorials) it moves the start-game order to UpdateBundles and queues the automatic loaders.
@@ -39,6 +45,10 @@ public:
     using ServerLoader = ServerLoaders::ServerLoader;
 
     static constexpr const char* MenuScene = "_MenuScene_fixShirtPant";
+    // A file the server keeps refusing (a 404) is asked for this many times, not once a frame for ever.
+    // The delays (0.5 + 1 + 2 + 4 s) end well inside the freeze watchdog's 20 s.
+    static constexpr int kMaxDownloadFailures = 5;
+    static constexpr float kFirstRetryDelay = 0.5f;
 
     LoadersQueue() = default;
     // A copy keeps the settings only (a scene copy may carry its own freeze delay).
@@ -51,6 +61,8 @@ public:
     float _cancellationDelay = 20.0f;
     bool IsDebug = false;
     bool IsPause = false;
+    // Raised with an item that failed kMaxDownloadFailures times and left the queue.
+    engine::Event<const ServerLoader&> ItemGaveUp;
 
     int QueueCount() const { return static_cast<int>(_loaders.size()); }
 
@@ -118,6 +130,10 @@ private:
     engine::Routine ErrorRoutine(std::shared_ptr<ServerLoader> loader);
     engine::Routine DelayRoutine(float delay, std::function<void()> callback);
     bool IsQueued(const ServerLoader* loader) const;
+    bool WaitsForRetry(const ServerLoader* loader) const;
+    void GiveUp(const std::shared_ptr<ServerLoader>& loader);
+    // Drops the retry records of items no longer queued.
+    void ForgetRetries();
     void Touch();
 
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
@@ -125,6 +141,14 @@ private:
     void OnItemComplete(const QueueItemComplete& event);
     void OnItemProgress(const QueueItemProgressChange& event);
     void OnCompleteAll(const QueueItemsCompleteAll& event);
+
+    struct RetryState {
+        int failures = 0;
+        float notBefore = 0.0f;
+    };
+    std::unordered_map<const ServerLoader*, RetryState> _retries;
+    // Items whose next error is the reload's own cancellation: retried at once and not counted.
+    std::unordered_set<const ServerLoader*> _reloading;
 };
 
 }  // namespace mx

@@ -91,7 +91,13 @@ std::shared_ptr<MotorcycleDTO> LoadedParameters::ServerParameters::GetVehicleCon
         }
     }
     // Reported, never thrown: the caller (a physics step among them) falls back to its defaults.
-    engine::Debug::LogError("id " + std::string(bikeId));
+    bool first = false;
+    {
+        std::lock_guard guard(_unknownBikes->lock);
+        first = _unknownBikes->ids.emplace(bikeId).second;
+    }
+    if (first)
+        engine::Debug::LogError("id " + std::string(bikeId) + ": no such bike in the tuning file; defaults used");
     return nullptr;
 }
 

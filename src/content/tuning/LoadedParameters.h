@@ -4,7 +4,9 @@
 // records, values by name and the economy getters with their defaults. Kept across scene loads; a
 // later copy destroys itself when it wakes. Main thread only.
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,15 @@ public:
         std::optional<PropertyValue> GetVehicleValueByName(std::string_view bikeId, std::string_view name) const;
         // The general record's int of that name; missing, not an int, or 0 give the fallback.
         int IntOr(std::string_view name, int fallback) const;
+
+    private:
+        // Bike ids already reported missing: the riding asks on every step, so each is logged once per
+        // file read. Shared by the copies of one read.
+        struct ReportedIds {
+            std::mutex lock;
+            std::set<std::string, std::less<>> ids;
+        };
+        std::shared_ptr<ReportedIds> _unknownBikes = std::make_shared<ReportedIds>();
     };
 
     static constexpr const char* Name = "mx_parameters";

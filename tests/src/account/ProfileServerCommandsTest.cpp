@@ -189,12 +189,8 @@ TEST_F(BackendClient, EachSenderSendsExactlyItsRequestAndHandsBackTheRawReply) {
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("SECRET-body"), std::string::npos) << line.text;
-        // Only the two debug GETs (profile and news, which carry no token) show their reply text.
-        if (line.text.find("SECRET-reply") != std::string::npos) {
-            EXPECT_TRUE(line.text.find("SECRET-reply-GetProfile") != std::string::npos ||
-                        line.text.find("SECRET-reply-GetNews") != std::string::npos)
-                << line.text;
-        }
+        // No reply text at all: the debug GETs dump their address, status and size only.
+        EXPECT_EQ(line.text.find("SECRET-reply"), std::string::npos) << line.text;
     }
     EXPECT_TRUE(log.Contains("request.ToJson()"));
     EXPECT_TRUE(log.Contains("responseCode201"));

@@ -49,7 +49,8 @@ TEST_F(PushRegistration, WithoutATokenNothingIsSent) {
     engine::LogCapture log;
     service_->SendVapID();
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "VAP ID sending result: No VapID. ERROR"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "VAP ID sending result: No VapID. ERROR"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "VapID"));
     EXPECT_TRUE(server_->Requests("/push_id").empty());
 }
 

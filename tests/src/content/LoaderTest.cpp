@@ -93,6 +93,20 @@ TEST_F(LoaderTest, LoadingSceneWaitsHalfASecondAndForTheBundleCatalogue) {
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Practice_1"});
 }
 
+TEST_F(LoaderTest, ACatalogueThatNeverComesHoldsTheLoadingSceneOnlyForTheBound) {
+    Loader* loader = StartGame();
+    catalogue_->ready = false;
+    engine::LogCapture log;
+    loader->LoadScene("Practice_1");
+    runtime_->RunFor(Loader::kCatalogueWaitLimit - 1.0f);
+    EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Loading"});
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "bundle catalogue"));
+
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Practice_1"});
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the bundle catalogue was not in place after 30 s"));
+}
+
 TEST_F(LoaderTest, LoadingSliderShowsTheProgress) {
     Loader* loader = StartGame();
     std::vector<std::string> atStart;

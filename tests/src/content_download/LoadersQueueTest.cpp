@@ -133,7 +133,52 @@ TEST_F(LoadersQueueTest, AFailedItemIsRetriedAtTheEndWithoutBeingAnnouncedAgain)
     EXPECT_EQ(adds.events.size(), 2u);
 
     b->Succeed();
+    EXPECT_EQ(a->starts, 1) << "a retry waits out its delay";
+    Advance(LoadersQueue::kFirstRetryDelay);
     EXPECT_EQ(a->starts, 2);
+}
+
+TEST_F(LoadersQueueTest, AnItemThatKeepsFailingIsTriedABoundedNumberOfTimesThenGivenUp) {
+    BusLog<QueueItemComplete> completes;
+    BusLog<QueueItemsProgressFreeze> freezes;
+    std::vector<std::string> gaveUp;
+    queue_->ItemGaveUp.Add([&](const ServerLoaders::ServerLoader& item) { gaveUp.push_back(item.LoaderName()); });
+    engine::LogCapture log;
+    auto missing = Queue("mx_missing", "main2");
+    std::vector<float> startedAt{engine::Time::time()};
+    const float deadline = engine::Time::time() + 60.0f;
+    while (queue_->QueueCount() > 0 && engine::Time::time() < deadline) {
+        const int before = missing->starts;
+        if (missing->IsDownloading()) missing->Fail();
+        EndFrame();
+        if (missing->starts > before) startedAt.push_back(engine::Time::time());
+    }
+    EXPECT_EQ(missing->starts, LoadersQueue::kMaxDownloadFailures);
+    ASSERT_EQ(startedAt.size(), static_cast<std::size_t>(LoadersQueue::kMaxDownloadFailures));
+    // Each wait doubles the one before it.
+    for (std::size_t i = 1; i < startedAt.size(); ++i) {
+        const float expected = LoadersQueue::kFirstRetryDelay * static_cast<float>(1 << (i - 1));
+        EXPECT_NEAR(startedAt[i] - startedAt[i - 1], expected, 0.05f) << "retry " << i;
+    }
+    EXPECT_EQ(queue_->QueueCount(), 0);
+    EXPECT_EQ(gaveUp, std::vector<std::string>{"mx_missing"});
+    ASSERT_EQ(completes.events.size(), 1u);
+    EXPECT_EQ(completes.events[0].LoadGroup, "main2");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "gave up on \"mx_missing\""));
+    EXPECT_TRUE(freezes.events.empty()) << "the retries end before the freeze watchdog";
+}
+
+TEST_F(LoadersQueueTest, ARetryWaitingOutItsDelayLetsTheNextItemStart) {
+    auto a = Queue("a", "main2");
+    auto b = Queue("b", "main3");
+    a->Fail();
+    EndFrame();
+    EXPECT_EQ(b->starts, 1) << "the main2 item steps aside while it waits";
+    b->Succeed();
+    Advance(LoadersQueue::kFirstRetryDelay);
+    EXPECT_EQ(a->starts, 2);
+    a->Succeed();
+    EXPECT_EQ(queue_->QueueCount(), 0);
 }
 
 TEST_F(LoadersQueueTest, AFailedItemThatIsNoLongerRelevantLeavesAsDone) {

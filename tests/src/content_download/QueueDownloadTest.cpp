@@ -117,6 +117,23 @@ TEST_F(QueueDownloadTest, AFailingFileIsRetriedAtTheEndOfTheQueue) {
     EXPECT_EQ(ReadPersistent("json/mx_texts.json"), TextsJson("texts", 1));
 }
 
+TEST_F(QueueDownloadTest, AFileTheStoreDoesNotHaveIsAskedForABoundedNumberOfTimes) {
+    WriteContent("json/mx_shop_v2.json", TextsJson("shop", 1));
+    BusLog<QueueItemComplete> completes;
+    queue_->Add(TextsLoader("mx_texts", "main2"));
+    queue_->Add(TextsLoader("mx_shop_v2", "main2"));
+    ASSERT_TRUE(Drained());
+    int asked = 0;
+    for (const auto& [path, status] : StoreRequests()) {
+        if (path != "/files/json/mx_texts.json") continue;
+        ++asked;
+        EXPECT_EQ(status, 404);
+    }
+    EXPECT_EQ(asked, LoadersQueue::kMaxDownloadFailures);
+    EXPECT_EQ(completes.events.size(), 2u) << "the given-up file counts as done for its group";
+    EXPECT_EQ(ReadPersistent("json/mx_shop_v2.json"), TextsJson("shop", 1));
+}
+
 TEST_F(QueueDownloadTest, ACorruptDownloadIsAFailureAndTheStoredCopyStays) {
     WriteShipped("json/mx_texts.json", TextsJson("shipped", 0));
     WriteContent("json/mx_texts.json", TextsJson("texts", 1));
@@ -174,9 +191,11 @@ TEST_F(QueueDownloadTest, AStalledStoreTripsTheInactivityTimeOutAndThenTheWatchd
     ASSERT_EQ(done.events.size(), 1u);
     EXPECT_TRUE(done.events[0].IsError);
     EXPECT_EQ(texts->DownloadTries(), 1);
-    EXPECT_TRUE(texts->IsDownloading()) << "retried at once, as the only item";
+    EXPECT_FALSE(texts->IsDownloading()) << "the retry waits out its delay";
+    Advance(LoadersQueue::kFirstRetryDelay);
+    EXPECT_TRUE(texts->IsDownloading());
 
-    Advance(9.4f);
+    Advance(8.9f);
     EXPECT_TRUE(freezes.events.empty());
     Advance(0.6f);
     ASSERT_EQ(freezes.events.size(), 1u);
@@ -199,7 +218,9 @@ TEST_F(QueueDownloadTest, AStalledCdnHasNoTimeOutButTheWatchdogStopsTheQueue) {
     CDNService::Instance()->Download();
     Advance(15.0f);
     EXPECT_TRUE(done.events.empty()) << "a CDN request is never timed out by inactivity";
-    Advance(5.5f);
+    // The first start finds no manifest on the device and fails at once; its retry half a second later
+    // is the request that stalls, and the watchdog counts from it.
+    Advance(6.0f);
     EXPECT_EQ(freezes.events.size(), 1u);
     EXPECT_TRUE(done.events.empty());
 

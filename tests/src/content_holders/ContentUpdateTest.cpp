@@ -155,5 +155,34 @@ TEST_F(BrokenDownloadTest, ABrokenFileStaysOutOfDateAndTheHolderKeepsItsTips) {
     EXPECT_EQ(LoadersQueue::Instance()->QueueCount(), 0);
 }
 
+// The served version list names a newer tips file that the store does not have (404).
+class MissingDownloadTest : public BrokenDownloadTest {
+protected:
+    void SetUp() override {
+        BrokenDownloadTest::SetUp();
+        std::filesystem::remove(content_ / "json/mx_texts.json");
+        ASSERT_TRUE(server_->RescanContent());
+    }
+};
+
+TEST_F(MissingDownloadTest, TheMainGroupCompletesAfterABoundedNumberOfTries) {
+    LoadedTextJson* texts = LoadedTextJson::Instance();
+    LoadedMainJson::Instance();
+    auto* handler = engine::GameObject::Create("MainGroup")->AddComponent<BundleGroupDownloadHandler>();
+    int real = 0;
+    handler->OnRealCompleted().Add([&] { ++real; });
+    handler->SetLoadGroups(HoldersInstall::MainGroups());
+    handler->AddAllListeners();
+    LoadersQueue::Instance()->MenuSceneLoad();
+    ASSERT_TRUE(Pump([&] { return real > 0; }));
+    Advance(5.0f);
+
+    EXPECT_EQ(real, 1) << "the start-game order waits on this";
+    EXPECT_EQ(Requests(*server_, "/files/json/mx_texts.json"), LoadersQueue::kMaxDownloadFailures);
+    EXPECT_EQ(LoadersQueue::Instance()->QueueCount(), 0);
+    EXPECT_EQ(texts->GetLastTip().title, "old");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"mx_texts"}) << "still out of date, for the next run";
+}
+
 }  // namespace
 }  // namespace mx::test

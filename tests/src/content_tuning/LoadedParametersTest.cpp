@@ -79,6 +79,10 @@ TEST_F(LoadedParametersTest, BikeLookups) {
     EXPECT_EQ(holder.GetVehicleContainer("2000"), nullptr);
     EXPECT_FALSE(holder.GetVehicleValueByName("2000", "Mass").has_value());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "id 2000"));
+    // Asked on every physics step: each unknown id is reported once.
+    for (int step = 0; step < 5; ++step) EXPECT_FALSE(holder.GetVehicleValueByName("2000", "Mass").has_value());
+    EXPECT_FALSE(holder.GetVehicleValueByName("2001", "Mass").has_value());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 
     LoadedParametersTuningSource source(holder);
     const ITuningSource& riding = source;
