@@ -69,68 +69,56 @@ void AccountService::DeviceAuth(RouteCall& call) {
         return;
     }
 
+    // The device id is no secret (every install on a machine shares it), so only a credential can
+    // reach a player. An erase or keep asked with a credential we do not know starts a fresh player on
+    // the device and leaves every existing one as it is: whoever holds their credential still signs in.
     int status = 200;
     nlohmann::ordered_json reply;
     ctx_.Db().Write([&](Transaction& tx) {
         std::optional<std::int64_t> player;
         bool is_new = false;
-        auto create = [&](const std::optional<std::string>& credential) {
+        const std::string credential =
+            social.empty() ? Accounts::DeviceCredential(device_id, device_hash) : std::string();
+        auto create = [&] {
             player = accounts_.CreatePlayer(tx);
             is_new = true;
-            accounts_.BindDevice(tx, device_id, *player, credential, app_id);
+            accounts_.BindDevice(tx, device_id, *player, app_id);
+            if (!credential.empty()) accounts_.AddDeviceLogin(tx, device_id, credential, *player);
         };
-        const auto device = tx.QueryOne("SELECT player_id, credential FROM devices WHERE device_id=?", {device_id});
+        const auto known = social.empty() ? accounts_.PlayerForDeviceLogin(tx, credential)
+                                          : accounts_.PlayerForSocialCredential(tx, social);
+        const auto on_device = accounts_.PlayerOnDevice(tx, device_id);
 
-        if (!social.empty()) {
-            const auto owner = accounts_.PlayerForSocialCredential(tx, social);
-            if (owner) {
-                if (erase) {
-                    status = 205;  // the credential is valid: nothing to erase
-                    return;
-                }
-                if (keep) {
-                    create(std::nullopt);
-                } else {
-                    player = owner;
-                    accounts_.BindDevice(tx, device_id, *player, std::nullopt, app_id);
-                }
-            } else {
-                if (!erase && !keep) {
-                    status = 410;
-                    return;
-                }
-                if (erase && device) accounts_.EraseIfOnlyReachableFrom(tx, device->Int(0), device_id);
-                create(std::nullopt);
-                // The install keeps sending this hash; let it lead to the fresh player from now on.
-                accounts_.AddSocialCredential(tx, *player, social);
+        if (known) {
+            if (erase) {
+                status = 205;  // the credential is valid: nothing to erase
+                return;
             }
+            if (keep) {
+                create();  // a new account by the owner's choice; the old player's data stay on the server
+            } else {
+                player = known;
+                accounts_.BindDevice(tx, device_id, *player, app_id);
+            }
+        } else if (!social.empty()) {
+            if (!erase && !keep) {
+                status = 410;
+                return;
+            }
+            create();
+            // The install keeps sending this hash; let it lead to the fresh player from now on.
+            accounts_.AddSocialCredential(tx, *player, social);
+        } else if (!on_device) {
+            if (erase) {
+                status = 205;
+                return;
+            }
+            create();
+        } else if (erase || keep) {
+            create();
         } else {
-            const std::string credential = Accounts::DeviceCredential(device_id, device_hash);
-            if (!device) {
-                if (erase) {
-                    status = 205;
-                    return;
-                }
-                create(credential);
-            } else {
-                const bool match = !device->IsNull(1) && device->Text(1) == credential;
-                const std::int64_t old = device->Int(0);
-                if (match && erase) {
-                    status = 205;
-                    return;
-                }
-                if (match && !keep) {
-                    player = old;
-                } else if (keep) {
-                    create(credential);  // a new account; the old player's data stay on the server
-                } else if (erase) {
-                    accounts_.EraseIfOnlyReachableFrom(tx, old, device_id);
-                    create(credential);
-                } else {
-                    status = accounts_.HasSocialLink(tx, old) ? 300 : 410;
-                    return;
-                }
-            }
+            status = accounts_.HasSocialLink(tx, *on_device) ? 300 : 410;
+            return;
         }
         const auto tokens = accounts_.IssueTokens(tx, *player, device_id);
         reply = AuthReply(is_new, tokens, ctx_.options.token_lifetime_seconds,
@@ -170,7 +158,7 @@ void AccountService::SocialAuth(RouteCall& call, SocialNetwork network) {
             accounts_.SetSocial(tx, *player, network, *account);
             is_new = true;
         }
-        accounts_.BindDevice(tx, device_id, *player, std::nullopt, app_id);
+        accounts_.BindDevice(tx, device_id, *player, app_id);
         const std::string credential = accounts_.IssueSocialCredential(tx, *player);
         const auto tokens = accounts_.IssueTokens(tx, *player, device_id);
         const auto fb = network == SocialNetwork::Facebook ? std::optional<std::string>(token) : std::nullopt;
@@ -202,9 +190,7 @@ void AccountService::Link(RouteCall& call, SocialNetwork network) {
         if (!social.empty()) {
             me = accounts_.PlayerForSocialCredential(tx, social);
         } else if (!device_hash.empty()) {
-            const auto device = tx.QueryOne("SELECT player_id, credential FROM devices WHERE device_id=?", {device_id});
-            if (device && !device->IsNull(1) && device->Text(1) == Accounts::DeviceCredential(device_id, device_hash))
-                me = device->Int(0);
+            me = accounts_.PlayerForDeviceLogin(tx, Accounts::DeviceCredential(device_id, device_hash));
         }
         if (!me) {
             status = 404;

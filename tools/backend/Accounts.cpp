@@ -19,6 +19,7 @@ const char* const kPlayerTables[] = {
     "DELETE FROM push_ids WHERE player_id=?",
     "DELETE FROM tokens WHERE player_id=?",
     "DELETE FROM devices WHERE player_id=?",
+    "DELETE FROM device_logins WHERE player_id=?",
     "DELETE FROM social_credentials WHERE player_id=?",
     "DELETE FROM players WHERE id=?",
 };
@@ -57,31 +58,40 @@ void Accounts::ErasePlayer(Transaction& tx, std::int64_t player) const {
     for (const char* sql : kPlayerTables) tx.Exec(sql, {player});
 }
 
-bool Accounts::EraseIfOnlyReachableFrom(Transaction& tx, std::int64_t player, const std::string& device_id) const {
-    if (HasSocialLink(tx, player)) return false;
-    if (tx.QueryOne("SELECT 1 FROM social_credentials WHERE player_id=? LIMIT 1", {player})) return false;
-    if (tx.QueryOne("SELECT 1 FROM devices WHERE player_id=? AND device_id<>? LIMIT 1", {player, device_id}))
-        return false;
-    ErasePlayer(tx, player);
-    return true;
+void Accounts::BindDevice(Transaction& tx, const std::string& device_id, std::int64_t player,
+                          const std::string& app_id) const {
+    tx.Exec(
+        "INSERT INTO devices(device_id, player_id, app_id) VALUES(?, ?, ?) "
+        "ON CONFLICT(device_id) DO UPDATE SET player_id = excluded.player_id, app_id = excluded.app_id",
+        {device_id, player, app_id});
 }
 
-void Accounts::BindDevice(Transaction& tx, const std::string& device_id, std::int64_t player,
-                          const std::optional<std::string>& credential, const std::string& app_id) const {
+void Accounts::AddDeviceLogin(Transaction& tx, const std::string& device_id, const std::string& credential,
+                              std::int64_t player) const {
     tx.Exec(
-        "INSERT INTO devices(device_id, player_id, credential, app_id) VALUES(?, ?, ?, ?) "
-        "ON CONFLICT(device_id) DO UPDATE SET "
-        "credential = CASE WHEN excluded.credential IS NULL AND devices.player_id = excluded.player_id "
-        "THEN devices.credential ELSE excluded.credential END, "
-        "player_id = excluded.player_id, app_id = excluded.app_id",
-        {device_id, player, credential, app_id});
+        "INSERT INTO device_logins(credential, device_id, player_id) VALUES(?, ?, ?) "
+        "ON CONFLICT(credential) DO UPDATE SET player_id = excluded.player_id",
+        {credential, device_id, player});
+}
+
+std::optional<std::int64_t> Accounts::PlayerForDeviceLogin(Transaction& tx, const std::string& credential) const {
+    auto row = tx.QueryOne("SELECT player_id FROM device_logins WHERE credential=?", {credential});
+    if (!row) return std::nullopt;
+    return row->Int(0);
+}
+
+std::optional<std::int64_t> Accounts::PlayerOnDevice(Transaction& tx, const std::string& device_id) const {
+    auto row = tx.QueryOne("SELECT player_id FROM devices WHERE device_id=?", {device_id});
+    if (!row) return std::nullopt;
+    return row->Int(0);
 }
 
 Accounts::Tokens Accounts::IssueTokens(Transaction& tx, std::int64_t player, const std::string& device_id) const {
     const std::int64_t now = ctx_.clock.NowMs();
     Tokens t{Crypto::RandomToken(32), Crypto::RandomToken(32)};
-    // One live token per device: a new authorization retires the previous one.
-    tx.Exec("DELETE FROM tokens WHERE device_id=? OR expires_ms<=?", {device_id, now});
+    // One live token per player and device: a new authorization retires the previous one. Another
+    // player's sign-in on the same device (the id is no secret) must not end this one's session.
+    tx.Exec("DELETE FROM tokens WHERE (device_id=? AND player_id=?) OR expires_ms<=?", {device_id, player, now});
     tx.Exec("INSERT INTO tokens(hash, refresh_hash, player_id, device_id, expires_ms) VALUES(?, ?, ?, ?, ?)",
             {Crypto::Sha256Hex(t.access), Crypto::Sha256Hex(t.refresh), player, device_id,
              now + ctx_.options.token_lifetime_seconds * 1000});

@@ -28,14 +28,16 @@ public:
     std::int64_t CreatePlayer(Transaction& tx, bool is_new = true) const;
     // Removes the player and everything kept for it, in every table.
     void ErasePlayer(Transaction& tx, std::int64_t player) const;
-    // Erases the player only when nothing but `device_id` leads to it (no social link or credential,
-    // no other device), so an erase never destroys data another sign-in could still reach.
-    bool EraseIfOnlyReachableFrom(Transaction& tx, std::int64_t player, const std::string& device_id) const;
 
-    // Binds the device to the player. A null credential keeps the device's stored one when the
-    // device already belongs to that player, and clears it when the device changes hands.
+    // Makes the player the one the device signed in last. The device's other logins stay as they are.
     void BindDevice(Transaction& tx, const std::string& device_id, std::int64_t player,
-                    const std::optional<std::string>& credential, const std::string& app_id) const;
+                    const std::string& app_id) const;
+    // Lets `credential` (see DeviceCredential) sign the player in from that device from now on.
+    void AddDeviceLogin(Transaction& tx, const std::string& device_id, const std::string& credential,
+                        std::int64_t player) const;
+    std::optional<std::int64_t> PlayerForDeviceLogin(Transaction& tx, const std::string& credential) const;
+    // The player the device signed in last, if any.
+    std::optional<std::int64_t> PlayerOnDevice(Transaction& tx, const std::string& device_id) const;
     Tokens IssueTokens(Transaction& tx, std::int64_t player, const std::string& device_id) const;
     std::string IssueSocialCredential(Transaction& tx, std::int64_t player) const;
     void AddSocialCredential(Transaction& tx, std::int64_t player, const std::string& credential) const;

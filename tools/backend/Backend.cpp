@@ -92,6 +92,7 @@ bool Backend::EnsureStore() {
             ctx.log.Error(impl_->last_error);
             return false;
         }
+        if (!store->Recovery().empty()) ctx.log.Error(store->Recovery());
         ctx.store = std::move(store);
         return true;
     } catch (const std::exception& e) {
@@ -266,11 +267,10 @@ SeededPlayer Backend::SeedPlayer(const PlayerSeed& seed) {
                 {opt(seed.nickname), opt(seed.instagram), opt(seed.country), opt(seed.city), opt(seed.facebook_id),
                  opt(seed.apple_id), opt(seed.gsi_id), seed.coins, seed.gems, seed.energy, seed.fuel,
                  seed.energy_capacity, seed.fuel_capacity, player});
-            const auto credential =
-                seed.device_hash.empty()
-                    ? std::optional<std::string>()
-                    : std::optional<std::string>(Accounts::DeviceCredential(seed.device_id, seed.device_hash));
-            accounts.BindDevice(tx, seed.device_id, player, credential, ctx.options.app_id);
+            accounts.BindDevice(tx, seed.device_id, player, ctx.options.app_id);
+            if (!seed.device_hash.empty())
+                accounts.AddDeviceLogin(tx, seed.device_id,
+                                        Accounts::DeviceCredential(seed.device_id, seed.device_hash), player);
             out.access_token = accounts.IssueTokens(tx, player, seed.device_id).access;
             out.player_id = player;
         });

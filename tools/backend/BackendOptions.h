@@ -31,8 +31,10 @@ struct BackendOptions {
 
     std::size_t max_body_bytes = 4u << 20;    // larger bodies answer 413 before any handler runs
     std::size_t max_replay_bytes = 1u << 20;  // one encodedReplay text
-    int worker_threads = 16;                  // one per open keep-alive connection
-    bool durable_sync = false;                // synchronous=FULL: survive power loss, not only a kill
+    // Everything one player keeps (preference keys and values, replay texts); a write past it answers 507.
+    std::int64_t max_player_bytes = 16LL << 20;
+    int worker_threads = 16;    // one per open keep-alive connection
+    bool durable_sync = false;  // synchronous=FULL: survive power loss, not only a kill
     std::int64_t token_lifetime_seconds = 30LL * 24 * 3600;
 
     // Social sign-in stand-in: tokens seeded through Backend::SeedSocialIdentity name their account.

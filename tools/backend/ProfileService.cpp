@@ -2,6 +2,7 @@
 
 #include "tools/backend/HttpError.h"
 #include "tools/backend/JsonBody.h"
+#include "tools/backend/StorageQuota.h"
 
 namespace backend {
 namespace {
@@ -154,6 +155,7 @@ void ProfileService::PostPreferences(RouteCall& call) {
                 "INSERT INTO preferences(player_id, key, value) VALUES(?, ?, ?) "
                 "ON CONFLICT(player_id, key) DO UPDATE SET value=excluded.value",
                 {player, key, value});
+        StorageQuota::Check(tx, player, ctx_.options.max_player_bytes);
     });
     call.Json(200, {{"success", true}, {"count", entries.size()}});
 }

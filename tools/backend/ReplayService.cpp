@@ -5,6 +5,7 @@
 #include "tools/backend/HttpError.h"
 #include "tools/backend/JsonBody.h"
 #include "tools/backend/ProfileService.h"
+#include "tools/backend/StorageQuota.h"
 
 namespace backend {
 namespace {
@@ -59,8 +60,9 @@ void ReplayService::PostReplay(RouteCall& call) {
     ctx_.Db().Write([&](Transaction& tx) {
         auto row = tx.QueryOne(
             "INSERT INTO replays(player_id, track_id, vehicle_id, division, mode, path_num, duration, "
-            "encoded, created_ms) VALUES(?,?,?,?,?,?,?,?,?) RETURNING id",
-            {player, track_id, vehicle_id, division, mode, path_num, duration, encoded, ctx_.clock.NowMs()});
+            "encoded, created_ms, bytes) VALUES(?,?,?,?,?,?,?,?,?,?) RETURNING id",
+            {player, track_id, vehicle_id, division, mode, path_num, duration, encoded, ctx_.clock.NowMs(),
+             static_cast<std::int64_t>(encoded.size())});
         id = row ? row->Int(0) : 0;
         // Keep the latest few runs of each kind so one player cannot fill the disk.
         tx.Exec(
@@ -69,6 +71,7 @@ void ReplayService::PostReplay(RouteCall& call) {
             "AND division=? AND mode=? AND path_num=? ORDER BY id DESC LIMIT ?)",
             {player, track_id, vehicle_id, division, mode, path_num, player, track_id, vehicle_id, division, mode,
              path_num, kKeptRunsPerSlot});
+        StorageQuota::Check(tx, player, ctx_.options.max_player_bytes);
     });
     call.Json(200, {{"success", true}, {"id", id}});
 }

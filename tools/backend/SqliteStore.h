@@ -3,23 +3,26 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <string>
-#include <unordered_map>
+#include <thread>
+#include <vector>
 
+#include "tools/backend/SqliteConnection.h"
 #include "tools/backend/Store.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace backend {
 
-// SQLite behind the Store contract: one connection in WAL mode, serialised by a mutex, with prepared
-// statements cached by their text. WAL with synchronous=NORMAL keeps every committed write across a
-// killed process; `durable` (synchronous=FULL) also keeps it across a power loss, at the cost of an
-// fsync per commit. Checkpoints (copying the log into the database file, with its fsync) run on a
-// second connection in a background thread, so no request waits for one.
+// SQLite behind the Store contract, in WAL mode with a connection per concurrent request: reads run
+// side by side, writes take one process-wide lock (SQLite admits one writer at a time anyway, and
+// waiting on our lock is cheaper and fairer than SQLite's sleeping busy handler). WAL with
+// synchronous=NORMAL keeps every committed write across a killed process; `durable`
+// (synchronous=FULL) also keeps it across a power loss, at the cost of an fsync per commit.
+// Checkpoints (copying the log into the database file, with its fsync) run on their own connection in
+// a background thread, so no request waits for one.
 class SqliteStore : public Store {
 public:
     SqliteStore() = default;
@@ -27,27 +30,35 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // Opens (creating when missing) the database file and its schema. False with `error` set on failure.
+    // Opens (creating when missing) the database file, checks its integrity and brings its schema up to
+    // date. A damaged file is moved aside (see Recovery) and a fresh one started; false with `error` set
+    // when no usable database could be had.
     bool Open(const std::filesystem::path& file, bool durable, std::string& error);
     void Close();
+    // After Open: the text of an error line when the file was damaged and moved aside, else "".
+    const std::string& Recovery() const { return recovery_; }
 
     void Write(const std::function<void(Transaction&)>& work) override;
     void Read(const std::function<void(Transaction&)>& work) override;
 
-    // Used by the transaction object; not part of the Store contract.
-    sqlite3_stmt* Prepare(std::string_view sql);
-    sqlite3* handle() const { return db_; }
-
 private:
+    std::unique_ptr<SqliteConnection> Connect(std::string& error);
+    std::unique_ptr<SqliteConnection> Acquire();
+    void Release(std::unique_ptr<SqliteConnection> connection);
     void Run(const char* begin, const std::function<void(Transaction&)>& work);
-    void ExecPlain(const char* sql);
-    void CreateSchema();
-    void CheckpointLoop(std::filesystem::path file);
+    bool OpenChecked(std::string& error, bool& damaged);
+    bool MoveAside(std::string& error);
+    void CheckpointLoop();
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::filesystem::path file_;
+    bool durable_ = false;
+    std::string recovery_;
+    std::atomic<bool> open_{false};
+
+    std::mutex pool_mutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> idle_;
+    std::mutex write_mutex_;
 
     std::thread checkpointer_;
     std::mutex checkpoint_mutex_;

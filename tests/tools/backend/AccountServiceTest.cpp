@@ -61,23 +61,65 @@ TEST(AccountService, DeviceAuthorizationCreatesOnePlayerPerDeviceAndRotatesItsTo
     EXPECT_NE(other.json["user"]["id"], first.json["user"]["id"]);
 }
 
-TEST(AccountService, MismatchedDeviceHashAsksForEraseAndEraseStartsAFreshPlayer) {
+TEST(AccountService, AnInstallThatLostItsHashGetsA410AndItsEraseEndsInALogin) {
     TestBackend b;
     auto old = b.Authorize("device-1", "111");
-    ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"k","value":"v"}]})", old.token).status, 200);
 
     auto mismatch = b.AuthBody("device-1", "222");
     EXPECT_EQ(mismatch.status, 410);
     EXPECT_EQ(b.Get("/profile", old.token).status, 200) << "a refused authorization changes nothing";
 
     auto erased = b.AuthBody("device-1", "222", "", "True", "");
-    ASSERT_EQ(erased.status, 200);
+    ASSERT_EQ(erased.status, 200) << "the client re-posts on 410 without limit: this must end it";
     EXPECT_TRUE(erased.json["isNew"]);
     EXPECT_NE(erased.json["user"]["id"], old.user_id);
-    EXPECT_EQ(b.Get("/profile", old.token).status, 401) << "the unreachable old player is erased";
-    auto prefs = b.Get("/preferences", erased.json["accessToken"].get<std::string>());
-    EXPECT_TRUE(prefs.json["preferences"].empty());
-    EXPECT_EQ(b.AuthBody("device-1", "222").json["user"]["id"], erased.json["user"]["id"]);
+    const std::string token = erased.json["accessToken"];
+    EXPECT_EQ(b.Get("/profile", token).status, 200);
+    EXPECT_TRUE(b.Get("/preferences", token).json["preferences"].empty());
+    auto again = b.AuthBody("device-1", "222");
+    ASSERT_EQ(again.status, 200) << "the new hash signs in from now on";
+    EXPECT_EQ(again.json["user"]["id"], erased.json["user"]["id"]);
+    EXPECT_FALSE(again.json["isNew"]);
+}
+
+// Anyone can send another install's device id (it is no secret), so an erase or keep asked with a
+// credential the server does not know must not reach the player that owns the device.
+TEST(AccountService, ATakeoverWithOnlyTheDeviceIdLeavesTheOwnerIntact) {
+    struct Case {
+        const char* name;
+        const char* device_hash;
+        const char* social_hash;
+        const char* erase;
+        const char* keep;
+    };
+    const Case cases[] = {
+        {"erase with a wrong device hash", "attacker", "", "True", ""},
+        {"keep with a wrong device hash", "attacker", "", "", "True"},
+        {"erase with a made-up social hash", "", "made-up", "True", ""},
+        {"keep with a made-up social hash", "", "made-up", "", "True"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBackend b;
+        auto owner = b.Authorize("shared-device", "owner-hash");
+        ASSERT_EQ(b.Post("/preferences", R"({"preferences":[{"key":"k","value":"mine"}]})", owner.token).status, 200);
+
+        auto attack = b.AuthBody("shared-device", c.device_hash, c.social_hash, c.erase, c.keep);
+        ASSERT_EQ(attack.status, 200) << "a fresh player, so the client does not loop";
+        EXPECT_NE(attack.json["user"]["id"], owner.user_id);
+        const std::string attacker = attack.json["accessToken"];
+        EXPECT_TRUE(b.Get("/preferences", attacker).json["preferences"].empty());
+
+        EXPECT_EQ(b.Get("/profile", owner.token).status, 200) << "the owner's session goes on";
+        auto prefs = b.Get("/preferences", owner.token);
+        ASSERT_EQ(prefs.json["preferences"].size(), 1u);
+        EXPECT_EQ(prefs.json["preferences"][0]["value"], "mine");
+        auto back = b.AuthBody("shared-device", "owner-hash");
+        ASSERT_EQ(back.status, 200) << "the owner's own hash still signs the owner in";
+        EXPECT_EQ(back.json["user"]["id"], owner.user_id);
+        EXPECT_FALSE(back.json["isNew"]);
+        EXPECT_EQ(b.Get("/profile", attacker).status, 200) << "the owner's sign-in does not end the other session";
+    }
 }
 
 TEST(AccountService, MismatchOnASociallyLinkedPlayerAsksToKeepAndKeepsTheOldData) {
