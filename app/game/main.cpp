@@ -92,19 +92,25 @@ void InstallSubsystems() {
     mx::ScoringInstall::Install();  // the trick catalogue as the login sync reads it
     mx::LevelsInstall::Install();
     mx::AccountInstall::Install();
-    mx::SyncInstall::Install();  // the login sync: before the currency and profile installs fill the gaps
-    mx::CustomizationInstall::RegisterStandIns();
+    mx::SyncInstall::Install();           // the login sync: before the currency and profile installs fill the gaps
+    mx::CustomizationInstall::Install();  // the rider setup's services and the garage's stand-ins
     mx::CurrencyInstall::Install();
     mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
     mx::ProfileInstall::Install();
     mx::InstallFrameUi();
     mx::OrderUiInstall::Install();
-    mx::PopupsInstall::Install();            // the popup gate of the menu and track scenes, the refill timers' gate
+    mx::PopupsInstall::Install();  // the refill timers' gate; the popup gate of the menu and track scenes:
+    for (const char* scene :
+         {mx::Loader::MenuScene, mx::Loader::LevelScene, mx::Loader::TutorialScene, mx::Loader::PracticeScene}) {
+        mx::ContentScenes::AddToScene(scene, mx::PopupsInstall::AddGate);
+    }
     mx::RewardsInstall::RegisterStandIns();  // after the economy's: the shop popup in place of its gate
     mx::SocialInstall::RegisterStandIns();
     mx::PresentationInstall::RegisterStandIns();
     mx::SettingsInstall::Install();  // the settings popup
-    mx::SetupInstall::Install();     // the menu's first rider setup in place of the order's stand-in
+    mx::SetupInstall::Install();
+    // The menu's first rider setup in place of the order's stand-in.
+    mx::ContentScenes::AddToScene(mx::Loader::MenuScene, mx::SetupInstall::BuildIntoMenu);
     mx::OrderInstall::Install();
     engine::Debug::Log("Subsystems installed");
 }

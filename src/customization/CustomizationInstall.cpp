@@ -5,6 +5,7 @@
 #include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
 #include "src/account/customization/IAllCustomizators.h"
 #include "src/account/customization/IBikeSelectorServerAdapter.h"
+#include "src/customization/RiderSetupServices.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/customization/standin/StandinAllCustomizators.h"
 #include "src/customization/standin/StandinAppliedBike.h"
@@ -15,6 +16,12 @@
 #include "src/replays/ReplayNeighbours.h"
 
 namespace mx {
+
+void CustomizationInstall::Install() {
+    AllServices::Container().RegisterSingle<IRiderSetupServices>(
+        std::shared_ptr<IRiderSetupServices>(std::make_shared<RiderSetupServices>()));
+    RegisterStandIns();
+}
 
 void CustomizationInstall::RegisterStandIns() {
     AllServices& container = AllServices::Container();

@@ -1,6 +1,6 @@
 #include "src/rewards/RewardsInstall.h"
 
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/account/economy/standin/StandinEconomyGates.h"
 #include "src/frame/AllServices.h"
 #include "src/rewards/standin/StandinInappShop.h"

@@ -10,7 +10,7 @@
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/CurrencyController.h"
-#include "src/account/economy/IRefillPopupGate.h"
+#include "src/frame/popups/IRefillPopupGate.h"
 #include "src/account/economy/IRefillView.h"
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/profile/ProfileManager.h"

@@ -4,6 +4,7 @@
 
 #include "src/account/profile/ILoginSync.h"
 #include "src/account/profile/ProfileManager.h"
+#include "src/account/profile/ProfileSettingsNames.h"
 #include "src/account/profile/standin/StandinLoginSync.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
@@ -13,6 +14,8 @@ namespace mx {
 void ProfileInstall::Install() {
     AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager,
                                   Registrations::SingletonInstance<ProfileManager, IProfilePrefsSync, IOrderProfile>());
+    AllServices::Container().RegisterSingle<ISettingsProfile>(
+        std::shared_ptr<ISettingsProfile>(std::make_shared<ProfileSettingsNames>()));
     RegisterStandIns();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Waits.h"
 #include "src/content/download/LoadersQueue.h"
-#include "src/content/holders/IProgressBar.h"
+#include "src/frame/ui/IProgressBar.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/EventManager.h"
 

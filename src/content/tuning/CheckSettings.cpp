@@ -4,7 +4,7 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SystemInfo.h"
-#include "src/content/tuning/GameSettingsController.h"
+#include "src/frame/GameSettingsController.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 

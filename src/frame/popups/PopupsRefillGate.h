@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/account/economy/IRefillPopupGate.h"
+#include "src/frame/popups/IRefillPopupGate.h"
 
 namespace mx {
 

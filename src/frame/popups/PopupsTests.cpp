@@ -8,7 +8,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/order/OrderActions.h"
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/ui/NeedToCallMenuStateOnStart.h"
 #include "src/frame/ui/PopupController.h"

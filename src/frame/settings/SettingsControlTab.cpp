@@ -1,6 +1,6 @@
 #include "src/frame/settings/SettingsControlTab.h"
 
-#include "src/content/tuning/GameSettingsController.h"
+#include "src/frame/GameSettingsController.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 

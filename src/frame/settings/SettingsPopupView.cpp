@@ -1,7 +1,7 @@
 #include "src/frame/settings/SettingsPopupView.h"
 
 #include "engine/core/SceneManager.h"
-#include "src/content/Loader.h"
+#include "src/frame/order/IMenuSceneLoader.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/settings/IExternalLinks.h"
 
@@ -31,7 +31,8 @@ SettingsPopupView::SettingsPopupView(const SettingsPopupView& other)
 
 void SettingsPopupView::OnEnable() {
     // Opened from a race: the profile tab belongs to the menu.
-    if (engine::SceneManager::GetActiveScene().name() != Loader::MenuScene && _toggles.size() > kProfileToggle) {
+    if (engine::SceneManager::GetActiveScene().name() != IMenuSceneLoader::kMainMenuScene &&
+        _toggles.size() > kProfileToggle) {
         if (engine::Toggle* profile = _toggles[kProfileToggle].Get()) profile->set_interactable(false);
         if (engine::SdfText* label = _profileToggleText.Get()) {
             engine::Color color = label->color();

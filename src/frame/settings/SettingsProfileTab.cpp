@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "src/account/profile/ProfileManager.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
@@ -12,6 +11,7 @@
 #include "src/frame/popups/ChangeNameInfoCallbackProvider.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/settings/ILinkSocialToggles.h"
+#include "src/frame/settings/ISettingsProfile.h"
 
 namespace mx {
 
@@ -45,10 +45,11 @@ void SettingsProfileTab::OnDisable() {
 void SettingsProfileTab::UpdatePopupsNamesView() {
     std::string nickname;
     std::string insta;
-    // The profile manager's names; its stored copies when no manager is running.
-    if (const ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>()) {
-        nickname = profile->Nickname;
-        insta = profile->InstNickname.value_or("");
+    // The running profile's names; the stored copies when no profile is running.
+    const ISettingsProfile* profile = AllServices::Container().Single<ISettingsProfile>();
+    if (std::optional<ISettingsProfile::Names> names = profile ? profile->RunningNames() : std::nullopt) {
+        nickname = names->nickname;
+        insta = names->insta;
     } else {
         nickname = PrefsHelper::GetString(PrefsKeys::NicknameKey);
         insta = PrefsHelper::GetString(PrefsKeys::InstNicknameKey);

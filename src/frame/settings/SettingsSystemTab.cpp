@@ -1,7 +1,7 @@
 #include "src/frame/settings/SettingsSystemTab.h"
 
 #include "engine/core/QualitySettings.h"
-#include "src/content/tuning/GameSettingsController.h"
+#include "src/frame/GameSettingsController.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"

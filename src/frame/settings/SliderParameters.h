@@ -6,8 +6,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
-#include "src/content/holders/IProgressBar.h"
-#include "src/race/TickTimer.h"
+#include "src/frame/ui/IProgressBar.h"
+#include "src/frame/TickTimer.h"
 
 namespace mx {
 

@@ -7,13 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Waits.h"
 #include "engine/render/Material.h"
-#include "src/account/customization/CustomizationServices.h"
-#include "src/account/customization/ICustomizableItem.h"
-#include "src/account/customization/ICustomizeUIPanel.h"
-#include "src/account/customization/ICustomiztionController.h"
-#include "src/account/economy/IncreaseCurrency.h"
-#include "src/account/profile/ProfileManager.h"
-#include "src/content/DebugConfigs.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
@@ -21,6 +14,7 @@
 #include "src/frame/popups/ChangeNameInfoCallbackProvider.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/setup/IMenuCamera.h"
+#include "src/frame/setup/IRiderSetupServices.h"
 #include "src/frame/setup/SdftextToTexture.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupInfo.h"
@@ -32,10 +26,13 @@ namespace mx {
 
 namespace {
 
-// The debug switch, read without creating the switches' object where a scene has none.
+IRiderSetupServices* Services() {
+    return AllServices::Container().Single<IRiderSetupServices>();
+}
+
 bool AutoCompleteSwitch() {
-    const DebugConfigs* configs = engine::Object::FindObjectOfType<DebugConfigs>();
-    return configs != nullptr && configs->AutoCompliteRiderSetup();
+    const IRiderSetupServices* services = Services();
+    return services != nullptr && services->AutoCompleteRiderSetup();
 }
 
 ISocialScreens* Social() {
@@ -89,8 +86,8 @@ bool FirstRiderSetup::IsRiderSetupCompleted() const {
 }
 
 bool FirstRiderSetup::IsHaveSoc() const {
-    const ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>();
-    return profile != nullptr && profile->IsHaveSoc();
+    const IRiderSetupServices* services = Services();
+    return services != nullptr && services->IsHaveSoc();
 }
 
 void FirstRiderSetup::CheckNeedRiderSetup() {
@@ -117,8 +114,8 @@ void FirstRiderSetup::RiderSetupNoNeeded() {
 }
 
 void FirstRiderSetup::ShowAddCoins() {
-    IncreaseCurrency* grants = IncreaseCurrency::Instance();
-    if (grants == nullptr || !grants->FirstEnterAddCoins()) return;
+    IRiderSetupServices* services = Services();
+    if (services == nullptr || !services->GrantFirstCoins()) return;
     if (auto* ui = UIActionsHolder::Instance()) ui->CallPopup(PopupType::AddFirstCoins);
 }
 
@@ -330,26 +327,10 @@ int FirstRiderSetup::ButtpatchStyle(int choice) {
 }
 
 void FirstRiderSetup::ButtpatchSelect(int choice) {
-    ICustomiztionController* rider = RiderCustomization();
-    if (rider == nullptr || !rider->IsInitialize()) return;
-    if (_buttpatchItemIndex < 0) _buttpatchItemIndex = rider->GetFirstItemIndexesByName(ButtpatchItemName);
-    if (_buttpatchItemIndex < 0) return;
-    rider->AssignMaterial(_buttpatchItemIndex, 0, ButtpatchStyle(choice), 0, true, true);
-    const std::vector<ICustomizableItem*> items = rider->ItemsForCustomize();
-    if (static_cast<std::size_t>(_buttpatchItemIndex) >= items.size()) return;
-    ICustomizableItem* item = items[static_cast<std::size_t>(_buttpatchItemIndex)];
-    if (ICustomizeUIPanel* panel = CustomizePanel(); panel != nullptr && item != nullptr) {
-        panel->SetCurrentIndexesFromApplyed(*item);
+    if (IRiderSetupServices* services = Services()) {
+        services->DressItem(_riderCustomiztion.Get(), _customizeUiPanel.Get(), ButtpatchItemName,
+                            ButtpatchStyle(choice), _buttpatchItemIndex);
     }
-}
-
-ICustomiztionController* FirstRiderSetup::RiderCustomization() const {
-    return dynamic_cast<ICustomiztionController*>(_riderCustomiztion.Get());
-}
-
-ICustomizeUIPanel* FirstRiderSetup::CustomizePanel() const {
-    if (auto* linked = dynamic_cast<ICustomizeUIPanel*>(_customizeUiPanel.Get())) return linked;
-    return CustomizationServices::CustomizeUIPanel();
 }
 
 }  // namespace mx

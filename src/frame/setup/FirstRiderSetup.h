@@ -13,14 +13,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "src/account/customization/JerseyInfoCallbackProvider.h"
+#include "src/frame/setup/JerseyInfoCallbackProvider.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/order/IFirstRiderSetup.h"
 
 namespace mx {
-
-class ICustomiztionController;
-class ICustomizeUIPanel;
 
 // The first run's rider setup in the menu. The start-game order asks it, once the profile is
 // authorized, whether the rider still needs setting up. A player whose account is linked to a social
@@ -29,8 +26,9 @@ class ICustomizeUIPanel;
 // nickname, and a closing popup that grants the first coins. Every way through ends in
 // SetRiderSetupComplete: "IsRiderSetup" = 1 and OnFirstSetupFin, on which the order completes.
 //
-// Scene links: `_riderCustomiztion` a component that is the rider's ICustomiztionController,
-// `_customizeUiPanel` one that is an ICustomizeUIPanel (else the registered panel).
+// Scene links: `_riderCustomiztion` the rider's customization controller, `_customizeUiPanel` the
+// customization panel (else the registered one); IRiderSetupServices dresses them and answers what the
+// setup asks of the account and the debug switches.
 class FirstRiderSetup : public engine::MonoBehaviour, public IFirstRiderSetup {
 public:
     FirstRiderSetup() = default;
@@ -102,8 +100,6 @@ private:
     void Render(const std::string& number, const std::string& name);
     void ApplyJerseyTexture(std::shared_ptr<engine::Texture2D> texture);
     void StoreJersey(const std::string& number, const std::string& name) const;
-    ICustomiztionController* RiderCustomization() const;
-    ICustomizeUIPanel* CustomizePanel() const;
     engine::Routine FinRiderSetupLater();
 
     engine::Event<> _onFirstSetupFin;

@@ -22,8 +22,6 @@
 #include "engine/ui/SdfText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "src/content/ContentScenes.h"
-#include "src/content/Loader.h"
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/order/standin/StandinFirstRiderSetup.h"
 #include "src/frame/setup/FirstRiderSetup.h"
@@ -89,7 +87,9 @@ FirstRiderSetup* BuildSetup() {
     return setup;
 }
 
-void BuildIntoMenu(engine::Scene scene) {
+}  // namespace
+
+void SetupInstall::BuildIntoMenu(engine::Scene scene) {
     FirstRiderSetup* setup = BuildSetup();
     for (engine::GameObject* root : scene.GetRootGameObjects()) {
         OrderActions* order = root->GetComponentInChildren<OrderActions>(true);
@@ -106,14 +106,11 @@ void BuildIntoMenu(engine::Scene scene) {
     engine::GameObject::Create("RiderSetupScript")->AddComponent<RiderSetupScript>()->script = std::move(*script);
 }
 
-}  // namespace
-
 void SetupInstall::UseScript(std::filesystem::path file) {
     ScriptFile() = std::move(file);
 }
 
 void SetupInstall::Install() {
-    ContentScenes::AddToScene(Loader::MenuScene, BuildIntoMenu);
     engine::ComponentRegistry::Register<FirstRiderSetup>(
         "FirstRiderSetup", [](FirstRiderSetup&, const nlohmann::json&, engine::TemplateReadContext&) {});
     engine::ComponentRegistry::Register<SdftextToTexture>(

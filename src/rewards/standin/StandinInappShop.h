@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/ui/BasePopup.h"
 #include "src/frame/ui/IPopup.h"
 

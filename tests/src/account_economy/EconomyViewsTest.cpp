@@ -14,7 +14,7 @@
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/economy/EnergyController.h"
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/account/economy/IRaceSceneLink.h"
 #include "src/account/economy/ITopPanelAnimator.h"
 #include "src/account/economy/IUtcClock.h"

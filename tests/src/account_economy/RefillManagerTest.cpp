@@ -6,7 +6,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/account/currency/Currency.h"
-#include "src/account/economy/IRefillPopupGate.h"
+#include "src/frame/popups/IRefillPopupGate.h"
 #include "src/account/economy/IUtcClock.h"
 #include "src/account/economy/RefillBookkeeping.h"
 #include "src/account/economy/RefillTimer.h"

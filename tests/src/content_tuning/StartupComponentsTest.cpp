@@ -16,7 +16,7 @@
 #include "src/content/tuning/AppVersion.h"
 #include "src/content/tuning/BetaVersion.h"
 #include "src/content/tuning/CheckSettings.h"
-#include "src/content/tuning/GameSettingsController.h"
+#include "src/frame/GameSettingsController.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/content/tuning/Maintenancece.h"
 #include "src/content/tuning/ParamsChecker.h"

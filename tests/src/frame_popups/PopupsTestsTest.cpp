@@ -14,7 +14,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/order/OrderActions.h"
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/popups/PopupsRefillGate.h"

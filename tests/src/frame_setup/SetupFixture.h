@@ -31,6 +31,7 @@
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/support/TestFolders.h"
+#include "src/customization/RiderSetupServices.h"
 #include "src/rewards/RewardsInstall.h"
 #include "src/social/SocialInstall.h"
 
@@ -101,6 +102,8 @@ protected:
         PopupsInstall::Install();
         RewardsInstall::RegisterStandIns();
         SocialInstall::RegisterStandIns();
+        AllServices::Container().RegisterSingle<IRiderSetupServices>(
+            std::shared_ptr<IRiderSetupServices>(std::make_shared<RiderSetupServices>()));
         Singleton<PopupController>::Instance();
 
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");

@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/order/OrderActions.h"
@@ -24,6 +25,7 @@
 #include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/PopupController.h"
+#include "src/customization/RiderSetupServices.h"
 #include "src/rewards/RewardsInstall.h"
 #include "src/social/SocialInstall.h"
 
@@ -47,7 +49,10 @@ protected:
         PopupsInstall::Install();
         RewardsInstall::RegisterStandIns();
         SocialInstall::RegisterStandIns();
+        AllServices::Container().RegisterSingle<IRiderSetupServices>(
+            std::shared_ptr<IRiderSetupServices>(std::make_shared<RiderSetupServices>()));
         SetupInstall::Install();
+        ContentScenes::AddToScene(Loader::MenuScene, SetupInstall::BuildIntoMenu);
         ContentScenes::Register();
         Singleton<PopupController>::Instance();
     }

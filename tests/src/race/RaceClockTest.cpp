@@ -11,7 +11,7 @@
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/GameTimerView.h"
-#include "src/race/TickTimer.h"
+#include "src/frame/TickTimer.h"
 #include "tests/src/levels/LevelsFixture.h"
 
 namespace mx {

@@ -1,8 +1,8 @@
 #pragma once
 // Until the popup gate, the currency shop and the top bar exist: each request is logged and counted.
 #include "engine/core/Debug.h"
-#include "src/account/economy/ICurrencyShopGate.h"
-#include "src/account/economy/IRefillPopupGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
+#include "src/frame/popups/IRefillPopupGate.h"
 #include "src/account/economy/IRefillView.h"
 
 namespace mx::standin {

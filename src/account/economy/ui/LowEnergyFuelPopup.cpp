@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/account/economy/ICurrencyShopGate.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/AllServices.h"
 
 namespace mx {

@@ -1,4 +1,4 @@
-#include "src/race/TickTimer.h"
+#include "src/frame/TickTimer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "src/content/tuning/GameSettingsController.h"
+#include "src/frame/GameSettingsController.h"
 
 #include "engine/core/QualitySettings.h"
 #include "src/frame/PrefsHelper.h"
