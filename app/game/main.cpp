@@ -39,6 +39,7 @@
 #include "src/frame/order/ui/OrderUiInstall.h"
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/settings/SettingsInstall.h"
+#include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/FrameUiInstall.h"
 #include "src/levels/LevelsInstall.h"
@@ -123,7 +124,11 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
     mx::app::RunDebugSettings::Write(debugFile);
     // A new player's rider setup is played from this script (written with a default rider when missing).
     const std::filesystem::path riderScript = persistent / mx::app::RunDebugSettings::RiderSetupFileName;
-    if (mx::app::RunDebugSettings::WriteRiderSetupScript(riderScript)) mx::SetupInstall::UseScript(riderScript);
+    if (mx::app::RunDebugSettings::WriteRiderSetupScript(riderScript)) {
+        // Checked now: a bad script would leave the setup waiting for the whole run.
+        if (!mx::RiderSetupScript::Read(riderScript)) return 2;
+        mx::SetupInstall::UseScript(riderScript);
+    }
 
     InstallSubsystems();
     mx::ContentScenes::Register();

@@ -1,5 +1,6 @@
 #include "src/frame/setup/RiderSetupScript.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -11,8 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Utf8.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
+#include "src/frame/popups/NicknameRules.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/ui/IBasePopup.h"
 #include "src/frame/ui/PopupController.h"
@@ -46,27 +49,67 @@ engine::Button* ButtonNamed(IBasePopup* popup, std::string_view name) {
 }  // namespace
 
 std::optional<RiderSetupScript::Script> RiderSetupScript::Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         engine::Debug::LogError("Rider setup script: cannot read " + file.string());
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (in.bad()) {
+        engine::Debug::LogError("Rider setup script: cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Script> script = Parse(text.str(), error);
+    if (!script) engine::Debug::LogError("Rider setup script: " + file.string() + " " + error);
+    return script;
+}
+
+std::optional<RiderSetupScript::Script> RiderSetupScript::Parse(std::string_view text, std::string& error) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
-        engine::Debug::LogError("Rider setup script: " + file.string() + " is not a JSON object");
+        error = "is not a JSON object";
         return std::nullopt;
     }
     Script script;
-    const auto text_of = [&json](const char* key, std::string& into) {
-        if (auto it = json.find(key); it != json.end() && it->is_string()) into = it->get<std::string>();
+    // A present field of another type is a fault of the file, not a value to skip.
+    const auto text_of = [&json, &error](const char* key, std::string& into, int maxChars) {
+        const auto it = json.find(key);
+        if (it == json.end()) return true;
+        if (!it->is_string()) {
+            error = std::string("has a \"") + key + "\" that is not text";
+            return false;
+        }
+        const std::string value = it->get<std::string>();
+        if (maxChars > 0 && engine::Utf8::Length(value) > maxChars) {
+            error = std::string("has a \"") + key + "\" longer than " + std::to_string(maxChars) + " characters";
+            return false;
+        }
+        into = value;
+        return true;
     };
-    text_of("nickname", script.nickname);
-    text_of("jerseyNumber", script.jerseyNumber);
-    text_of("jerseyName", script.jerseyName);
-    if (auto it = json.find("buttpatch"); it != json.end() && it->is_number_integer())
-        script.buttpatch = it->get<int>();
+    if (!text_of("nickname", script.nickname, 0) ||
+        !text_of("jerseyNumber", script.jerseyNumber, kMaxJerseyNumberChars) ||
+        !text_of("jerseyName", script.jerseyName, kMaxJerseyNameChars)) {
+        return std::nullopt;
+    }
+    if (const NicknameRules::Result check = NicknameRules::Check(script.nickname); !check.allowed) {
+        error = "has a nickname the naming rules refuse: " + check.warning;
+        return std::nullopt;
+    }
+    if (auto it = json.find("buttpatch"); it != json.end()) {
+        if (!it->is_number_integer()) {
+            error = "has a \"buttpatch\" that is not a whole number";
+            return std::nullopt;
+        }
+        const auto choice = it->get<std::int64_t>();
+        if (choice < 0 || choice > kButtpatchChoices) {
+            error = "has a \"buttpatch\" outside 0 to " + std::to_string(kButtpatchChoices);
+            return std::nullopt;
+        }
+        script.buttpatch = static_cast<int>(choice);
+    }
     return script;
 }
 

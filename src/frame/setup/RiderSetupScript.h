@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/MonoBehaviour.h"
 
@@ -13,7 +14,10 @@ namespace mx {
 // answers the closing popup's yes, as taps on those popups and panels would. For headless runs.
 //
 // The script is a JSON file: {"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Rider",
-// "buttpatch": 3}; every field may be left out ("buttpatch" 0 picks none).
+// "buttpatch": 3}; every field may be left out ("buttpatch" 0 picks none). A field of the wrong type or
+// out of range refuses the whole script, as the setup's own screens would refuse the value: the
+// nickname under the naming rules (NicknameRules), the jersey number at most 3 characters, the jersey
+// name at most 12, the butt patch 0 to 4.
 class RiderSetupScript : public engine::MonoBehaviour {
 public:
     struct Script {
@@ -26,8 +30,14 @@ public:
     RiderSetupScript() = default;
     RiderSetupScript(const RiderSetupScript&) = default;
 
-    // Null (with a logged error) when the file is missing or not a readable script.
+    static constexpr int kMaxJerseyNumberChars = 3;
+    static constexpr int kMaxJerseyNameChars = 12;
+    static constexpr int kButtpatchChoices = 4;
+
+    // Null (with a logged error naming the fault) when the file is missing or not a valid script.
     static std::optional<Script> Read(const std::filesystem::path& file);
+    // The script of a file's text; null with `error` set when it is not a valid one.
+    static std::optional<Script> Parse(std::string_view text, std::string& error);
 
     Script script;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -13,6 +14,7 @@
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
+#include "src/frame/popups/NicknameRules.h"
 #include "src/frame/popups/standin/StandinPopupLayout.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupDictioary.h"
@@ -75,10 +77,17 @@ void StandinChangeNamePopup::OnDisable() {
 
 void StandinChangeNamePopup::Apply() {
     const std::string name = _nameField.Get() ? Trimmed(_nameField.Get()->text()) : std::string();
-    const bool accepted = !name.empty();
-    if (accepted) {
+    const NicknameRules::Result check = NicknameRules::Check(name);
+    const bool accepted = check.allowed;
+    if (!accepted) {
+        engine::Debug::LogWarning(std::string("Nickname refused: ") + check.warning);
+    } else if (auto* profile = engine::Object::FindObjectOfType<ProfileManager>()) {
+        // As every name change: stored, posted to the game service and announced. The login sync's own
+        // profile upload ran before the rider setup, so without this post the service would keep the
+        // guest name and hand it back at the next start.
+        profile->EditNicknames(name, profile->InstNickname, true);
+    } else {
         PrefsHelper::SetString(PrefsKeys::NicknameKey, name);
-        if (auto* profile = engine::Object::FindObjectOfType<ProfileManager>()) profile->Nickname = name;
         EventManager::Instance().Invoke(ProfileChanged());
     }
     engine::Ref<StandinChangeNamePopup> self(this);

@@ -32,9 +32,10 @@ public:
 };
 
 // The nickname popup until the social screens exist. Apply takes the field's trimmed text as the new
-// nickname (stored under "newNickname", the profile manager's copy updated, ProfileChanged raised),
-// then runs the apply callback; in rider-setup mode an accepted name also closes it. An empty name is
-// refused.
+// nickname when the naming rules allow it (NicknameRules): through the profile manager's EditNicknames
+// with upload (stored under "newNickname", posted to the game service, ProfileChanged raised; without a
+// manager only stored and announced), then runs the apply callback; in rider-setup mode an accepted
+// name also closes it. A name the rules refuse is logged with the rule's warning and changes nothing.
 class StandinChangeNamePopup : public BasePopup, public IPopup<ChangeNameInfoCallbackProvider> {
 public:
     StandinChangeNamePopup() = default;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -103,23 +104,63 @@ TEST_F(SetupInstallTest, WithoutAScriptTheSetupWaitsOnItsQuestion) {
     EXPECT_EQ(Singleton<PopupController>::Instance()->OpenedCount(), 1);
 }
 
-TEST_F(SetupInstallTest, AScriptThatCannotBeReadIsReportedAndLeftOut) {
+TEST_F(SetupInstallTest, AScriptThatCannotBeReadIsRefusedAtOnceAndLeftOut) {
     engine::LogCapture log;
     EXPECT_FALSE(RiderSetupScript::Read(folder_ / "missing.json"));
-    std::ofstream(folder_ / "list.json") << "[1, 2]";
-    EXPECT_FALSE(RiderSetupScript::Read(folder_ / "list.json"));
-    EXPECT_TRUE(log.Contains("cannot read"));
-    EXPECT_TRUE(log.Contains("is not a JSON object"));
-
-    std::ofstream(folder_ / "partial.json") << R"({"nickname": "Vega", "buttpatch": "two"})";
-    const auto partial = RiderSetupScript::Read(folder_ / "partial.json");
-    ASSERT_TRUE(partial);
-    EXPECT_EQ(partial->nickname, "Vega");
-    EXPECT_EQ(partial->buttpatch, 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot read"));
 
     SetupInstall::UseScript(folder_ / "missing.json");
     VisitMenu();
     EXPECT_EQ(engine::Object::FindObjectOfType<RiderSetupScript>(), nullptr);
+}
+
+TEST_F(SetupInstallTest, AScriptOfTheWrongTypesOrRangesIsRefusedWithItsFault) {
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"[1, 2]", "is not a JSON object"},
+        {R"({"nickname": "Vega)", "is not a JSON object"},
+        {R"({"nickname": 7})", "\"nickname\" that is not text"},
+        {R"({"nickname": ")" + std::string(100000, 'a') + "\"}", "12 is max chars amount"},
+        {R"({"nickname": "7up"})", "First char should be letter"},
+        {R"({"nickname": "Al"})", "3 is min chars amount"},
+        {R"({"jerseyNumber": 7})", "\"jerseyNumber\" that is not text"},
+        {R"({"jerseyNumber": "1234"})", "\"jerseyNumber\" longer than 3 characters"},
+        {R"({"jerseyName": "ABCDEFGHIJKLM"})", "\"jerseyName\" longer than 12 characters"},
+        {R"({"buttpatch": "two"})", "\"buttpatch\" that is not a whole number"},
+        {R"({"buttpatch": 1.5})", "\"buttpatch\" that is not a whole number"},
+        {R"({"buttpatch": -1})", "\"buttpatch\" outside 0 to 4"},
+        {R"({"buttpatch": 5})", "\"buttpatch\" outside 0 to 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        std::string error;
+        EXPECT_FALSE(RiderSetupScript::Parse(c.text, error));
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    }
+
+    // Through the install: logged with the file's name and never played.
+    std::ofstream(folder_ / "bad.json") << R"({"nickname": "Vega", "buttpatch": -3})";
+    engine::LogCapture log;
+    EXPECT_FALSE(RiderSetupScript::Read(folder_ / "bad.json"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "bad.json has a \"buttpatch\" outside 0 to 4"));
+    SetupInstall::UseScript(folder_ / "bad.json");
+    VisitMenu();
+    EXPECT_EQ(engine::Object::FindObjectOfType<RiderSetupScript>(), nullptr);
+}
+
+TEST_F(SetupInstallTest, EveryFieldOfAScriptMayBeLeftOut) {
+    std::string error;
+    const auto partial = RiderSetupScript::Parse(R"({"nickname": "Марта", "buttpatch": 4})", error);
+    ASSERT_TRUE(partial) << error;
+    EXPECT_EQ(partial->nickname, "Марта") << "a name may start with a letter of any alphabet";
+    EXPECT_EQ(partial->buttpatch, 4);
+    EXPECT_EQ(partial->jerseyNumber, "1");
+    const auto empty = RiderSetupScript::Parse("{}", error);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->buttpatch, 0);
 }
 
 }  // namespace
