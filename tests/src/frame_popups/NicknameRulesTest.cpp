@@ -16,18 +16,20 @@ TEST(NicknameRules, EachRuleInItsOrderWithTheLastWarningShown) {
         bool allowed;
     };
     const std::vector<Case> cases = {
-        {"1", "", NicknameRules::kMinCharsWarning, false},           // emptied, then too short as typed
-        {"1abc", "", NicknameRules::kFirstCharWarning, false},       // emptied; 4 typed characters are enough
+        {"1", "", NicknameRules::kMinCharsWarning, false},      // emptied, then too short as typed
+        {"1abc", "", NicknameRules::kFirstCharWarning, false},  // emptied; 4 typed characters are enough
         {"Ab", "Ab", NicknameRules::kMinCharsWarning, false},
         {"", "", NicknameRules::kMinCharsWarning, false},
         {"Abc", "Abc", "", true},
-        {"Abcdefghijkl", "Abcdefghijkl", "", true},                  // 12 is allowed
+        {"Abcdefghijkl", "Abcdefghijkl", "", true},  // 12 is allowed
         {"Abcdefghijklm", "Abcdefghijkl", NicknameRules::kMaxCharsWarning, false},
         {"_abcdefghijklmnop", "", NicknameRules::kMaxCharsWarning, false},
         {"\u0416\u0435\u043d\u044f", "\u0416\u0435\u043d\u044f", "", true},  // Cyrillic
         {"\u5c71\u7530\u592a\u90ce", "\u5c71\u7530\u592a\u90ce", "", true},  // four CJK characters, 12 bytes
         // Thirteen two-byte letters are thirteen characters, and the cut never splits one.
-        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", NicknameRules::kMaxCharsWarning, false},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", NicknameRules::kMaxCharsWarning,
+         false},
         {"@rider", "", NicknameRules::kFirstCharWarning, false},
         {"\u00d7abc", "", NicknameRules::kFirstCharWarning, false},  // the multiplication sign is no letter
     };

@@ -25,7 +25,8 @@ protected:
         const auto posts = Requests("/profile", "POST");
         if (posts.empty()) return "<none>";
         const auto body = Body(posts.back());
-        return body.contains("nickname") && body["nickname"].is_string() ? body["nickname"].get<std::string>() : "<null>";
+        return body.contains("nickname") && body["nickname"].is_string() ? body["nickname"].get<std::string>()
+                                                                         : "<null>";
     }
 };
 
