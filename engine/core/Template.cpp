@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/QuaternionMath.h"
+#include "engine/core/TemplateSchema.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/RuntimeImpl.h"
 
@@ -55,7 +56,11 @@ Component* TemplateReadContext::ResolveComponent(const nlohmann::json& ref) cons
 
 Template::Template(std::string name, Builder builder) : Object(std::move(name)), builder_(std::move(builder)) {}
 Template::Template(std::string name, const nlohmann::json& description)
-    : Object(std::move(name)), description_(std::make_shared<const nlohmann::json>(description)) {}
+    : Object(std::move(name)), problem_(TemplateSchema::Check(description)) {
+    // A malformed description is not kept (copying one nested without bound would recurse without
+    // bound); Build reports the problem instead.
+    if (problem_.empty()) description_ = std::make_shared<const nlohmann::json>(description);
+}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromBuilder(std::string name, Builder builder) {
@@ -63,8 +68,8 @@ std::shared_ptr<Template> Template::FromBuilder(std::string name, Builder builde
 }
 
 std::shared_ptr<Template> Template::FromJson(std::string name, const nlohmann::json& description) {
-    if (!description.is_object()) {
-        Debug::LogError("Template '" + name + "': the description is not a JSON object");
+    if (std::string problem = TemplateSchema::Check(description); !problem.empty()) {
+        Debug::LogError("Template '" + name + "': " + problem);
         return nullptr;
     }
     return std::make_shared<Template>(std::move(name), description);
@@ -115,10 +120,6 @@ GameObject* BuildNode(const nlohmann::json& node, Transform* parent, std::vector
     t->set_localScale(ReadVec3(node, "scale", Vector3(1.0f)));
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const auto& cj : *comps) {
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                Debug::LogError("Template object '" + name + "': a component entry has no type");
-                continue;
-            }
             std::string type = cj["type"].get<std::string>();
             Component* c = ComponentRegistry::Create(*go, type);
             if (!c) continue;
@@ -149,17 +150,29 @@ GameObject* Template::Build(std::function<Object*(std::string_view)> resolver) c
         if (!root) Debug::LogError("Template '" + name() + "': its builder made no object");
         return root;
     }
+    if (!problem_.empty()) {
+        Debug::LogError("Template '" + name() + "': " + problem_);
+        return nullptr;
+    }
     if (!description_) {
         Debug::LogError("Template '" + name() + "' is empty");
         return nullptr;
     }
     std::vector<PendingFields> pending;
-    GameObject* root = BuildNode(*description_, nullptr, pending);
-    if (!root) return nullptr;
-    TemplateReadContext ctx(root);
-    ctx.assetResolver = std::move(resolver);
-    for (auto& p : pending)
-        if (Component* c = p.component.Get()) ComponentRegistry::ReadFields(*c, p.type, *p.fields, ctx);
+    GameObject* root = nullptr;
+    try {
+        root = BuildNode(*description_, nullptr, pending);
+        if (!root) return nullptr;
+        TemplateReadContext ctx(root);
+        ctx.assetResolver = std::move(resolver);
+        for (auto& p : pending)
+            if (Component* c = p.component.Get()) ComponentRegistry::ReadFields(*c, p.type, *p.fields, ctx);
+    } catch (const std::exception& e) {
+        // The description was checked, so this is out of memory or a fault of ours: no half copy.
+        Debug::LogException(e, "template '" + name() + "'");
+        if (root) Object::DestroyImmediate(root);
+        return nullptr;
+    }
     return root;
 }
 

@@ -56,15 +56,17 @@ public:
     using Builder = std::function<GameObject*()>;
 
     static std::shared_ptr<Template> FromBuilder(std::string name, Builder builder);
+    // Null with an error line when the description is not a well-formed template (TemplateSchema):
+    // a field of the wrong type refuses the whole template.
     static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
-    // Null with an error line when the text is not valid JSON.
+    // Null with an error line when the text is not valid JSON or not a well-formed template.
     static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
 
     Template(std::string name, Builder builder);
     Template(std::string name, const nlohmann::json& description);
     ~Template() override;
 
-    bool isData() const { return static_cast<bool>(description_); }
+    bool isData() const { return static_cast<bool>(description_) || !problem_.empty(); }
     // Builds a copy (root keeps the template's own root name); null with an error line on failure.
     GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
     std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates
@@ -77,6 +79,7 @@ public:
 private:
     Builder builder_;
     std::shared_ptr<const nlohmann::json> description_;
+    std::string problem_;  // why the description is refused; empty when it is well-formed
 };
 
 }  // namespace engine
