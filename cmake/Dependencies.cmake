@@ -14,6 +14,8 @@ find_package(Bullet REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 
 # Bullet's CMake config exposes variables, not targets: wrap them once here.
 if(NOT TARGET mx::bullet)

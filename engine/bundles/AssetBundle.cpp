@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+// Opening checks the header and the whole index; each payload's checksum is checked when that
+// asset is loaded, so opening a large bundle to take one asset does not read all of it.
+constexpr bool kVerifyPayloadsAtOpen = false;
+
 // Never destroyed: bundles held by other statics (the built-in resources) unload during exit, after
 // function-local statics constructed later than theirs would already be gone.
 std::mutex& RegistryMutex() {
@@ -119,7 +123,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Register(std::string path, std::shared
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     std::string error;
-    auto file = BundleFile::OpenPath(path, &error);
+    auto file = BundleFile::OpenPath(path, &error, kVerifyPayloadsAtOpen);
     if (!file) {
         Debug::LogError("AssetBundle: unable to open '" + path + "': " + error);
         return nullptr;
@@ -129,7 +133,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<unsigned char> bytes, std::string name) {
     std::string error;
-    auto file = BundleFile::Open(ByteSource::FromMemory(std::move(bytes), name), &error);
+    auto file = BundleFile::Open(ByteSource::FromMemory(std::move(bytes), name), &error, kVerifyPayloadsAtOpen);
     if (!file) {
         Debug::LogError("AssetBundle: unable to open '" + name + "': " + error);
         return nullptr;
@@ -144,7 +148,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
         std::string error;
     };
     RunThenFinishNextFrame<Opened>(
-        [path](Opened& opened) { opened.file = BundleFile::OpenPath(path, &opened.error); },
+        [path](Opened& opened) { opened.file = BundleFile::OpenPath(path, &opened.error, kVerifyPayloadsAtOpen); },
         [path, request](Opened& opened) {
             if (!opened.file) {
                 Debug::LogError("AssetBundle: unable to open '" + path + "': " + opened.error);
@@ -242,7 +246,7 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
     // objects here in index order.
     std::vector<const BundleIndexEntry*> missing = Missing(entries);
     if (missing.size() > 1)
-        for (DecodedAsset& d : DecodedAsset::DecodeMany(*file_, missing)) Materialize(std::move(d));
+        DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Materialize(std::move(d)); });
     std::vector<std::shared_ptr<Object>> out;
     out.reserve(entries.size());
     for (const BundleIndexEntry* e : entries)
@@ -289,11 +293,12 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             made = TextAsset::Create(name, std::move(d.text));
             break;
         case AssetType::Texture: {
-            auto tex = Texture2D::Create(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height));
+            auto tex = Texture2D::FromPixels(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height),
+                                             std::move(d.texture.pixels));
+            if (!tex) return nullptr;
             tex->set_name(name);
             tex->set_wrapMode(d.texture.wrapMode == 1 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
             tex->set_filterMode(d.texture.filterMode == 0 ? FilterMode::Point : FilterMode::Bilinear);
-            tex->SetPixels32(d.texture.pixels);
             made = std::move(tex);
             break;
         }
@@ -327,8 +332,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                     mesh->SetUVs(static_cast<int>(s.channel), v);
                 }
             }
-            mesh->set_triangles(std::move(d.mesh.triangles));
-            mesh->RecalculateBounds();
+            mesh->set_triangles(std::move(d.mesh.triangles));  // set_vertices has computed the bounds
             made = std::move(mesh);
             break;
         }

@@ -1,7 +1,8 @@
 #pragma once
-// An opened bundle file. Opening validates the whole container (header, index, every
-// payload checksum); a damaged file logs why and opens nothing. Assets are decoded on
-// first load and the same object is handed out on every later load until Unload.
+// An opened bundle file. Opening validates the container (header, index, that every range
+// lies in the file); a damaged container logs why and opens nothing. Assets are read, their
+// checksums checked and decoded on first load (a damaged asset is a logged error and null),
+// and the same object is handed out on every later load until Unload.
 //
 // Names are matched without regard to letter case, against the full asset name
 // ("Brands/BrandPreviewQuor_white") or its last part ("BrandPreviewQuor_white").

@@ -96,6 +96,7 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         e.id = GetU32(p + 0);
         e.parent = static_cast<std::int32_t>(GetU32(p + 4));
         const std::uint8_t type = p[8];
+        const std::uint8_t codec = p[9];
         const std::uint16_t nameLength = GetU16(p + 10);
         e.offset = GetU64(p + 12);
         e.storedSize = GetU64(p + 20);
@@ -105,13 +106,19 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         const std::string label = "index entry " + std::to_string(i);
         if (!IsKnownAssetType(type)) return fail(label + " has unknown asset type " + std::to_string(type));
         e.type = static_cast<AssetType>(type);
+        // Version 1 had no codecs (the byte was always 0, and never read).
+        if (version >= 2) {
+            if (codec > static_cast<std::uint8_t>(PayloadCodec::Lz4))
+                return fail(label + " has unknown payload codec " + std::to_string(codec));
+            e.codec = static_cast<PayloadCodec>(codec);
+        }
         if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label + " has a bad name length");
         if (index.size() - at < nameLength) return fail(label + " name runs past the index");
         e.name.assign(reinterpret_cast<const char*>(index.data() + at), nameLength);
         at += nameLength;
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
             return fail(label + " ('" + e.name + "') points outside the payload area");
-        if (e.rawSize > kMaxRawAssetSize || e.rawSize > e.storedSize * kMaxInflateRatio + kInflateSlack)
+        if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
             return fail(label + " ('" + e.name + "') claims an impossible raw size");
         if (!file->byId_.emplace(e.id, file->entries_.size()).second)
             return fail(label + " repeats id " + std::to_string(e.id));

@@ -2,6 +2,8 @@
 
 #include <xxhash.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::string_view AssetTypeName(AssetType type) {
@@ -25,7 +27,23 @@ bool IsKnownAssetType(std::uint8_t value) {
            value <= static_cast<std::uint8_t>(AssetType::Template);
 }
 
+std::string_view PayloadCodecName(PayloadCodec codec) {
+    switch (codec) {
+        case PayloadCodec::Zlib:
+            return "zlib";
+        case PayloadCodec::Lz4:
+            return "lz4";
+    }
+    return "unknown";
+}
+
 namespace bundle_format {
+
+std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize) {
+    const std::uint64_t ratio = codec == PayloadCodec::Lz4 ? kMaxLz4Ratio : kMaxInflateRatio;
+    if (storedSize > (kMaxRawAssetSize - kInflateSlack) / ratio) return kMaxRawAssetSize;
+    return std::min(kMaxRawAssetSize, storedSize * ratio + kInflateSlack);
+}
 
 std::uint64_t Checksum(const void* data, std::size_t size) {
     return XXH3_64bits(data, size);

@@ -5,8 +5,12 @@
 //
 // The header names the index by offset and size; the index lists every asset with its
 // id, parent id (for sub-assets such as the sprites of a texture), type, name and the
-// offset, stored size, raw size and checksum of its zlib payload. The index sits at the
+// offset, stored size, raw size and checksum of its compressed payload. The index sits at the
 // end so the writer can stream payloads without knowing the index size up front.
+//
+// Version 1 files hold zlib payloads only. Version 2 names each payload's codec in the index
+// entry's flags byte (0 zlib, 1 LZ4 frame); a file whose payloads are all zlib is still written
+// as version 1, so builds that only know version 1 keep reading it.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,12 +29,21 @@ enum class AssetType : std::uint8_t {
 std::string_view AssetTypeName(AssetType type);
 bool IsKnownAssetType(std::uint8_t value);
 
+// How one payload is compressed (the index entry's flags byte from version 2 on).
+enum class PayloadCodec : std::uint8_t {
+    Zlib = 0,
+    Lz4 = 1,
+};
+std::string_view PayloadCodecName(PayloadCodec codec);
+
 namespace bundle_format {
 
 inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
-inline constexpr std::uint32_t kFormatVersion = 1;
+// The newest version this build reads and writes, and the version of files without LZ4 payloads.
+inline constexpr std::uint32_t kFormatVersion = 2;
+inline constexpr std::uint32_t kZlibOnlyFormatVersion = 1;
 inline constexpr std::size_t kHeaderSize = 64;
-// id(4) parent(4) type(1) flags(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
+// id(4) parent(4) type(1) codec(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
 inline constexpr std::size_t kEntryFixedSize = 44;
 inline constexpr std::int32_t kNoParent = -1;
 
@@ -39,10 +52,13 @@ inline constexpr std::int32_t kNoParent = -1;
 inline constexpr std::size_t kMaxNameLength = 1024;
 inline constexpr std::uint64_t kMaxIndexSize = 64ull << 20;
 inline constexpr std::uint64_t kMaxRawAssetSize = 1ull << 30;
-// Deflate cannot expand data by more than about 1032:1; a raw size claiming more than
-// that for its stored bytes is a lie and is rejected before anything is inflated.
+// Deflate cannot expand data by more than about 1032:1, nor LZ4 by more than 255:1 (one
+// length byte per 255 output bytes); a raw size claiming more than that for its stored bytes
+// is a lie and is rejected before anything is inflated.
 inline constexpr std::uint64_t kMaxInflateRatio = 1032;
+inline constexpr std::uint64_t kMaxLz4Ratio = 256;
 inline constexpr std::uint64_t kInflateSlack = 1024;
+std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize);
 
 // Header field offsets.
 inline constexpr std::size_t kOffMagic = 0;

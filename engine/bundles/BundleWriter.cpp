@@ -1,7 +1,9 @@
 #include "engine/bundles/BundleWriter.h"
 
+#include <lz4frame.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,7 +13,36 @@ namespace engine {
 
 using namespace bundle_format;
 
-BundleWriter::BundleWriter(int compressionLevel) : level_(compressionLevel) {}
+namespace {
+
+// LZ4 frame of independent 256 KB blocks with the content size recorded, so the reader can
+// decode straight into its destination and LZ4 itself checks the length.
+bool CompressLz4(std::span<const unsigned char> raw, int level, std::vector<unsigned char>& out) {
+    LZ4F_preferences_t prefs{};
+    prefs.frameInfo.blockSizeID = LZ4F_max256KB;
+    prefs.frameInfo.blockMode = LZ4F_blockIndependent;
+    prefs.frameInfo.contentSize = raw.size();
+    // 0..2 fast mode; 3..9 map onto the HC levels 6..12 (6 gives LZ4's default HC level, 9).
+    prefs.compressionLevel = level <= 2 ? 0 : std::min(level + 3, 12);
+    out.resize(LZ4F_compressFrameBound(raw.size(), &prefs));
+    const std::size_t n = LZ4F_compressFrame(out.data(), out.size(), raw.data(), raw.size(), &prefs);
+    if (LZ4F_isError(n)) return false;
+    out.resize(n);
+    return true;
+}
+
+bool CompressZlib(std::span<const unsigned char> raw, int level, std::vector<unsigned char>& out) {
+    out.resize(compressBound(static_cast<uLong>(raw.size())));
+    uLongf outSize = static_cast<uLongf>(out.size());
+    if (compress2(out.data(), &outSize, raw.data(), static_cast<uLong>(raw.size()), level) != Z_OK) return false;
+    out.resize(outSize);
+    return true;
+}
+
+}  // namespace
+
+BundleWriter::BundleWriter(int compressionLevel, PayloadCodec codec)
+    : level_(std::clamp(compressionLevel, 0, 9)), codec_(codec) {}
 
 std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type, std::string_view raw,
                                                std::int32_t parent, std::string* error) {
@@ -34,16 +65,15 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
                                 entries_[static_cast<std::size_t>(parent)].isSubAsset()))
         return fail("asset '" + name + "' names a parent that is not a top-level asset");
 
-    std::vector<unsigned char> out(compressBound(static_cast<uLong>(raw.size())));
-    uLongf outSize = static_cast<uLongf>(out.size());
-    if (compress2(out.data(), &outSize, raw.data(), static_cast<uLong>(raw.size()), level_) != Z_OK)
-        return fail("zlib failed to compress asset '" + name + "'");
-    out.resize(outSize);
+    std::vector<unsigned char> out;
+    const bool packed = codec_ == PayloadCodec::Lz4 ? CompressLz4(raw, level_, out) : CompressZlib(raw, level_, out);
+    if (!packed) return fail(std::string(PayloadCodecName(codec_)) + " failed to compress asset '" + name + "'");
 
     BundleIndexEntry e;
     e.id = static_cast<std::uint32_t>(entries_.size());
     e.parent = parent;
     e.type = type;
+    e.codec = codec_;
     e.name = std::move(name);
     e.storedSize = out.size();
     e.rawSize = raw.size();
@@ -65,7 +95,7 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
         PutU32(fixed + 0, e.id);
         PutU32(fixed + 4, static_cast<std::uint32_t>(e.parent));
         fixed[8] = static_cast<unsigned char>(e.type);
-        fixed[9] = 0;
+        fixed[9] = static_cast<unsigned char>(e.codec);
         PutU16(fixed + 10, static_cast<std::uint16_t>(e.name.size()));
         PutU64(fixed + 12, offset);
         PutU64(fixed + 20, e.storedSize);
@@ -82,7 +112,9 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     file.reserve(static_cast<std::size_t>(fileSize));
     file.resize(kHeaderSize, 0);
     std::memcpy(file.data() + kOffMagic, kMagic, sizeof kMagic);
-    PutU32(file.data() + kOffVersion, kFormatVersion);
+    const bool zlibOnly =
+        std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.codec == PayloadCodec::Zlib; });
+    PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : kFormatVersion);
     PutU32(file.data() + kOffFlags, 0);
     PutU32(file.data() + kOffAssetCount, static_cast<std::uint32_t>(entries_.size()));
     PutU64(file.data() + kOffIndexOffset, indexOffset);

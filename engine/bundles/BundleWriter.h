@@ -12,9 +12,14 @@ namespace engine {
 // Builds one bundle file: payloads are compressed as they are added, then WriteToFile
 // writes header, payloads and index in one go (to a temporary file that is renamed
 // over the target, so a failed write never leaves half a bundle behind).
+//
+// LZ4 is the default codec: it inflates several times faster than zlib, and loading is what a
+// player waits for. Level 0..9: 0 and 1 pack fastest, higher levels pack tighter at the same
+// loading speed (LZ4's HC levels; zlib's own levels for zlib). A bundle of zlib payloads only
+// is written in the version 1 layout that older builds read.
 class BundleWriter {
 public:
-    explicit BundleWriter(int compressionLevel = 6);
+    explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4);
 
     // Adds an asset and returns its id (ids run from 0 in the order of adding). `parent`
     // is the id of the asset this one is a sub-asset of (the texture of a sprite).
@@ -33,6 +38,7 @@ public:
 
 private:
     int level_;
+    PayloadCodec codec_;
     std::vector<BundleIndexEntry> entries_;
     std::vector<std::vector<unsigned char>> stored_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace engine {
@@ -22,7 +23,7 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
         out.error = error;
         return out;
     }
-    PayloadInflater in(stored, entry.rawSize);
+    PayloadInflater in(stored, entry.rawSize, entry.codec);
     bool ok = false;
     switch (entry.type) {
         case AssetType::Text:
@@ -61,34 +62,85 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
     return out;
 }
 
+namespace {
+
+// Threads pay off only for real work: a few MB and more than one asset.
+unsigned ThreadsFor(const std::vector<const BundleIndexEntry*>& entries) {
+    std::uint64_t stored = 0;
+    for (const BundleIndexEntry* e : entries) stored += e->storedSize;
+    constexpr std::uint64_t kParallelFrom = 2u << 20;
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    return stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
+}
+
+// Decoding one asset never throws: out of memory fails that asset and the rest go on.
+void DecodeInto(const BundleFile& file, const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
+                DecodedAsset& out) {
+    try {
+        out = DecodedAsset::Decode(file, entry, scratch);
+    } catch (const std::exception& ex) {
+        out = DecodedAsset{};
+        out.entry = &entry;
+        out.error = std::string("bundle '") + file.description() + "': asset '" + entry.name +
+                    "' could not be decoded: " + ex.what();
+    }
+}
+
+// Joins the helpers however the calling thread leaves (a consumer may throw).
+struct Helpers {
+    std::vector<std::thread> threads;
+    ~Helpers() {
+        for (auto& t : threads) t.join();
+    }
+};
+
+}  // namespace
+
 std::vector<DecodedAsset> DecodedAsset::DecodeMany(const BundleFile& file,
                                                    const std::vector<const BundleIndexEntry*>& entries) {
     std::vector<DecodedAsset> out(entries.size());
-    std::uint64_t stored = 0;
-    for (const BundleIndexEntry* e : entries) stored += e->storedSize;
-    // Threads pay off only for real work: a few MB and more than one asset.
-    constexpr std::uint64_t kParallelFrom = 2u << 20;
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads =
-        stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         std::vector<unsigned char> scratch;
-        for (std::size_t i = next++; i < entries.size(); i = next++) {
-            try {
-                out[i] = Decode(file, *entries[i], scratch);
-            } catch (const std::exception& ex) {  // out of memory: this asset fails, the rest go on
-                out[i].entry = entries[i];
-                out[i].error = std::string("bundle '") + file.description() + "': asset '" + entries[i]->name +
-                               "' could not be decoded: " + ex.what();
-            }
-        }
+        for (std::size_t i = next++; i < entries.size(); i = next++) DecodeInto(file, *entries[i], scratch, out[i]);
     };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
+    {
+        Helpers helpers;
+        for (unsigned t = 1; t < ThreadsFor(entries); ++t) helpers.threads.emplace_back(worker);
+        worker();
+    }
     return out;
+}
+
+void DecodedAsset::DecodeMany(const BundleFile& file, const std::vector<const BundleIndexEntry*>& entries,
+                              const std::function<void(DecodedAsset&)>& consume) {
+    const std::size_t n = entries.size();
+    std::vector<DecodedAsset> out(n);
+    const std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[n]);
+    for (std::size_t i = 0; i < n; ++i) ready[i].store(false, std::memory_order_relaxed);
+    std::atomic<std::size_t> next{0};
+    auto decodeOne = [&](std::size_t i, std::vector<unsigned char>& scratch) {
+        DecodeInto(file, *entries[i], scratch, out[i]);
+        ready[i].store(true, std::memory_order_release);
+        ready[i].notify_all();
+    };
+    auto worker = [&] {
+        std::vector<unsigned char> scratch;
+        for (std::size_t i = next++; i < n; i = next++) decodeOne(i, scratch);
+    };
+    Helpers helpers;
+    for (unsigned t = 1; t < ThreadsFor(entries); ++t) helpers.threads.emplace_back(worker);
+    std::vector<unsigned char> scratch;
+    for (std::size_t i = 0; i < n; ++i) {
+        while (!ready[i].load(std::memory_order_acquire)) {
+            if (const std::size_t j = next++; j < n)
+                decodeOne(j, scratch);
+            else
+                ready[i].wait(false, std::memory_order_acquire);
+        }
+        consume(out[i]);
+        out[i] = DecodedAsset{};  // its memory went to the object or is no longer needed
+    }
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct DecodedAsset {
     // few threads (inflating is the cost of a load, and assets are independent).
     static std::vector<DecodedAsset> DecodeMany(const BundleFile& file,
                                                 const std::vector<const BundleIndexEntry*>& entries);
+    // The same, handing each result to `consume` on the calling thread in the order given, as
+    // soon as it and those before it are decoded: making objects overlaps the decoding of the
+    // rest. While the next result is not ready the calling thread decodes too.
+    static void DecodeMany(const BundleFile& file, const std::vector<const BundleIndexEntry*>& entries,
+                           const std::function<void(DecodedAsset&)>& consume);
 };
 
 }  // namespace engine

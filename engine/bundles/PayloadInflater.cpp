@@ -1,19 +1,27 @@
 #include "engine/bundles/PayloadInflater.h"
 
+#include <lz4frame.h>
+
 #include <algorithm>
 #include <limits>
 
 namespace engine {
 
-PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize)
-    : stored_(stored), rawSize_(rawSize) {
-    initialized_ = inflateInit(&stream_) == Z_OK;
+PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize, PayloadCodec codec)
+    : codec_(codec), stored_(stored), rawSize_(rawSize) {
+    if (codec_ == PayloadCodec::Lz4) {
+        initialized_ = !LZ4F_isError(LZ4F_createDecompressionContext(&lz4_, LZ4F_VERSION));
+        if (!initialized_) lz4_ = nullptr;
+    } else {
+        initialized_ = inflateInit(&stream_) == Z_OK;
+    }
     ok_ = initialized_;
-    if (!ok_) error_ = "zlib could not start";
+    if (!ok_) error_ = std::string(PayloadCodecName(codec_)) + " could not start";
 }
 
 PayloadInflater::~PayloadInflater() {
-    if (initialized_) inflateEnd(&stream_);
+    if (lz4_) LZ4F_freeDecompressionContext(lz4_);
+    if (initialized_ && codec_ == PayloadCodec::Zlib) inflateEnd(&stream_);
 }
 
 bool PayloadInflater::Fail(std::string message) {
@@ -31,28 +39,48 @@ void PayloadInflater::FeedInput() {
     fed_ += chunk;
 }
 
+bool PayloadInflater::Step(unsigned char* dst, std::size_t room, std::size_t* got) {
+    if (codec_ == PayloadCodec::Lz4) {
+        std::size_t out = room;
+        std::size_t in = stored_.size() - fed_;
+        const std::size_t hint = LZ4F_decompress(lz4_, dst, &out, stored_.data() + fed_, &in, nullptr);
+        if (LZ4F_isError(hint)) return Fail(std::string("payload is corrupt (") + LZ4F_getErrorName(hint) + ")");
+        fed_ += in;
+        *got = out;
+        if (hint == 0) {
+            ended_ = true;
+        } else if (out == 0 && in == 0) {
+            return Fail("payload is truncated");
+        }
+        return true;
+    }
+    FeedInput();
+    const std::size_t chunk = std::min<std::size_t>(room, std::numeric_limits<uInt>::max());
+    stream_.next_out = dst;
+    stream_.avail_out = static_cast<uInt>(chunk);
+    const int rc = inflate(&stream_, Z_NO_FLUSH);
+    *got = chunk - stream_.avail_out;
+    if (rc == Z_STREAM_END) {
+        ended_ = true;
+    } else if (rc == Z_BUF_ERROR && *got == 0 && stream_.avail_in == 0 && fed_ >= stored_.size()) {
+        return Fail("payload is truncated");
+    } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+        return Fail(std::string("payload is corrupt (") + (stream_.msg ? stream_.msg : "zlib") + ")");
+    }
+    return true;
+}
+
 bool PayloadInflater::Read(void* out, std::size_t count) {
     if (!ok_) return false;
     if (count > remaining()) return Fail("payload is shorter than its contents claim");
     auto* dst = static_cast<unsigned char*>(out);
     while (count > 0) {
         if (ended_) return Fail("payload ended early");
-        FeedInput();
-        const std::size_t chunk = std::min<std::size_t>(count, std::numeric_limits<uInt>::max());
-        stream_.next_out = dst;
-        stream_.avail_out = static_cast<uInt>(chunk);
-        const int rc = inflate(&stream_, Z_NO_FLUSH);
-        const std::size_t got = chunk - stream_.avail_out;
+        std::size_t got = 0;
+        if (!Step(dst, count, &got)) return false;
         dst += got;
         count -= got;
         produced_ += got;
-        if (rc == Z_STREAM_END) {
-            ended_ = true;
-        } else if (rc == Z_BUF_ERROR && got == 0 && stream_.avail_in == 0 && fed_ >= stored_.size()) {
-            return Fail("payload is truncated");
-        } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
-            return Fail(std::string("payload is corrupt (") + (stream_.msg ? stream_.msg : "zlib") + ")");
-        }
     }
     return true;
 }
@@ -61,17 +89,25 @@ bool PayloadInflater::Finish() {
     if (!ok_) return false;
     if (produced_ != rawSize_) return Fail("payload holds more than it was read for");
     if (!ended_) {
-        // All raw bytes are out; let zlib consume the trailer and check it.
+        // All raw bytes are out; let the codec consume its trailer and check it.
         unsigned char probe = 0;
-        FeedInput();
-        stream_.next_out = &probe;
-        stream_.avail_out = 1;
-        const int rc = inflate(&stream_, Z_FINISH);
-        if (rc != Z_STREAM_END || stream_.avail_out != 1)
-            return Fail("payload is longer than its declared size or its trailer is bad");
-        ended_ = true;
+        std::size_t got = 0;
+        if (codec_ == PayloadCodec::Lz4) {
+            if (!Step(&probe, 1, &got)) return false;
+            if (!ended_ || got != 0) return Fail("payload is longer than its declared size or its end is bad");
+        } else {
+            FeedInput();
+            stream_.next_out = &probe;
+            stream_.avail_out = 1;
+            const int rc = inflate(&stream_, Z_FINISH);
+            if (rc != Z_STREAM_END || stream_.avail_out != 1)
+                return Fail("payload is longer than its declared size or its trailer is bad");
+            ended_ = true;
+        }
     }
-    if (stream_.avail_in != 0 || fed_ != stored_.size()) return Fail("payload has bytes after its end");
+    const bool allFed =
+        codec_ == PayloadCodec::Lz4 ? fed_ == stored_.size() : stream_.avail_in == 0 && fed_ == stored_.size();
+    if (!allFed) return Fail("payload has bytes after its end");
     return true;
 }
 

@@ -7,14 +7,18 @@
 
 #include <zlib.h>
 
+#include "engine/bundles/BundleFormat.h"
+
+struct LZ4F_dctx_s;
+
 namespace engine {
 
-// Streams one zlib payload straight into its destinations (a texture's pixel buffer, a
-// mesh's vertex arrays), so decoded data is written exactly once and never gathered
+// Streams one payload (zlib or LZ4 frame) straight into its destinations (a texture's pixel
+// buffer, a mesh's vertex arrays), so decoded data is written exactly once and never gathered
 // into an intermediate buffer. Never produces more than the declared raw size.
 class PayloadInflater {
 public:
-    PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize);
+    PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize, PayloadCodec codec);
     ~PayloadInflater();
     PayloadInflater(const PayloadInflater&) = delete;
     PayloadInflater& operator=(const PayloadInflater&) = delete;
@@ -28,8 +32,8 @@ public:
         return Read(&value, sizeof(T));
     }
 
-    // True when the whole payload was consumed and the zlib stream ended cleanly
-    // (its own Adler-32 check included).
+    // True when the whole payload was consumed and the stream ended cleanly (zlib's Adler-32
+    // and LZ4's content size checked).
     bool Finish();
 
     std::uint64_t remaining() const { return rawSize_ - produced_; }
@@ -38,8 +42,12 @@ public:
 private:
     bool Fail(std::string message);
     void FeedInput();
+    // One step of the codec: up to `room` bytes into `dst`; *got is what it wrote.
+    bool Step(unsigned char* dst, std::size_t room, std::size_t* got);
 
+    PayloadCodec codec_;
     z_stream stream_{};
+    LZ4F_dctx_s* lz4_ = nullptr;
     std::span<const unsigned char> stored_;
     std::size_t fed_ = 0;
     std::uint64_t rawSize_ = 0;

@@ -68,6 +68,7 @@ void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
     uvChannels_[channel] = uvs;
     auto& four = uv4Channels_[channel];
     four.clear();
+    four.reserve(uvs.size());
     for (const auto& u : uvs) four.emplace_back(u.x, u.y, 0.0f, 0.0f);
 }
 
@@ -79,6 +80,7 @@ void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
     uv4Channels_[channel] = uvs;
     auto& two = uvChannels_[channel];
     two.clear();
+    two.reserve(uvs.size());
     for (const auto& u : uvs) two.emplace_back(u.x, u.y);
 }
 

@@ -59,6 +59,20 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
     return std::make_shared<Texture2D>(width, height, format, mipChain);
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<Color32> pixels) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        Debug::LogError("Texture2D.FromPixels: " + std::to_string(pixels.size()) + " pixels do not make a " +
+                        std::to_string(width) + "x" + std::to_string(height) + " texture");
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture2D>(1, 1);
+    t->width_ = width;
+    t->height_ = height;
+    t->pixels_ = std::move(pixels);
+    return t;
+}
+
 std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
     auto t = Create(4, 4);
     t->set_name("white");

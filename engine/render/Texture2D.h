@@ -19,6 +19,9 @@ public:
 
     static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                              bool mipChain = false);
+    // A texture holding `pixels` (width x height, bottom row first), taken over without a copy;
+    // null with an error line when the sizes do not match.
+    static std::shared_ptr<Texture2D> FromPixels(int width, int height, std::vector<Color32> pixels);
     // A 2x2 placeholder grey, for failed loads.
     static std::shared_ptr<Texture2D> whiteTexture();
 

@@ -130,11 +130,8 @@ TEST_F(AssetBundleTest, DamagedFilesOnDiskOpenNothing) {
         std::string bytes;
         const char* expected;
     };
-    std::string flipped = good;
-    flipped[bundle_format::kHeaderSize + 5] ^= 0x10;
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), "truncated"},
-        {"bad checksum", flipped, "checksum mismatch"},
         {"not a bundle", "hello, this is not a bundle at all, just some text that goes on long enough", "bad magic"},
     };
     for (const Case& c : cases) {
@@ -149,6 +146,54 @@ TEST_F(AssetBundleTest, DamagedFilesOnDiskOpenNothing) {
     LogCapture log;
     EXPECT_FALSE(AssetBundle::LoadFromFile(dir.path("nowhere.bundle").string()));
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot open"));
+}
+
+// A payload damaged on disk (bit rot in a downloaded bundle) spoils only that asset: the bundle
+// opens without reading every payload, the damaged asset is a logged error and null, and the
+// rest of the bundle still loads.
+TEST_F(AssetBundleTest, DamagedPayloadFailsOnlyItsOwnAsset) {
+    auto probe = BundleFile::OpenPath(path, nullptr);
+    ASSERT_TRUE(probe);
+    const BundleIndexEntry* items = probe->FindByName("track_items")[0];
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    bytes[static_cast<std::size_t>(items->offset + items->storedSize / 2)] ^= 0x10;
+    probe.reset();
+    const std::string bad = dir.path("bitrot.bundle").string();
+    std::ofstream(bad, std::ios::binary | std::ios::trunc) << bytes;
+
+    LogCapture log;
+    auto bundle = AssetBundle::LoadFromFile(bad);
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("track_items"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "checksum mismatch in asset 'Track_Items'"));
+    EXPECT_TRUE(bundle->LoadAsset<Template>("Tree"));
+    EXPECT_EQ(bundle->LoadAllAssets<Sprite>().size(), 4u);
+}
+
+// A bundle from an older build (zlib payloads, version 1), as a player's persistent folder keeps
+// it across an update, loads like a new one.
+TEST(AssetBundleFormats, VersionOneBundleLoads) {
+    Runtime runtime;
+    TextureImage image;
+    image.width = 2;
+    image.height = 2;
+    image.pixels = {Color32(1, 2, 3, 4), Color32(5, 6, 7, 8), Color32(9, 10, 11, 12), Color32(13, 14, 15, 16)};
+    BundleWriter w(6, PayloadCodec::Zlib);
+    const auto tex = w.Add("flag", AssetType::Texture, asset_payloads::EncodeTexture(image));
+    SpriteFrame frame;
+    frame.rect = Rect(0, 0, 2, 2);
+    w.Add("flag", AssetType::Sprite, asset_payloads::EncodeSprite(frame), static_cast<std::int32_t>(*tex));
+    w.Add("Props/Tree", AssetType::Template, std::string_view(R"({"name":"Tree"})"));
+    const auto bytes = w.Serialize();
+    ASSERT_EQ(bundle_format::GetU32(bytes.data() + bundle_format::kOffVersion), 1u);
+    auto bundle = AssetBundle::LoadFromMemory(bytes, "old");
+    ASSERT_TRUE(bundle);
+    auto sprite = bundle->LoadAsset<Sprite>("flag");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture()->GetPixels32(), image.pixels);
+    EXPECT_TRUE(bundle->LoadAsset<Template>("tree"));
+    bundle->Unload(true);
 }
 
 Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,

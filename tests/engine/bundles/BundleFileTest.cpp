@@ -18,8 +18,8 @@ namespace {
 using namespace bundle_format;
 using Bytes = std::vector<unsigned char>;
 
-Bytes SampleBundle() {
-    BundleWriter w;
+Bytes SampleBundle(PayloadCodec codec = PayloadCodec::Lz4) {
+    BundleWriter w(6, codec);
     w.Add("bundle_items", AssetType::Text, std::string_view("{\"BundleItems\":[]}"));
     const auto tex = w.Add("Textures/Atlas", AssetType::Texture, std::string(4096, 'x'));
     w.Add("Left", AssetType::Sprite, std::string_view("L"), static_cast<std::int32_t>(*tex));
@@ -36,7 +36,7 @@ std::string Inflate(const BundleFile& file, const BundleIndexEntry& e) {
     Bytes stored;
     if (!file.ReadStored(e, stored, nullptr)) return "<unreadable>";
     std::string out(static_cast<std::size_t>(e.rawSize), '\0');
-    PayloadInflater in(stored, e.rawSize);
+    PayloadInflater in(stored, e.rawSize, e.codec);
     if (!in.Read(out.data(), out.size()) || !in.Finish()) return "<corrupt>";
     return out;
 }
@@ -173,6 +173,12 @@ const Damage kDamages[] = {
          ResealIndex(b);
      },
      "impossible raw size"},
+    {"unknown payload codec",
+     [](Bytes& b) {
+         FirstEntry(b)[9] = 9;
+         ResealIndex(b);
+     },
+     "unknown payload codec"},
     {"unknown asset type",
      [](Bytes& b) {
          FirstEntry(b)[8] = 99;
@@ -223,42 +229,119 @@ TEST(BundleFile, UnverifiedOpenStillCatchesBadPayloadOnRead) {
     EXPECT_NE(error.find("checksum mismatch"), std::string::npos);
 }
 
-TEST(PayloadInflater, RefusesToReadPastTheRawSizeOrThroughGarbage) {
-    BundleWriter w;
+class PayloadCodecs : public ::testing::TestWithParam<PayloadCodec> {};
+
+TEST_P(PayloadCodecs, RefuseToReadPastTheRawSizeOrThroughGarbage) {
+    const PayloadCodec codec = GetParam();
+    BundleWriter w(6, codec);
     w.Add("a", AssetType::Text, std::string_view("abcdef"));
     auto file = OpenBytes(w.Serialize(), nullptr);
     ASSERT_TRUE(file);
     const auto& e = file->entries()[0];
+    ASSERT_EQ(e.codec, codec);
     Bytes stored;
     ASSERT_TRUE(file->ReadStored(e, stored, nullptr));
 
     char buf[16];
     {
-        PayloadInflater in(stored, e.rawSize);
+        PayloadInflater in(stored, e.rawSize, codec);
+        ASSERT_TRUE(in.Read(buf, 6));
+        EXPECT_TRUE(in.Finish()) << in.error();
+        EXPECT_EQ(std::string(buf, 6), "abcdef");
+    }
+    {
+        PayloadInflater in(stored, e.rawSize, codec);
         EXPECT_FALSE(in.Read(buf, 7));  // one more than there is
     }
     {
-        PayloadInflater in(stored, e.rawSize);
+        PayloadInflater in(stored, e.rawSize, codec);
         ASSERT_TRUE(in.Read(buf, 3));
         EXPECT_FALSE(in.Finish());  // half read
     }
     {
         // The stream holds 6 bytes; a payload that claims 5 must not pass.
-        PayloadInflater in(stored, 5);
+        PayloadInflater in(stored, 5, codec);
         ASSERT_TRUE(in.Read(buf, 5));
         EXPECT_FALSE(in.Finish());
     }
     {
+        // One that claims 7 must not pass either.
+        PayloadInflater in(stored, 7, codec);
+        EXPECT_FALSE(in.Read(buf, 7));
+    }
+    {
         Bytes garbage(stored.size(), 0xAB);
-        PayloadInflater in(garbage, e.rawSize);
+        PayloadInflater in(garbage, e.rawSize, codec);
         EXPECT_FALSE(in.Read(buf, 6));
         EXPECT_FALSE(in.error().empty());
     }
     {
-        Bytes cut(stored.begin(), stored.begin() + 4);
-        PayloadInflater in(cut, e.rawSize);
-        EXPECT_FALSE(in.Read(buf, 6));
+        Bytes cut(stored.begin(), stored.end() - 3);
+        PayloadInflater in(cut, e.rawSize, codec);
+        EXPECT_FALSE(in.Read(buf, 6) && in.Finish());
     }
+    {
+        Bytes longer = stored;
+        longer.push_back(0);
+        PayloadInflater in(longer, e.rawSize, codec);
+        EXPECT_FALSE(in.Read(buf, 6) && in.Finish());
+    }
+    {
+        // The other codec's stream is garbage to this one.
+        BundleWriter other(6, codec == PayloadCodec::Lz4 ? PayloadCodec::Zlib : PayloadCodec::Lz4);
+        other.Add("a", AssetType::Text, std::string_view("abcdef"));
+        auto otherFile = OpenBytes(other.Serialize(), nullptr);
+        Bytes otherStored;
+        ASSERT_TRUE(otherFile->ReadStored(otherFile->entries()[0], otherStored, nullptr));
+        PayloadInflater in(otherStored, e.rawSize, codec);
+        EXPECT_FALSE(in.Read(buf, 6) && in.Finish());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundles, PayloadCodecs, ::testing::Values(PayloadCodec::Zlib, PayloadCodec::Lz4),
+                         [](const auto& info) { return std::string(PayloadCodecName(info.param)); });
+
+// Bundles written before LZ4 (version 1, zlib payloads, a zero flags byte) are still read: players
+// keep downloaded bundles in their persistent folder across updates.
+TEST(BundleFile, ZlibOnlyBundlesKeepTheVersionOneLayout) {
+    Bytes bytes = SampleBundle(PayloadCodec::Zlib);
+    EXPECT_EQ(GetU32(bytes.data() + kOffVersion), kZlibOnlyFormatVersion);
+    EXPECT_EQ(FirstEntry(bytes)[9], 0);
+    std::string error;
+    auto file = OpenBytes(bytes, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->formatVersion(), 1u);
+    for (const auto& e : file->entries()) EXPECT_EQ(e.codec, PayloadCodec::Zlib);
+    EXPECT_EQ(Inflate(*file, *file->FindByName("atlas")[0]), std::string(4096, 'x'));
+
+    // Version 1 never read its flags byte: whatever a writer left there, the payload is zlib.
+    FirstEntry(bytes)[9] = 7;
+    ResealIndex(bytes);
+    file = OpenBytes(bytes, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(Inflate(*file, file->entries()[0]), "{\"BundleItems\":[]}");
+
+    Bytes lz4 = SampleBundle(PayloadCodec::Lz4);
+    EXPECT_EQ(GetU32(lz4.data() + kOffVersion), kFormatVersion);
+    EXPECT_EQ(FirstEntry(lz4)[9], 1);
+}
+
+TEST(BundleFile, RawSizeBoundFollowsTheCodec) {
+    // LZ4 expands at most about 255:1; a claim beyond that is refused before anything is decoded.
+    Bytes bytes = SampleBundle(PayloadCodec::Lz4);
+    const std::uint64_t stored = GetU64(FirstEntry(bytes) + 20);
+    PutU64(FirstEntry(bytes) + 28, stored * 300);
+    ResealIndex(bytes);
+    std::string error;
+    EXPECT_FALSE(OpenBytes(bytes, &error));
+    EXPECT_NE(error.find("impossible raw size"), std::string::npos) << error;
+
+    // The real worst case stays inside the bound: a megabyte of zeros.
+    BundleWriter w(9, PayloadCodec::Lz4);
+    w.Add("zeros", AssetType::Text, std::string(1 << 20, '\0'));
+    auto file = OpenBytes(w.Serialize(), &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(Inflate(*file, file->entries()[0]), std::string(1 << 20, '\0'));
 }
 
 // Random damage to a real file must only ever fail cleanly: Open either rejects it or
