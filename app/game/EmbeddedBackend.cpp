@@ -28,6 +28,13 @@ bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::
                                   "\"; the CDN serves nothing");
     }
     server_ = std::make_unique<backend::Backend>(options);
+    // The backend's lines join the game's log under their own category (they come from its threads).
+    server_->SetLogSink([](backend::LogLevel level, std::string_view line) {
+        const engine::LogType type = level == backend::LogLevel::Error     ? engine::LogType::Error
+                                     : level == backend::LogLevel::Warning ? engine::LogType::Warning
+                                                                           : engine::LogType::Log;
+        engine::Debug::Write(type, "backend", line);
+    });
     port_ = server_->Start(0);
     if (port_ == 0) {
         engine::Debug::LogError("Local backend did not start: " + server_->LastError());

@@ -17,16 +17,6 @@ namespace mx::app {
 
 namespace {
 
-// A number in [lo, hi]; false for anything else.
-bool ReadNumber(const char* text, float lo, float hi, float& out) {
-    if (text == nullptr) return false;
-    char* end = nullptr;
-    const float v = std::strtof(text, &end);
-    if (end == text || *end != '\0' || !(v >= lo && v <= hi)) return false;
-    out = v;
-    return true;
-}
-
 const char* StateName(GroundedState s) {
     switch (s) {
         case GroundedState::None:
@@ -44,34 +34,6 @@ const char* StateName(GroundedState s) {
 }
 
 }  // namespace
-
-bool IsRideModeRequested(int argc, char** argv) {
-    return argc > 1 && std::string(argv[1]) == "--ride";
-}
-
-bool ReadRideOptions(int argc, char** argv, RideOptions& out) {
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--flip") {
-            out.flip = true;
-        } else if (arg == "--speed") {
-            if (i + 1 >= argc || !ReadNumber(argv[++i], 0.0f, 40.0f, out.speed)) {
-                std::fprintf(stderr, "ride: --speed takes metres per second from 0 to 40\n");
-                return false;
-            }
-        } else if (!ReadNumber(argv[i], 1.0f, 3600.0f, out.seconds)) {
-            std::fprintf(stderr, "ride: \"%s\" is neither a flag nor a ride length of 1 to 3600 seconds\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
-}
-
-int RunRideMode(int argc, char** argv) {
-    RideOptions options;
-    if (!ReadRideOptions(argc, argv, options)) return 2;
-    return RunRideMode(options);
-}
 
 int RunRideMode(const RideOptions& options) {
     engine::RuntimeSettings settings;

@@ -11,11 +11,8 @@ struct RideOptions {
     bool flip = false;      // backflip over the gap
 };
 
-bool IsRideModeRequested(int argc, char** argv);
-// `mx_game --ride [seconds] [--speed M/S] [--flip]` into options; false for an argument it does not take.
-bool ReadRideOptions(int argc, char** argv, RideOptions& out);
-// Runs the ride in its own engine instance; the process exit code.
+// Runs the ride in its own engine instance; the process exit code. The command line (CommandLine.h)
+// checks the options first.
 int RunRideMode(const RideOptions& options);
-int RunRideMode(int argc, char** argv);
 
 }  // namespace mx::app

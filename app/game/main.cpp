@@ -1,21 +1,25 @@
 // The game's main job: start the embedded local backend, install every built subsystem, then run the
 // real start-up headless on the virtual clock (first scene, splash, menu and the start-game order) until
-// the order completes or the time bound runs out. `mx_game [seconds]`; `mx_game --ride ...` rides.
+// the order completes or the time bound runs out. `mx_game --help` for the command line.
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
+#include "app/game/CommandLine.h"
 #include "app/game/EmbeddedBackend.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
 #include "engine/bundles/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SecureStorage.h"
 #include "engine/web/WebRequestSystem.h"
@@ -69,20 +73,6 @@ struct RunProgress {
     bool splashLoaded = false;
     bool menuLoaded = false;
 };
-
-float RunSeconds(int argc, char** argv) {
-    float seconds = 60.0f;
-    if (argc > 1) {
-        char* end = nullptr;
-        const float v = std::strtof(argv[1], &end);
-        if (end != argv[1] && v > 0.0f && v < 3600.0f) {
-            seconds = v;
-        } else {
-            engine::Debug::LogWarning(std::string("Ignoring run length \"") + argv[1] + "\"; using 60 s");
-        }
-    }
-    return seconds;
-}
 
 // The services each subsystem owns, before the first scene. Content first: the order's install only
 // puts stand-ins where the container is still empty, so it comes last.
@@ -167,10 +157,16 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
         } else {
             auto* runtime = engine::Runtime::Current();
             auto& web = runtime->GetSystem<engine::web::WebRequestSystem>();
-            // Frames on the virtual clock; while a request to the backend is open each frame first waits
-            // briefly for it, so the wall-clock speed of the server does not change what the run sees.
+            // Frames on the virtual clock. Before each frame the open requests' replies and the workers'
+            // results are waited for, so each lands in the same frame every run whatever the server's
+            // speed. The wait is bounded: a server that hangs costs determinism, not the run.
+            int replyWaitMs = 10000;
             while (!mx::OrderActions::IsCompleted() && engine::Time::time() < seconds) {
-                if (web.activeCount() > 0) web.WaitForActivity(5);
+                if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
+                    engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
+                    replyWaitMs = 5;
+                }
+                engine::MainThreadDispatcher::WaitForWorkers();
                 runtime->Step();
             }
             const bool completed = mx::OrderActions::IsCompleted();
@@ -197,12 +193,15 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (mx::app::IsRideModeRequested(argc, argv)) return mx::app::RunRideMode(argc, argv);
+    const mx::app::CommandLine::Result command = mx::app::CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (!command.options) return command.exitCode;
+    engine::log::SetLevel(command.options->logLevel);
+    if (command.options->ride) return mx::app::RunRideMode(*command.options->ride);
     int result = EXIT_FAILURE;
     {
         engine::RuntimeSettings settings;
         engine::Runtime runtime(settings);
-        const float seconds = RunSeconds(argc, argv);
+        const float seconds = command.options->seconds;
         const std::filesystem::path persistent = engine::Application::persistentDataPath();
         const std::filesystem::path data = engine::Application::dataPath();
         engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());

@@ -34,6 +34,20 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
+// The shipped data beside the executable, so a built or installed game runs from any working folder:
+// <exe>/data, <exe>/../data (the build tree: app/ beside data/), <exe>/../share/korvo-mx/data (installed).
+std::string DataBesideExecutable() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const std::filesystem::path dir = exe.parent_path();
+    for (const std::filesystem::path& candidate :
+         {dir / "data", dir.parent_path() / "data", dir.parent_path() / "share" / "korvo-mx" / "data"}) {
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+    }
+    return {};
+}
+
 void EnsureFolder(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
@@ -64,6 +78,7 @@ std::string Application::streamingAssetsPath() {
     const auto& s = detail::App().settings;
     std::string path = s.dataPath;
     if (path.empty()) path = Env("MX_DATA_PATH");
+    if (path.empty()) path = DataBesideExecutable();
     if (path.empty()) {
         std::error_code ec;
         auto cwd = std::filesystem::current_path(ec);

@@ -13,7 +13,8 @@ class Application {
 public:
     // Created on first use. Setting, else MX_PERSISTENT_DATA_PATH, else <XDG data home>/<company>/<product>.
     static std::string persistentDataPath();
-    // Shipped read-only data ("streaming assets"): setting, else MX_DATA_PATH, else ./data.
+    // Shipped read-only data ("streaming assets"): setting, else MX_DATA_PATH, else the first folder of
+    // <exe>/data, <exe>/../data, <exe>/../share/korvo-mx/data that exists, else ./data.
     static std::string streamingAssetsPath();
     static std::string dataPath();
     static std::string temporaryCachePath();

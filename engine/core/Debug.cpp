@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
-#include <cstdio>
+#include "engine/log/Log.h"
+
 #include <mutex>
 #include <vector>
 
@@ -32,11 +33,35 @@ const char* LogTypeName(LogType type) {
             return "Exception";
         case LogType::Assert:
             return "Assert";
+        case LogType::Debug:
+            return "Debug";
     }
     return "Info";
 }
 
+namespace {
+log::Level LevelOf(LogType type) {
+    switch (type) {
+        case LogType::Debug:
+            return log::Level::Debug;
+        case LogType::Log:
+            return log::Level::Info;
+        case LogType::Warning:
+            return log::Level::Warning;
+        case LogType::Error:
+        case LogType::Exception:
+        case LogType::Assert:
+            break;
+    }
+    return log::Level::Error;
+}
+}  // namespace
+
 void Debug::Write(LogType type, std::string_view message) {
+    Write(type, "game", message);
+}
+
+void Debug::Write(LogType type, std::string_view category, std::string_view message) {
     LogState& s = S();
     std::vector<Sink> sinks;
     bool console;
@@ -46,10 +71,7 @@ void Debug::Write(LogType type, std::string_view message) {
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
-    if (console) {
-        std::string line = std::string("[") + LogTypeName(type) + "] " + std::string(message) + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
+    if (console) log::Write(LevelOf(type), category, message);
     if (t_inSink > 0) return;  // a sink that logs must not recurse
     ++t_inSink;
     for (auto& sink : sinks) {
@@ -61,6 +83,9 @@ void Debug::Write(LogType type, std::string_view message) {
     --t_inSink;
 }
 
+void Debug::LogDebug(std::string_view message) {
+    Write(LogType::Debug, message);
+}
 void Debug::Log(std::string_view message) {
     Write(LogType::Log, message);
 }
@@ -106,6 +131,12 @@ void Debug::set_consoleOutput(bool on) {
     LogState& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.console = on;
+}
+
+bool Debug::debugEnabled() {
+    LogState& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return !s.sinks.empty() || (s.console && log::Enabled(log::Level::Debug));
 }
 
 bool Debug::consoleOutput() {

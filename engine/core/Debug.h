@@ -1,7 +1,8 @@
 #pragma once
-// The engine log: information, warning and error lines, sent to every registered sink.
-// The console sink is on by default; tests add a LogCapture to read the lines.
-// Safe to call from any thread.
+// The engine log: debug, information, warning and error lines, sent to every registered sink whatever
+// the level. The console sink (engine/log: time, level, frame and category on each line, lines below the
+// level dropped) is on by default; tests add a LogCapture to read the lines. Lines without a category
+// are the game's ("game"). Safe to call from any thread.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-enum class LogType { Log, Warning, Error, Exception, Assert };
+// Debug: developer detail (raw replies, request dumps), shown on the console only at the debug level.
+enum class LogType { Log, Warning, Error, Exception, Assert, Debug };
 
 const char* LogTypeName(LogType type);
 
@@ -19,12 +21,16 @@ public:
     using Sink = std::function<void(LogType, std::string_view)>;
     using SinkId = std::uint64_t;
 
+    static void LogDebug(std::string_view message);
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogException(const std::exception& e, std::string_view context = {});
     static void LogAssertion(std::string_view message);
     static void Write(LogType type, std::string_view message);
+    static void Write(LogType type, std::string_view category, std::string_view message);
+    // Whether a debug line would reach the console or a sink: skip building costly dumps otherwise.
+    static bool debugEnabled();
     // Logs an assertion line when the condition is false.
     static void Assert(bool condition, std::string_view message = "Assertion failed");
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/detail/AppState.h"
 #include "engine/core/detail/RuntimeImpl.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ Runtime::Runtime(RuntimeSettings settings) {
     impl_->previous = g_current;
     impl_->consoleBefore = console;
     g_current = this;
+    log::SetFrame(0);
 }
 
 Runtime::~Runtime() {
@@ -43,7 +45,10 @@ Runtime::~Runtime() {
     impl_->Shutdown();
     impl_.reset();
     Debug::set_consoleOutput(console);
-    if (g_current == this) g_current = previous;
+    if (g_current == this) {
+        g_current = previous;
+        log::SetFrame(previous != nullptr ? previous->frameCount() : -1);
+    }
 }
 
 Runtime* Runtime::Current() {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/AppState.h"
+#include "engine/log/Log.h"
 
 namespace engine::detail {
 
@@ -598,6 +599,7 @@ void RuntimeImpl::Step(float dt) {
     if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
     TimeState& t = time;
     ++t.frameCount;
+    log::SetFrame(t.frameCount);
     t.unscaledDeltaTime = dt;
     t.unscaledTime += dt;
     t.realtime += dt;

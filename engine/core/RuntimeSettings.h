@@ -26,7 +26,8 @@ struct RuntimeSettings {
     RuntimePlatform platform = RuntimePlatform::Android;  // the game's target; headless runs pretend it
     // Empty: the MX_PERSISTENT_DATA_PATH environment variable, else <XDG data home>/<company>/<product>.
     std::string persistentDataPath;
-    // Empty: the MX_DATA_PATH environment variable, else "data" under the working directory.
+    // Empty: the MX_DATA_PATH environment variable, else "data" beside the executable (see Application),
+    // else "data" under the working directory.
     std::string dataPath;
     std::string temporaryCachePath;      // empty: <system temp>/<identifier>
     std::string deviceUniqueIdentifier;  // empty: derived once from the machine id

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -81,6 +83,21 @@ void WebRequestSystem::WaitForActivity(int milliseconds) {
     if (multi_ == nullptr || active_.empty()) return;
     int ready = 0;
     curl_multi_poll(multi_, nullptr, 0, milliseconds, &ready);
+}
+
+bool WebRequestSystem::WaitForReplies(int milliseconds) {
+    if (multi_ == nullptr || active_.empty()) return true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    while (running > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<long long>(left, 100)), nullptr);
+        curl_multi_perform(multi_, &running);
+    }
+    return true;
 }
 
 }  // namespace engine::web

@@ -26,6 +26,10 @@ public:
     // Sleeps until a transfer has something to do or `milliseconds` pass: for headless loops and
     // tests that would otherwise spin. Finishes nothing.
     void WaitForActivity(int milliseconds);
+    // Moves the open transfers along until every one has its reply (or failed) or `milliseconds` pass;
+    // true when none is left running. Finishes nothing: the next Poll does, so a loop that calls this
+    // before each frame sees every reply in the frame after its request, however fast the server is.
+    bool WaitForReplies(int milliseconds);
     int activeCount() const { return static_cast<int>(active_.size()); }
 
 private:

@@ -92,11 +92,11 @@ public:
         return engine::json::JsonTask::FromJsonAsync<T>(std::move(text), std::move(callback));
     }
 
-    // ---- the information log line: the info text followed by the value's text ----
+    // ---- a developer dump: the info text followed by the value's text, at the debug level ----
 
     template <class T>
     static void Log(const T& value, std::string_view info) {
-        engine::Debug::Log(std::string(info) + TextOf(value));
+        engine::Debug::LogDebug(std::string(info) + TextOf(value));
     }
 
     // ---- alpha and colour (a missing graphic is left alone) ----

@@ -130,12 +130,12 @@ TEST(QuorExtJson, AsyncSerialisesACopyAndReportsOnTheMainThread) {
     EXPECT_TRUE(op->isDone());
 }
 
-TEST(QuorExtLog, InfoTextThenValue) {
+TEST(QuorExtLog, DebugLineOfInfoTextThenValue) {
     engine::LogCapture log;
     QuorExt::Log(42, "coins: ");
     QuorExt::Log(static_cast<const char*>(nullptr), "nothing after: ");
     QuorExt::Log(std::string("x"), "text ");
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "coins: 42"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Debug, "coins: 42"));
     EXPECT_TRUE(log.Contains("text x"));
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[1].text, "nothing after: ");

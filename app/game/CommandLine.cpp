@@ -1,0 +1,61 @@
+#include "app/game/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/StringUtil.h"
+#include "engine/log/CliSupport.h"
+
+namespace mx::app {
+
+namespace {
+
+// A finite number in [lo, hi], the whole text; the error names what the value is for.
+CLI::Validator NumberIn(float lo, float hi, const std::string& what, const std::string& unit) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            char* end = nullptr;
+            const float v = std::strtof(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v))
+                return what + " \"" + text + "\" is not a number";
+            if (!(v >= lo && v <= hi))
+                return engine::Str(what, " ", text, " is out of range: ", lo, " to ", hi, " ", unit);
+            return {};
+        },
+        engine::Str(lo, "-", hi));
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    GameOptions options;
+    RideOptions ride;
+    CLI::App app{
+        "Korvo MX. Without --ride: the main job, headless against the embedded local backend, from the first\n"
+        "scene to the start-game order's Complete in the menu; exit 0 when it completes, 1 when SECONDS pass\n"
+        "first. With --ride: bike 1975 rides the test track with a scripted rider and prints what it did.",
+        "mx_game"};
+    app.add_option("SECONDS", options.seconds, "Bound on the virtual clock (default 60; the ride's length with --ride)")
+        ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
+    bool rideRequested = false;
+    auto* rideFlag = app.add_flag("--ride", rideRequested, "Headless ride on the test track instead of the main job");
+    app.add_option("--speed", ride.speed, "Ride: target speed the throttle holds (default 15)")
+        ->type_name("M/S")
+        ->check(NumberIn(MinSpeed, MaxSpeed, "speed", "m/s"))
+        ->needs(rideFlag);
+    app.add_flag("--flip", ride.flip, "Ride: backflip over the gap instead of a level jump")->needs(rideFlag);
+    engine::log::AddLogFlags(app, options.logLevel);
+
+    if (auto exit = engine::log::ParseArguments(app, argc, argv, out, err)) return {std::nullopt, *exit};
+    if (rideRequested) {
+        ride.seconds = options.seconds;
+        options.ride = ride;
+    }
+    return {options, 0};
+}
+
+}  // namespace mx::app
