@@ -11,8 +11,8 @@
 namespace mx::app {
 
 struct GameOptions {
-    float seconds = 60.0f;             // the main job's bound on the virtual clock
-    std::optional<RideOptions> ride;   // `--ride`: the headless ride instead of the main job
+    float seconds = 60.0f;            // the main job's bound on the virtual clock
+    std::optional<RideOptions> ride;  // `--ride`: the headless ride instead of the main job
     engine::log::Level logLevel = engine::log::Level::Info;
 };
 

@@ -21,13 +21,12 @@ inline void AddLogFlags(CLI::App& app, Level& level) {
     auto* named = app.add_option_function<std::string>(
         "--log-level", [&level](const std::string& text) { level = *ParseLevel(text); },
         "Lowest level shown: " + LevelNames() + " (default info)");
-    named->type_name("LEVEL")->check(
-        CLI::Validator([](std::string& text) { return ParseLevel(text) ? std::string() : "unknown level \"" + text + "\""; },
-                       ""));
+    named->type_name("LEVEL")->check(CLI::Validator(
+        [](std::string& text) { return ParseLevel(text) ? std::string() : "unknown level \"" + text + "\""; }, ""));
     auto* verbose = app.add_flag_callback(
         "-v,--verbose", [&level] { level = Level::Debug; }, "Show debug lines too (raw replies, request dumps)");
-    auto* quiet =
-        app.add_flag_callback("-q,--quiet", [&level] { level = Level::Warning; }, "Show only warnings and errors");
+    auto* quiet = app.add_flag_callback(
+        "-q,--quiet", [&level] { level = Level::Warning; }, "Show only warnings and errors");
     named->excludes(verbose)->excludes(quiet);
     verbose->excludes(quiet);
 }

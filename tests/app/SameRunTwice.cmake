@@ -1,5 +1,5 @@
 # Two new players' runs of the main job give the same log, frame for frame, apart from wall-clock times,
-# ports and their folders. Each runs from a folder of its own without MX_DATA_PATH: the game finds its
+# ports and their folders, and neither logs an error or a warning. Each runs from a folder of its own without MX_DATA_PATH: the game finds its
 # shipped data beside its binary.
 file(REMOVE_RECURSE ${WORK})
 set(logs)
@@ -15,10 +15,13 @@ foreach(run a b)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${rc}:\n${log}")
   endif()
-  string(FIND "${log}" "[warning]" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "run ${run} logged a warning:\n${log}")
-  endif()
+  # A clean run logs no error and no warning.
+  foreach(level warning error)
+    string(FIND "${log}" "] [${level}] " at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "run ${run} logged a ${level}:\n${log}")
+    endif()
+  endforeach()
   string(REGEX REPLACE "\\[[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\\.[0-9]+\\] " "" log "${log}")
   string(REGEX REPLACE "127\\.0\\.0\\.1:[0-9]+" "127.0.0.1:PORT" log "${log}")
   string(REPLACE "${persistent}" "PERSISTENT" log "${log}")

@@ -27,7 +27,8 @@ protected:
 TEST_F(LogTest, LineCarriesTimeLevelFrameAndCategory) {
     engine::log::SetFrame(12);
     const std::string line = Console([] { engine::log::Write(engine::log::Level::Warning, "web", "slow reply"); });
-    EXPECT_TRUE(std::regex_match(line, std::regex(R"(\[\d\d:\d\d:\d\d\.\d{3}\] \[warning\] \[frame 12\] web: slow reply\n)")))
+    EXPECT_TRUE(
+        std::regex_match(line, std::regex(R"(\[\d\d:\d\d:\d\d\.\d{3}\] \[warning\] \[frame 12\] web: slow reply\n)")))
         << line;
     engine::log::SetFrame(-1);
     const std::string tool = Console([] { engine::log::Category{"backend"}.Error("no database"); });
@@ -75,10 +76,14 @@ TEST_F(LogTest, LevelNames) {
         const char* text;
         std::optional<engine::log::Level> level;
     };
-    const Row rows[] = {{"debug", engine::log::Level::Debug},     {"info", engine::log::Level::Info},
-                        {"warning", engine::log::Level::Warning}, {"warn", engine::log::Level::Warning},
-                        {"error", engine::log::Level::Error},     {"off", engine::log::Level::Off},
-                        {"Info", std::nullopt},                   {"", std::nullopt},
+    const Row rows[] = {{"debug", engine::log::Level::Debug},
+                        {"info", engine::log::Level::Info},
+                        {"warning", engine::log::Level::Warning},
+                        {"warn", engine::log::Level::Warning},
+                        {"error", engine::log::Level::Error},
+                        {"off", engine::log::Level::Off},
+                        {"Info", std::nullopt},
+                        {"", std::nullopt},
                         {"verbose", std::nullopt}};
     for (const Row& row : rows) EXPECT_EQ(engine::log::ParseLevel(row.text), row.level) << row.text;
     for (auto level : {engine::log::Level::Debug, engine::log::Level::Warning, engine::log::Level::Off})
