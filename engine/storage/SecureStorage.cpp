@@ -42,5 +42,8 @@ bool SecureStorage::Has(std::string_view key) {
 bool SecureStorage::Delete(std::string_view key) {
     return Store().Delete(key);
 }
+bool SecureStorage::CredentialsLost() {
+    return Store().CredentialsLost();
+}
 
 }  // namespace engine::storage

@@ -16,6 +16,8 @@ public:
     static bool Set(std::string_view key, std::string_view value);
     static bool Has(std::string_view key);
     static bool Delete(std::string_view key);
+    // The store and its last good copy were both unreadable when they opened (see SecureStore).
+    static bool CredentialsLost();
 
     static SecureStore& Store();
     static void Close();

@@ -4,6 +4,9 @@
 #include "src/account/currency/CurrencyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "src/account/profile/ProfileManager.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/Singleton.h"
 #include "src/frame/PrefsKeys.h"
@@ -41,13 +44,32 @@ void IncreaseCurrency::OnDestroy() {
 }
 
 bool IncreaseCurrency::IsFirstCoinsAdded() {
-    return PrefsHelper::HasKey(PrefsKeys::FirstAddCoins);
+    if (PrefsHelper::HasKey(PrefsKeys::FirstAddCoins)) return true;
+    // The local flag goes with a lost or corrupt preference store; the account's own record on the
+    // game service (the profile the login sync read) still says whether this player had them.
+    const ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>();
+    if (profile == nullptr) return false;
+    const std::optional<ProfileResponse>& reply = profile->LatestProfileResponse();
+    if (!reply || !reply->profile) return false;
+    for (const Preference& pref : reply->profile->preferences) {
+        if (pref.key == PrefsKeys::FirstAddCoins) return true;
+    }
+    return false;
 }
 
 bool IncreaseCurrency::FirstEnterAddCoins() {
-    if (IsFirstCoinsAdded()) return false;
+    if (IsFirstCoinsAdded()) {
+        // Taken over from the service's record when only that has it.
+        if (!PrefsHelper::HasKey(PrefsKeys::FirstAddCoins)) PrefsHelper::SetInt(PrefsKeys::FirstAddCoins, 1);
+        return false;
+    }
     Credit(CurrencyType::Coins, FirstCoins);
     PrefsHelper::SetInt(PrefsKeys::FirstAddCoins, 1);
+    // Recorded on the account too, as a bought key: it merges as a union and is never taken back.
+    if (auto* sync = AllServices::Container().Single<IProfilePrefsSync>()) {
+        sync->UpdateBoughtPrefs(PrefsKeys::FirstAddCoins);
+        sync->SaveToServer();
+    }
     return true;
 }
 

@@ -26,7 +26,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // 1000 coins once per install; false when they were already granted.
+    // 1000 coins once per player; false when they were already granted. Granted means the local
+    // "FirstAddCoins" or the same key among the preferences of the profile the login sync last read, so
+    // losing the preference store does not grant them again. A grant records the key locally and, as a
+    // bought key, on the game service (IProfilePrefsSync: recorded, then uploaded).
     bool FirstEnterAddCoins();
     static bool IsFirstCoinsAdded();
     void BoughtCoinsPack(int index);

@@ -240,6 +240,12 @@ void ProfileManager::OnDeviceAuthReply(int code, const std::string& text, int re
             RepeatAuthorization(code, false, false, repeats);
             return;
         case 410:
+            // The service no longer takes this device's credential: the erase path that follows starts a
+            // new player on this device, and the old one is out of its reach. That is a loss, logged as one.
+            engine::Debug::LogError(
+                std::string("Profile: the account service refused this device's credential "
+                            "(status 410); this device starts over as a new player") +
+                (engine::storage::SecureStorage::CredentialsLost() ? " because its secure storage was lost" : ""));
             RepeatAuthorization(code, true, false, repeats);
             return;
         case 300:

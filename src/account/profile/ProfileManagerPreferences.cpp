@@ -122,6 +122,9 @@ void ProfileManager::SetupBoughtPrefs() {
     if (IBikeSelectorServerAdapter* bikes = ReadyBikeSelector())
         _boughtPrefs.AddRange(bikes->GetBoughtedBikes(), false);
     if (ILevelMenus* menus = ReadyLevelMenus()) _boughtPrefs.AddRange(menus->GetBoughtedPreferences(), false);
+    // The one-time grant's mark travels as a bought key, so the account keeps it whatever the device loses.
+    if (PrefsHelper::HasKey(PrefsKeys::FirstAddCoins))
+        _boughtPrefs.Add(Preference(PrefsKeys::FirstAddCoins, std::string()), false);
 }
 
 // ---------------------------------------------------------------- uploads
@@ -243,6 +246,12 @@ bool ProfileManager::SetPlayerPrefs(const std::vector<Preference>& serverPrefs) 
         }
     }
     for (const char* key : kSyncedIntKeys) SetIntPref(needReload, table, key);
+    // The account had its first coins: the install must not grant them again. Nothing in the scene shows
+    // the mark, so it needs no reload.
+    if (const auto it = table.find(PrefsKeys::FirstAddCoins); it != table.end()) {
+        if (!PrefsHelper::HasKey(PrefsKeys::FirstAddCoins)) PrefsHelper::SetInt(PrefsKeys::FirstAddCoins, 1);
+        table.erase(it);
+    }
 
     if (IsCustomizersUpdated) {
         for (ICustomiztionController* controller : ReadyCustomizers()) {

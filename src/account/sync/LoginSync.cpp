@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/core/StringUtil.h"
 #include "engine/core/Waits.h"
@@ -120,8 +122,14 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
         manager->_profilePrefs.SyncUploaded(table);
         manager->_boughtPrefs.SyncUploaded(table);
     }
-    const bool isNew = response && response->isNew;
+    // The service stops calling a profile new as soon as the first of the new-profile uploads lands; a
+    // run that ended before all of them were answered left its mark, and the step is made again.
+    const int profileId = response && response->profile ? response->profile->id : 0;
+    const bool repeatNew =
+        !(response && response->isNew) && profileId != 0 && PrefsHelper::GetInt(kNewProfilePendingKey, 0) == profileId;
+    const bool isNew = (response && response->isNew) || repeatNew;
     engine::Debug::Log(isNew ? "Login sync: a new profile" : "Login sync: a returning player");
+    if (repeatNew) engine::Debug::LogWarning("Login sync: the new profile's first uploads were cut short; made again");
     if (!isNew && response && response->profile && !response->profile->players.empty()) {
         std::optional<std::string> inst;
         if (const auto& auth = manager->LatestAuthResponse(); auth && auth->user) inst = auth->user->instagramLink;
@@ -133,18 +141,33 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
 
     // Uploads before the comparison; each callback clears its own flag.
     auto waiting = std::make_shared<int>(0);
+    // The new-profile uploads the service confirmed.
+    auto committed = std::make_shared<int>(0);
     ProfileCurrencyUploads* uploads = ProfileCurrencyUploads::Instance();
     if (isNew) {
+        // Marked before anything goes, cleared only once all three are confirmed.
+        if (profileId != 0) PrefsHelper::SetInt(kNewProfilePendingKey, profileId);
         PrefsHelper::SetInt(PrefsKeys::NeedAddFirstCoinsAfterLogin, 1);
         *waiting = 3;
-        manager->PlayerStats().UploadAtFirstTime([waiting](const std::optional<StatsPostResponseDTO>&) { --*waiting; });
+        manager->PlayerStats().UploadAtFirstTime([waiting, committed](const std::optional<StatsPostResponseDTO>& r) {
+            if (r && r->success) ++*committed;
+            --*waiting;
+        });
         if (uploads != nullptr) {
             uploads->UploadCurrency(uploads->GetCurrencies(),
-                                    [waiting](std::optional<CurrencyPostResponseDTO>) { --*waiting; });
+                                    [waiting, committed](std::optional<CurrencyPostResponseDTO> r) {
+                                        if (r && r->success) ++*committed;
+                                        --*waiting;
+                                    });
         } else {
+            ++*committed;  // nothing to upload
             --*waiting;
         }
-        manager->UploadProfile([waiting](const std::string&) { --*waiting; });
+        manager->UploadProfile([waiting, committed](const std::string& text) {
+            const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
+            if (reply.is_object() && reply.value("success", false) == true) ++*committed;
+            --*waiting;
+        });
     } else {
         *waiting = 1;
         if (CurrencyController* currencies = CurrencyController::Instance()) {
@@ -167,6 +190,12 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
         uploading += 0.1f;
         manager = managerRef.Get();
         if (manager == nullptr || Superseded(*pass)) co_return;
+    }
+    if (isNew && *waiting == 0 && *committed == 3) {
+        PrefsHelper::DeleteKey(kNewProfilePendingKey);
+    } else if (isNew) {
+        engine::Debug::LogWarning(
+            "Login sync: not every new-profile upload was confirmed; made again at the next sign-in");
     }
 
     engine::Debug::Log("UploadPreferences");

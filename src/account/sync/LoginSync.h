@@ -28,6 +28,10 @@ class LoginSync : public ILoginSync, public ICurrencyMerge {
 public:
     // Longest wait for the upload replies of one pass, in game seconds, before going on without them.
     static constexpr float kUploadWaitLimit = 30.0f;
+    // Stored key: the id of a new profile whose first uploads (statistics, currency record, profile
+    // fields) are not all confirmed yet. While it names the profile, every sync treats it as new again,
+    // although the service, which cleared its own mark at the first upload, says otherwise.
+    static constexpr const char* kNewProfilePendingKey = "NewProfileUploadsPending";
 
     engine::Routine SyncProfile(engine::Ref<ProfileManager> manager) override;
 

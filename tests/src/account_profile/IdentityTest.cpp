@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SecureStore.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/EventManager.h"
 #include "tests/src/account_profile/ProfileFixture.h"
@@ -82,6 +84,60 @@ TEST_F(Identity, AReturningInstallKeepsItsNameItsHashAndItsPlayer) {
     EXPECT_EQ(Body(Requests("/auth", "POST").back())["deviceHash"], hash);
     EXPECT_EQ(*second->UserId(), userId);
     EXPECT_FALSE(second->LatestAuthResponse()->isNew);
+}
+
+// Writes bytes that are no store over the secure storage file (and its last good copy when asked).
+void DamageSecureStore(const std::filesystem::path& persistent, bool copyToo) {
+    using engine::storage::SecureStore;
+    engine::storage::Files::WriteAllText(persistent / SecureStore::kFileName, "{\"DeviceHash\": \"12", 0600);
+    if (copyToo) engine::storage::Files::WriteAllText(persistent / SecureStore::kLastGoodName, "\x01\x02", 0600);
+}
+
+TEST_F(Identity, ADamagedSecureStoreKeepsTheDeviceItsHashAndItsPlayer) {
+    ProfileManager* first = WakeProfileManager();
+    ASSERT_TRUE(AuthorizeDevice(first));
+    const int userId = *first->UserId();
+    const std::string hash = Body(Requests("/auth", "POST").back())["deviceHash"];
+
+    EndRun();
+    DamageSecureStore(folder_ / "persistent", false);
+    entered.clear();
+    StartRun();
+    server_->ClearRequests();
+    ProfileManager* second = WakeProfileManager();
+    ASSERT_TRUE(AuthorizeDevice(second));
+    const auto auth = Requests("/auth", "POST");
+    ASSERT_EQ(auth.size(), 1u) << "no 410, no erase";
+    EXPECT_EQ(Body(auth[0])["deviceHash"], hash);
+    EXPECT_EQ(*second->UserId(), userId);
+    EXPECT_EQ(log_->Count(engine::LogType::Error), 0);
+}
+
+TEST_F(Identity, LosingTheStoreAndItsCopyStartsANewPlayerHereAndLogsTheLoss) {
+    ProfileManager* first = WakeProfileManager();
+    ASSERT_TRUE(AuthorizeDevice(first));
+    const int userId = *first->UserId();
+    const std::string hash = Body(Requests("/auth", "POST").back())["deviceHash"];
+
+    EndRun();
+    DamageSecureStore(folder_ / "persistent", true);
+    entered.clear();
+    StartRun();
+    server_->ClearRequests();
+    ProfileManager* second = WakeProfileManager();
+    ASSERT_TRUE(AuthorizeDevice(second));
+    const auto auth = Requests("/auth", "POST");
+    ASSERT_EQ(auth.size(), 2u);
+    EXPECT_EQ(auth[0].status, 410);
+    EXPECT_EQ(Body(auth[1])["eraseData"], "True");
+    EXPECT_NE(*second->UserId(), userId) << "a new player on this device";
+    EXPECT_TRUE(log_->Contains(engine::LogType::Error, "credentials are lost"));
+    EXPECT_TRUE(log_->Contains(engine::LogType::Error, "starts over as a new player because its secure storage"));
+
+    // The old player was left on the server: its own hash still reaches it.
+    ASSERT_TRUE(engine::storage::SecureStorage::Set(PrefsKeys::DeviceHash, hash));
+    ASSERT_TRUE(AuthorizeDevice(second));
+    EXPECT_EQ(*second->UserId(), userId);
 }
 
 TEST_F(Identity, TheDeviceHashIsXxHash32OfARandomNumberUnderTheSeedSetting) {

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "src/account/economy/IncreaseCurrency.h"
+#include "src/account/sync/LoginSync.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/EventManager.h"
 #include "tests/src/account_sync/SyncFixture.h"
@@ -182,6 +185,69 @@ TEST_F(LoginSync, ASecondAuthorizationWhileASyncRunsReplacesItAndTheProcessCompl
     for (const auto& line : log_->lines()) synced += line.text == "Synced" ? 1 : 0;
     EXPECT_EQ(synced, 1);
     EXPECT_TRUE(manager->IsSyncEnded());
+}
+
+TEST_F(LoginSync, LosingThePreferenceStoreGrantsNoSecondFirstCoins) {
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    ASSERT_TRUE(IncreaseCurrency::Instance()->FirstEnterAddCoins());
+    ASSERT_TRUE(Settle());
+    const int coins = CurrencyController::Instance()->Coins.Value();
+    EXPECT_EQ(ServerPreferences().count(PrefsKeys::FirstAddCoins), 1u) << "the grant is on the account";
+
+    for (const bool mergedFirst : {true, false}) {
+        SCOPED_TRACE(mergedFirst ? "asked after the sync" : "asked while the sync's merge has not run");
+        EndRun();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(folder_ / "persistent" / (std::string("prefs.sqlite") + suffix));
+        }
+        entered.clear();
+        StartRun();
+        RunFromSplash();
+        if (mergedFirst) {
+            ASSERT_TRUE(Completes());
+        } else {
+            // The profile has been read, the merge into the store not yet made: the read profile answers.
+            ASSERT_TRUE(Pump([] {
+                const ProfileManager* manager = engine::Object::FindObjectOfType<ProfileManager>();
+                return manager != nullptr && manager->LatestProfileResponse().has_value();
+            }));
+            EXPECT_TRUE(IncreaseCurrency::IsFirstCoinsAdded());
+            ASSERT_TRUE(Completes());
+        }
+        EXPECT_TRUE(log_->Contains("Login sync: a returning player"));
+        EXPECT_TRUE(IncreaseCurrency::IsFirstCoinsAdded());
+        EXPECT_FALSE(IncreaseCurrency::Instance()->FirstEnterAddCoins());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(CurrencyController::Instance()->Coins.Value(), coins);
+    }
+}
+
+TEST_F(LoginSync, ANewProfileStepNotConfirmedIsMadeAgainAtTheNextStart) {
+    // The profile fields' post fails: the service already stopped calling the profile new (the
+    // currency record landed), as after a kill before the last reply.
+    server_->Script("POST", "/profile", Answer(500, "down"), 1);
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(log_->Contains("Login sync: a new profile"));
+    EXPECT_TRUE(PrefsHelper::HasKey(mx::LoginSync::kNewProfilePendingKey));
+
+    Restart();
+    PrefsHelper::SetInt(PrefsKeys::GamesPlayed, 4);  // progress before the step was done
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(log_->Contains("Login sync: a new profile"));
+    EXPECT_TRUE(log_->Contains("cut short; made again"));
+    for (const char* path : {"/stats", "/currency", "/profile"})
+        EXPECT_EQ(Requests(path, "POST").size() >= 1, true) << path;
+    EXPECT_EQ(Body(Requests("/stats", "POST").at(0))["gamesPlayed"], 4);
+    EXPECT_FALSE(PrefsHelper::HasKey(mx::LoginSync::kNewProfilePendingKey)) << "confirmed this time";
+
+    Restart();
+    RunFromSplash();
+    ASSERT_TRUE(Completes());
+    EXPECT_TRUE(log_->Contains("Login sync: a returning player"));
+    EXPECT_TRUE(Requests("/stats", "POST").empty());
 }
 
 // Each call of the sync fails in turn, with an error status or a reply that cannot be read; the
