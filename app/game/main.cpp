@@ -34,6 +34,7 @@
 #include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
 #include "src/content/holders/HoldersInstall.h"
+#include "src/content/tuning/TuningInstall.h"
 #include "src/customization/CustomizationInstall.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
@@ -86,7 +87,9 @@ void InstallSubsystems() {
     mx::SyncInstall::Install();           // the login sync: before the currency and profile installs fill the gaps
     mx::CustomizationInstall::Install();  // the rider setup's services and the garage's stand-ins
     mx::CurrencyInstall::Install();
-    mx::EconomyInstall::Install();  // tuning holder, start-up checks, refill timers, low-fuel popup
+    mx::TuningInstall::Install();   // tuning holder (also the economy's tuning), start-up checks
+    mx::EconomyInstall::Install();  // refill bookkeeping, low-fuel popup; the menu's refill timers:
+    mx::ContentScenes::AddToScene(mx::Loader::MenuScene, [](engine::Scene) { mx::EconomyInstall::AddRefillTimers(); });
     mx::ProfileInstall::Install();
     mx::InstallFrameUi();
     mx::OrderUiInstall::Install();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "src/content/GameLevel.h"
-#include "src/content/PlayMode.h"
+#include "src/account/economy/PlayMode.h"
 #include "src/frame/IService.h"
 
 namespace mx {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/content/PlayMode.h"
+#include "src/account/economy/PlayMode.h"
 #include "src/levels/LevelsPlayMode.h"
 #include "src/levels/MenuLevelsDTO.h"
 

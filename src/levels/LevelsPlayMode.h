@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/account/protocol/Preference.h"
-#include "src/content/PlayMode.h"
+#include "src/account/economy/PlayMode.h"
 #include "src/levels/DivisionsWithDiscepline.h"
 
 namespace mx {

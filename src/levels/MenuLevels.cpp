@@ -120,10 +120,11 @@ std::optional<GameLevel> MenuLevels::FindFirstLevel(PlayMode playMode, std::stri
     return division->Levels().front();
 }
 
-std::optional<GameLevel> MenuLevels::FindSuddenDeathLevel(PlayMode playMode, std::string_view divisionIdByDisciplines) {
+std::optional<IMenuLevelsLookup::KnownDivision> MenuLevels::FindDivision(PlayMode playMode,
+                                                                         std::string_view divisionIdByDisciplines) {
     const auto division = FindDivisionByDisciplineId(playMode, divisionIdByDisciplines);
     if (!division) return std::nullopt;
-    return division->SuddenDeathLevel();
+    return KnownDivision{division->SuddenDeathLevel()};
 }
 
 void MenuLevels::Awake() {

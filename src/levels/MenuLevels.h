@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/IMenuLevelsLookup.h"
-#include "src/content/PlayMode.h"
+#include "src/account/economy/PlayMode.h"
 #include "src/frame/BusEvents.h"
 #include "src/levels/Division.h"
 #include "src/levels/LevelsPlayMode.h"
@@ -58,7 +58,7 @@ public:
 
     // IMenuLevelsLookup, for the scene loader.
     std::optional<GameLevel> FindFirstLevel(PlayMode playMode, std::string_view divisionIdByDisciplines) override;
-    std::optional<GameLevel> FindSuddenDeathLevel(PlayMode playMode, std::string_view divisionIdByDisciplines) override;
+    std::optional<KnownDivision> FindDivision(PlayMode playMode, std::string_view divisionIdByDisciplines) override;
 
     void Awake() override;
     void OnEnable() override;

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "src/levels/MenuLevels.h"
+#include "src/content/IMenuLevelsLookup.h"
+#include "src/frame/AllServices.h"
 
 namespace mx {
 namespace {
@@ -21,15 +22,16 @@ TrackLevelInfo::TrackLevelInfo(mx::PlayMode playMode, std::optional<std::string>
       _level(std::move(level)) {
     // No key is a debug series: no division to look up, so no sudden-death level either.
     if (!_divisionIdByDisciplines || _divisionIdByDisciplines->empty()) return;
-    if (MenuLevels* menus = MenuLevels::Instance()) {
-        _division = menus->FindDivisionByDisciplineId(_playMode, *_divisionIdByDisciplines);
-    }
-    if (!_division) {
+    IMenuLevelsLookup* levels = AllServices::Container().Single<IMenuLevelsLookup>();
+    std::optional<IMenuLevelsLookup::KnownDivision> division =
+        levels != nullptr ? levels->FindDivision(_playMode, *_divisionIdByDisciplines) : std::nullopt;
+    if (!division) {
         engine::Debug::LogWarning("Race series for the unknown division " + *_divisionIdByDisciplines +
                                   ": no sudden-death level");
         return;
     }
-    _suddenDeathLevel = _division->SuddenDeathLevel();
+    _hasDivision = true;
+    _suddenDeathLevel = std::move(division->suddenDeathLevel);
 }
 
 TrackLevelInfo::TrackLevelInfo(const std::string& debug) {
@@ -37,8 +39,7 @@ TrackLevelInfo::TrackLevelInfo(const std::string& debug) {
     _playMode = mx::PlayMode::Multiplayer;
     _divisionIdByDisciplines = DebugDivisionName;
     _level = GameLevel("DebugBundle", "", "DebugLevel", 1, static_cast<int>(LevelDisciplineMode::MX), 0, 0);
-    _division = std::make_shared<mx::Division>(0, DebugDivisionName, LevelDisciplineMode::MX, DivisionInfoDTO{}, "",
-                                               std::vector<std::string>{}, std::vector<GameLevel>{}, std::nullopt);
+    _hasDivision = true;  // a bare debug division: no levels, no sudden death
 }
 
 int TrackLevelInfo::GetRegularRaceCount() const {

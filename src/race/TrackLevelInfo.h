@@ -7,8 +7,7 @@
 
 #include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/content/GameLevel.h"
-#include "src/content/PlayMode.h"
-#include "src/levels/Division.h"
+#include "src/account/economy/PlayMode.h"
 
 namespace mx {
 
@@ -21,7 +20,7 @@ namespace mx {
 // 6 are the sudden death. Values only move forward.
 class TrackLevelInfo {
 public:
-    // A new series at race 1 without wins. The division is looked up in the level menus; a series
+    // A new series at race 1 without wins. The division is looked up in the level menus (IMenuLevelsLookup); a series
     // without a division key (the debug loads), or whose key the menus do not know, has no division
     // and therefore no sudden-death level.
     TrackLevelInfo(mx::PlayMode playMode, std::optional<std::string> divisionIdByDisciplines, GameLevel level,
@@ -35,8 +34,8 @@ public:
     bool IsPractice() const { return _isPractice; }
     mx::PlayMode PlayMode() const { return _playMode; }
     const std::optional<std::string>& DivisionIdByDisciplines() const { return _divisionIdByDisciplines; }
-    // Null when the series has no division.
-    const std::shared_ptr<mx::Division>& Division() const { return _division; }
+    // False when the series has no division.
+    bool HasDivision() const { return _hasDivision; }
     const GameLevel& Level() const { return _level; }
     const std::optional<GameLevel>& SuddenDeathLevel() const { return _suddenDeathLevel; }
     int RacingWins() const { return _racingWins; }
@@ -71,7 +70,7 @@ private:
     bool _isPractice = false;
     mx::PlayMode _playMode = mx::PlayMode::SinglePlayer;
     std::optional<std::string> _divisionIdByDisciplines;
-    std::shared_ptr<mx::Division> _division;
+    bool _hasDivision = false;
     GameLevel _level;
     std::optional<GameLevel> _suddenDeathLevel;
     int _racingWins = 0;

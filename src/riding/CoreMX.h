@@ -17,7 +17,7 @@
 #include "src/frame/HelperEvents.h"
 #include "src/riding/GroundedState.h"
 #include "src/riding/IInstanceCore.h"
-#include "src/riding/TuningValue.h"
+#include "src/content/tuning/TuningValue.h"
 
 namespace engine {
 class Rigidbody;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Delegate.h"
-#include "src/riding/TuningValue.h"
+#include "src/content/tuning/TuningValue.h"
 
 namespace engine {
 class Transform;

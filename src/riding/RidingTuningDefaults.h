@@ -1,7 +1,7 @@
 #pragma once
 // The tuning source used while there is no tuning file: every name is missing, for every bike id, so
 // each accessor takes the default its rules state.
-#include "src/riding/ITuningSource.h"
+#include "src/content/tuning/ITuningSource.h"
 
 namespace mx {
 

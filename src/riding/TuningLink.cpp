@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "src/riding/IInstanceCore.h"
-#include "src/riding/ITuningSource.h"
+#include "src/content/tuning/ITuningSource.h"
 
 namespace mx {
 

@@ -5,7 +5,7 @@
 // missing: these reads run inside physics steps, where nothing may escape.
 #include <string>
 
-#include "src/riding/TuningValue.h"
+#include "src/content/tuning/TuningValue.h"
 
 namespace mx {
 

@@ -11,7 +11,7 @@
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
-#include "src/content/JsonSaveLoad.h"
+#include "src/frame/JsonCodec.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/QuorExt.h"
 
@@ -87,7 +87,7 @@ void ProfileCurrencyUploads::UpdateTrophiesCurrency(LevelDisciplineMode discipli
     record.trophies.push_back(std::move(result));
     auto* client = Client();
     if (client == nullptr) return;
-    client->PostCurrencies(JsonSaveLoad::JsonEncode(record),
+    client->PostCurrencies(JsonCodec::JsonEncode(record),
                            [discipline](const std::string& text) { TakeTrophyReply(discipline, text); });
 }
 
@@ -153,7 +153,7 @@ void ProfileCurrencyUploads::ConfirmTransactions(const std::string& prefix, cons
 void ProfileCurrencyUploads::UploadTransaction(
     const PostCurrenciesTransactionsDTO& record,
     std::function<void(std::optional<TransactionsPostResponseDTO>)> callback) {
-    const std::string body = JsonSaveLoad::JsonEncode(record);
+    const std::string body = JsonCodec::JsonEncode(record);
     QuorExt::Log(body, "Try upload transactions ");
     auto* client = Client();
     if (client == nullptr) return;
@@ -168,7 +168,7 @@ void ProfileCurrencyUploads::UploadCurrency(const PostUpdatableCurrenciesDTO& re
                                             std::function<void(std::optional<CurrencyPostResponseDTO>)> callback) {
     auto* client = Client();
     if (client == nullptr) return;
-    client->PostCurrencies(JsonSaveLoad::JsonEncode(record), [callback = std::move(callback)](const std::string& text) {
+    client->PostCurrencies(JsonCodec::JsonEncode(record), [callback = std::move(callback)](const std::string& text) {
         if (callback) callback(QuorExt::FromJson<CurrencyPostResponseDTO>(text));
     });
 }

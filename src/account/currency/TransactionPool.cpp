@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/UnixTime.h"
 #include "src/account/currency/ICurrencyUser.h"
-#include "src/content/JsonSaveLoad.h"
+#include "src/frame/JsonCodec.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/ApplicationQuitWatch.h"
 #include "src/frame/PrefsHelper.h"
@@ -54,7 +54,7 @@ bool TransactionPool::CheckInitialize() {
 CurrencyTransactions TransactionPool::Load(const std::string& key) {
     const std::string text = PrefsHelper::GetString(key);
     if (text.empty()) return {};
-    if (auto stored = JsonSaveLoad::JsonDecode<CurrencyTransactions>(text)) return std::move(*stored);
+    if (auto stored = JsonCodec::JsonDecode<CurrencyTransactions>(text)) return std::move(*stored);
     // Keep what could not be read rather than overwrite it with the next save.
     engine::Debug::LogError("Unreadable transaction queue " + key + ", starting an empty one");
     PrefsHelper::SetString(key + "_Unreadable", text);
@@ -117,7 +117,7 @@ void TransactionPool::RemoveStored(const std::string& prefix, const std::string&
     if (userId.empty()) return;
     const std::string key = KeyFor(prefix, userId);
     CurrencyTransactions stored = Load(key);
-    if (RemoveFrom(stored.Transactions, ids)) PrefsHelper::SetString(key, JsonSaveLoad::JsonEncode(stored));
+    if (RemoveFrom(stored.Transactions, ids)) PrefsHelper::SetString(key, JsonCodec::JsonEncode(stored));
 }
 
 void TransactionPool::Clear() {
@@ -126,7 +126,7 @@ void TransactionPool::Clear() {
 
 void TransactionPool::Save() {
     if (!CheckInitialize()) return;
-    PrefsHelper::SetString(_prefsId, JsonSaveLoad::JsonEncode(_transactionsSerializable));
+    PrefsHelper::SetString(_prefsId, JsonCodec::JsonEncode(_transactionsSerializable));
 }
 
 std::string TransactionPool::NextId() {

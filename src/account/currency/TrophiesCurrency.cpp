@@ -9,7 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StringUtil.h"
 #include "src/account/currency/ProfileCurrencyUploads.h"
-#include "src/content/JsonSaveLoad.h"
+#include "src/frame/JsonCodec.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 
@@ -34,7 +34,7 @@ std::unique_ptr<Currency> TrophiesCurrency::MakeDivision(int key) {
 void TrophiesCurrency::Initialize() {
     const std::string key = PrefsKeys::Currency(_name);
     if (PrefsHelper::HasKey(key)) {
-        if (auto keys = JsonSaveLoad::JsonDecode<std::vector<int>>(PrefsHelper::GetString(key))) {
+        if (auto keys = JsonCodec::JsonDecode<std::vector<int>>(PrefsHelper::GetString(key))) {
             for (const int division : *keys) Add(division, MakeDivision(division));
         }
     }
@@ -97,7 +97,7 @@ void TrophiesCurrency::CurrencyValueChange(int key, const std::string& value) {
 }
 
 void TrophiesCurrency::SaveNumbers() {
-    PrefsHelper::SetString(PrefsKeys::Currency(_name), JsonSaveLoad::JsonEncode(Keys()));
+    PrefsHelper::SetString(PrefsKeys::Currency(_name), JsonCodec::JsonEncode(Keys()));
 }
 
 std::vector<int> TrophiesCurrency::Keys() const {

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
-#include "src/content/tuning/LoadedParameters.h"
+#include "engine/core/Debug.h"
+#include "src/frame/AllServices.h"
 
 namespace mx {
 
-namespace {
-const LoadedParameters* g_tuning = nullptr;
-}
-
-void CurrenciesCostsHolder::SetTuning(const LoadedParameters* tuning) {
-    g_tuning = tuning;
-}
-
-const LoadedParameters::ServerParameters& CurrenciesCostsHolder::Tuning() {
-    static const LoadedParameters::ServerParameters none;
-    if (g_tuning) return g_tuning->Parameters;
-    const LoadedParameters* holder = LoadedParameters::Instance();
-    return holder ? holder->Parameters : none;
+int CurrenciesCostsHolder::Tuning(IEconomyTuning::Value value) {
+    if (const IEconomyTuning* tuning = AllServices::Container().Single<IEconomyTuning>()) return tuning->Get(value);
+    static bool logged = false;
+    if (!logged) engine::Debug::LogError("Economy: no tuning registered; every cost reads 0");
+    logged = true;
+    return 0;
 }
 
 int CurrenciesCostsHolder::RaceFuelCost(PlayMode playMode, LevelDisciplineMode discipline, bool isPractice) {
@@ -35,11 +29,11 @@ int CurrenciesCostsHolder::RaceFuelCost(PlayMode playMode, LevelDisciplineMode d
 int CurrenciesCostsHolder::RaceFuelCostSingle(LevelDisciplineMode discipline) {
     switch (discipline) {
         case LevelDisciplineMode::MX:
-            return LoadedParameters::FuelByRaceMX(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceMX);
         case LevelDisciplineMode::FMX:
-            return LoadedParameters::FuelByRaceFMX(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceFMX);
         case LevelDisciplineMode::SX:
-            return LoadedParameters::FuelByRaceSX(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceSX);
         default:
             return 0;
     }
@@ -48,11 +42,11 @@ int CurrenciesCostsHolder::RaceFuelCostSingle(LevelDisciplineMode discipline) {
 int CurrenciesCostsHolder::RaceFuelCostMultiplayer(LevelDisciplineMode discipline) {
     switch (discipline) {
         case LevelDisciplineMode::MX:
-            return LoadedParameters::FuelByRaceMX_m(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceMX_m);
         case LevelDisciplineMode::FMX:
-            return LoadedParameters::FuelByRaceFMX_m(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceFMX_m);
         case LevelDisciplineMode::SX:
-            return LoadedParameters::FuelByRaceSX_m(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceSX_m);
         default:
             return 0;
     }
@@ -61,19 +55,19 @@ int CurrenciesCostsHolder::RaceFuelCostMultiplayer(LevelDisciplineMode disciplin
 int CurrenciesCostsHolder::RaceFuelCostPractice(LevelDisciplineMode discipline) {
     switch (discipline) {
         case LevelDisciplineMode::MX:
-            return LoadedParameters::FuelByRaceMX_p(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceMX_p);
         case LevelDisciplineMode::FMX:
-            return LoadedParameters::FuelByRaceFMX_p(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceFMX_p);
         case LevelDisciplineMode::SX:
-            return LoadedParameters::FuelByRaceSX_p(Tuning());
+            return Tuning(IEconomyTuning::Value::FuelByRaceSX_p);
         default:
             return 0;
     }
 }
 
 int CurrenciesCostsHolder::ScrubWhip360EnergyCost(int index) {
-    return index == 0 || index == 1 ? LoadedParameters::EnergyByScrub(Tuning())
-                                    : LoadedParameters::EnergyBy360(Tuning());
+    return index == 0 || index == 1 ? Tuning(IEconomyTuning::Value::EnergyByScrub)
+                                    : Tuning(IEconomyTuning::Value::EnergyBy360);
 }
 
 int CurrenciesCostsHolder::MaxOfScrubWhip360_m() {

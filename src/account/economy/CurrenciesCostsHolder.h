@@ -4,9 +4,8 @@
 // tuning value with a built-in default; costs never fail.
 #include "src/account/protocol/CurrencyType.h"
 #include "src/account/protocol/LevelDisciplineMode.h"
-#include "src/content/PlayMode.h"
-
-#include "src/content/tuning/LoadedParameters.h"
+#include "src/account/economy/IEconomyTuning.h"
+#include "src/account/economy/PlayMode.h"
 
 namespace mx {
 
@@ -25,11 +24,8 @@ public:
     static int MaxOfFuelCosts();
     static int MaxByType(CurrencyType type);
 
-    // The tuning holder read for the costs; null (the default) means the application's holder.
-    static void SetTuning(const LoadedParameters* tuning);
-    // The records the costs are read from: the holder's, or none (every cost at its default) when
-    // there is no holder, e.g. once the application quits.
-    static const LoadedParameters::ServerParameters& Tuning();
+    // A tuning value, read through the registered IEconomyTuning.
+    static int Tuning(IEconomyTuning::Value value);
 };
 
 }  // namespace mx

@@ -19,9 +19,6 @@
 #include "src/account/economy/RefillTimersManger.h"
 #include "src/account/economy/standin/StandinEconomyGates.h"
 #include "src/account/economy/ui/RefillUIItem.h"
-#include "src/content/ContentScenes.h"
-#include "src/content/Loader.h"
-#include "src/content/tuning/TuningInstall.h"
 #include "src/frame/AllServices.h"
 
 namespace mx {
@@ -79,7 +76,6 @@ void EconomyInstall::AddRefillTimers() {
 }
 
 void EconomyInstall::Install() {
-    TuningInstall::Install();
     AllServices& container = AllServices::Container();
     // These replace the currency side's stand-ins whichever install ran first.
     container.RegisterSingle<IRefillBookkeeping>(std::shared_ptr<IRefillBookkeeping>(
@@ -88,7 +84,6 @@ void EconomyInstall::Install() {
         std::shared_ptr<ILowFuelEnergyPopup>(std::make_shared<LowEnergyFuelPopupOpener>()));
     AllServices::Container().RegisterSingleWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
     AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
-    ContentScenes::AddToScene(Loader::MenuScene, [](engine::Scene) { AddRefillTimers(); });
 }
 
 }  // namespace mx

@@ -1,10 +1,10 @@
 #pragma once
-// Start-up registration of the economy, once before the first scene (it also installs the tuning
-// holder and the start-up checks):
+// Start-up registration of the economy, once before the first scene (after the content's tuning
+// install, which registers the economy's tuning values):
 //  - the refill bookkeeping on the device clock and the backend client and the low-fuel popup, in
 //    place of the currency side's stand-ins;
 //  - stand-ins for the popup gate and the currency shop where none is registered;
-//  - the refill timers with their views in the menu scene.
+// AddRefillTimers is the menu scene's part (the start-up adds it to the menu).
 namespace mx {
 
 class EconomyInstall {

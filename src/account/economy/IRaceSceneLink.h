@@ -4,7 +4,7 @@
 // The race code registers it in the service container; until then a stand-in answers "no race".
 #include "engine/core/Event.h"
 #include "src/account/protocol/LevelDisciplineMode.h"
-#include "src/content/PlayMode.h"
+#include "src/account/economy/PlayMode.h"
 
 namespace mx {
 

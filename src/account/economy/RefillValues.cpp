@@ -1,7 +1,6 @@
 #include "src/account/economy/RefillValues.h"
 
 #include "src/account/economy/CurrenciesCostsHolder.h"
-#include "src/content/tuning/LoadedParameters.h"
 
 namespace mx {
 
@@ -10,9 +9,8 @@ std::string RefillValues::GetPrefsKeyByCurrencyType(CurrencyType type) {
 }
 
 int RefillValues::GetRefillSecondsByCurrencyType(CurrencyType type) {
-    const auto& tuning = CurrenciesCostsHolder::Tuning();
-    return type == CurrencyType::Energy ? LoadedParameters::EnergyRefillTime(tuning)
-                                        : LoadedParameters::FuelRefillTime(tuning);
+    return CurrenciesCostsHolder::Tuning(type == CurrencyType::Energy ? IEconomyTuning::Value::EnergyRefillTime
+                                                                      : IEconomyTuning::Value::FuelRefillTime);
 }
 
 float RefillValues::GetRefillTimeByCurrencyType(CurrencyType type) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "src/content/tuning/LoadedParameters.h"
-#include "src/riding/ITuningSource.h"
+#include "src/content/tuning/ITuningSource.h"
 
 namespace mx {
 

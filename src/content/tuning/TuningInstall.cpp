@@ -11,6 +11,7 @@
 #include "src/content/tuning/CheckSettings.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/content/tuning/LoadedParameters.h"
+#include "src/content/tuning/LoadedParametersEconomyTuning.h"
 #include "src/content/tuning/LoadedParametersTuningSource.h"
 #include "src/content/tuning/Maintenancece.h"
 #include "src/content/tuning/StartupChecks.h"
@@ -44,6 +45,8 @@ void TuningInstall::Install() {
     // The level code hands this to the riding core when it spawns a rider.
     container.RegisterSingle<ITuningSource>(
         std::shared_ptr<ITuningSource>(std::make_shared<LoadedParametersTuningSource>()));
+    container.RegisterSingle<IEconomyTuning>(
+        std::shared_ptr<IEconomyTuning>(std::make_shared<LoadedParametersEconomyTuning>()));
     container.RegisterSingle<IStartupPopups>(std::shared_ptr<IStartupPopups>(std::make_shared<StartupPopups>()));
     ContentScenes::AddToScene(Loader::SplashScene, [](engine::Scene) {
         LoadedParameters::Instance();  // reads the local tuning file before anything asks for a value

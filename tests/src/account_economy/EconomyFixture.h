@@ -13,6 +13,8 @@
 #include "engine/core/RuntimeSettings.h"
 #include "src/account/economy/CurrenciesCostsHolder.h"
 #include "src/content/tuning/LoadedParameters.h"
+#include "src/content/tuning/LoadedParametersEconomyTuning.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 
 namespace mx {
@@ -33,10 +35,11 @@ protected:
         tuningHost_ = engine::GameObject::Create("Tuning");
         tuningHost_->SetActive(false);  // not woken: holds only what the test gives it
         tuning_ = tuningHost_->AddComponent<LoadedParameters>();
-        CurrenciesCostsHolder::SetTuning(tuning_);
+        AllServices::Container().RegisterSingle<IEconomyTuning>(
+            std::shared_ptr<IEconomyTuning>(std::make_shared<LoadedParametersEconomyTuning>(tuning_)));
     }
     void TearDown() override {
-        CurrenciesCostsHolder::SetTuning(nullptr);
+        AllServices::Container().RegisterSingle<IEconomyTuning>(nullptr);
         runtime_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

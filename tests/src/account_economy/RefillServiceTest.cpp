@@ -20,6 +20,8 @@
 #include "src/account/economy/RefillBookkeeping.h"
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/economy/RefillTimersManger.h"
+#include "src/content/tuning/LoadedParametersEconomyTuning.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
@@ -62,6 +64,9 @@ protected:
         settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
+        // The application's tuning holder, as the game binds it: every refill time at its default.
+        AllServices::Container().RegisterSingle<IEconomyTuning>(
+            std::shared_ptr<IEconomyTuning>(std::make_shared<LoadedParametersEconomyTuning>()));
         ProfileServerCommands::_сonnectionServerGame = server_->BaseUrl();
         ProfileServerCommands::Instance()->SetToken(player_.access_token);
         fuel_ = std::make_unique<Currency>("Fuel", false, nullptr, nullptr, 100);
@@ -70,6 +75,7 @@ protected:
     }
     void EndRun() {
         fuel_.reset();
+        AllServices::Container().RegisterSingle<IEconomyTuning>(nullptr);
         runtime_.reset();
         engine::storage::PlayerPrefs::Close();
         ProfileServerCommands::_сonnectionServerGame.clear();

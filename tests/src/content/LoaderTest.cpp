@@ -238,9 +238,9 @@ public:
         if (mode != PlayMode::Multiplayer || id != "1_1000") return std::nullopt;
         return GameLevel("mx_1", "", "First", 1, 0, 0, 0);
     }
-    std::optional<GameLevel> FindSuddenDeathLevel(PlayMode, std::string_view id) override {
+    std::optional<KnownDivision> FindDivision(PlayMode, std::string_view id) override {
         if (id != "1_1000") return std::nullopt;
-        return GameLevel("mx_sd", "bg_forest", "Sudden", 1, 0, 0, 0);
+        return KnownDivision{GameLevel("mx_sd", "bg_forest", "Sudden", 1, 0, 0, 0)};
     }
 };
 

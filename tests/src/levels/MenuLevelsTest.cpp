@@ -56,8 +56,10 @@ TEST_F(MenuLevelsTest, ServesTheSceneLoadersLookUps) {
     auto* lookup = AllServices::Container().Single<IMenuLevelsLookup>();
     ASSERT_NE(lookup, nullptr);
     EXPECT_EQ(lookup->FindFirstLevel(PlayMode::Multiplayer, "0_7")->Name, "MX_A");
-    EXPECT_EQ(lookup->FindSuddenDeathLevel(PlayMode::Multiplayer, "1_7")->Name, "SD_7");
-    EXPECT_FALSE(lookup->FindSuddenDeathLevel(PlayMode::Multiplayer, "2_8").has_value());
+    EXPECT_EQ(lookup->FindDivision(PlayMode::Multiplayer, "1_7")->suddenDeathLevel->Name, "SD_7");
+    ASSERT_TRUE(lookup->FindDivision(PlayMode::Multiplayer, "2_8").has_value());
+    EXPECT_FALSE(lookup->FindDivision(PlayMode::Multiplayer, "2_8")->suddenDeathLevel.has_value());
+    EXPECT_FALSE(lookup->FindDivision(PlayMode::Multiplayer, "0_99").has_value());
     EXPECT_FALSE(lookup->FindFirstLevel(PlayMode::Tutorial, "0_7").has_value());
 }
 

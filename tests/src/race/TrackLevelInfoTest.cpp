@@ -130,8 +130,7 @@ TEST_F(TrackLevelInfoTest, OpensAtRaceOneWithTheDivisionsSuddenDeathLevel) {
     EXPECT_EQ(series.PlayMode(), PlayMode::Multiplayer);
     EXPECT_EQ(series.Discipline(), LevelDisciplineMode::FMX);
     EXPECT_EQ(series.DivisionIdByDisciplines(), "1_7");
-    ASSERT_NE(series.Division(), nullptr);
-    EXPECT_EQ(series.Division()->IdByDisciplines(), "1_7");
+    EXPECT_TRUE(series.HasDivision());
     ASSERT_TRUE(series.SuddenDeathLevel().has_value());
     EXPECT_EQ(series.GetSuddenLevelName(), "SD_7");
     EXPECT_EQ(series.Level().MaxReplayLength, 420);
@@ -158,9 +157,9 @@ TEST_F(TrackLevelInfoTest, SeriesWithoutADivisionHasNoSuddenDeathLevel) {
         EXPECT_TRUE(series->IsSuddenDeath());
         EXPECT_EQ(series->GetCurrentLevelName(), "REGULAR");
     }
-    EXPECT_EQ(debugLoad.Division(), nullptr);
-    EXPECT_EQ(unknown.Division(), nullptr);
-    EXPECT_NE(noSuddenDeath.Division(), nullptr);
+    EXPECT_FALSE(debugLoad.HasDivision());
+    EXPECT_FALSE(unknown.HasDivision());
+    EXPECT_TRUE(noSuddenDeath.HasDivision());
 }
 
 TEST_F(TrackLevelInfoTest, TestSeries) {
@@ -168,15 +167,12 @@ TEST_F(TrackLevelInfoTest, TestSeries) {
     EXPECT_EQ(debug.PlayMode(), PlayMode::Multiplayer);
     EXPECT_EQ(debug.DivisionIdByDisciplines(), "DebugDivision");
     EXPECT_EQ(debug.Level(), GameLevel("DebugBundle", "", "DebugLevel", 1, 0, 0, 0));
-    ASSERT_NE(debug.Division(), nullptr);
-    EXPECT_EQ(debug.Division()->Name(), "DebugDivision");
-    EXPECT_TRUE(debug.Division()->GeneralInfoDto().has_value());
-    EXPECT_TRUE(debug.Division()->Levels().empty());
+    EXPECT_TRUE(debug.HasDivision());
     EXPECT_FALSE(debug.SuddenDeathLevel().has_value());
 
     TrackLevelInfo other(std::string("Other"));
     EXPECT_EQ(other.CurrentRacing(), 1);
-    EXPECT_EQ(other.Division(), nullptr);
+    EXPECT_FALSE(other.HasDivision());
     EXPECT_FALSE(other.DivisionIdByDisciplines().has_value());
 }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "RidingTestSupport.h"
-#include "src/riding/ITuningSource.h"
+#include "src/content/tuning/ITuningSource.h"
 #include "src/riding/RidingTuningDefaults.h"
 #include "src/riding/TuningLink.h"
 #include "src/riding/TuningRead.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "src/riding/Bike1975Template.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "src/riding/ITuningSource.h"
+#include "src/content/tuning/ITuningSource.h"
 #include "src/riding/TuningLink.h"
 #include "src/riding/abilities/Bike1975Abilities.h"
 #include "src/riding/abilities/IKLeanController.h"

@@ -1,10 +1,11 @@
 #pragma once
-// What a spawned vehicle needs of the tuning holder: the general and per-bike values by name. The
-// tuning holder offers methods of these shapes; until it exists, RidingTuningDefaults answers.
+// What a spawned vehicle needs of the tuning holder: the general and per-bike values by name. Declared
+// with the tuning holder, which answers it (LoadedParametersTuningSource); the riding code reads it and
+// falls back on RidingTuningDefaults.
 #include <optional>
 #include <string>
 
-#include "src/riding/TuningValue.h"
+#include "src/content/tuning/TuningValue.h"
 
 namespace mx {
 
