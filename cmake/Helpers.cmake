@@ -9,6 +9,12 @@ function(mx_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  # The game's libraries: their links are checked against the subsystem order (src/CMakeLists.txt),
+  # and none compiles before the include check has passed.
+  if(name MATCHES "^game_")
+    set_property(GLOBAL APPEND PROPERTY MX_GAME_TARGETS ${name})
+    add_dependencies(${name} mx_check_layers)
+  endif()
 endfunction()
 
 # mx_test(name DIR dir DEPS ...): one GoogleTest executable from every .cpp under dir.
