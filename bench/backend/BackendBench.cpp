@@ -1,10 +1,13 @@
 // Loopback throughput and tail latency of the local backend. Several client threads, each with its own
-// keep-alive connection and player, hit one in-process server. Counters: "req_per_s" (all threads
-// together) and "p99_ms" (99th percentile of single requests, averaged over the threads).
+// keep-alive connection and player, hit one in-process server with its shipped settings. Counters:
+// "req_per_s" (all threads together), "p99_ms" (99th percentile of single requests, averaged over the
+// threads) and "unanswered" (requests that got no reply or a failure status; every one should be
+// answered). The target: at least 20,000 authorized requests/s with 64 connections, p99 under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -35,7 +38,6 @@ struct Fixture {
         options.data_folder = dir / "data";
         options.content_folder = dir / "content";
         options.recorded_request_limit = 0;
-        options.worker_threads = kMaxThreads + 4;
         server = std::make_unique<backend::Backend>(options);
         server->SetLogSink([](backend::LogLevel, std::string_view) {});
         for (int i = 0; i < kMaxThreads; ++i) {
@@ -69,7 +71,9 @@ public:
         samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         return ok;
     }
+    void Fail() { ++failures_; }
     void Report(benchmark::State& state) {
+        state.counters["unanswered"] = benchmark::Counter(static_cast<double>(failures_));
         if (samples_.empty()) return;
         std::sort(samples_.begin(), samples_.end());
         const std::size_t at = std::min(samples_.size() - 1, static_cast<std::size_t>(samples_.size() * 0.99));
@@ -80,6 +84,7 @@ public:
 
 private:
     std::vector<double> samples_;
+    std::int64_t failures_ = 0;
 };
 
 // Connects before the timed loop: the HTTP library listens with a short backlog, so a burst of
@@ -114,7 +119,7 @@ void BM_AuthorizedProfileRead(benchmark::State& state) {
             auto r = client.Get("/profile", bearer);
             return r && r->status == 200;
         });
-        if (!ok) state.SkipWithError("GET /profile failed");
+        if (!ok) latencies.Fail();
     }
     latencies.Report(state);
 }
@@ -137,7 +142,7 @@ void BM_AuthorizationThenProfile(benchmark::State& state) {
             auto r = client.Get("/profile", {{"Authorization", "Bearer " + token}});
             return r && r->status == 200;
         });
-        if (!ok) state.SkipWithError("authorization or profile read failed");
+        if (!ok) latencies.Fail();
     }
     // Later benchmarks use the seeded tokens; a new authorization retires them, so refresh ours.
     auto r = client.Post("/auth", body, "application/json");
@@ -187,14 +192,14 @@ void BM_ReplayPostThenOpponent(benchmark::State& state) {
             auto r = client.Get(query, bearer);
             return r && r->status == 200;
         });
-        if (!ok) state.SkipWithError("replay post or opponent fetch failed");
+        if (!ok) latencies.Fail();
     }
     latencies.Report(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_AuthorizedProfileRead)->UseRealTime()->Threads(1)->Threads(8)->Threads(16);
+BENCHMARK(BM_AuthorizedProfileRead)->UseRealTime()->Threads(1)->Threads(8)->Threads(16)->Threads(64);
 BENCHMARK(BM_AuthorizationThenProfile)->UseRealTime()->Threads(1)->Threads(8);
 BENCHMARK(BM_ReplayPostThenOpponent)->UseRealTime()->Threads(1)->Threads(8);
 

@@ -1,8 +1,9 @@
 #include "tools/backend/Backend.h"
 
-#include <sys/socket.h>
-
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -11,8 +12,10 @@
 #include "tools/backend/AccountService.h"
 #include "tools/backend/Accounts.h"
 #include "tools/backend/EconomyService.h"
+#include "tools/backend/ElasticTaskQueue.h"
 #include "tools/backend/FileService.h"
 #include "tools/backend/LeaderboardService.h"
+#include "tools/backend/LoopbackServer.h"
 #include "tools/backend/NoticeService.h"
 #include "tools/backend/ProfileService.h"
 #include "tools/backend/ReplayService.h"
@@ -63,7 +66,7 @@ struct Backend::Impl {
     NoticeService notices;
     FileService files;
     StandInService stand_ins;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<LoopbackServer> server;
     std::thread thread;
     std::string last_error;
 };
@@ -101,6 +104,21 @@ bool Backend::EnsureStore() {
     }
 }
 
+namespace {
+
+void BodyError(httplib::Response& res, int status, const std::string& message) {
+    nlohmann::ordered_json body{{"success", false}, {"error", message}};
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+    LoopbackServer::CloseAfterReply(res);
+}
+
+std::string TooLarge(std::size_t cap) {
+    return "the body is larger than " + std::to_string(cap) + " bytes";
+}
+
+}  // namespace
+
 int Backend::Start(int port) {
     std::lock_guard lock(impl_->mutex);
     auto& ctx = impl_->ctx;
@@ -112,52 +130,100 @@ int Backend::Start(int port) {
             ctx.log.Warning("content folder " + ctx.options.content_folder.string() +
                             " does not exist; serving no files");
 
-        auto server = std::make_unique<httplib::Server>();
-        const int threads = std::max(2, ctx.options.worker_threads);
-        server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-        server->set_payload_max_length(ctx.options.max_body_bytes);
+        auto server = std::make_unique<LoopbackServer>();
+        const auto workers = static_cast<std::size_t>(std::max(2, ctx.options.worker_threads));
+        server->new_task_queue = [workers] { return new ElasticTaskQueue(workers); };
+        const std::size_t cap = ctx.options.max_body_bytes;
+        server->set_payload_max_length(cap);
+        server->drain_bytes = std::max<std::size_t>(cap, 1u << 20);
         server->set_keep_alive_max_count(1000);
-        server->set_keep_alive_timeout(2);
+        server->set_keep_alive_timeout(std::max(1, ctx.options.keep_alive_seconds));
         server->set_read_timeout(5, 0);
         server->set_write_timeout(5, 0);
         server->set_tcp_nodelay(true);
-        // The packaged HTTP library listens with a backlog of 5, so a burst of new connections (a client
-        // starting several calls at once) loses SYNs and stalls for a 1 s retransmit. Remember the
-        // listening socket and widen its queue once it is bound.
-        auto listen_socket = std::make_shared<socket_t>(INVALID_SOCKET);
-        server->set_socket_options([listen_socket](socket_t sock) {
-            httplib::default_socket_options(sock);
-            *listen_socket = sock;
-        });
-        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-            impl_->router.Dispatch(req, res);
+
+        // Bodies are read by our handlers in pieces, decompressed, and refused the moment they pass the
+        // cap, whatever their encoding: chunked or compressed bodies have no length to check in advance.
+        auto too_long = [cap](const httplib::Request& req) {
+            if (!req.has_header("Content-Length")) return false;
+            const std::string& text = req.get_header_value("Content-Length");
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long length = std::strtoull(text.c_str(), &end, 10);
+            return errno != 0 || end == text.c_str() || *end != '\0' || length > cap;
         };
-        for (const char* pattern : {".*"}) {
-            server->Get(pattern, handler);
-            server->Post(pattern, handler);
-            server->Put(pattern, handler);
-            server->Delete(pattern, handler);
-            server->Patch(pattern, handler);
-        }
+        // Requests without a body are answered here, before the library's routing, which matches
+        // every registered pattern as a std::regex for each request.
+        server->set_pre_routing_handler([this, too_long, cap](const httplib::Request& req, httplib::Response& res) {
+            if (too_long(req)) {
+                BodyError(res, 413, TooLarge(cap));
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (req.is_multipart_form_data()) {
+                BodyError(res, 415, "multipart bodies are not accepted; send JSON");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (req.method == "GET" || req.method == "HEAD") {
+                impl_->router.Dispatch(req, res);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        server->set_expect_100_continue_handler([too_long, cap](const httplib::Request& req, httplib::Response& res) {
+            if (!too_long(req)) return 100;
+            BodyError(res, 413, TooLarge(cap));
+            return 413;
+        });
+        auto body_handler = [this, cap](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read) {
+            std::string body;
+            bool over = false;
+            const bool complete = read([&](const char* data, std::size_t size) {
+                if (size > cap - body.size()) {
+                    over = true;
+                    return false;
+                }
+                body.append(data, size);
+                return true;
+            });
+            if (!complete) {
+                BodyError(res, over ? 413 : 400, over ? TooLarge(cap) : "the body could not be read");
+                return;
+            }
+            httplib::Request full = req;
+            full.body = std::move(body);
+            impl_->router.Dispatch(full, res);
+        };
+        server->Post(".*", body_handler);
+        server->Put(".*", body_handler);
+        server->Delete(".*", body_handler);
+        server->Patch(".*", body_handler);
         server->set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
             impl_->ctx.log.Error(req.method + " " + req.path + ": unexpected failure in the HTTP layer");
             res.status = 500;
             res.set_content(R"({"success":false,"error":"internal error"})", "application/json");
         });
+        if (ctx.options.log_requests) {
+            server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+                char time[32];
+                std::snprintf(time, sizeof time, "%.2f ms", LoopbackServer::ElapsedMs());
+                impl_->ctx.log.Info(req.method + " " + (req.path.empty() ? std::string("-") : req.path) + " " +
+                                    std::to_string(res.status) + " " + time);
+            });
+        }
 
         // Loopback only: nothing outside the machine can reach this server.
-        const int bound =
-            port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+        std::string error;
+        const int bound = server->Bind(port, error);
         if (bound <= 0) {
-            impl_->last_error = "cannot bind 127.0.0.1:" + std::to_string(port);
+            impl_->last_error = error;
             ctx.log.Error(impl_->last_error);
             return 0;
         }
-        if (*listen_socket != INVALID_SOCKET) ::listen(*listen_socket, SOMAXCONN);
         ctx.port = bound;
-        httplib::Server* raw = server.get();
-        impl_->thread = std::thread([raw] { raw->listen_after_bind(); });
-        // Stop() only works on a listening server, so wait until it is.
+        LoopbackServer* raw = server.get();
+        impl_->thread = std::thread([raw] { raw->Serve(); });
+        // Halt() only works on a listening server, so wait until it is.
         for (int i = 0; i < 5000 && !raw->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         impl_->server = std::move(server);
         ctx.log.Info("listening on " + ctx.BaseUrl() + " with " + std::to_string(files) + " content files");
@@ -171,14 +237,15 @@ int Backend::Start(int port) {
 }
 
 void Backend::Stop() {
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<LoopbackServer> server;
     std::thread thread;
     {
         std::lock_guard lock(impl_->mutex);
         server = std::move(impl_->server);
         thread = std::move(impl_->thread);
     }
-    if (server) server->stop();
+    // Ends idle keep-alive connections at once; a request being handled still gets its reply.
+    if (server) server->Halt();
     if (thread.joinable()) thread.join();
     server.reset();
     std::lock_guard lock(impl_->mutex);

@@ -33,8 +33,11 @@ struct BackendOptions {
     std::size_t max_replay_bytes = 1u << 20;  // one encodedReplay text
     // Everything one player keeps (preference keys and values, replay texts); a write past it answers 507.
     std::int64_t max_player_bytes = 16LL << 20;
-    int worker_threads = 16;    // one per open keep-alive connection
-    bool durable_sync = false;  // synchronous=FULL: survive power loss, not only a kill
+    // Workers start as connections arrive (a keep-alive connection holds one while open), up to this many.
+    int worker_threads = 256;
+    int keep_alive_seconds = 2;  // an idle connection is closed after this long
+    bool log_requests = false;   // an information line per request: method, path, status, time
+    bool durable_sync = false;   // synchronous=FULL: survive power loss, not only a kill
     std::int64_t token_lifetime_seconds = 30LL * 24 * 3600;
 
     // Social sign-in stand-in: tokens seeded through Backend::SeedSocialIdentity name their account.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -89,6 +90,10 @@ bool SqliteStore::MoveAside(std::string& error) {
 
 bool SqliteStore::Open(const std::filesystem::path& file, bool durable, std::string& error) {
     if (open_) return true;
+    // Allocation statistics take one process-wide mutex on every SQLite malloc, which the request
+    // workers would fight over. Only possible before SQLite's first use in the process; harmless after.
+    static std::once_flag no_statistics;
+    std::call_once(no_statistics, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     file_ = file;
     durable_ = durable;
     recovery_.clear();
