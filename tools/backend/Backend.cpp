@@ -163,7 +163,7 @@ int Backend::Start(int port) {
                 BodyError(res, 415, "multipart bodies are not accepted; send JSON");
                 return httplib::Server::HandlerResponse::Handled;
             }
-            if (req.method == "GET" || req.method == "HEAD") {
+            if (req.method == "GET") {
                 impl_->router.Dispatch(req, res);
                 return httplib::Server::HandlerResponse::Handled;
             }
@@ -194,6 +194,12 @@ int Backend::Start(int port) {
             full.body = std::move(body);
             impl_->router.Dispatch(full, res);
         };
+        // HEAD: the library answers it with the GET route's reply headers.
+        server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            httplib::Request get = req;
+            get.method = "GET";
+            impl_->router.Dispatch(get, res);
+        });
         server->Post(".*", body_handler);
         server->Put(".*", body_handler);
         server->Delete(".*", body_handler);
@@ -307,6 +313,42 @@ std::optional<RecordedRequest> Backend::LastRequest(const std::string& path, con
 
 void Backend::ClearRequests() {
     impl_->requests.Clear();
+}
+
+DirectReply Backend::Handle(const std::string& method, const std::string& target, const std::string& body,
+                            const std::string& bearer_token) {
+    DirectReply out;
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (!EnsureStore()) {
+            out.status = 500;
+            out.body = impl_->last_error;
+            return out;
+        }
+    }
+    try {
+        httplib::Request req;
+        req.method = method;
+        req.target = target;
+        const auto query = target.find('?');
+        req.path = httplib::detail::decode_url(target.substr(0, query), false);
+        if (query != std::string::npos) httplib::detail::parse_query_text(target.substr(query + 1), req.params);
+        if (!bearer_token.empty()) req.headers.emplace("Authorization", "Bearer " + bearer_token);
+        if (body.size() > impl_->ctx.options.max_body_bytes) {
+            out.status = 413;
+            out.body = TooLarge(impl_->ctx.options.max_body_bytes);
+            return out;
+        }
+        req.body = body;
+        httplib::Response res;
+        impl_->router.Dispatch(req, res);
+        out.status = res.status;
+        out.body = std::move(res.body);
+    } catch (const std::exception& e) {
+        out.status = 500;
+        out.body = e.what();
+    }
+    return out;
 }
 
 SeededPlayer Backend::SeedPlayer(const PlayerSeed& seed) {

@@ -11,6 +11,7 @@
 
 #include "tools/backend/BackendLog.h"
 #include "tools/backend/BackendOptions.h"
+#include "tools/backend/DirectReply.h"
 #include "tools/backend/NewsItem.h"
 #include "tools/backend/PlayerSeed.h"
 #include "tools/backend/RecordedRequest.h"
@@ -55,6 +56,12 @@ public:
     std::vector<RecordedRequest> Requests(const std::string& path = "", const std::string& method = "") const;
     std::optional<RecordedRequest> LastRequest(const std::string& path, const std::string& method = "") const;
     void ClearRequests();
+
+    // Handles one request in-process, through the same routes, checks and store as the server, without
+    // a socket: for fuzzing request bodies and for tools. `target` is the path with its query; the
+    // token, when given, goes in as "Authorization: Bearer <token>". Opens the store when needed.
+    DirectReply Handle(const std::string& method, const std::string& target, const std::string& body,
+                       const std::string& bearer_token = "");
 
     // Seeding. These open the store when needed, so they work before Start too.
     SeededPlayer SeedPlayer(const PlayerSeed& seed);

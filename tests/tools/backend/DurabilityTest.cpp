@@ -26,7 +26,8 @@ struct ServerProcess {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(MX_BACKEND_SERVER_PATH, MX_BACKEND_SERVER_PATH, data.c_str(), content.c_str(), "0", nullptr);
+            execl(MX_BACKEND_SERVER_PATH, MX_BACKEND_SERVER_PATH, data.c_str(), content.c_str(), "0", "--quiet",
+                  nullptr);
             _exit(127);
         }
         close(out[1]);
