@@ -37,19 +37,27 @@ void FileStoreCache::Load() {
     if (!engine::storage::Files::FileExists(indexFile_)) return;
     const auto text = engine::storage::Files::ReadAllText(indexFile_);
     if (!text) return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::optional<Records> records = ParseIndex(*text);
+    if (!records) {
         // A damaged index only costs full downloads; start a fresh one.
         engine::Debug::LogWarning("File store cache index unreadable, starting a new one");
         return;
     }
+    records_ = std::move(*records);
+}
+
+std::optional<FileStoreCache::Records> FileStoreCache::ParseIndex(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    Records records;
     for (const auto& [file, entry] : json.items()) {
         if (!entry.is_object()) continue;
         const auto hash = entry.find("hash");
         const auto size = entry.find("size");
         if (hash == entry.end() || !hash->is_string() || size == entry.end() || !size->is_number_unsigned()) continue;
-        records_[file] = Record{hash->get<std::string>(), size->get<std::uintmax_t>()};
+        records[file] = Record{hash->get<std::string>(), size->get<std::uintmax_t>()};
     }
+    return records;
 }
 
 void FileStoreCache::Save() const {

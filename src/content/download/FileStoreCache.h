@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mx {
 
@@ -23,16 +24,21 @@ public:
 
     const std::filesystem::path& IndexFile() const { return indexFile_; }
 
-private:
     struct Record {
         std::string hash;
         std::uintmax_t size = 0;
     };
+    using Records = std::map<std::string, Record>;
+    // The records of an index file's text: entries that are not {"hash": text, "size": unsigned} are
+    // skipped. Nothing when the text is not a JSON object. Never throws; callable on any bytes.
+    static std::optional<Records> ParseIndex(std::string_view text);
+
+private:
     void Load();
     void Save() const;
 
     std::filesystem::path indexFile_;
-    std::map<std::string, Record> records_;
+    Records records_;
 };
 
 }  // namespace mx

@@ -7,6 +7,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
+#include "src/content/download/FileStoreCache.h"
 #include "tests/src/content_download/DownloadFixture.h"
 
 namespace mx::test {
@@ -256,6 +257,25 @@ TEST(FileStoreSettingsTest, ReadsItsFileAndRefusesOtherShapes) {
     EXPECT_TRUE(FileStoreSettings::IsWellFormedToken("A1b2"));
     EXPECT_FALSE(FileStoreSettings::IsWellFormedToken("a b"));
     EXPECT_FALSE(FileStoreSettings::IsWellFormedToken(""));
+}
+
+}  // namespace
+}  // namespace mx::test
+
+namespace mx::test {
+namespace {
+
+TEST(FileStoreCacheIndex, ParseKeepsOnlyWellFormedEntries) {
+    EXPECT_FALSE(FileStoreCache::ParseIndex(""));
+    EXPECT_FALSE(FileStoreCache::ParseIndex("[1]"));
+    EXPECT_FALSE(FileStoreCache::ParseIndex(R"({"a": )"));
+    const auto records = FileStoreCache::ParseIndex(
+        R"({"json/a.json": {"hash": "h1", "size": 12}, "b": {"hash": 3, "size": 1}, "c": {"hash": "h", "size": -1},)"
+        R"( "d": [], "e": {"hash": "h2"}})");
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 1u);
+    EXPECT_EQ(records->at("json/a.json").hash, "h1");
+    EXPECT_EQ(records->at("json/a.json").size, 12u);
 }
 
 }  // namespace
