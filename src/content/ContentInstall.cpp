@@ -5,7 +5,7 @@
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/LoaderMenuSceneLink.h"
 #include "src/content/standin/NoLoadingTips.h"
-#include "src/content/standin/ReadyBundleCatalogue.h"
+#include "src/frame/order/standin/StandinBundleCatalogue.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 
@@ -17,9 +17,7 @@ void ContentInstall::Install() {
     AllServices& container = AllServices::Container();
     // Replaces the start-game order's stand-in, whichever install ran first.
     container.RegisterSingle<IMenuSceneLoader>(std::make_shared<LoaderMenuSceneLink>());
-    if (container.Single<IBundleCatalogueState>() == nullptr) {
-        container.RegisterSingle<IBundleCatalogueState>(std::make_shared<standin::ReadyBundleCatalogue>());
-    }
+    container.RegisterSingleWhenAbsent<IBundleCatalogue, standin::StandinBundleCatalogue>();
     if (container.Single<ILoadingTipsSource>() == nullptr) {
         container.RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
     }

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "src/content/DebugConfigs.h"
-#include "src/content/IBundleCatalogueState.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/ITrackSeriesFactory.h"
 #include "src/frame/AllServices.h"
@@ -195,7 +195,7 @@ void Loader::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {
 }
 
 bool Loader::BundleCatalogueReady() {
-    const auto* catalogue = AllServices::Container().Single<IBundleCatalogueState>();
+    const auto* catalogue = AllServices::Container().Single<IBundleCatalogue>();
     return catalogue == nullptr || catalogue->Initialized();
 }
 

@@ -1,5 +1,6 @@
 #include "src/replays/ReplayNeighbours.h"
 
+#include "src/frame/AllServices.h"
 #include "src/replays/standin/StandinUserId.h"
 
 namespace mx {
@@ -47,6 +48,9 @@ const IPlayerRig& ReplayNeighbours::PlayerRig() {
     return g_rig.Get();
 }
 const IUserIdSource& ReplayNeighbours::UserIdSource() {
+    if (g_userId.installed) return *g_userId.installed;
+    // The account's registered user id, as the currency queues read it.
+    if (const IUserIdSource* registered = AllServices::Container().Single<IUserIdSource>()) return *registered;
     return g_userId.Get();
 }
 

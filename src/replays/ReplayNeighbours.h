@@ -5,14 +5,14 @@
 #include "src/replays/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
-#include "src/replays/IUserIdSource.h"
+#include "src/account/profile/IUserIdSource.h"
 
 namespace mx {
 
 // What the replays read of the garage, the rig and the profile, each behind a small interface, set by
 // the owning code (the customization stand-ins until the garage exists). While nothing is set: no
-// bikes, an empty applied bike, no rig controllers and no user id. Setting null puts that back. Main
-// thread only.
+// bikes, an empty applied bike, no rig controllers, and the account's registered user id (none while
+// nothing is registered). Setting null puts that back. Main thread only.
 class ReplayNeighbours {
 public:
     ReplayNeighbours() = delete;

@@ -4,10 +4,10 @@
 
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
-#include "src/account/currency/ICurrencyUser.h"
+#include "src/account/profile/IUserIdSource.h"
 #include "src/account/currency/ILowFuelEnergyPopup.h"
 #include "src/account/currency/IRefillBookkeeping.h"
-#include "src/account/currency/ProfileManagerCurrencyUser.h"
+#include "src/account/profile/ProfileManagerUserId.h"
 #include "src/account/currency/standin/StandinCoinsEarnedStats.h"
 #include "src/account/currency/standin/StandinCurrencyMerge.h"
 #include "src/account/currency/standin/StandinLowFuelEnergyPopup.h"
@@ -17,7 +17,7 @@
 namespace mx {
 
 void CurrencyInstall::Install() {
-    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyUser, ProfileManagerCurrencyUser>();
+    AllServices::Container().RegisterSingleWhenAbsent<IUserIdSource, ProfileManagerUserId>();
     RegisterStandIns();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/text/UnixTime.h"
-#include "src/account/currency/ICurrencyUser.h"
+#include "src/account/profile/IUserIdSource.h"
 #include "src/frame/JsonCodec.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/ApplicationQuitWatch.h"
@@ -35,7 +35,7 @@ std::string TransactionPool::KeyFor(const std::string& prefix, const std::string
 
 std::string TransactionPool::SignedInUser() {
     if (ApplicationQuitWatch::IsQuitting()) return {};
-    const ICurrencyUser* user = AllServices::Container().Single<ICurrencyUser>();
+    const IUserIdSource* user = AllServices::Container().Single<IUserIdSource>();
     if (user == nullptr) return {};
     const auto id = user->UserId();
     return id ? std::to_string(*id) : std::string();

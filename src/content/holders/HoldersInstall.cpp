@@ -50,8 +50,7 @@ const std::vector<std::string>& HoldersInstall::MainGroups() {
 void HoldersInstall::Install() {
     auto link = std::make_shared<HoldersServiceLink>();
     AllServices& container = AllServices::Container();
-    container.RegisterSingle<IBundleCatalogueState>(std::shared_ptr<IBundleCatalogueState>(link));
-    container.RegisterSingle<IBundleCatalogueEvents>(std::shared_ptr<IBundleCatalogueEvents>(link));
+    container.RegisterSingle<IBundleCatalogue>(std::shared_ptr<IBundleCatalogue>(link));
     container.RegisterSingle<ILoadingTipsSource>(std::shared_ptr<ILoadingTipsSource>(link));
     ContentScenes::AddToScene(Loader::SplashScene, [](engine::Scene) { EnsureHolders(); });
     ContentScenes::AddToScene(Loader::MenuScene, LinkMainGroupHandler);

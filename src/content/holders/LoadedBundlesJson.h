@@ -7,10 +7,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "src/content/IBundleCatalogueState.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/holders/SceneBundles.h"
 #include "src/frame/Singleton.h"
-#include "src/frame/order/IBundleCatalogueEvents.h"
 
 namespace mx {
 
@@ -24,9 +23,7 @@ class LoadServerSuccess;
 // groups download on demand (DownloadGroups). A bundle becomes current when its file has arrived and
 // its item list reads. The splash and the loading scene wait for its first local catalogue. Kept
 // across scene loads; later copies destroy themselves when they wake. Main thread only.
-class LoadedBundlesJson : public Singleton<LoadedBundlesJson>,
-                          public IBundleCatalogueState,
-                          public IBundleCatalogueEvents {
+class LoadedBundlesJson : public Singleton<LoadedBundlesJson>, public IBundleCatalogue {
 public:
     static constexpr const char* MainGroup = "main3";
 

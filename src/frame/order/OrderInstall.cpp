@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Template.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/order/IBundleCatalogueEvents.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/frame/order/IMenuSceneLoader.h"
 #include "src/frame/order/IStartOrderPopups.h"
 #include "src/frame/order/IStartupChecks.h"
@@ -42,7 +42,7 @@ void OrderInstall::RegisterStandIns() {
     AllServices::Container().RegisterSingleWhenAbsent<IMenuSceneLoader, standin::StandinMenuSceneLoader>();
     AllServices::Container().RegisterSingleWhenAbsent<IStartOrderPopups, standin::StandinStartOrderPopups>();
     AllServices::Container().RegisterSingleWhenAbsent<IStartupChecks, standin::StandinStartupChecks>();
-    AllServices::Container().RegisterSingleWhenAbsent<IBundleCatalogueEvents, standin::StandinBundleCatalogue>();
+    AllServices::Container().RegisterSingleWhenAbsent<IBundleCatalogue, standin::StandinBundleCatalogue>();
 }
 
 void OrderInstall::RegisterComponentTypes() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/order/IBundleCatalogueEvents.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/frame/order/IMenuSceneLoader.h"
 #include "src/frame/order/IStartupChecks.h"
 
@@ -13,7 +13,7 @@ SplashController::SplashController() {
 }
 
 void SplashController::OnEnable() {
-    auto* catalogue = AllServices::Container().Single<IBundleCatalogueEvents>();
+    auto* catalogue = AllServices::Container().Single<IBundleCatalogue>();
     if (catalogue == nullptr) {
         engine::Debug::LogWarning("Splash: no bundle catalogue registered; the menu is not loaded from here");
         return;
@@ -22,7 +22,7 @@ void SplashController::OnEnable() {
 }
 
 void SplashController::OnDisable() {
-    if (auto* catalogue = AllServices::Container().Single<IBundleCatalogueEvents>()) {
+    if (auto* catalogue = AllServices::Container().Single<IBundleCatalogue>()) {
         catalogue->RemoveAllBundlesLoadedListener(engine::Delegate<void()>(this, &SplashController::InvokedLoad));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/replays/IUserIdSource.h"
+#include "src/account/profile/IUserIdSource.h"
 
 namespace mx::standin {
 

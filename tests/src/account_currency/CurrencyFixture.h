@@ -18,7 +18,7 @@
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/CurrencyInstall.h"
-#include "src/account/currency/ICurrencyUser.h"
+#include "src/account/profile/IUserIdSource.h"
 #include "src/account/currency/standin/StandinCoinsEarnedStats.h"
 #include "src/account/currency/standin/StandinCurrencyMerge.h"
 #include "src/account/currency/standin/StandinLowFuelEnergyPopup.h"
@@ -32,7 +32,7 @@
 namespace mx::test {
 
 // The signed-in user as a test sets it.
-class TestUser : public ICurrencyUser {
+class TestUser : public IUserIdSource {
 public:
     std::optional<int> UserId() const override { return id; }
     std::optional<int> id;
@@ -67,7 +67,7 @@ protected:
         refill_ = std::make_shared<standin::StandinRefillBookkeeping>();
         popup_ = std::make_shared<standin::StandinLowFuelEnergyPopup>();
         auto& services = AllServices::Container();
-        services.RegisterSingle<ICurrencyUser>(std::shared_ptr<ICurrencyUser>(user_));
+        services.RegisterSingle<IUserIdSource>(std::shared_ptr<IUserIdSource>(user_));
         services.RegisterSingle<ICoinsEarnedStats>(std::shared_ptr<ICoinsEarnedStats>(stats_));
         services.RegisterSingle<ICurrencyMerge>(std::shared_ptr<ICurrencyMerge>(merge_));
         services.RegisterSingle<IRefillBookkeeping>(std::shared_ptr<IRefillBookkeeping>(refill_));

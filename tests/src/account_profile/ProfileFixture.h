@@ -112,8 +112,8 @@ protected:
         container.RegisterSingle<IStartOrderPopups>(std::shared_ptr<IStartOrderPopups>(popups_));
         container.RegisterSingle<IStartupChecks>(
             std::shared_ptr<IStartupChecks>(std::make_shared<standin::StandinStartupChecks>()));
-        container.RegisterSingle<IBundleCatalogueEvents>(
-            std::shared_ptr<IBundleCatalogueEvents>(std::make_shared<standin::StandinBundleCatalogue>()));
+        container.RegisterSingle<IBundleCatalogue>(
+            std::shared_ptr<IBundleCatalogue>(std::make_shared<standin::StandinBundleCatalogue>()));
         ProfileInstall::Install();
 
         engine::SceneManager::RegisterScene(

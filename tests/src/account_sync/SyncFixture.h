@@ -217,8 +217,8 @@ protected:
             std::shared_ptr<IStartOrderPopups>(std::make_shared<standin::StandinStartOrderPopups>()));
         container.RegisterSingle<IStartupChecks>(
             std::shared_ptr<IStartupChecks>(std::make_shared<standin::StandinStartupChecks>()));
-        container.RegisterSingle<IBundleCatalogueEvents>(
-            std::shared_ptr<IBundleCatalogueEvents>(std::make_shared<standin::StandinBundleCatalogue>()));
+        container.RegisterSingle<IBundleCatalogue>(
+            std::shared_ptr<IBundleCatalogue>(std::make_shared<standin::StandinBundleCatalogue>()));
         CurrencyInstall::Install();
         ProfileInstall::Install();
 

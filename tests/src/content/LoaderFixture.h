@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "src/content/ContentScenes.h"
-#include "src/content/IBundleCatalogueState.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/Loader.h"
 #include "src/content/standin/NoLoadingTips.h"
@@ -20,9 +20,11 @@
 namespace mx {
 
 // A bundle catalogue the test switches ready.
-class TestCatalogue final : public IBundleCatalogueState {
+class TestCatalogue final : public IBundleCatalogue {
 public:
     bool Initialized() const override { return ready; }
+    void AddAllBundlesLoadedListener(const engine::Delegate<void()>&) override {}
+    void RemoveAllBundlesLoadedListener(const engine::Delegate<void()>&) override {}
     bool ready = true;
 };
 
@@ -33,7 +35,7 @@ protected:
     void SetUp() override {
         ContentFixture::SetUp();
         catalogue_ = std::make_shared<TestCatalogue>();
-        AllServices::Container().RegisterSingle<IBundleCatalogueState>(catalogue_);
+        AllServices::Container().RegisterSingle<IBundleCatalogue>(catalogue_);
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
         AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
         ContentScenes::Register();

@@ -2,13 +2,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "src/content/ContentScenes.h"
-#include "src/content/IBundleCatalogueState.h"
+#include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/Loader.h"
 #include "src/content/holders/BundleGroupDownloadHandler.h"
 #include "src/content/holders/HoldersInstall.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/order/IBundleCatalogueEvents.h"
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/order/standin/StandinMenuContentUpdate.h"
 #include "tests/src/content_holders/HoldersFixture.h"
@@ -28,23 +27,22 @@ protected:
     void TearDown() override {
         ContentScenes::ClearAddedParts();
         AllServices& container = AllServices::Container();
-        container.RegisterSingle<IBundleCatalogueState>(nullptr);
-        container.RegisterSingle<IBundleCatalogueEvents>(nullptr);
+        container.RegisterSingle<IBundleCatalogue>(nullptr);
         container.RegisterSingle<ILoadingTipsSource>(nullptr);
         HoldersFixture::TearDown();
     }
 };
 
 TEST_F(HoldersInstallTest, TheContainerAnswersFromTheHoldersItBringsUp) {
-    auto* state = AllServices::Container().Single<IBundleCatalogueState>();
+    auto* state = AllServices::Container().Single<IBundleCatalogue>();
     ASSERT_NE(state, nullptr);
     int heard = 0;
-    AllServices::Container().Single<IBundleCatalogueEvents>()->AddAllBundlesLoadedListener(
+    AllServices::Container().Single<IBundleCatalogue>()->AddAllBundlesLoadedListener(
         engine::Delegate<void()>::Lambda([&] { ++heard; }));
     ASSERT_TRUE(Pump([&] { return state->Initialized(); }, 200));
     EXPECT_EQ(heard, 1);
     // A listener that comes late hears it at once.
-    AllServices::Container().Single<IBundleCatalogueEvents>()->AddAllBundlesLoadedListener(
+    AllServices::Container().Single<IBundleCatalogue>()->AddAllBundlesLoadedListener(
         engine::Delegate<void()>::Lambda([&] { ++heard; }));
     EXPECT_EQ(heard, 2);
     EXPECT_TRUE(AllServices::Container().Single<ILoadingTipsSource>()->HasTips());

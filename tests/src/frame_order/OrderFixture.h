@@ -72,7 +72,7 @@ protected:
         checks_ = std::make_shared<standin::StandinStartupChecks>();
         container.RegisterSingle<IStartupChecks>(std::shared_ptr<IStartupChecks>(checks_));
         catalogue_ = std::make_shared<standin::StandinBundleCatalogue>();
-        container.RegisterSingle<IBundleCatalogueEvents>(std::shared_ptr<IBundleCatalogueEvents>(catalogue_));
+        container.RegisterSingle<IBundleCatalogue>(std::shared_ptr<IBundleCatalogue>(catalogue_));
 
         engine::SceneManager::RegisterScene(
             "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });

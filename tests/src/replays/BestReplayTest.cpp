@@ -6,6 +6,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/storage/Files.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/QuorExt.h"
 #include "src/replays/BestReplay.h"
@@ -196,6 +197,17 @@ TEST_F(ReplayNeighboursTest, AppliedBikeStandInReadsThePreferenceOrTheGhostTable
     EXPECT_EQ(bike.GetAppliedPref(true), "1990");
     EXPECT_EQ(ReplayNeighbours::BikeCatalog().bikesId().front(), "1975");
     EXPECT_FALSE(ReplayNeighbours::UserIdSource().UserId().has_value());
+}
+
+TEST_F(ReplayNeighboursTest, TheUserIdIsTheAccountsRegisteredOneUnlessOneIsSet) {
+    AllServices::Container().RegisterSingle<IUserIdSource>(std::make_shared<FixedUser>());
+    EXPECT_EQ(ReplayNeighbours::UserIdSource().UserId(), 4711);
+    struct Other final : IUserIdSource {
+        std::optional<int> UserId() const override { return 7; }
+    };
+    ReplayNeighbours::SetUserIdSource(std::make_shared<Other>());
+    EXPECT_EQ(ReplayNeighbours::UserIdSource().UserId(), 7);
+    AllServices::Container().RegisterSingle<IUserIdSource>(nullptr);
 }
 
 }  // namespace

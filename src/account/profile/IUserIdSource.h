@@ -5,7 +5,8 @@
 namespace mx {
 
 // The authorized user id of the account service (the profile manager owns it); nothing before a
-// successful authorization.
+// successful authorization. Registered in the service container (CurrencyInstall puts the profile
+// manager's ProfileManagerUserId there); the currency queues and the replays read it.
 class IUserIdSource {
 public:
     virtual ~IUserIdSource() = default;
