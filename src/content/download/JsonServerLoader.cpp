@@ -55,10 +55,14 @@ void JsonServerLoader::LoadServer() {
     const auto path = fullPath();
     std::unique_ptr<IServerLoadable> record =
         _loadStrategy && path ? _loadStrategy->LoadServer(*path, ShortResourcePath()) : nullptr;
-    if (record) {
-        DownloadSuccessInvoke();
-    } else {
-        DownloadErrorInvoke();
+    // A local read must not end a running download in the queue's eyes (a failed read would have it
+    // retried while its transfer still runs).
+    if (!IsDownloading()) {
+        if (record) {
+            DownloadSuccessInvoke();
+        } else {
+            DownloadErrorInvoke();
+        }
     }
     EventManager::Instance().Invoke(LoadServerSuccess(record.get()));
 }

@@ -47,7 +47,8 @@ public:
     // Raises LoadLocalSuccess with the local copy, or nothing when there is none.
     void LoadLocal();
     // Reads the downloaded copy (else the shipped copy): success or error, then LoadServerSuccess with
-    // the record (null when neither copy reads).
+    // the record (null when neither copy reads). While a download of the item runs, the success or error
+    // is the download's to report, so only the record is announced.
     void LoadServer();
 
     void DownloadMethod() override;

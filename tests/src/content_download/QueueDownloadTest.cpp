@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
 #include "src/content/download/BundleServerLoader.h"
 #include "tests/src/content_download/DownloadFixture.h"
 
@@ -215,12 +216,14 @@ TEST_F(QueueDownloadTest, AStalledCdnHasNoTimeOutButTheWatchdogStopsTheQueue) {
     CDNService::Instance()->_downloadHost = stalled.Url();
     BusLog<DownloadDone> done;
     BusLog<QueueItemsProgressFreeze> freezes;
+    engine::LogCapture log;
     CDNService::Instance()->Download();
     Advance(15.0f);
+    // The service's start reads the stored manifest (there is none) while the download runs: that
+    // read does not count as the download's failure.
+    EXPECT_FALSE(log.Contains("Download queue: \"manifest\" failed"));
     EXPECT_TRUE(done.events.empty()) << "a CDN request is never timed out by inactivity";
-    // The first start finds no manifest on the device and fails at once; its retry half a second later
-    // is the request that stalls, and the watchdog counts from it.
-    Advance(6.0f);
+    Advance(5.5f);
     EXPECT_EQ(freezes.events.size(), 1u);
     EXPECT_TRUE(done.events.empty());
 
