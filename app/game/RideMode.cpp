@@ -74,7 +74,7 @@ int RunRideMode(const RideOptions& options) {
     std::printf("verdict: %s\n", RideVerdict::Describe(speed, options.speed).c_str());
     if (options.flip) {
         const float degrees = ride->script()->flipDegrees;
-        const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, TestTrack::KickerLipX);
+        const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, TestTrack::KickerLipX());
         std::printf("verdict: %s\n", RideVerdict::Describe(flip, degrees).c_str());
     }
     return EXIT_SUCCESS;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Core.h"
@@ -63,6 +64,9 @@ BENCHMARK(BM_ScriptedRide60s)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef MX_BENCH_SHIPPED_DATA_DIR
+    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -67,6 +67,9 @@ public:
     ~Template() override;
 
     bool isData() const { return static_cast<bool>(description_) || !problem_.empty(); }
+    // The JSON description of a data template (null for a builder template or one that failed to
+    // read); builders of derived templates start from it.
+    const nlohmann::json* description() const { return description_.get(); }
     // Builds a copy (root keeps the template's own root name); null with an error line on failure.
     GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
     std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates

@@ -195,8 +195,17 @@ void Rigidbody::ApplyPhysicalProperties() {
         shape->getAabb(btTransform::getIdentity(), mn, mx);
         const btVector3 e = mx - mn;
         const float smallest = std::max(0.01f, std::min({e.x(), e.y(), e.z()}));
-        b.setCcdMotionThreshold(0.5f * smallest);
-        b.setCcdSweptSphereRadius(0.4f * smallest);
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // A sphere (a wheel) sweeps as itself, from a twentieth of its radius per step on: Bullet then
+            // meets a landing at the surface with a speculative contact instead of a step later, deep in
+            // the ground.
+            const float r = static_cast<const btSphereShape*>(shape)->getRadius();
+            b.setCcdMotionThreshold(std::max(0.001f, 0.05f * r));
+            b.setCcdSweptSphereRadius(0.98f * r);
+        } else {
+            b.setCcdMotionThreshold(0.5f * smallest);
+            b.setCcdSweptSphereRadius(0.4f * smallest);
+        }
     } else {
         b.setCcdMotionThreshold(0.0f);
         b.setCcdSweptSphereRadius(0.0f);

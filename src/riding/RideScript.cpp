@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/riding/CoreMX.h"
+#include "src/riding/GroundMXController.h"
 
 namespace mx {
 
@@ -39,7 +40,9 @@ RideScript::Keys RideScript::Decide() {
     lastPitch_ = pitch;
     const float spin = body->angularVelocity().z * engine::Mathf::Rad2Deg;  // degrees per second
     const float x = body->position().x;
-    const bool inAir = core->IsInAir();
+    // A wheel skipping over a bump for a step or two is no jump: the rider keeps riding.
+    const GroundMXController* ground = core->_ground.Get();
+    const bool inAir = core->IsInAir() && (ground == nullptr || ground->TimeInAir >= hopSeconds);
 
     if (stopAfter >= 0.0f && elapsed_ >= stopAfter) {
         k.brake = v.x > 0.3f;

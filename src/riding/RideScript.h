@@ -41,6 +41,8 @@ public:
     // After the flip: lean to meet the landing (true) or let go of everything (false).
     bool levelAfterFlip = true;
     bool throttleInAir = true;
+    // Time in the air (s) before the rider treats it as a jump; shorter hops are ridden through.
+    float hopSeconds = 0.1f;
     // A time (s, since the script started) after which it brakes to a stop; negative: never.
     float stopAfter = -1.0f;
 

@@ -23,7 +23,10 @@ std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
         engine::Debug::LogError("RideSession: no running engine");
         return nullptr;
     }
-    if (engine::GameObject::Find("TestTrack") == nullptr) TestTrack::Build();
+    if (engine::GameObject::Find("TestTrack") == nullptr && TestTrack::Build() == nullptr) {
+        engine::Debug::LogError("RideSession: no test track to ride on");
+        return nullptr;
+    }
     RiderTemplates::InstallDefaults();
     std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId);
     if (!tpl) {

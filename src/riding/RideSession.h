@@ -21,7 +21,8 @@ class RideStats;
 
 class RideSession {
 public:
-    // Null, with an error line, when there is no running engine or no template for the bike.
+    // Null, with an error line, when there is no running engine, no test track or no template for the
+    // bike.
     static std::unique_ptr<RideSession> Start(const std::string& bikeId = "1975",
                                               std::shared_ptr<const ITuningSource> tuning = nullptr);
     ~RideSession();

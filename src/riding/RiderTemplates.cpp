@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
-#include "src/riding/Bike1975Template.h"
 #include "src/riding/RidingComponentTypes.h"
+#include "src/riding/RidingContent.h"
 
 namespace mx {
 
@@ -19,14 +19,13 @@ RiderTemplates* RiderTemplates::Current() {
 
 void RiderTemplates::InstallDefaults() {
     RegisterRidingComponentTypes();
-    if (Find(Bike1975Template::BikeId)) return;
-    std::shared_ptr<engine::Template> tpl =
-        engine::Template::FromJsonText(Bike1975Template::TemplateName, Bike1975Template::Json());
-    if (!tpl) {
-        engine::Debug::LogError("RiderTemplates: the template of bike 1975 does not read");
-        return;
+    if (Current() == nullptr) return;
+    for (const RidingContent::Bike& bike : RidingContent::Bikes()) {
+        if (Find(bike.id)) continue;
+        const nlohmann::json description = RidingContent::RiderTemplate(bike);
+        if (description.is_null()) continue;
+        Register(bike.id, engine::Template::FromJson(description.value("name", "Rider_" + bike.id), description));
     }
-    Register(Bike1975Template::BikeId, tpl);
 }
 
 void RiderTemplates::Register(const std::string& bikeId, std::shared_ptr<engine::Template> tpl) {

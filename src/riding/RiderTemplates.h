@@ -1,6 +1,7 @@
 #pragma once
-// The rider template of each bike id, per running engine. InstallDefaults registers our own bikes
-// (today bike "1975"); a level spawns a rider by asking for the template of the applied bike.
+// The rider template of each bike id, per running engine. InstallDefaults registers the bikes of the
+// shipped content (RidingContent: the bike list and each bike's template file); a level spawns a
+// rider by asking for the template of the applied bike.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@ namespace mx {
 
 class RiderTemplates : public engine::EngineSystem {
 public:
-    // Registers the riding component types and our bikes' templates (harmless when repeated).
+    // Registers the riding component types and the templates of the content's bikes that have none
+    // yet (harmless when repeated).
     static void InstallDefaults();
     static void Register(const std::string& bikeId, std::shared_ptr<engine::Template> tpl);
     // Null when no template is registered for the id.

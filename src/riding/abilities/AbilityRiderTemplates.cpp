@@ -5,10 +5,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Template.h"
-#include "src/riding/Bike1975Template.h"
 #include "src/riding/RiderTemplates.h"
 #include "src/riding/RidingComponentTypes.h"
-#include "src/riding/abilities/Bike1975Abilities.h"
+#include "src/riding/RidingContent.h"
 #include "src/riding/abilities/RidingAbilityComponentTypes.h"
 
 namespace mx {
@@ -89,22 +88,16 @@ json AbilityRiderTemplates::WithAbilities(json tpl, const json& patches) {
 void AbilityRiderTemplates::InstallDefaults() {
     RegisterRidingComponentTypes();
     RegisterRidingAbilityComponentTypes();
-    const std::shared_ptr<engine::Template> current = RiderTemplates::Find(Bike1975Template::BikeId);
-    if (current && current->name() == std::string(Bike1975Template::TemplateName) + "+abilities") return;
-
-    const json core = json::parse(Bike1975Template::Json(), nullptr, false);
-    const json patches = json::parse(Bike1975Abilities::Json(), nullptr, false);
-    if (core.is_discarded() || patches.is_discarded()) {
-        engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 or its abilities do not read");
-        return;
+    for (const RidingContent::Bike& bike : RidingContent::Bikes()) {
+        const json core = RidingContent::RiderTemplate(bike);
+        if (core.is_null()) continue;
+        const std::string name = core.value("name", "Rider_" + bike.id) + "+abilities";
+        const std::shared_ptr<engine::Template> current = RiderTemplates::Find(bike.id);
+        if (current && current->name() == name) continue;
+        const json patches = RidingContent::AbilityPatches(bike);
+        RiderTemplates::Register(
+            bike.id, engine::Template::FromJson(name, patches.is_null() ? core : WithAbilities(core, patches)));
     }
-    auto tpl = engine::Template::FromJson(std::string(Bike1975Template::TemplateName) + "+abilities",
-                                          WithAbilities(core, patches));
-    if (!tpl) {
-        engine::Debug::LogError("AbilityRiderTemplates: the template of bike 1975 with abilities does not build");
-        return;
-    }
-    RiderTemplates::Register(Bike1975Template::BikeId, tpl);
 }
 
 }  // namespace mx

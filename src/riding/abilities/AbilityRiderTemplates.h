@@ -1,6 +1,7 @@
 #pragma once
-// The rider templates with their abilities: each of our bikes' riding-core template with its
-// abilities patched in, registered as that bike's rider template (in place of the core-only one).
+// The rider templates with their abilities: each content bike's riding-core template with its ability
+// patches (the bike list names the file) applied, registered as that bike's rider template in place
+// of the core-only one.
 #include <nlohmann/json.hpp>
 
 namespace mx {
@@ -8,11 +9,11 @@ namespace mx {
 class AbilityRiderTemplates {
 public:
     AbilityRiderTemplates() = delete;
-    // Registers the riding and ability component types and our bikes' full templates; harmless when
-    // repeated. Needs a running engine.
+    // Registers the riding and ability component types and the content bikes' full templates;
+    // harmless when repeated. Needs a running engine.
     static void InstallDefaults();
-    // `tpl` with the patches applied (see Bike1975Abilities); a patch whose path does not resolve is
-    // logged and skipped.
+    // `tpl` with the patches applied (a "patches" list of {path, components, children, set}); a patch whose path does
+    // not resolve is logged and skipped.
     static nlohmann::json WithAbilities(nlohmann::json tpl, const nlohmann::json& patches);
 };
 

@@ -90,7 +90,7 @@ public:
         if (c == nullptr) return;
         time_ += engine::Time::deltaTime();
         Set(tierKey, tier_, time_ >= tierAt && time_ < tierAt + 0.05f);
-        const bool airborne = c->IsInAir() && c->rigidBody->position().x > TestTrack::KickerLipX;
+        const bool airborne = c->IsInAir() && c->rigidBody->position().x > TestTrack::KickerLipX();
         if (airborne && framesDown_ == 0) framesDown_ = 1;
         const bool down = framesDown_ > 0 && framesDown_ <= holdFrames;
         if (framesDown_ > 0) ++framesDown_;
@@ -203,7 +203,7 @@ TEST_F(BackflipRideTest, AnAnimatedTrickAndABackflipOffTheKickerAreScoredAndJudg
 
     const RideStats& stats = *session->stats();
     ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
-    ASSERT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
+    ASSERT_GT(stats.X(), TestTrack::SlopeEndX() + 30.0f);
     // Slot 2 of tier 1 is trick number 10; the straight jump reported on landing came after other
     // tricks, so it does not count.
     EXPECT_EQ(animation->started, std::vector<int>{10});

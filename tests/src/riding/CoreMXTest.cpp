@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "RidingTestSupport.h"
+#include "src/riding/RidingContent.h"
 #include "engine/core/Template.h"
 #include "src/riding/AnimationMXController.h"
-#include "src/riding/Bike1975Template.h"
 #include "src/riding/IInstanceCore.h"
 
 using namespace engine;
@@ -168,7 +168,7 @@ struct MissingCase {
 };
 
 nlohmann::json Without(const MissingCase& c) {
-    nlohmann::json j = nlohmann::json::parse(Bike1975Template::Json());
+    nlohmann::json j = RidingContent::RiderTemplate(RidingContent::FindBike("1975"));
     // Walk the path of names below the root.
     nlohmann::json* node = &j;
     std::string path = c.removedFrom;

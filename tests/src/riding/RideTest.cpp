@@ -26,7 +26,7 @@ protected:
     // The landing that ended the jump over the gap (the first one past the kicker's lip).
     const RideStats::Landing* JumpLanding() const {
         for (const RideStats::Landing& l : session->stats()->Landings())
-            if (l.x > TestTrack::KickerLipX) return &l;
+            if (l.x > TestTrack::KickerLipX()) return &l;
         return nullptr;
     }
     std::unique_ptr<RideSession> session;
@@ -43,7 +43,7 @@ TEST_F(Ride, FullThrottleForFiveSecondsOnTheFlat) {
     EXPECT_LT(stats.Distance(), 80.0f);
     EXPECT_GT(stats.TopSpeed(), 18.0f);
     EXPECT_LT(stats.TopSpeed(), 21.0f);
-    EXPECT_LT(stats.X(), TestTrack::KickerStartX);  // still on the flat
+    EXPECT_LT(stats.X(), TestTrack::KickerStartX());  // still on the flat
     EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
     EXPECT_FALSE(stats.Crashed());
     EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
@@ -58,14 +58,14 @@ TEST_F(Ride, ClimbsTheKickerClearsTheGapAndLandsUpright) {
     ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
     const RideStats::Landing* landing = JumpLanding();
     ASSERT_NE(landing, nullptr);
-    EXPECT_GT(landing->x, TestTrack::LandingFaceX + 1.0f);  // past the gap
+    EXPECT_GT(landing->x, TestTrack::Mark("deckStart"));  // past the gap
     EXPECT_GT(landing->airTime, 0.7f);
     EXPECT_NEAR(landing->pitch, TestTrack::SlopeAt(landing->x), 12.0f);
     // The rear wheel was last off the lip: the climb ended on the rear wheel, then both came down.
     const std::vector<GroundedState>& states = stats.States();
     EXPECT_NE(std::find(states.begin(), states.end(), GroundedState::RearGrounded), states.end());
     EXPECT_EQ(states.back(), GroundedState::BothGrounded);
-    EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);  // rode on after the landing
+    EXPECT_GT(stats.X(), TestTrack::SlopeEndX() + 30.0f);  // rode on after the landing
     EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
     EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
 }
@@ -79,7 +79,7 @@ TEST_F(Ride, AHeldLeanBackFlipsTheBikeInTheAir) {
     ASSERT_NE(landing, nullptr);
     EXPECT_GT(landing->rotation, 300.0f);  // a whole turn backwards, landed slightly nose down
     EXPECT_LT(landing->rotation, 400.0f);
-    EXPECT_GT(stats.X(), TestTrack::SlopeEndX + 30.0f);
+    EXPECT_GT(stats.X(), TestTrack::SlopeEndX() + 30.0f);
     EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
 }
 

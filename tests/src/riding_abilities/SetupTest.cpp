@@ -10,11 +10,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HingeJoint.h"
-#include "src/riding/Bike1975Template.h"
+#include "src/riding/RidingContent.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "src/content/tuning/ITuningSource.h"
 #include "src/riding/TuningLink.h"
-#include "src/riding/abilities/Bike1975Abilities.h"
 #include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/LeanOld.h"
 #include "src/riding/abilities/LookObjTarget.h"
@@ -103,8 +102,9 @@ TEST_F(MouldsetMass, ASpringOfZeroScalesWithoutDividingByIt) {
 
 // The level keeps the rider template as an inactive object, scales it before each spawn and copies it.
 TEST_F(AbilitiesTest, SpawnsFromAScaledTemplateCarryItsMasses) {
-    nlohmann::json description = AbilityRiderTemplates::WithAbilities(nlohmann::json::parse(Bike1975Template::Json()),
-                                                                      nlohmann::json::parse(Bike1975Abilities::Json()));
+    const RidingContent::Bike bike = RidingContent::FindBike("1975");
+    nlohmann::json description =
+        AbilityRiderTemplates::WithAbilities(RidingContent::RiderTemplate(bike), RidingContent::AbilityPatches(bike));
     description["active"] = false;
     auto tpl = Template::FromJson("Rider_1975", description);
     GameObject* kept = tpl->Build();
