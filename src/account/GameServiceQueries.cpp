@@ -1,24 +1,11 @@
 #include "src/account/GameServiceQueries.h"
 
-#include <cctype>
+#include "engine/web/UrlEscape.h"
 
 namespace mx {
 
 std::string GameServiceQueries::Escape(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[u >> 4]);
-            out.push_back(kHex[u & 0x0f]);
-        }
-    }
-    return out;
+    return engine::web::EscapeQueryValue(value);
 }
 
 std::string GameServiceQueries::Leaderboard(std::string_view trackId, int division, int timeRange, int boardType,

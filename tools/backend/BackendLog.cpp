@@ -1,6 +1,6 @@
 #include "tools/backend/BackendLog.h"
 
-#include <cstdio>
+#include "engine/log/Log.h"
 
 namespace backend {
 
@@ -16,8 +16,11 @@ void BackendLog::Write(LogLevel level, std::string_view line) const {
         if (sink_) sink_(level, line);
         return;
     }
-    const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-    std::fprintf(stderr, "[backend %s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
+    // The project's one console format, under the "backend" category.
+    const auto to = level == LogLevel::Error     ? engine::log::Level::Error
+                    : level == LogLevel::Warning ? engine::log::Level::Warning
+                                                 : engine::log::Level::Info;
+    engine::log::Write(to, "backend", line);
 }
 
 }  // namespace backend

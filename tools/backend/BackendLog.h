@@ -10,7 +10,8 @@ namespace backend {
 enum class LogLevel { Info, Warning, Error };
 
 // The backend's log. Lines never carry tokens, hashes, e-mails or bodies: callers pass only routes,
-// statuses and error texts. The default sink writes to stderr; tests and the embedding game replace it.
+// statuses and error texts. The default sink is the project's console log (category "backend");
+// tests and the embedding game may replace it.
 class BackendLog {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -100,7 +100,9 @@ bool SqliteStore::Open(const std::filesystem::path& file, bool durable, std::str
     bool damaged = false;
     if (!OpenChecked(error, damaged)) {
         if (!damaged) return false;
-        const std::string why = error;
+        std::string why = error;
+        for (char& c : why)
+            if (c == '\n') c = ' ';  // quick_check reports over several lines; the error is one
         if (!MoveAside(error)) return false;
         recovery_ = "the database " + file_.string() + " is damaged (" + why + "); moved it to " + recovery_ +
                     " and started a fresh one";

@@ -105,12 +105,6 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     backend::Backend server(options);
-    server.SetLogSink([](backend::LogLevel level, std::string_view line) {
-        const auto to = level == backend::LogLevel::Error     ? engine::log::Level::Error
-                        : level == backend::LogLevel::Warning ? engine::log::Level::Warning
-                                                              : engine::log::Level::Info;
-        engine::log::Write(to, "backend", line);
-    });
     const int bound = server.Start(port);
     if (bound == 0) {
         std::cerr << "mx_backend_server: " << server.LastError() << "\n";
