@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Template.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -33,47 +34,13 @@ namespace {
 
 using json = nlohmann::json;
 using engine::ComponentRegistry;
+using engine::TemplateFields;
 using engine::TemplateReadContext;
-
-const json* Field(const json& f, const char* key) {
-    if (!f.is_object()) return nullptr;
-    auto it = f.find(key);
-    return it == f.end() || it->is_null() ? nullptr : &*it;
-}
-
-void ReadFloat(const json& f, const char* key, float& out) {
-    if (const json* v = Field(f, key); v && v->is_number()) out = v->get<float>();
-}
-
-void ReadVector(const json& f, const char* key, engine::Vector3& out) {
-    const json* v = Field(f, key);
-    if (!v || !v->is_array() || v->size() != 3) return;
-    for (const json& e : *v)
-        if (!e.is_number()) return;
-    out = engine::Vector3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
-}
-
-template <class T>
-void ReadRef(const json& f, const char* key, TemplateReadContext& ctx, engine::Ref<T>& out) {
-    if (const json* v = Field(f, key)) out = ctx.Resolve<T>(*v);
-}
-
-void ReadTransform(const json& f, const char* key, TemplateReadContext& ctx, engine::Ref<engine::Transform>& out) {
-    if (const json* v = Field(f, key)) {
-        engine::GameObject* go = ctx.ResolveObject(*v);
-        out = go ? go->transform() : nullptr;
-    }
-}
-
-template <class T>
-void ReadComponent(const json& f, const char* key, TemplateReadContext& ctx, engine::Ref<T>& out) {
-    if (const json* v = Field(f, key)) out = dynamic_cast<T*>(ctx.ResolveComponent(*v));
-}
 
 template <class T>
 void RegisterWithCore(const char* name) {
     ComponentRegistry::Register<T>(
-        name, [](T& c, const json& f, TemplateReadContext& ctx) { ReadRef(f, "_core", ctx, c._core); });
+        name, [](T& c, const json& f, TemplateReadContext& ctx) { TemplateFields::ReadRef(f, "_core", ctx, c._core); });
 }
 
 }  // namespace
@@ -81,12 +48,12 @@ void RegisterWithCore(const char* name) {
 void RegisterRidingAbilityComponentTypes() {
     ComponentRegistry::Register<SetupMXPlayerMouldset>(
         "SetupMXPlayerMouldset", [](SetupMXPlayerMouldset& c, const json& f, TemplateReadContext& ctx) {
-            if (const json* v = Field(f, "_rigidbodies"); v && v->is_array()) {
+            if (const json* v = TemplateFields::Field(f, "_rigidbodies"); v && v->is_array()) {
                 c._rigidbodies.clear();
                 for (const json& e : *v)
                     if (engine::Rigidbody* rb = ctx.Resolve<engine::Rigidbody>(e)) c._rigidbodies.emplace_back(rb);
             }
-            ReadRef(f, "_hipsJoint", ctx, c._hipsJoint);
+            TemplateFields::ReadRef(f, "_hipsJoint", ctx, c._hipsJoint);
         });
     RegisterWithCore<MXFrontJointSetup>("MXFrontJointSetup");
     RegisterWithCore<MXRearJointSetup>("MXRearJointSetup");
@@ -96,49 +63,51 @@ void RegisterRidingAbilityComponentTypes() {
     RegisterWithCore<FlipMXAbility>("FlipMXAbility");
     ComponentRegistry::Register<StraightJumpMXAbility>(
         "StraightJumpMXAbility", [](StraightJumpMXAbility& c, const json& f, TemplateReadContext& ctx) {
-            ReadRef(f, "_core", ctx, c._core);
-            ReadFloat(f, "_minAirTime", c._minAirTime);
-            ReadFloat(f, "_startMute", c._startMute);
+            TemplateFields::ReadRef(f, "_core", ctx, c._core);
+            c._minAirTime = TemplateFields::Float(f, "_minAirTime", c._minAirTime);
+            c._startMute = TemplateFields::Float(f, "_startMute", c._startMute);
         });
     ComponentRegistry::Register<CoreMXSetup>("CoreMXSetup");
     ComponentRegistry::Register<IKLeanController>("IKLeanController");
     ComponentRegistry::Register<GhostAnimationController>("GhostAnimationController");
     ComponentRegistry::Register<LeanOld>("LeanOld", [](LeanOld& c, const json& f, TemplateReadContext& ctx) {
-        ReadRef(f, "PhysicsHipsJoint", ctx, c.PhysicsHipsJoint);
-        ReadVector(f, "LeanForwardTargetPosition", c.LeanForwardTargetPosition);
-        ReadVector(f, "LeanBackwardTargetPosition", c.LeanBackwardTargetPosition);
-        ReadVector(f, "LeanMiddleTargetPosition", c.LeanMiddleTargetPosition);
-        ReadRef(f, "ground_controller", ctx, c.ground_controller);
-        ReadComponent(f, "RearWheelCollider", ctx, c.RearWheelCollider);
-        ReadFloat(f, "LeanBackFriction", c.LeanBackFriction);
-        ReadFloat(f, "NeutralFriction", c.NeutralFriction);
-        ReadFloat(f, "LeanForwardFriction", c.LeanForwardFriction);
-        ReadFloat(f, "frictionFactor", c.frictionFactor);
-        ReadVector(f, "VisualLeanBackOffset", c.VisualLeanBackOffset);
-        ReadVector(f, "VisualLeanForwOffset", c.VisualLeanForwOffset);
-        ReadVector(f, "VisualLeanIdleOffset", c.VisualLeanIdleOffset);
-        ReadFloat(f, "LeanSpeed", c.LeanSpeed);
-        ReadRef(f, "PhysicsRootBody", ctx, c.PhysicsRootBody);
-        ReadRef(f, "IkLeanController", ctx, c.IkLeanController);
-        ReadRef(f, "LookObjTarget", ctx, c.LookObjTarget);
-        ReadFloat(f, "VisualOffsetSmooth", c.VisualOffsetSmooth);
+        TemplateFields::ReadRef(f, "PhysicsHipsJoint", ctx, c.PhysicsHipsJoint);
+        c.LeanForwardTargetPosition = TemplateFields::Vec3(f, "LeanForwardTargetPosition", c.LeanForwardTargetPosition);
+        c.LeanBackwardTargetPosition =
+            TemplateFields::Vec3(f, "LeanBackwardTargetPosition", c.LeanBackwardTargetPosition);
+        c.LeanMiddleTargetPosition = TemplateFields::Vec3(f, "LeanMiddleTargetPosition", c.LeanMiddleTargetPosition);
+        TemplateFields::ReadRef(f, "ground_controller", ctx, c.ground_controller);
+        TemplateFields::ReadComponent(f, "RearWheelCollider", ctx, c.RearWheelCollider);
+        c.LeanBackFriction = TemplateFields::Float(f, "LeanBackFriction", c.LeanBackFriction);
+        c.NeutralFriction = TemplateFields::Float(f, "NeutralFriction", c.NeutralFriction);
+        c.LeanForwardFriction = TemplateFields::Float(f, "LeanForwardFriction", c.LeanForwardFriction);
+        c.frictionFactor = TemplateFields::Float(f, "frictionFactor", c.frictionFactor);
+        c.VisualLeanBackOffset = TemplateFields::Vec3(f, "VisualLeanBackOffset", c.VisualLeanBackOffset);
+        c.VisualLeanForwOffset = TemplateFields::Vec3(f, "VisualLeanForwOffset", c.VisualLeanForwOffset);
+        c.VisualLeanIdleOffset = TemplateFields::Vec3(f, "VisualLeanIdleOffset", c.VisualLeanIdleOffset);
+        c.LeanSpeed = TemplateFields::Float(f, "LeanSpeed", c.LeanSpeed);
+        TemplateFields::ReadRef(f, "PhysicsRootBody", ctx, c.PhysicsRootBody);
+        TemplateFields::ReadRef(f, "IkLeanController", ctx, c.IkLeanController);
+        TemplateFields::ReadRef(f, "LookObjTarget", ctx, c.LookObjTarget);
+        c.VisualOffsetSmooth = TemplateFields::Float(f, "VisualOffsetSmooth", c.VisualOffsetSmooth);
     });
     ComponentRegistry::Register<Lean>("Lean", [](Lean& c, const json& f, TemplateReadContext& ctx) {
-        ReadRef(f, "PhysicsHipsJoint", ctx, c.PhysicsHipsJoint);
-        ReadVector(f, "LeanForwardTargetPosition", c.LeanForwardTargetPosition);
-        ReadVector(f, "LeanBackwardTargetPosition", c.LeanBackwardTargetPosition);
-        ReadVector(f, "LeanMiddleTargetPosition", c.LeanMiddleTargetPosition);
-        ReadFloat(f, "FollowJointSpped", c.FollowJointSpped);
-        ReadFloat(f, "LeanSpeed", c.LeanSpeed);
-        ReadRef(f, "PhysicsRootBody", ctx, c.PhysicsRootBody);
+        TemplateFields::ReadRef(f, "PhysicsHipsJoint", ctx, c.PhysicsHipsJoint);
+        c.LeanForwardTargetPosition = TemplateFields::Vec3(f, "LeanForwardTargetPosition", c.LeanForwardTargetPosition);
+        c.LeanBackwardTargetPosition =
+            TemplateFields::Vec3(f, "LeanBackwardTargetPosition", c.LeanBackwardTargetPosition);
+        c.LeanMiddleTargetPosition = TemplateFields::Vec3(f, "LeanMiddleTargetPosition", c.LeanMiddleTargetPosition);
+        c.FollowJointSpped = TemplateFields::Float(f, "FollowJointSpped", c.FollowJointSpped);
+        c.LeanSpeed = TemplateFields::Float(f, "LeanSpeed", c.LeanSpeed);
+        TemplateFields::ReadRef(f, "PhysicsRootBody", ctx, c.PhysicsRootBody);
     });
-    ComponentRegistry::Register<LookObjTarget>("LookObjTarget",
-                                               [](LookObjTarget& c, const json& f, TemplateReadContext& ctx) {
-                                                   ReadTransform(f, "Body", ctx, c.Body);
-                                                   ReadFloat(f, "MinLookAngle", c.MinLookAngle);
-                                                   ReadFloat(f, "MaxLookAngle", c.MaxLookAngle);
-                                                   ReadFloat(f, "LookBlendSpeed", c.LookBlendSpeed);
-                                               });
+    ComponentRegistry::Register<LookObjTarget>(
+        "LookObjTarget", [](LookObjTarget& c, const json& f, TemplateReadContext& ctx) {
+            TemplateFields::ReadTransform(f, "Body", ctx, c.Body);
+            c.MinLookAngle = TemplateFields::Float(f, "MinLookAngle", c.MinLookAngle);
+            c.MaxLookAngle = TemplateFields::Float(f, "MaxLookAngle", c.MaxLookAngle);
+            c.LookBlendSpeed = TemplateFields::Float(f, "LookBlendSpeed", c.LookBlendSpeed);
+        });
 }
 
 }  // namespace mx
