@@ -174,9 +174,19 @@ TEST_F(LoginSync, ASecondAuthorizationWhileASyncRunsReplacesItAndTheProcessCompl
     int completed = 0;
     auto onCompleted = EventManager::Instance().AddListener<AutorizationProcessComplete>(
         EventManager::EventDelegate<AutorizationProcessComplete>::Lambda([&](const auto&) { ++completed; }));
+    // The first sync is held in its readiness wait until the second has started, so the second always
+    // comes while the first runs, whatever the network's pace.
+    levels_->initialized = false;
     ProfileManager* manager = RunFromSplash();
-    ASSERT_TRUE(Pump([&] { return log_->Contains("Login sync: a new profile"); }));
+    const auto syncsStarted = [&] {
+        int started = 0;
+        for (const auto& line : log_->lines()) started += line.text == "Login sync: pass 1 started" ? 1 : 0;
+        return started;
+    };
+    ASSERT_TRUE(Pump([&] { return syncsStarted() == 1; }));
     manager->Authorization(false, false);
+    ASSERT_TRUE(Pump([&] { return syncsStarted() == 2; }));
+    levels_->initialized = true;
     ASSERT_TRUE(Completes());
     EventManager::Instance().RemoveListener<AutorizationProcessComplete>(onCompleted);
     EXPECT_EQ(completed, 1);
