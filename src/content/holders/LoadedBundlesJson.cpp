@@ -34,41 +34,15 @@ std::string LoadedBundlesJson::LoaderName() const {
 
 void LoadedBundlesJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
-    _woke = true;
-    AddListeners();
+    StartListening();
     ReadyToLoad = true;
     if (LoadedContentJson* content = LoadedContentJson::Instance()) content->CheckJsonLoaders();
 }
 
-void LoadedBundlesJson::OnEnable() {
-    if (_woke) AddListeners();
-}
-
-void LoadedBundlesJson::OnDisable() {
-    RemoveListeners();
-}
-
-void LoadedBundlesJson::OnDestroy() {
-    RemoveListeners();
-    Singleton<LoadedBundlesJson>::OnDestroy();
-}
-
-void LoadedBundlesJson::AddListeners() {
-    if (_isAddListeners) return;
-    _isAddListeners = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<LoadLocalSuccess>(this, &LoadedBundlesJson::OnLoadLocal);
-    bus.AddListener<LoadServerSuccess>(this, &LoadedBundlesJson::OnLoadServer);
-    bus.AddListener<DownloadDone>(this, &LoadedBundlesJson::OnDownloadDone);
-}
-
-void LoadedBundlesJson::RemoveListeners() {
-    if (!_isAddListeners) return;
-    _isAddListeners = false;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<LoadLocalSuccess>(this, &LoadedBundlesJson::OnLoadLocal);
-    bus.RemoveListener<LoadServerSuccess>(this, &LoadedBundlesJson::OnLoadServer);
-    bus.RemoveListener<DownloadDone>(this, &LoadedBundlesJson::OnDownloadDone);
+void LoadedBundlesJson::Subscribe(EventManager& bus, bool add) {
+    Listen<LoadLocalSuccess>(bus, add, &LoadedBundlesJson::OnLoadLocal);
+    Listen<LoadServerSuccess>(bus, add, &LoadedBundlesJson::OnLoadServer);
+    Listen<DownloadDone>(bus, add, &LoadedBundlesJson::OnDownloadDone);
 }
 
 std::vector<std::string> LoadedBundlesJson::GetNotUpdatedBundles(const std::vector<std::string>& bundles) const {

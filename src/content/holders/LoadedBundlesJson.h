@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/holders/SceneBundles.h"
-#include "src/frame/Singleton.h"
+#include "src/content/holders/HolderListeners.h"
 
 namespace mx {
 
@@ -23,7 +23,7 @@ class LoadServerSuccess;
 // groups download on demand (DownloadGroups). A bundle becomes current when its file has arrived and
 // its item list reads. The splash and the loading scene wait for its first local catalogue. Kept
 // across scene loads; later copies destroy themselves when they wake. Main thread only.
-class LoadedBundlesJson : public Singleton<LoadedBundlesJson>, public IBundleCatalogue {
+class LoadedBundlesJson : public HolderListeners<LoadedBundlesJson>, public IBundleCatalogue {
 public:
     static constexpr const char* MainGroup = "main3";
 
@@ -64,13 +64,10 @@ public:
     void RemoveAllBundlesLoadedListener(const engine::Delegate<void()>& listener) override;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void AddListeners();
-    void RemoveListeners();
+    friend class HolderListeners<LoadedBundlesJson>;
+    void Subscribe(EventManager& bus, bool add);
     void OnLoadLocal(const LoadLocalSuccess& event);
     void OnLoadServer(const LoadServerSuccess& event);
     void OnDownloadDone(const DownloadDone& event);
@@ -85,9 +82,7 @@ private:
     SceneBundles _local;
     SceneBundles _server;
     bool _initialized = false;
-    bool _isAddListeners = false;
     bool _firstRunBuilding = false;
-    bool _woke = false;
 };
 
 }  // namespace mx

@@ -27,37 +27,14 @@ std::string LoadedLevelsJson::LocalText() const {
 
 void LoadedLevelsJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
-    _woke = true;
-    AddListeners();
+    StartListening();
     ReadyToLoad = true;
     if (LoadedContentJson* content = LoadedContentJson::Instance()) content->CheckJsonLoaders();
 }
 
-void LoadedLevelsJson::OnEnable() {
-    if (_woke) AddListeners();
-}
-
-void LoadedLevelsJson::OnDisable() {
-    RemoveListeners();
-}
-
-void LoadedLevelsJson::OnDestroy() {
-    RemoveListeners();
-    Singleton<LoadedLevelsJson>::OnDestroy();
-}
-
-void LoadedLevelsJson::AddListeners() {
-    if (_isAddListeners) return;
-    _isAddListeners = true;
-    EventManager::Instance().AddListener<LoadLocalSuccess>(this, &LoadedLevelsJson::OnLoadLocal);
-    EventManager::Instance().AddListener<LoadServerSuccess>(this, &LoadedLevelsJson::OnLoadServer);
-}
-
-void LoadedLevelsJson::RemoveListeners() {
-    if (!_isAddListeners) return;
-    _isAddListeners = false;
-    EventManager::Instance().RemoveListener<LoadLocalSuccess>(this, &LoadedLevelsJson::OnLoadLocal);
-    EventManager::Instance().RemoveListener<LoadServerSuccess>(this, &LoadedLevelsJson::OnLoadServer);
+void LoadedLevelsJson::Subscribe(EventManager& bus, bool add) {
+    Listen<LoadLocalSuccess>(bus, add, &LoadedLevelsJson::OnLoadLocal);
+    Listen<LoadServerSuccess>(bus, add, &LoadedLevelsJson::OnLoadServer);
 }
 
 void LoadedLevelsJson::OnLoadLocal(const LoadLocalSuccess& event) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/json/Json.h"
-#include "src/frame/Singleton.h"
+#include "src/content/holders/HolderListeners.h"
 
 namespace mx {
 
@@ -18,7 +18,7 @@ class LoadServerSuccess;
 // to the level menus, which are built after this code, so it is kept as its JSON; the menus read it
 // with their own reader (Local, LocalText) when the event comes. Kept across scene loads; later copies
 // destroy themselves when they wake. Main thread only.
-class LoadedLevelsJson : public Singleton<LoadedLevelsJson> {
+class LoadedLevelsJson : public HolderListeners<LoadedLevelsJson> {
 public:
     static constexpr const char* Group = "main2";
 
@@ -39,13 +39,10 @@ public:
     std::string LocalText() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void AddListeners();
-    void RemoveListeners();
+    friend class HolderListeners<LoadedLevelsJson>;
+    void Subscribe(EventManager& bus, bool add);
     void OnLoadLocal(const LoadLocalSuccess& event);
     void OnLoadServer(const LoadServerSuccess& event);
     void LocalChanged();
@@ -55,8 +52,6 @@ private:
     std::optional<engine::json::Json> _local;
     std::optional<engine::json::Json> _server;
     bool _isLocalAlreadyLoaded = false;
-    bool _isAddListeners = false;
-    bool _woke = false;
 };
 
 }  // namespace mx

@@ -65,29 +65,20 @@ std::string LoadedMainJson::LoaderName() const {
 
 void LoadedMainJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
-    _woke = true;
     _main2LoadedJsons.clear();
     if (_isLoadOnlyParameters) {
         _main2LoadedJsons.push_back(Providers()[Slot(Holder::Parameters)]);
     } else {
         for (const HolderLookup& lookup : Providers()) _main2LoadedJsons.push_back(lookup);
     }
-    AddListeners();
+    StartListening();
     _jsonServerLoader = ServerLoaders::JsonServerLoader::Create(
         LoaderName(), Group, std::make_shared<ServerLoaders::MainJsonLoaderStrategy>(), _isAutoDownload, DelayDownload);
     _jsonServerLoader->LoadLocal();
 }
 
-void LoadedMainJson::OnEnable() {
-    if (_woke) AddListeners();
-}
-
-void LoadedMainJson::OnDisable() {
-    RemoveListeners();
-}
-
 void LoadedMainJson::OnDestroy() {
-    RemoveListeners();
+    StopListening();
     UnwatchAll();
     Singleton<LoadedMainJson>::OnDestroy();
 }
@@ -97,18 +88,9 @@ void LoadedMainJson::Download() {
     if (LoadersQueue* queue = LoadersQueue::Instance()) queue->Add(_jsonServerLoader);
 }
 
-void LoadedMainJson::AddListeners() {
-    if (_isAddListeners) return;
-    _isAddListeners = true;
-    EventManager::Instance().AddListener<LoadLocalSuccess>(this, &LoadedMainJson::OnLoadLocal);
-    EventManager::Instance().AddListener<LoadServerSuccess>(this, &LoadedMainJson::OnLoadServer);
-}
-
-void LoadedMainJson::RemoveListeners() {
-    if (!_isAddListeners) return;
-    _isAddListeners = false;
-    EventManager::Instance().RemoveListener<LoadLocalSuccess>(this, &LoadedMainJson::OnLoadLocal);
-    EventManager::Instance().RemoveListener<LoadServerSuccess>(this, &LoadedMainJson::OnLoadServer);
+void LoadedMainJson::Subscribe(EventManager& bus, bool add) {
+    Listen<LoadLocalSuccess>(bus, add, &LoadedMainJson::OnLoadLocal);
+    Listen<LoadServerSuccess>(bus, add, &LoadedMainJson::OnLoadServer);
 }
 
 void LoadedMainJson::OnLoadLocal(const LoadLocalSuccess& event) {

@@ -12,7 +12,7 @@
 #include "src/content/download/ILoadedJson.h"
 #include "src/content/download/JsonServerLoader.h"
 #include "src/content/holders/JsonVersions.h"
-#include "src/frame/Singleton.h"
+#include "src/content/holders/HolderListeners.h"
 
 namespace mx {
 
@@ -28,7 +28,7 @@ class LoadServerSuccess;
 // The holders it can queue sit in fixed slots; the ones of this code are filled by default, later code
 // fills its own from its install:
 //   LoadedMainJson::ProvideHolder(LoadedMainJson::Holder::Parameters, [] { return LoadedParameters::Instance(); });
-class LoadedMainJson : public Singleton<LoadedMainJson>, public ILoadedJson {
+class LoadedMainJson : public HolderListeners<LoadedMainJson>, public ILoadedJson {
 public:
     static constexpr float DelayDownload = 0.4f;
     static constexpr const char* Group = "main1";
@@ -60,8 +60,6 @@ public:
     const std::shared_ptr<ServerLoaders::JsonServerLoader>& Loader() const { return _jsonServerLoader; }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -73,8 +71,8 @@ private:
     static std::array<HolderLookup, static_cast<std::size_t>(Holder::Count)>& Providers();
     static std::function<bool()>& BannersPending();
 
-    void AddListeners();
-    void RemoveListeners();
+    friend class HolderListeners<LoadedMainJson>;
+    void Subscribe(EventManager& bus, bool add);
     void OnLoadLocal(const LoadLocalSuccess& event);
     void OnLoadServer(const LoadServerSuccess& event);
     void UpdateLocal();
@@ -92,8 +90,6 @@ private:
     std::shared_ptr<ServerLoaders::JsonServerLoader> _jsonServerLoader;
     std::vector<Watch> _watches;
     bool _isLocalAlreadyLoaded = false;
-    bool _isAddListeners = false;
-    bool _woke = false;
 };
 
 }  // namespace mx

@@ -11,25 +11,11 @@ namespace mx {
 
 void LoadedTextJson::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_registered, this)) return;
-    _woke = true;
-    AddListeners();
+    StartListening();
     _jsonServerLoader = ServerLoaders::JsonServerLoader::Create(
         Name, Group, std::make_shared<ServerLoaders::JsonTextsLoaderStrategy>(), false, 0.0f);
     // The copy of an earlier download, else the shipped one; it arrives like a download.
     _jsonServerLoader->LoadServer();
-}
-
-void LoadedTextJson::OnEnable() {
-    if (_woke) AddListeners();
-}
-
-void LoadedTextJson::OnDisable() {
-    RemoveListeners();
-}
-
-void LoadedTextJson::OnDestroy() {
-    RemoveListeners();
-    Singleton<LoadedTextJson>::OnDestroy();
 }
 
 void LoadedTextJson::Download() {
@@ -37,16 +23,8 @@ void LoadedTextJson::Download() {
     if (LoadersQueue* queue = LoadersQueue::Instance()) queue->Add(_jsonServerLoader);
 }
 
-void LoadedTextJson::AddListeners() {
-    if (_isAddListeners) return;
-    _isAddListeners = true;
-    EventManager::Instance().AddListener<LoadServerSuccess>(this, &LoadedTextJson::OnLoadServer);
-}
-
-void LoadedTextJson::RemoveListeners() {
-    if (!_isAddListeners) return;
-    _isAddListeners = false;
-    EventManager::Instance().RemoveListener<LoadServerSuccess>(this, &LoadedTextJson::OnLoadServer);
+void LoadedTextJson::Subscribe(EventManager& bus, bool add) {
+    Listen<LoadServerSuccess>(bus, add, &LoadedTextJson::OnLoadServer);
 }
 
 void LoadedTextJson::OnLoadServer(const LoadServerSuccess& event) {

@@ -11,7 +11,7 @@
 #include "src/content/holders/ServerTextsDTO.h"
 #include "src/content/holders/TipDTO.h"
 #include "src/content/holders/TipsCache.h"
-#include "src/frame/Singleton.h"
+#include "src/content/holders/HolderListeners.h"
 
 namespace mx {
 
@@ -21,7 +21,7 @@ class LoadServerSuccess;
 // reads the copy of an earlier download (else the shipped one); every later download replaces the tips
 // and reshuffles them. Kept across scene loads; later copies destroy themselves when they wake. Main
 // thread only.
-class LoadedTextJson : public Singleton<LoadedTextJson>, public ILoadedJson, public ILoadingTipsSource {
+class LoadedTextJson : public HolderListeners<LoadedTextJson>, public ILoadedJson, public ILoadingTipsSource {
 public:
     using ServerTextsDTO = mx::ServerTextsDTO;
     using TipDTO = mx::TipDTO;
@@ -48,13 +48,10 @@ public:
     const std::shared_ptr<ServerLoaders::JsonServerLoader>& Loader() const { return _jsonServerLoader; }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void AddListeners();
-    void RemoveListeners();
+    friend class HolderListeners<LoadedTextJson>;
+    void Subscribe(EventManager& bus, bool add);
     void OnLoadServer(const LoadServerSuccess& event);
 
     static inline engine::Ref<LoadedTextJson> _registered;
@@ -62,8 +59,6 @@ private:
     ServerTextsDTO _server;
     TipsCache _tips;
     std::shared_ptr<ServerLoaders::JsonServerLoader> _jsonServerLoader;
-    bool _isAddListeners = false;
-    bool _woke = false;
 };
 
 }  // namespace mx
