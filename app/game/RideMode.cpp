@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/Runtime.h"
 #include "src/riding/GroundedState.h"
 #include "src/riding/RideScript.h"
@@ -11,7 +12,6 @@
 #include "src/riding/RideStats.h"
 #include "src/riding/RideVerdict.h"
 #include "src/riding/TestTrack.h"
-#include "src/riding/abilities/AbilityRiderTemplates.h"
 
 namespace mx::app {
 
@@ -39,11 +39,13 @@ int RunRideMode(const RideOptions& options) {
     engine::RuntimeSettings settings;
     settings.logToConsole = false;
     engine::Runtime runtime(settings);
-    // The bike a race spawns: the riding core's template with every ability.
-    AbilityRiderTemplates::InstallDefaults();
-    auto ride = RideSession::Start("1975");
+    // The bike a race spawns (every ability, from the root), on the game's tuning (the downloaded
+    // file, else the shipped one).
+    root::GameRoot::Compose();
+    auto ride = RideSession::Start("1975", root::GameRoot::RidingTuning());
     if (!ride) {
         std::fprintf(stderr, "ride: the ride could not start\n");
+        root::GameRoot::Release();
         return EXIT_FAILURE;
     }
     ride->script()->targetSpeed = options.speed;
@@ -77,6 +79,8 @@ int RunRideMode(const RideOptions& options) {
         const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, TestTrack::KickerLipX());
         std::printf("verdict: %s\n", RideVerdict::Describe(flip, degrees).c_str());
     }
+    ride.reset();
+    root::GameRoot::Release();
     return EXIT_SUCCESS;
 }
 

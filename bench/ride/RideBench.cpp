@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,6 @@
 #include "src/riding/RideSession.h"
 #include "src/riding/RideStats.h"
 #include "src/riding/UIGameInputHandler.h"
-#include "src/riding/abilities/AbilityRiderTemplates.h"
 
 namespace {
 
@@ -33,9 +33,11 @@ void BM_ScriptedRide60s(benchmark::State& state) {
         auto rt = std::make_unique<engine::Runtime>(settings);
         mx::UIGameInputHandler::set_IsInput(false);
         engine::Input::Reset();
-        mx::AbilityRiderTemplates::InstallDefaults();  // the bike a race spawns, with every ability
-        auto ride = mx::RideSession::Start("1975");
+        // The bike a race spawns (every ability), on the game's tuning, as ride mode has it.
+        mx::root::GameRoot::Compose();
+        auto ride = mx::RideSession::Start("1975", mx::root::GameRoot::RidingTuning());
         if (!ride) {
+            mx::root::GameRoot::Release();
             state.SkipWithError("no ride session");
             break;
         }
@@ -55,6 +57,7 @@ void BM_ScriptedRide60s(benchmark::State& state) {
         state.counters["distance_m"] = gDistance;
         state.counters["crashed"] = ride->stats()->Crashed() ? 1.0 : 0.0;
         ride.reset();
+        mx::root::GameRoot::Release();
         rt.reset();
         state.ResumeTiming();
     }

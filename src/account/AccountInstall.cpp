@@ -3,17 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "src/account/CloudMessagesService.h"
 #include "src/account/MetricsObserver.h"
-#include "src/frame/AllServiceBootstrap.h"
 
 namespace mx {
-
-void AccountInstall::Install() {
-    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::CloudMessagesService,
-                                 Registrations::NewObject<CloudMessagesService>());
-    RegisterComponentTypes();
-}
 
 void AccountInstall::RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MetricsObserver>(

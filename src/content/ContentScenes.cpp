@@ -1,11 +1,7 @@
 #include "src/content/ContentScenes.h"
 
-#include <map>
-#include <utility>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -19,16 +15,9 @@
 #include "src/content/LoadingTips.h"
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/order/SplashController.h"
-#include "src/frame/order/standin/StandinFirstRiderSetup.h"
-#include "src/frame/order/standin/StandinMenuContentUpdate.h"
 
 namespace mx {
 namespace {
-
-std::map<std::string, std::vector<ContentScenes::Part>>& Parts() {
-    static std::map<std::string, std::vector<ContentScenes::Part>> parts;
-    return parts;
-}
 
 engine::RectTransform* MakeCanvas(const std::string& name) {
     engine::RectTransform* root = engine::RectTransform::Create(name);
@@ -49,30 +38,6 @@ void AddCover(float seconds, bool offAutoDisable) {
     screen->_offAutoDisable = offAutoDisable;
 }
 
-// The splash hands over to the menu once the bundle catalogue is read.
-void BuildSplash() {
-    engine::GameObject::Create("Splash")->AddComponent<SplashController>();
-}
-
-// The start-game order with the stand-ins of the main bundle group's download and the first rider
-// setup, until the download queue and the rider setup take their places.
-void BuildMenu() {
-    engine::GameObject::Create("MenuScene");
-    engine::GameObject* order = engine::GameObject::Create("StartGameOrder");
-    auto* content = order->AddComponent<standin::StandinMenuContentUpdate>();
-    auto* riderSetup = order->AddComponent<standin::StandinFirstRiderSetup>();
-    auto* actions = order->AddComponent<OrderActions>();
-    actions->_updateMainBundleHandler = content;
-    actions->_riderSetup = riderSetup;
-    AddCover(1.0f, false);
-}
-
-// Track, tutorial and practice scenes: their own flow hides the cover once the level is built.
-void BuildLevelScene(const std::string& rootName) {
-    engine::GameObject::Create(rootName);
-    AddCover(0.0f, true);
-}
-
 }  // namespace
 
 const std::vector<std::string>& ContentScenes::SceneNames() {
@@ -81,36 +46,25 @@ const std::vector<std::string>& ContentScenes::SceneNames() {
     return names;
 }
 
-void ContentScenes::Register() {
-    for (const std::string& name : SceneNames()) {
-        engine::SceneManager::RegisterScene(name, [name](engine::Scene scene) { BuildScene(name, scene); });
-    }
+void ContentScenes::BuildSplash() {
+    engine::GameObject::Create("Splash")->AddComponent<SplashController>();
 }
 
-void ContentScenes::AddToScene(std::string sceneName, Part part) {
-    if (!part) return;
-    Parts()[std::move(sceneName)].push_back(std::move(part));
+void ContentScenes::BuildMenu(const MenuOrderParts& parts) {
+    engine::GameObject::Create("MenuScene");
+    engine::GameObject* order = engine::GameObject::Create("StartGameOrder");
+    // The parts go on first: the order reads them when it wakes.
+    engine::MonoBehaviour* content = parts.updateMainBundleHandler ? parts.updateMainBundleHandler(*order) : nullptr;
+    engine::MonoBehaviour* riderSetup = parts.riderSetup ? parts.riderSetup(*order) : nullptr;
+    auto* actions = order->AddComponent<OrderActions>();
+    actions->_updateMainBundleHandler = content;
+    actions->_riderSetup = riderSetup;
+    AddCover(1.0f, false);
 }
 
-void ContentScenes::ClearAddedParts() {
-    Parts().clear();
-}
-
-void ContentScenes::BuildScene(const std::string& name, engine::Scene scene) {
-    if (name == Loader::SplashScene) {
-        BuildSplash();
-    } else if (name == Loader::LoadingScene) {
-        BuildLoadingScreen();
-    } else if (name == Loader::MenuScene) {
-        BuildMenu();
-    } else {
-        BuildLevelScene(name);
-    }
-    const auto found = Parts().find(name);
-    if (found == Parts().end()) return;
-    // A copy: a part may add further parts for later loads.
-    const std::vector<Part> parts = found->second;
-    for (const Part& part : parts) part(scene);
+void ContentScenes::BuildLevelScene(const std::string& rootName) {
+    engine::GameObject::Create(rootName);
+    AddCover(0.0f, true);
 }
 
 void ContentScenes::BuildFirstScene() {

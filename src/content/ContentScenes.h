@@ -4,29 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 
 namespace mx {
 
-// The game's scenes and what each holds so far. The content code registers a builder per scene that
-// places its own objects; other subsystems add theirs with AddToScene from their install code (before
-// the scene loads), in call order, so a scene grows by adding, never by rewriting a builder.
+// The content code's objects of each game scene. The composition root registers the scenes and builds
+// each from these and the other subsystems' view builders.
 class ContentScenes {
 public:
     ContentScenes() = delete;
 
-    using Part = std::function<void(engine::Scene scene)>;
-
     // "Splash", "Loading", "_MenuScene_fixShirtPant", "TracksGenerator", "Tutorial_v2", "Practice_1".
     static const std::vector<std::string>& SceneNames();
 
-    // Registers the builder of every scene with the running engine (builders are per engine run).
-    static void Register();
+    // What the menu's start-game order waits on, each given the order's object to build on or beside:
+    // the main bundle groups' download and the first rider setup.
+    struct MenuOrderParts {
+        std::function<engine::MonoBehaviour*(engine::GameObject& order)> updateMainBundleHandler;
+        std::function<engine::MonoBehaviour*(engine::GameObject& order)> riderSetup;
+    };
 
-    // A part built into the named scene after the content code's own objects. Process-wide.
-    static void AddToScene(std::string sceneName, Part part);
-    // Forgets every added part (a new run in the same process, tests).
-    static void ClearAddedParts();
+    // The splash's hand-over to the menu once the bundle catalogue is read.
+    static void BuildSplash();
+    // The menu's start-game order with its two parts, and the cover in front of the menu.
+    static void BuildMenu(const MenuOrderParts& parts);
+    // Track, tutorial and practice scenes: the root object and the cover their own flow hides.
+    static void BuildLevelScene(const std::string& rootName);
 
     // What the game's first scene holds from the content code: the scene loader with the script that
     // starts the game, the debug switches read from our settings file, and the game dictionary. Call it
@@ -36,9 +40,6 @@ public:
     // The loading scene's objects (the "LoaderSlider" progress slider and the tips panel), for scenes
     // and tests that need a loading screen.
     static void BuildLoadingScreen();
-
-private:
-    static void BuildScene(const std::string& name, engine::Scene scene);
 };
 
 }  // namespace mx

@@ -10,8 +10,8 @@
 namespace mx {
 
 // What the scene loader and the race series need of the level menus, which are above them: a division
-// found by play mode and division id, and its first and sudden-death levels. The level menus register themselves
-// under this type in the service container; while nothing is registered every lookup finds nothing.
+// found by play mode and division id, and its first and sudden-death levels. The composition root registers the
+// level menus' answers under this type in the service container.
 class IMenuLevelsLookup : public IService {
 public:
     // The first level of the division, nothing for an unknown division or play mode.

@@ -1,8 +1,5 @@
 #include "src/frame/AllServiceBootstrap.h"
 
-#include "src/frame/FlagsService.h"
-#include "src/frame/SteproutineRunnerService.h"
-
 namespace mx {
 
 namespace {
@@ -10,14 +7,8 @@ namespace {
 using Order = ServiceOrder<AllServiceBootstrap::Step, AllServiceBootstrap::kStepCount>;
 
 Order& TheOrder() {
-    static Order order = [] {
-        Order o({"AvatarService", "FlagsService", "SteproutineRunnerService", "ProfileService", "CloudMessagesService",
-                 "AudioService", "DebugService"});
-        using S = AllServiceBootstrap::Step;
-        o.Provide(S::FlagsService, Registrations::SingletonInstance<FlagsService>());
-        o.Provide(S::SteproutineRunnerService, Registrations::SingletonInstance<SteproutineRunnerService>());
-        return o;
-    }();
+    static Order order({"AvatarService", "FlagsService", "SteproutineRunnerService", "ProfileService",
+                        "CloudMessagesService", "AudioService", "DebugService"});
     return order;
 }
 
@@ -29,6 +20,10 @@ void AllServiceBootstrap::Provide(Step step, ServiceRegistration registration) {
 
 bool AllServiceBootstrap::IsProvided(Step step) {
     return TheOrder().IsProvided(step);
+}
+
+void AllServiceBootstrap::ClearSteps() {
+    TheOrder().Clear();
 }
 
 void AllServiceBootstrap::RegisterAll() {

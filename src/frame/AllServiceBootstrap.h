@@ -5,9 +5,8 @@
 
 namespace mx {
 
-// Fills the first group of the service container when it wakes, in this fixed order. The frame fills
-// the steps it owns; every other subsystem fills its own step with one Provide call in its install
-// code. A later Provide for a step replaces the earlier registration (stand-ins give way that way).
+// Fills the first group of the service container when it wakes, in this fixed order. The composition
+// root provides every step before the first scene loads.
 class AllServiceBootstrap : public engine::MonoBehaviour {
 public:
     enum class Step {
@@ -23,6 +22,8 @@ public:
 
     static void Provide(Step step, ServiceRegistration registration);
     static bool IsProvided(Step step);
+    // Empties every step (the end of a run, tests).
+    static void ClearSteps();
     // Runs the steps in order (what Awake does).
     static void RegisterAll();
 

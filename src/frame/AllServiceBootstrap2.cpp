@@ -1,10 +1,5 @@
 #include "src/frame/AllServiceBootstrap2.h"
 
-#include <memory>
-
-#include "src/frame/IProfilePrefsSync.h"
-#include "src/frame/PrefsUpdaterService.h"
-
 namespace mx {
 
 namespace {
@@ -12,14 +7,7 @@ namespace {
 using Order = ServiceOrder<AllServiceBootstrap2::Step, AllServiceBootstrap2::kStepCount>;
 
 Order& TheOrder() {
-    static Order order = [] {
-        Order o({"GameDictionaryManager", "PopupController", "ProfileManager", "PrefsUpdaterService"});
-        o.Provide(AllServiceBootstrap2::Step::PrefsUpdaterService, Registrations::NewObject<PrefsUpdaterService>([] {
-                      return std::make_shared<PrefsUpdaterService>(
-                          [] { return AllServices::Container().Single<IProfilePrefsSync>(); });
-                  }));
-        return o;
-    }();
+    static Order order({"GameDictionaryManager", "PopupController", "ProfileManager", "PrefsUpdaterService"});
     return order;
 }
 
@@ -31,6 +19,10 @@ void AllServiceBootstrap2::Provide(Step step, ServiceRegistration registration) 
 
 bool AllServiceBootstrap2::IsProvided(Step step) {
     return TheOrder().IsProvided(step);
+}
+
+void AllServiceBootstrap2::ClearSteps() {
+    TheOrder().Clear();
 }
 
 void AllServiceBootstrap2::RegisterAll() {

@@ -5,8 +5,8 @@
 
 namespace mx {
 
-// Fills the second group of the service container at start, in this fixed order; see
-// AllServiceBootstrap for how subsystems fill their steps.
+// Fills the second group of the service container at start, in this fixed order; the composition
+// root provides every step before the first scene loads.
 class AllServiceBootstrap2 : public engine::MonoBehaviour {
 public:
     enum class Step {
@@ -19,6 +19,8 @@ public:
 
     static void Provide(Step step, ServiceRegistration registration);
     static bool IsProvided(Step step);
+    // Empties every step (the end of a run, tests).
+    static void ClearSteps();
     static void RegisterAll();
 
     void Start() override;

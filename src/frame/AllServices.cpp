@@ -1,10 +1,38 @@
 #include "src/frame/AllServices.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/Debug.h"
+
 namespace mx {
 
 AllServices& AllServices::Container() {
     static AllServices container;
     return container;
+}
+
+void AllServices::Clear() {
+    // A copy: a released service's destructor may touch a slot that was not tracked yet.
+    const std::vector<std::function<void()>> clearers = clearers_;
+    for (const auto& clear : clearers) clear();
+    faults_.clear();
+    registered_.clear();
+    released_ = true;
+}
+
+std::string AllServices::TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
+void AllServices::Fault(std::string text) {
+    engine::Debug::LogError("Services: " + text);
+    faults_.push_back(std::move(text));
 }
 
 }  // namespace mx

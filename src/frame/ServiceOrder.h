@@ -47,15 +47,26 @@ struct Registrations {
     }
 };
 
-// The fixed order of one bootstrap: N numbered steps, each filled by the subsystem that owns the
-// service. Steps run in number order; a step nobody filled is skipped with an information line.
+// The fixed order of one bootstrap: N numbered steps, each filled by the composition root. Steps run in number order; a
+// step nobody filled is skipped with an information line.
 template <class Step, std::size_t N>
 class ServiceOrder {
 public:
     explicit ServiceOrder(std::array<const char*, N> names) : names_(names) {}
 
+    // A step is filled once; filling it again replaces it and is logged as a wiring error.
     void Provide(Step step, ServiceRegistration registration) {
-        slots_[static_cast<std::size_t>(step)] = std::move(registration);
+        auto& slot = slots_[static_cast<std::size_t>(step)];
+        if (slot && registration) {
+            engine::Debug::LogError(std::string("Services: bootstrap step ") + names_[static_cast<std::size_t>(step)] +
+                                    " provided twice");
+        }
+        slot = std::move(registration);
+    }
+
+    // Empties every step (the end of a run, tests).
+    void Clear() {
+        for (auto& slot : slots_) slot = nullptr;
     }
 
     bool IsProvided(Step step) const { return static_cast<bool>(slots_[static_cast<std::size_t>(step)]); }

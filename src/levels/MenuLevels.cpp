@@ -128,8 +128,7 @@ std::optional<IMenuLevelsLookup::KnownDivision> MenuLevels::FindDivision(PlayMod
 }
 
 void MenuLevels::Awake() {
-    if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this)) return;
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(this);
+    Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this);
 }
 
 void MenuLevels::OnEnable() {

@@ -21,7 +21,7 @@ namespace mx {
 // Special (SpecialVesk) rebuilt on every catalogue change, division look-ups by play mode and key, the
 // early-access check, and the divisions whose bundles the player asked to download in this run.
 // Holds no card: a rebuild replaces every division object, and whoever kept an old one keeps a valid
-// but stale object. Registered in the service container as IMenuLevelsLookup while it lives.
+// but stale object. The composition root answers IMenuLevelsLookup from it.
 // Main thread only.
 class MenuLevels : public engine::MonoBehaviour, public IMenuLevelsLookup {
 public:

@@ -13,7 +13,10 @@
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/QuorExt.h"
 #include "src/frame/Singleton.h"
-#include "src/replays/ReplayNeighbours.h"
+#include "src/frame/AllServices.h"
+#include "src/replays/IBikeCatalog.h"
+#include "src/replays/IPlayerRig.h"
+#include "src/account/profile/IUserIdSource.h"
 
 namespace mx {
 
@@ -80,11 +83,15 @@ std::optional<ReplayObject> BestReplay::SaveBestReplay(std::string_view division
 
     ReplayObject record;
     record.encodedReplay = std::string(compressJson);
-    const IPlayerRig& rig = ReplayNeighbours::PlayerRig();
-    record.playerCustomization = GetCustomizePrefs(rig.RiderCustomizeController());
-    record.vehicleCustomization = GetCustomizePrefs(rig.BikeCustomizeController());
+    AllServices& services = AllServices::Container();
+    if (const IPlayerRig* rig = services.Single<IPlayerRig>()) {
+        record.playerCustomization = GetCustomizePrefs(rig->RiderCustomizeController());
+        record.vehicleCustomization = GetCustomizePrefs(rig->BikeCustomizeController());
+    }
     record.vehicleCustomization[PrefsKeys::AppliedBike] = std::string(bikeId);
-    if (const auto userId = ReplayNeighbours::UserIdSource().UserId()) record.playerUserId = std::to_string(*userId);
+    if (const IUserIdSource* users = services.Single<IUserIdSource>()) {
+        if (const auto userId = users->UserId()) record.playerUserId = std::to_string(*userId);
+    }
 
     const std::string key = GetBestReplayKey(divisionId, trackId, bikeId);
     if (!Helper::WriteJson(kFolder, key, QuorExt::ToJson(record), false)) {
@@ -144,7 +151,8 @@ std::map<std::string, std::string> BestReplay::GetCustomizePrefs(const ICustomiz
 }
 
 std::vector<std::string> BestReplay::bikesId() {
-    return ReplayNeighbours::BikeCatalog().bikesId();
+    const IBikeCatalog* catalogue = AllServices::Container().Single<IBikeCatalog>();
+    return catalogue != nullptr ? catalogue->bikesId() : std::vector<std::string>{};
 }
 
 }  // namespace mx

@@ -10,10 +10,8 @@
 namespace mx {
 
 // Where the account side and the menu find the scene's customization, garage and animation objects.
-// The implementations register themselves in the service container under these interfaces, components
-// by pointer (a destroyed one reads as absent), e.g. in Awake:
-//     AllServices::Container().RegisterSingle<IBikeSelectorServerAdapter>(this);
-// Each getter answers the registered object or null when there is none; use it at once.
+// The composition root registers them in the service container under these interfaces (stand-ins until
+// customization exists). Each getter answers the registered object or null; use it at once.
 class CustomizationServices {
 public:
     CustomizationServices() = delete;

@@ -7,33 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/account/ProfileServerCommands.h"
-#include "src/account/currency/ILowFuelEnergyPopup.h"
-#include "src/account/currency/IRefillBookkeeping.h"
-#include "src/frame/popups/ICurrencyShopGate.h"
-#include "src/frame/popups/IRefillPopupGate.h"
+#include "src/account/economy/IRefillView.h"
 #include "src/account/economy/IUtcClock.h"
-#include "src/account/economy/LowEnergyFuelPopupOpener.h"
-#include "src/account/economy/RefillBookkeeping.h"
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/economy/RefillTimersManger.h"
-#include "src/account/economy/standin/StandinEconomyGates.h"
 #include "src/account/economy/ui/RefillUIItem.h"
-#include "src/frame/AllServices.h"
 
 namespace mx {
 
 namespace {
-
-const SystemUtcClock& Clock() {
-    static const SystemUtcClock clock;
-    return clock;
-}
-
-ITopBarSliders& Sliders() {
-    static standin::StandinTopBarSliders sliders;  // until the top bar exists
-    return sliders;
-}
 
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 position) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
@@ -60,7 +42,7 @@ RefillUIItem* MakeView(const char* name, engine::Transform* parent, engine::Vect
 
 }  // namespace
 
-void EconomyInstall::AddRefillTimers() {
+void EconomyInstall::AddRefillTimers(ITopBarSliders& sliders, const IUtcClock& clock) {
     engine::GameObject* canvas = engine::GameObject::Create("RefillTimers");
     if (canvas == nullptr) return;
     canvas->AddComponent<engine::RectTransform>();
@@ -70,20 +52,9 @@ void EconomyInstall::AddRefillTimers() {
     // Woken once both timers are in place, so its wake hides both views.
     canvas->SetActive(false);
     auto* manager = canvas->AddComponent<RefillTimersManger>();
-    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Energy, energyView, &Sliders(), &Clock()));
-    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, fuelView, &Sliders(), &Clock()));
+    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Energy, energyView, &sliders, &clock));
+    manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, fuelView, &sliders, &clock));
     canvas->SetActive(true);
-}
-
-void EconomyInstall::Install() {
-    AllServices& container = AllServices::Container();
-    // These replace the currency side's stand-ins whichever install ran first.
-    container.RegisterSingle<IRefillBookkeeping>(std::shared_ptr<IRefillBookkeeping>(
-        std::make_shared<RefillBookkeeping>([] { return ProfileServerCommands::Instance(); }, &Clock())));
-    container.RegisterSingle<ILowFuelEnergyPopup>(
-        std::shared_ptr<ILowFuelEnergyPopup>(std::make_shared<LowEnergyFuelPopupOpener>()));
-    AllServices::Container().RegisterSingleWhenAbsent<IRefillPopupGate, standin::StandinRefillPopupGate>();
-    AllServices::Container().RegisterSingleWhenAbsent<ICurrencyShopGate, standin::StandinCurrencyShopGate>();
 }
 
 }  // namespace mx

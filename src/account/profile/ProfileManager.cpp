@@ -22,7 +22,6 @@ void ProfileManager::Awake() {
     // Kept across scene loads: a copy found in a scene becomes the run's one too.
     engine::Object::DontDestroyOnLoad(gameObject());
     _live[GetInstanceID()] = this;
-    AllServices::Container().RegisterSingle<IOrderProfile>(this);
     SetNicknames();
     Guarded("Profile: loading the statistics", [&] { _playerStats.UpdateFromPrefs(); });
     RequestServicesList();

@@ -1,18 +1,15 @@
 #pragma once
-// Start-up registration of the tuning holder and the start-up checks, once before the first scene.
+
 namespace mx {
 
+// The tuning holder's and the start-up checks' start-up parts, for the composition root.
 class TuningInstall {
 public:
     TuningInstall() = delete;
 
-    // The holder joins the version list and answers the riding core's lookups (ITuningSource in the
-    // service container); the splash reads the real checks; the splash scene carries
-    // the version check, the server-status check and the device grading; the holder comes up with it.
-    static void Install();
-    // Only the version list's slot of the tuning holder.
+    // The version list's slot of the tuning holder.
     static void ProvideHolder();
-    // The objects the splash scene gets: the three checks and the beta notice (switch off).
+    // The splash scene's objects: the three checks and the beta notice (switched off).
     static void AddStartupChecks();
 };
 

@@ -1,24 +1,13 @@
 #include "src/frame/order/OrderInstall.h"
 
-#include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Template.h"
-#include "src/frame/AllServices.h"
-#include "src/frame/order/IBundleCatalogue.h"
-#include "src/frame/order/IMenuSceneLoader.h"
-#include "src/frame/order/IStartOrderPopups.h"
-#include "src/frame/order/IStartupChecks.h"
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/order/SplashController.h"
-#include "src/frame/order/standin/StandinBundleCatalogue.h"
 #include "src/frame/order/standin/StandinFirstRiderSetup.h"
 #include "src/frame/order/standin/StandinMenuContentUpdate.h"
-#include "src/frame/order/standin/StandinMenuSceneLoader.h"
-#include "src/frame/order/standin/StandinStartOrderPopups.h"
-#include "src/frame/order/standin/StandinStartupChecks.h"
 
 namespace mx {
 
@@ -32,18 +21,6 @@ engine::MonoBehaviour* Link(const nlohmann::json& fields, const char* name, engi
 }
 
 }  // namespace
-
-void OrderInstall::Install() {
-    RegisterStandIns();
-    RegisterComponentTypes();
-}
-
-void OrderInstall::RegisterStandIns() {
-    AllServices::Container().RegisterSingleWhenAbsent<IMenuSceneLoader, standin::StandinMenuSceneLoader>();
-    AllServices::Container().RegisterSingleWhenAbsent<IStartOrderPopups, standin::StandinStartOrderPopups>();
-    AllServices::Container().RegisterSingleWhenAbsent<IStartupChecks, standin::StandinStartupChecks>();
-    AllServices::Container().RegisterSingleWhenAbsent<IBundleCatalogue, standin::StandinBundleCatalogue>();
-}
 
 void OrderInstall::RegisterComponentTypes() {
     engine::ComponentRegistry::Register<OrderActions>(

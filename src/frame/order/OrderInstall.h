@@ -2,18 +2,13 @@
 
 namespace mx {
 
-// Hooks the start-game order and the splash in once at start-up, before the first scene: stand-ins take
-// the places of the scene loader, the popups, the start-up checks and the bundle catalogue while nothing
-// real is registered for them, and the components can be named in data templates ("OrderActions" with
-// the reference fields "_updateMainBundleHandler" and "_riderSetup", "SplashController",
-// "StandinFirstRiderSetup", "StandinMenuContentUpdate").
+// The start-game order's component types for data templates ("OrderActions" with the reference fields
+// "_updateMainBundleHandler" and "_riderSetup", "SplashController", "StandinFirstRiderSetup",
+// "StandinMenuContentUpdate"), for the composition root.
 class OrderInstall {
 public:
     OrderInstall() = delete;
 
-    static void Install();
-    // Registers each stand-in whose interface has no service in the container yet.
-    static void RegisterStandIns();
     static void RegisterComponentTypes();
 };
 

@@ -14,12 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "src/frame/AllServices.h"
-#include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/settings/SliderLevelWrapper.h"
 #include "src/frame/settings/SliderSwitchWrapper.h"
-#include "src/frame/settings/standin/StandinExternalLinks.h"
 #include "src/frame/ui/PopupDictioary.h"
 
 namespace mx {
@@ -149,15 +146,6 @@ void SettingsInstall::RegisterTemplate() {
     const std::string name = PopupDictioary::TemplateName(PopupType::Settings);
     if (engine::Template::Find(name)) return;
     engine::Template::Register(name, [name] { return BuildPopup(name); });
-}
-
-void SettingsInstall::Install() {
-    AllServices& container = AllServices::Container();
-    if (container.Single<IExternalLinks>() == nullptr) {
-        container.RegisterSingle<IExternalLinks>(
-            std::shared_ptr<IExternalLinks>(std::make_shared<standin::StandinExternalLinks>()));
-    }
-    RegisterTemplate();
 }
 
 }  // namespace mx

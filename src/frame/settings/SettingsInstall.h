@@ -2,14 +2,12 @@
 
 namespace mx {
 
-// Start-up of the settings popup, with the engine running: the template "PopupType.Settings" where none
-// is registered (system, control and profile tabs with their slider controls), and a stand-in of the
-// outside links (IExternalLinks) where the container has none. The audio switches are presentation's.
+// The settings popup's view builder, for the composition root.
 class SettingsInstall {
 public:
     SettingsInstall() = delete;
-    static void Install();
-    // The popup's hierarchy, as the template builds it.
+    // The template "PopupType.Settings" (system, control and profile tabs with their slider controls),
+    // unless one is registered already.
     static void RegisterTemplate();
 };
 

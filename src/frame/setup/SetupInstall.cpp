@@ -9,8 +9,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,8 +20,6 @@
 #include "engine/ui/SdfText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "src/frame/order/OrderActions.h"
-#include "src/frame/order/standin/StandinFirstRiderSetup.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SdftextToTexture.h"
@@ -31,11 +27,6 @@
 namespace mx {
 
 namespace {
-
-std::filesystem::path& ScriptFile() {
-    static std::filesystem::path file;
-    return file;
-}
 
 engine::RectTransform* Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
                            engine::Vector2 size) {
@@ -55,8 +46,9 @@ engine::InputField* Field(const std::string& name, engine::RectTransform* parent
     return field;
 }
 
-// The jersey panel's fields and butt-patch choices, and the jersey texts' camera.
-FirstRiderSetup* BuildSetup() {
+}  // namespace
+
+FirstRiderSetup* SetupInstall::BuildSetup() {
     engine::GameObject* host = engine::GameObject::Create("FirstRiderSetup");
     auto* setup = host->AddComponent<FirstRiderSetup>();
 
@@ -87,30 +79,13 @@ FirstRiderSetup* BuildSetup() {
     return setup;
 }
 
-}  // namespace
-
-void SetupInstall::BuildIntoMenu(engine::Scene scene) {
-    FirstRiderSetup* setup = BuildSetup();
-    for (engine::GameObject* root : scene.GetRootGameObjects()) {
-        OrderActions* order = root->GetComponentInChildren<OrderActions>(true);
-        if (order == nullptr) continue;
-        if (auto* standin = order->gameObject()->GetComponent<standin::StandinFirstRiderSetup>()) {
-            engine::Object::DestroyImmediate(standin);
-        }
-        order->_riderSetup = setup;
-        break;
-    }
-    if (ScriptFile().empty()) return;
-    std::optional<RiderSetupScript::Script> script = RiderSetupScript::Read(ScriptFile());
+void SetupInstall::AddScriptPlayer(const std::filesystem::path& file) {
+    std::optional<RiderSetupScript::Script> script = RiderSetupScript::Read(file);
     if (!script) return;
     engine::GameObject::Create("RiderSetupScript")->AddComponent<RiderSetupScript>()->script = std::move(*script);
 }
 
-void SetupInstall::UseScript(std::filesystem::path file) {
-    ScriptFile() = std::move(file);
-}
-
-void SetupInstall::Install() {
+void SetupInstall::RegisterComponentTypes() {
     engine::ComponentRegistry::Register<FirstRiderSetup>(
         "FirstRiderSetup", [](FirstRiderSetup&, const nlohmann::json&, engine::TemplateReadContext&) {});
     engine::ComponentRegistry::Register<SdftextToTexture>(

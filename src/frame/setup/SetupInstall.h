@@ -2,25 +2,23 @@
 
 #include <filesystem>
 
-#include "engine/core/Scene.h"
-
 namespace mx {
 
-// Start-up of the first rider setup, after the popups' install and with the engine running: registers
-// the component types "FirstRiderSetup" and "SdftextToTexture". BuildIntoMenu is the menu scene's part
-// (the start-up adds it to the menu): the FirstRiderSetup with its jersey fields, butt-patch toggles
-// and jersey model, and the SdftextToTexture with its camera and texts, linked as the start-game
-// order's rider setup in place of the stand-in.
+class FirstRiderSetup;
+
+// The first rider setup's view builders and component types, for the composition root.
 class SetupInstall {
 public:
     SetupInstall() = delete;
 
-    static void Install();
-    static void BuildIntoMenu(engine::Scene scene);
-
-    // Headless runs: the menu also gets a RiderSetupScript read from this file (see RiderSetupScript.h);
-    // an empty path turns it off. A file that cannot be read logs an error and plays nothing.
-    static void UseScript(std::filesystem::path file);
+    // The component types "FirstRiderSetup" and "SdftextToTexture".
+    static void RegisterComponentTypes();
+    // The FirstRiderSetup with its jersey fields, butt-patch toggles and jersey model, and the
+    // SdftextToTexture with its camera and texts, in the scene being built.
+    static FirstRiderSetup* BuildSetup();
+    // Headless runs: a RiderSetupScript read from this file (see RiderSetupScript.h) that plays a new
+    // player's setup. A file that cannot be read logs an error and adds nothing.
+    static void AddScriptPlayer(const std::filesystem::path& file);
 };
 
 }  // namespace mx

@@ -5,12 +5,12 @@
 #include <string>
 #include <thread>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/sdk/LocalPushMessaging.h"
 #include "engine/ui/Button.h"
-#include "src/account/AccountInstall.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/GeoCountry.h"
 #include "src/account/MetricsManager.h"
@@ -76,7 +76,7 @@ TEST_F(PushRegistration, TheLastTokenFromThePushThreadsIsSentAndNeverLogged) {
 }
 
 TEST_F(PushRegistration, TheBootstrapRegistersTheServiceAndEventsAfterItIsGoneAreHarmless) {
-    AccountInstall::Install();
+    root::GameRoot::ComposeSubsystems({root::Subsystem::Account});
     AllServiceBootstrap::RegisterAll();
     auto* registered = AllServices::Container().Single<CloudMessagesService>();
     ASSERT_NE(registered, nullptr);
@@ -87,7 +87,7 @@ TEST_F(PushRegistration, TheBootstrapRegistersTheServiceAndEventsAfterItIsGoneAr
     ASSERT_TRUE(Pump([&] { return server_->LastRequest("/push_id").has_value(); }));
     EXPECT_EQ(server_->LastRequest("/push_id")->body, R"({"notification_id":"from-the-sdk"})");
 
-    AllServices::Container().RegisterSingle<CloudMessagesService>(nullptr);  // the service goes
+    root::GameRoot::Release();  // the service goes
     push_->SimulateToken("late", true);
     push_->SimulateMessage({"sender", "m", {}, "", ""}, true);
     push_->WaitIdle();

@@ -17,7 +17,6 @@
 #include "engine/web/WebRequestSystem.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/CurrencyController.h"
-#include "src/account/currency/CurrencyInstall.h"
 #include "src/account/profile/IUserIdSource.h"
 #include "src/account/currency/standin/StandinCoinsEarnedStats.h"
 #include "src/account/currency/standin/StandinCurrencyMerge.h"
@@ -72,7 +71,6 @@ protected:
         services.RegisterSingle<ICurrencyMerge>(std::shared_ptr<ICurrencyMerge>(merge_));
         services.RegisterSingle<IRefillBookkeeping>(std::shared_ptr<IRefillBookkeeping>(refill_));
         services.RegisterSingle<ILowFuelEnergyPopup>(std::shared_ptr<ILowFuelEnergyPopup>(popup_));
-        CurrencyInstall::Install();  // registers nothing over the above
         StartRun();
     }
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +28,6 @@
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/profile/ILoginSync.h"
 #include "src/account/profile/IProfileSocial.h"
-#include "src/account/profile/ProfileInstall.h"
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/profile/ProfileSettings.h"
 #include "src/account/profile/standin/StandinLoginSync.h"
@@ -103,7 +103,6 @@ protected:
 
         auto& container = AllServices::Container();
         sync_ = std::make_shared<standin::StandinLoginSync>();
-        container.RegisterSingle<ILoginSync>(std::shared_ptr<ILoginSync>(sync_));
         social_ = std::make_shared<standin::StandinProfileSocial>();
         container.RegisterSingle<IProfileSocial>(std::shared_ptr<IProfileSocial>(social_));
         loader_ = std::make_shared<standin::StandinMenuSceneLoader>();
@@ -114,7 +113,10 @@ protected:
             std::shared_ptr<IStartupChecks>(std::make_shared<standin::StandinStartupChecks>()));
         container.RegisterSingle<IBundleCatalogue>(
             std::shared_ptr<IBundleCatalogue>(std::make_shared<standin::StandinBundleCatalogue>()));
-        ProfileInstall::Install();
+        // The account as the game composes it, with a recording login sync.
+        root::Substitutes substitutes;
+        substitutes.Replace<ILoginSync>(sync_);
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Account}, std::move(substitutes));
 
         engine::SceneManager::RegisterScene(
             "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
@@ -134,6 +136,7 @@ protected:
     }
 
     void EndRun() {
+        root::GameRoot::Release();
         engine::FacebookSdk::SetInstance(nullptr);
         log_.reset();
         engine::storage::SecureStorage::Close();

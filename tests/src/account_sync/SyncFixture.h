@@ -12,6 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/root/GameRoot.h"
+#include "src/account/currency/ILowFuelEnergyPopup.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "src/account/currency/standin/StandinLowFuelEnergyPopup.h"
+#include "src/account/currency/standin/StandinRefillBookkeeping.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
@@ -24,17 +29,14 @@
 #include "src/account/GeoCountry.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/CurrencyController.h"
-#include "src/account/currency/CurrencyInstall.h"
 #include "src/account/customization/CustomizationServices.h"
 #include "src/account/customization/ICustomizableStyle.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/customization/standin/StandinBikeSelector.h"
 #include "src/account/profile/ILevelMenus.h"
 #include "src/account/profile/ITrickCatalogue.h"
-#include "src/account/profile/ProfileInstall.h"
 #include "src/account/profile/ProfileManager.h"
 #include "src/social/standin/StandinProfileSocial.h"
-#include "src/account/sync/SyncInstall.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -197,7 +199,6 @@ protected:
         standin::StandinMenuContentUpdate::ResetRunState();
 
         auto& container = AllServices::Container();
-        SyncInstall::Install();
         customizators_ = std::make_shared<FakeCustomizators>();
         container.RegisterSingle<IAllCustomizators>(std::shared_ptr<IAllCustomizators>(customizators_));
         container.RegisterSingle<IBikeSelectorServerAdapter>(
@@ -219,8 +220,11 @@ protected:
             std::shared_ptr<IStartupChecks>(std::make_shared<standin::StandinStartupChecks>()));
         container.RegisterSingle<IBundleCatalogue>(
             std::shared_ptr<IBundleCatalogue>(std::make_shared<standin::StandinBundleCatalogue>()));
-        CurrencyInstall::Install();
-        ProfileInstall::Install();
+        // The account as the game composes it, with the refill side's recording stand-ins.
+        root::Substitutes substitutes;
+        substitutes.Replace<IRefillBookkeeping>(std::make_shared<standin::StandinRefillBookkeeping>());
+        substitutes.Replace<ILowFuelEnergyPopup>(std::make_shared<standin::StandinLowFuelEnergyPopup>());
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Account}, std::move(substitutes));
 
         engine::SceneManager::RegisterScene(
             "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
@@ -243,6 +247,7 @@ protected:
     }
 
     void EndRun() {
+        root::GameRoot::Release();
         log_.reset();
         engine::storage::SecureStorage::Close();
         engine::storage::PlayerPrefs::Close();

@@ -7,6 +7,7 @@
 #include "engine/bundles/Resources.h"
 #include "src/content/DelayAndLoad.h"
 #include "src/content/GameDictionaryManager.h"
+#include "src/frame/order/SplashController.h"
 #include "tests/src/content/LoaderFixture.h"
 
 namespace mx {
@@ -18,18 +19,12 @@ TEST_F(ContentScenesTest, FirstSceneStartsTheGameWithTheSplash) {
 #ifdef MX_TEST_SHIPPED_DATA_DIR
     engine::Resources::set_rootFolder(std::string(MX_TEST_SHIPPED_DATA_DIR) + "/Resources");
 #endif
-    int splashParts = 0;
-    ContentScenes::AddToScene("Splash", [&](engine::Scene scene) {
-        EXPECT_EQ(scene.name(), "Splash");
-        ++splashParts;
-    });
     engine::SceneManager::RegisterScene("First", [](engine::Scene) { ContentScenes::BuildFirstScene(); });
     engine::SceneManager::LoadSceneAsync("First");
     runtime_->Step();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Splash"});
-    EXPECT_EQ(splashParts, 1);
-    ContentScenes::ClearAddedParts();
+    EXPECT_NE(engine::Object::FindObjectOfType<SplashController>(), nullptr);
     EXPECT_NE(GameDictionaryManager::Instance(), nullptr);
 #ifdef MX_TEST_SHIPPED_DATA_DIR
     EXPECT_TRUE(GameDictionaryManager::Instance()->GameDictionary);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "src/content/ContentScenes.h"
@@ -28,8 +29,8 @@ public:
     bool ready = true;
 };
 
-// The game's scenes plus a first scene "Start" holding the scene loader, with every scene load and
-// unload recorded. The race code's series factory is registered, as the game's start-up does.
+// The game's scenes (as the root builds them) plus a first scene "Start" holding the scene loader, with every scene
+// load and unload recorded. The race code's series factory is registered, as the game's start-up does.
 class LoaderFixture : public ContentFixture {
 protected:
     void SetUp() override {
@@ -38,7 +39,7 @@ protected:
         AllServices::Container().RegisterSingle<IBundleCatalogue>(catalogue_);
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
         AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
-        ContentScenes::Register();
+        root::GameRoot::RegisterScenes();
         engine::SceneManager::RegisterScene(
             "Start", [](engine::Scene) { engine::GameObject::Create("Loader")->AddComponent<Loader>(); });
         engine::SceneManager::sceneLoaded.Add(

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/SceneManager.h"
-#include "src/content/ContentScenes.h"
 #include "src/frame/order/IBundleCatalogue.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/Loader.h"
@@ -21,14 +21,12 @@ protected:
         HoldersFixture::SetUp();
         Write(shipped_, "json/mx_content.json", R"({"SceneBundles":{"Bundles":[]},"MenuLevelsDTO":{}})");
         Write(shipped_, "json/mx_texts.json", R"({"Tips":[{"title":"t","text":"x"}]})");
-        HoldersInstall::Install();
-        ContentScenes::Register();
+        // The content subsystem as the game composes it, and the game's scenes.
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Content});
+        root::GameRoot::RegisterScenes();
     }
     void TearDown() override {
-        ContentScenes::ClearAddedParts();
-        AllServices& container = AllServices::Container();
-        container.RegisterSingle<IBundleCatalogue>(nullptr);
-        container.RegisterSingle<ILoadingTipsSource>(nullptr);
+        root::GameRoot::Release();
         HoldersFixture::TearDown();
     }
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
@@ -30,20 +31,47 @@ class ComponentService final : public engine::MonoBehaviour, public IServiceRigs
 
 TEST(AllServices, OneSlotPerNamedTypeLaterWinsNullClears) {
     AllServices& c = AllServices::Container();
+    c.Clear();
     EXPECT_EQ(&c, &AllServices::Container());
-    EXPECT_EQ(c.Single<Greeter>(), nullptr);  // never registered
 
+    c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("first"));
+    EXPECT_TRUE(c.Faults().empty());
+    EXPECT_EQ(c.Single<IGreeter>()->Hello(), "first");
+    EXPECT_EQ(c.Single<Greeter>(), nullptr);  // the key is the registered type, not the object's class
+    c.RegisterSingle<IGreeter>(nullptr);
+    EXPECT_EQ(c.Single<IGreeter>(), nullptr);
+    c.Clear();
+}
+
+// Wiring faults are logged as errors and kept for the tests: a second registration (which still wins)
+// and resolving a type nobody registered (null, reported once). Registering null is a registration.
+TEST(AllServices, TwiceRegisteredAndNeverRegisteredAreFaults) {
+    AllServices& c = AllServices::Container();
+    c.Clear();
+    engine::LogCapture log;
     c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("first"));
     c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("second"));
     EXPECT_EQ(c.Single<IGreeter>()->Hello(), "second");
-    EXPECT_EQ(c.Single<Greeter>(), nullptr);  // the key is the registered type, not the object's class
+    EXPECT_EQ(c.Single<Greeter>(), nullptr);
+    EXPECT_EQ(c.Single<Greeter>(), nullptr);
+    c.RegisterSingle<ComponentService>(nullptr);
+    EXPECT_EQ(c.Single<ComponentService>(), nullptr);
+    ASSERT_EQ(c.Faults().size(), 2u);
+    EXPECT_NE(c.Faults()[0].find("registered twice: mx::"), std::string::npos);
+    EXPECT_NE(c.Faults()[0].find("IGreeter"), std::string::npos);
+    EXPECT_NE(c.Faults()[1].find("resolved but never registered: mx::"), std::string::npos);
+    EXPECT_NE(c.Faults()[1].find("Greeter"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Services: registered twice"));
 
-    c.RegisterSingle<IGreeter>(nullptr);
+    c.Clear();  // the end of a run: what still asks reads null, without a fault
     EXPECT_EQ(c.Single<IGreeter>(), nullptr);
+    EXPECT_TRUE(c.Faults().empty());
+    EXPECT_TRUE(c.Registered().empty());
 }
 
 TEST(AllServices, ComponentServiceReadsAbsentOnceDestroyed) {
     engine::Runtime runtime;
+    AllServices::Container().Clear();
     auto* go = engine::GameObject::Create("svc");
     auto* svc = go->AddComponent<ComponentService>();
     AllServices::Container().RegisterSingle<ComponentService>(svc);
@@ -54,6 +82,7 @@ TEST(AllServices, ComponentServiceReadsAbsentOnceDestroyed) {
     runtime.Step();
     EXPECT_EQ(AllServices::Container().Single<ComponentService>(), nullptr);
     EXPECT_EQ(AllServices::Container().Single<IServiceRigscript>(), nullptr);
+    AllServices::Container().Clear();
 }
 
 struct FakeProfile final : IProfilePrefsSync {
@@ -66,7 +95,8 @@ TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
     engine::Runtime runtime;
     engine::LogCapture log;
     std::vector<std::string> order;
-    // What a later subsystem writes: one Provide per step it owns.
+    // The frame's steps from the root; the account's steps stand in for a test's.
+    root::GameRoot::ComposeSubsystems({root::Subsystem::Frame});
     AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService,
                                  [&](AllServices&) { order.push_back("ProfileService"); });
     AllServiceBootstrap::Provide(AllServiceBootstrap::Step::CloudMessagesService,
@@ -95,11 +125,8 @@ TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
     c.Single<PrefsUpdaterService>()->SetItemBought("Superman_Bought", true);
     EXPECT_EQ(fake->calls, (std::vector<std::string>{"bought Superman_Bought", "save"}));
 
-    // Leave the shared order as the frame alone fills it.
-    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::ProfileService, {});
-    AllServiceBootstrap::Provide(AllServiceBootstrap::Step::CloudMessagesService, {});
-    AllServiceBootstrap2::Provide(AllServiceBootstrap2::Step::ProfileManager, {});
-    c.RegisterSingle<IProfilePrefsSync>(nullptr);
+    EXPECT_TRUE(c.Faults().empty());
+    root::GameRoot::Release();
 }
 
 TEST(FlagsService, FlagAddressRules) {

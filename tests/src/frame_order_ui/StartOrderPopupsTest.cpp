@@ -1,7 +1,8 @@
 #include <memory>
 
 #include "engine/ui/Button.h"
-#include "src/frame/order/ui/OrderUiInstall.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/order/ui/StartOrderPopups.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/src/frame_order/OrderFixture.h"
@@ -13,7 +14,7 @@ class StartOrderPopupsOnThePopupManager : public OrderFixture {
 protected:
     void SetUp() override {
         OrderFixture::SetUp();
-        OrderUiInstall::Install();
+        AllServices::Container().RegisterSingle<IStartOrderPopups>(std::make_shared<StartOrderPopups>());
     }
 
     static StandardPopup* OpenYesNo() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
@@ -16,15 +17,12 @@
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/popups/ISocialScreens.h"
-#include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/popups/PopupsRefillGate.h"
 #include "src/frame/popups/PopupsTests.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/support/TestFolders.h"
-#include "src/rewards/RewardsInstall.h"
-#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
@@ -36,14 +34,12 @@ protected:
         engine::RuntimeSettings settings = test::PortraitPhoneSettings(folder_ / "persistent");
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
-        AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
-        AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
-        PopupsInstall::Install();
-        RewardsInstall::RegisterStandIns();
-        SocialInstall::RegisterStandIns();
+        // The popups as the game composes them: the refill gate, the stand-in shop and social screens.
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Frame, root::Subsystem::Rewards, root::Subsystem::Social});
     }
 
     void TearDown() override {
+        root::GameRoot::Release();
         engine::storage::PlayerPrefs::Close();
         runtime_.reset();
         OrderActions::ResetRunState();

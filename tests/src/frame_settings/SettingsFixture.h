@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -31,6 +32,7 @@ protected:
     }
 
     void TearDown() override {
+        root::GameRoot::Release();  // what a test composed
         engine::storage::PlayerPrefs::Close();
         runtime_.reset();
         std::filesystem::remove_all(folder_);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/root/GameRoot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -11,17 +12,12 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/popups/ISocialScreens.h"
-#include "src/frame/popups/PopupsInstall.h"
 #include "src/social/standin/StandinSocialScreens.h"
 #include "src/frame/settings/IAudioSettings.h"
-#include "src/frame/settings/SettingsInstall.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "tests/src/frame_settings/SettingsFixture.h"
-#include "src/presentation/PresentationInstall.h"
-#include "src/rewards/RewardsInstall.h"
-#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
@@ -30,13 +26,8 @@ class SettingsPopupTest : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
-        AllServices::Container().RegisterSingle<IAudioSettings>(nullptr);
-        PopupsInstall::Install();
-        SettingsInstall::Install();
-        RewardsInstall::RegisterStandIns();
-        SocialInstall::RegisterStandIns();
-        PresentationInstall::RegisterStandIns();
+        root::GameRoot::ComposeSubsystems(
+            {root::Subsystem::Frame, root::Subsystem::Rewards, root::Subsystem::Social, root::Subsystem::Presentation});
         engine::AudioMixer::set_main(engine::AudioMixer::CreateDefault());
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -25,15 +26,11 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/order/OrderActions.h"
 #include "src/frame/popups/ISocialScreens.h"
-#include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/SdftextToTexture.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "tests/support/TestFolders.h"
-#include "src/customization/RiderSetupServices.h"
-#include "src/rewards/RewardsInstall.h"
-#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 
@@ -98,12 +95,8 @@ protected:
         settings.frameDeltaTime = 1.0f / 16.0f;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
-        AllServices::Container().RegisterSingle<ISocialScreens>(nullptr);
-        PopupsInstall::Install();
-        RewardsInstall::RegisterStandIns();
-        SocialInstall::RegisterStandIns();
-        AllServices::Container().RegisterSingle<IRiderSetupServices>(
-            std::shared_ptr<IRiderSetupServices>(std::make_shared<RiderSetupServices>()));
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Frame, root::Subsystem::Customization,
+                                           root::Subsystem::Rewards, root::Subsystem::Social});
         Singleton<PopupController>::Instance();
 
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");
@@ -135,6 +128,7 @@ protected:
     }
 
     void TearDown() override {
+        root::GameRoot::Release();
         engine::storage::PlayerPrefs::Close();
         runtime_.reset();
         OrderActions::ResetRunState();

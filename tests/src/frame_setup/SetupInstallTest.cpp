@@ -7,33 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "src/content/ContentScenes.h"
 #include "src/content/Loader.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/order/OrderActions.h"
-#include "src/frame/order/OrderInstall.h"
+#include "src/frame/order/IStartOrderPopups.h"
 #include "src/frame/order/standin/StandinFirstRiderSetup.h"
-#include "src/frame/popups/PopupsInstall.h"
+#include "src/frame/order/standin/StandinStartOrderPopups.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/RiderSetupScript.h"
-#include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/PopupController.h"
-#include "src/customization/RiderSetupServices.h"
-#include "src/rewards/RewardsInstall.h"
-#include "src/social/SocialInstall.h"
 
 namespace mx::test {
 namespace {
 
-// The game's menu scene with the setup installed, played by the script from the rider setup state.
+// The game's menu scene as the root builds it, played by the script from the rider setup state.
 class SetupInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,29 +41,25 @@ protected:
         settings.frameDeltaTime = 1.0f / 16.0f;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
-        ContentScenes::ClearAddedParts();
-        OrderInstall::Install();
-        PopupsInstall::Install();
-        RewardsInstall::RegisterStandIns();
-        SocialInstall::RegisterStandIns();
-        AllServices::Container().RegisterSingle<IRiderSetupServices>(
-            std::shared_ptr<IRiderSetupServices>(std::make_shared<RiderSetupServices>()));
-        SetupInstall::Install();
-        ContentScenes::AddToScene(Loader::MenuScene, SetupInstall::BuildIntoMenu);
-        ContentScenes::Register();
         Singleton<PopupController>::Instance();
     }
 
     void TearDown() override {
-        SetupInstall::UseScript({});
-        ContentScenes::ClearAddedParts();
+        root::GameRoot::Release();
         engine::storage::PlayerPrefs::Close();
         runtime_.reset();
         OrderActions::ResetRunState();
         std::filesystem::remove_all(folder_);
     }
 
-    OrderActions* VisitMenu() {
+    // The game composed with this rider setup script (none: no scripted player), and its menu loaded.
+    OrderActions* VisitMenu(std::filesystem::path script = {}) {
+        root::Substitutes substitutes;
+        substitutes.riderSetupScript = std::move(script);
+        // No tutorial offer in front of the setup's own popups.
+        substitutes.Replace<IStartOrderPopups>(std::make_shared<standin::StandinStartOrderPopups>());
+        root::GameRoot::Compose(std::move(substitutes));
+        root::GameRoot::RegisterScenes();
         engine::SceneManager::LoadScene(Loader::MenuScene);
         runtime_->Step();
         return OrderActions::Instance();
@@ -80,9 +72,7 @@ protected:
 TEST_F(SetupInstallTest, TheScriptedPlayerTakesTheMenusOwnSetupToComplete) {
     const std::filesystem::path script = folder_ / "rider_setup.json";
     std::ofstream(script) << R"({"nickname": "Rider07", "jerseyNumber": "7", "jerseyName": "Vega", "buttpatch": 3})";
-    SetupInstall::UseScript(script);
-
-    OrderActions* order = VisitMenu();
+    OrderActions* order = VisitMenu(script);
     ASSERT_NE(order, nullptr);
     EXPECT_NE(dynamic_cast<FirstRiderSetup*>(order->_riderSetup.Get()), nullptr);
     EXPECT_EQ(order->gameObject()->GetComponent<standin::StandinFirstRiderSetup>(), nullptr);
@@ -109,8 +99,7 @@ TEST_F(SetupInstallTest, AScriptThatCannotBeReadIsRefusedAtOnceAndLeftOut) {
     EXPECT_FALSE(RiderSetupScript::Read(folder_ / "missing.json"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot read"));
 
-    SetupInstall::UseScript(folder_ / "missing.json");
-    VisitMenu();
+    VisitMenu(folder_ / "missing.json");
     EXPECT_EQ(engine::Object::FindObjectOfType<RiderSetupScript>(), nullptr);
 }
 
@@ -141,13 +130,12 @@ TEST_F(SetupInstallTest, AScriptOfTheWrongTypesOrRangesIsRefusedWithItsFault) {
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
 
-    // Through the install: logged with the file's name and never played.
+    // Through the root: logged with the file's name and never played.
     std::ofstream(folder_ / "bad.json") << R"({"nickname": "Vega", "buttpatch": -3})";
     engine::LogCapture log;
     EXPECT_FALSE(RiderSetupScript::Read(folder_ / "bad.json"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "bad.json has a \"buttpatch\" outside 0 to 4"));
-    SetupInstall::UseScript(folder_ / "bad.json");
-    VisitMenu();
+    VisitMenu(folder_ / "bad.json");
     EXPECT_EQ(engine::Object::FindObjectOfType<RiderSetupScript>(), nullptr);
 }
 

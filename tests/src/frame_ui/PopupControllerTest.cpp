@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "PopupFixture.h"
+#include "app/root/GameRoot.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/ui/FrameUiInstall.h"
 #include "src/frame/ui/ShowPopupButton.h"
 
 namespace mx::test {
@@ -231,9 +231,10 @@ TEST_F(PopupControllerTest, ShowPopupButtonOpensItsTypeOrBringsAnOpenPopupToTheF
 }
 
 TEST_F(PopupControllerTest, TheInstallStepRegistersTheManagerInTheServiceContainer) {
-    InstallFrameUi();
+    root::GameRoot::ComposeSubsystems({root::Subsystem::Frame});
     AllServiceBootstrap2::RegisterAll();
     EXPECT_EQ(AllServices::Container().Single<PopupController>(), &Popups());
+    root::GameRoot::Release();
 }
 
 }  // namespace

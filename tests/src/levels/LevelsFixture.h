@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/root/GameRoot.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
 #include "src/frame/AllServices.h"
@@ -18,7 +22,10 @@
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
-#include "src/levels/standin/ShippedLevelsCatalogue.h"
+#include "src/frame/BusEvents.h"
+#include "src/frame/EventManager.h"
+#include "src/levels/DTOConverter.h"
+#include "src/levels/MenuLevelsDTO.h"
 
 namespace mx::test {
 
@@ -85,6 +92,26 @@ public:
     int kills = 0;
 };
 
+// A levels catalogue the test loads from a text; each load raises LoadedLocalLevelJsonChanged, as the
+// content holder does after its local copy changes. A text that does not decode keeps what it had.
+class TestLevelsCatalogue final : public ILevelsCatalogueSource {
+public:
+    bool LoadText(std::string_view text) {
+        auto catalogue = MenuLevelsDTO::FromJson(text);
+        if (!catalogue) return false;
+        local_ = std::move(catalogue);
+        EventManager::Instance().Invoke(LoadedLocalLevelJsonChanged());
+        return true;
+    }
+    bool Initialized() const override { return local_.has_value(); }
+    std::shared_ptr<LevelsPlayMode> GetLevelsPlayMode(PlayMode playMode) const override {
+        return local_ ? DTOConverter::GetLevelsPlayMode(&*local_, playMode) : nullptr;
+    }
+
+private:
+    std::optional<MenuLevelsDTO> local_;
+};
+
 // A running engine with a fresh preference store and test services in the container.
 class LevelsFixture : public ::testing::Test {
 protected:
@@ -103,20 +130,18 @@ protected:
         profile_ = std::make_shared<RecordingProfile>();
         accounts_ = std::make_shared<TestAccounts>();
         downloads_ = std::make_shared<TestDownloads>();
-        catalogue_ = std::make_shared<standin::ShippedLevelsCatalogue>();
-        auto& container = AllServices::Container();
-        container.RegisterSingle<IProfilePrefsSync>(profile_);
-        container.RegisterSingle<ICurrencyAccounts>(accounts_);
-        container.RegisterSingle<IDivisionDownloads>(downloads_);
-        container.RegisterSingle<ILevelsCatalogueSource>(catalogue_);
+        catalogue_ = std::make_shared<TestLevelsCatalogue>();
+        // The levels as the game composes them, on test accounts, downloads and catalogue.
+        AllServices::Container().RegisterSingle<IProfilePrefsSync>(profile_);
+        root::Substitutes substitutes;
+        substitutes.Replace<ICurrencyAccounts>(accounts_);
+        substitutes.Replace<IDivisionDownloads>(downloads_);
+        substitutes.Replace<ILevelsCatalogueSource>(catalogue_);
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Levels}, std::move(substitutes));
     }
     void TearDown() override {
+        root::GameRoot::Release();
         runtime_.reset();
-        auto& container = AllServices::Container();
-        container.RegisterSingle<IProfilePrefsSync>(nullptr);
-        container.RegisterSingle<ICurrencyAccounts>(nullptr);
-        container.RegisterSingle<IDivisionDownloads>(nullptr);
-        container.RegisterSingle<ILevelsCatalogueSource>(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -126,7 +151,7 @@ protected:
     std::shared_ptr<RecordingProfile> profile_;
     std::shared_ptr<TestAccounts> accounts_;
     std::shared_ptr<TestDownloads> downloads_;
-    std::shared_ptr<standin::ShippedLevelsCatalogue> catalogue_;
+    std::shared_ptr<TestLevelsCatalogue> catalogue_;
 };
 
 }  // namespace mx::test

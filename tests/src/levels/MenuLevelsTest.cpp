@@ -52,8 +52,7 @@ TEST_F(MenuLevelsTest, NotInitialisedBeforeTheCatalogueIsRead) {
 }
 
 TEST_F(MenuLevelsTest, ServesTheSceneLoadersLookUps) {
-    Menus();
-    auto* lookup = AllServices::Container().Single<IMenuLevelsLookup>();
+    IMenuLevelsLookup* lookup = Menus();
     ASSERT_NE(lookup, nullptr);
     EXPECT_EQ(lookup->FindFirstLevel(PlayMode::Multiplayer, "0_7")->Name, "MX_A");
     EXPECT_EQ(lookup->FindDivision(PlayMode::Multiplayer, "1_7")->suddenDeathLevel->Name, "SD_7");

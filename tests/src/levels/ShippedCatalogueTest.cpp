@@ -7,10 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/storage/Files.h"
 #include "src/levels/DTOConverter.h"
-#include "src/levels/MenuLevels.h"
-#include "tests/src/levels/LevelsFixture.h"
 
 namespace mx {
 namespace {
@@ -62,23 +59,6 @@ TEST(ShippedCatalogue, EveryDisciplineHasDivisionsToRaceOn) {
     std::size_t specialDivisions = 0;
     for (const auto& list : special->DivisionsByDiscipline()) specialDivisions += list.Divisions().size();
     EXPECT_GE(specialDivisions, 1u);
-}
-
-class ShippedCatalogueStandIn : public test::LevelsFixture {};
-
-TEST_F(ShippedCatalogueStandIn, ReadsTheShippedContentFileOnFirstDemand) {
-    ASSERT_TRUE(engine::storage::Files::WriteAllText(folder_ / "data" / "json" / "mx_content.json", ShippedText()));
-    EXPECT_TRUE(catalogue_->Initialized());
-    MenuLevels* menus = MenuLevels::Instance();
-    EXPECT_TRUE(menus->IsInitialize());
-    EXPECT_NE(menus->FindDivisionByDisciplineId(PlayMode::Multiplayer, "1_3"), nullptr);
-}
-
-TEST_F(ShippedCatalogueStandIn, NothingShippedLeavesTheMenusEmpty) {
-    EXPECT_FALSE(catalogue_->Initialized());
-    EXPECT_FALSE(MenuLevels::Instance()->IsInitialize());
-    EXPECT_FALSE(catalogue_->LoadText("{ broken"));
-    EXPECT_FALSE(catalogue_->Initialized());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "src/content/ITrackSeriesFactory.h"
 #include "src/frame/AllServices.h"
 #include "src/levels/MenuLevels.h"
-#include "src/race/RaceInstall.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/TrackSeriesFactory.h"
 #include "tests/src/levels/LevelsFixture.h"
@@ -177,23 +176,14 @@ TEST_F(TrackLevelInfoTest, TestSeries) {
 }
 
 // The factory the scene loader builds its own series with: the same series rules, the division's
-// sudden-death level included; the install keeps a factory already in place.
-TEST_F(TrackLevelInfoTest, InstalledFactoryBuildsTheSeriesForTheLoader) {
-    AllServices::Container().RegisterSingle<ITrackSeriesFactory>(nullptr);
-    RaceInstall::Install();
-    ITrackSeriesFactory* factory = AllServices::Container().Single<ITrackSeriesFactory>();
-    ASSERT_NE(factory, nullptr);
+// sudden-death level included.
+TEST_F(TrackLevelInfoTest, FactoryBuildsTheSeriesForTheLoader) {
+    TrackSeriesFactory factory;
     std::shared_ptr<TrackLevelInfo> series =
-        factory->CreateSeries(PlayMode::Multiplayer, std::string("1_7"), Regular(LevelDisciplineMode::FMX), false, {});
+        factory.CreateSeries(PlayMode::Multiplayer, std::string("1_7"), Regular(LevelDisciplineMode::FMX), false, {});
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->CurrentRacing(), 1);
     EXPECT_EQ(series->GetSuddenLevelName(), "SD_7");
-
-    auto kept = std::make_shared<TrackSeriesFactory>();
-    AllServices::Container().RegisterSingle<ITrackSeriesFactory>(kept);
-    RaceInstall::Install();
-    EXPECT_EQ(AllServices::Container().Single<ITrackSeriesFactory>(), kept.get());
-    AllServices::Container().RegisterSingle<ITrackSeriesFactory>(nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/QuorExt.h"
 #include "src/replays/BestReplay.h"
-#include "src/replays/ReplayNeighbours.h"
+#include "src/frame/AllServices.h"
+#include "src/replays/IAppliedBike.h"
+#include "src/replays/IBikeCatalog.h"
 #include "tests/src/replays/ReplaysFixture.h"
 
 namespace mx {
@@ -104,8 +106,7 @@ TEST_F(BestReplayTest, LocalRecordBeforeAuthorizationCarriesOnlyTheReplayAndTheB
 }
 
 TEST_F(BestReplayTest, RecordTakesTheRigCustomizationAndTheUserId) {
-    ReplayNeighbours::SetPlayerRig(std::make_shared<FixedRig>());
-    ReplayNeighbours::SetUserIdSource(std::make_shared<FixedUser>());
+    UseNeighbours(std::make_shared<FixedRig>(), std::make_shared<FixedUser>());
     engine::LogCapture log;
     auto saved = best().SaveBestReplay("4", "T2", "1980", 50.0f, "TEXT");
     ASSERT_TRUE(saved.has_value());
@@ -153,14 +154,14 @@ TEST_F(BestReplayTest, MissingOrUnreadableFileGivesNoRecordWhileTheTimeStillCoun
 }
 
 TEST_F(BestReplayTest, BestBikeIsTheSmallestPositiveTimeInListOrder) {
-    ReplayNeighbours::SetBikeCatalog(std::make_shared<FixedBikes>(std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    UseNeighbours(nullptr, nullptr, std::make_shared<FixedBikes>(std::vector<std::string>{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(best().GetBestBikeId("1", "T"), "A");  // nobody has a time
     const float times[] = {-1.0f, 55.0f, 0.0f, 52.5f, 52.5f};
     const char* bikes[] = {"A", "B", "C", "D", "E"};
     for (int i = 0; i < 5; ++i) best().SetBestTime("1", "T", bikes[i], times[i]);
     EXPECT_EQ(best().GetBestBikeId("1", "T"), "D");  // the tie keeps the earlier bike
 
-    ReplayNeighbours::SetBikeCatalog(std::make_shared<FixedBikes>(std::vector<std::string>{}));
+    UseNeighbours(nullptr, nullptr, std::make_shared<FixedBikes>(std::vector<std::string>{}));
     EXPECT_FALSE(best().GetBestBikeId("1", "T").has_value());
     EXPECT_FALSE(best().GetBestReplayEver("1", "T").has_value());
 }
@@ -188,26 +189,14 @@ TEST_F(BestReplayTest, OneInstanceLivesAcrossScenes) {
 using ReplayNeighboursTest = test::ReplaysFixture;
 
 TEST_F(ReplayNeighboursTest, AppliedBikeStandInReadsThePreferenceOrTheGhostTable) {
-    const IAppliedBike& bike = ReplayNeighbours::AppliedBike();
+    const IAppliedBike& bike = *AllServices::Container().Single<IAppliedBike>();
     EXPECT_EQ(bike.GetAppliedPref(false), "1975");
     EXPECT_EQ(bike.GetAppliedPref(true), "1975");
     PrefsHelper::SetString("AppliedBike", "2010");
     PrefsHelper::SetCustom(std::map<std::string, std::string>{{"AppliedBike", "1990"}});
     EXPECT_EQ(bike.GetAppliedPref(false), "2010");
     EXPECT_EQ(bike.GetAppliedPref(true), "1990");
-    EXPECT_EQ(ReplayNeighbours::BikeCatalog().bikesId().front(), "1975");
-    EXPECT_FALSE(ReplayNeighbours::UserIdSource().UserId().has_value());
-}
-
-TEST_F(ReplayNeighboursTest, TheUserIdIsTheAccountsRegisteredOneUnlessOneIsSet) {
-    AllServices::Container().RegisterSingle<IUserIdSource>(std::make_shared<FixedUser>());
-    EXPECT_EQ(ReplayNeighbours::UserIdSource().UserId(), 4711);
-    struct Other final : IUserIdSource {
-        std::optional<int> UserId() const override { return 7; }
-    };
-    ReplayNeighbours::SetUserIdSource(std::make_shared<Other>());
-    EXPECT_EQ(ReplayNeighbours::UserIdSource().UserId(), 7);
-    AllServices::Container().RegisterSingle<IUserIdSource>(nullptr);
+    EXPECT_EQ(AllServices::Container().Single<IBikeCatalog>()->bikesId().front(), "1975");
 }
 
 }  // namespace

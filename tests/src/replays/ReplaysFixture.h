@@ -5,17 +5,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
-#include "src/customization/CustomizationInstall.h"
+#include "src/customization/standin/StandinAppliedBike.h"
+#include "src/customization/standin/StandinBikeCatalog.h"
+#include "src/customization/standin/StandinPlayerRig.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
-#include "src/replays/ReplayNeighbours.h"
+#include "src/replays/IAppliedBike.h"
+#include "src/replays/IBikeCatalog.h"
+#include "src/replays/IPlayerRig.h"
+#include "src/account/profile/IUserIdSource.h"
 
 namespace mx::test {
 
-// A running engine on a fresh persistent folder (preference store and files), the customization's stand-in neighbours.
+// A running engine on a fresh persistent folder (preference store and files), and what the replays read
+// of their neighbours: the customization's stand-ins and no signed-in user, unless a test names its own.
 class ReplaysFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,17 +36,31 @@ protected:
         settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
-        ReplayNeighbours::Reset();
-        CustomizationInstall::SetReplayNeighbours();
+        UseNeighbours();
         PrefsHelper::ClearCustom();
     }
 
     void TearDown() override {
-        ReplayNeighbours::Reset();
+        AllServices::Container().Clear();
         PrefsHelper::ClearCustom();
         runtime_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+
+    struct NoUser final : IUserIdSource {
+        std::optional<int> UserId() const override { return std::nullopt; }
+    };
+
+    // The neighbours, each replaced when given.
+    void UseNeighbours(std::shared_ptr<IPlayerRig> rig = nullptr, std::shared_ptr<IUserIdSource> user = nullptr,
+                       std::shared_ptr<IBikeCatalog> bikes = nullptr) {
+        AllServices& c = AllServices::Container();
+        c.Clear();
+        c.RegisterSingle<IPlayerRig>(rig ? rig : std::make_shared<standin::StandinPlayerRig>());
+        c.RegisterSingle<IUserIdSource>(user ? user : std::make_shared<NoUser>());
+        c.RegisterSingle<IBikeCatalog>(bikes ? bikes : std::make_shared<standin::StandinBikeCatalog>());
+        c.RegisterSingle<IAppliedBike>(std::make_shared<standin::StandinAppliedBike>());
     }
 
     std::filesystem::path Persistent() const { return folder_ / "persistent"; }

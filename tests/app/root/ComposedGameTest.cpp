@@ -1,0 +1,206 @@
+// The shipped game as its root composes it: it runs from the first scene to the start-game order's
+// Complete against the local backend with every service registered once and nothing resolved that was
+// not registered, and its stand-ins are those of the subsystems not built yet.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/root/GameRoot.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "src/account/CloudMessagesService.h"
+#include "src/account/currency/ICoinsEarnedStats.h"
+#include "src/account/currency/ICurrencyMerge.h"
+#include "src/account/currency/ILowFuelEnergyPopup.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
+#include "src/account/customization/IAllCustomizators.h"
+#include "src/account/customization/IBikeSelectorServerAdapter.h"
+#include "src/account/customization/ICustomizeUIPanel.h"
+#include "src/account/economy/IRaceSceneLink.h"
+#include "src/account/profile/ILevelMenus.h"
+#include "src/account/profile/ILoginSync.h"
+#include "src/account/profile/IProfileSocial.h"
+#include "src/account/profile/IRatingSystem.h"
+#include "src/account/profile/ITrickCatalogue.h"
+#include "src/account/profile/IUserIdSource.h"
+#include "src/account/profile/ProfileManager.h"
+#include "src/account/sync/ProfileService.h"
+#include "src/content/GameDictionaryManager.h"
+#include "src/content/ILoadingTipsSource.h"
+#include "src/content/IMenuLevelsLookup.h"
+#include "src/content/ITrackSeriesFactory.h"
+#include "src/account/economy/IEconomyTuning.h"
+#include "src/content/tuning/IStartupPopups.h"
+#include "src/content/tuning/ITuningSource.h"
+#include "src/frame/FlagsService.h"
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/PrefsKeys.h"
+#include "src/frame/PrefsUpdaterService.h"
+#include "src/frame/SteproutineRunnerService.h"
+#include "src/frame/order/IBundleCatalogue.h"
+#include "src/frame/order/IMenuSceneLoader.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "src/frame/order/IStartOrderPopups.h"
+#include "src/frame/order/IStartupChecks.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
+#include "src/frame/popups/IRefillPopupGate.h"
+#include "src/frame/popups/ISocialScreens.h"
+#include "src/frame/settings/IAudioSettings.h"
+#include "src/frame/settings/IExternalLinks.h"
+#include "src/frame/settings/ISettingsProfile.h"
+#include "src/frame/setup/IMenuCamera.h"
+#include "src/frame/setup/IRiderSetupServices.h"
+#include "src/frame/ui/PopupController.h"
+#include "src/levels/ICurrencyAccounts.h"
+#include "src/levels/IDivisionDownloads.h"
+#include "src/levels/ILevelsCatalogueSource.h"
+#include "src/presentation/standin/AudioService.h"
+#include "src/replays/IAppliedBike.h"
+#include "src/replays/IBikeCatalog.h"
+#include "src/replays/IPlayerRig.h"
+#include "src/social/standin/AvatarService.h"
+#include "tests/app/root/RootFixture.h"
+#include "tests/support/Frames.h"
+#include "tests/support/LocalBackend.h"
+
+namespace mx::test {
+namespace {
+
+using root::GameRoot;
+using root::Subsystem;
+
+// Every service the composed game registers, checked present (or, for the two with none yet, null).
+template <class... TServices>
+std::vector<std::string> Missing() {
+    std::vector<std::string> missing;
+    AllServices& c = AllServices::Container();
+    ((c.Single<TServices>() == nullptr ? missing.push_back(AllServices::TypeName(typeid(TServices))) : void()), ...);
+    return missing;
+}
+
+class ComposedGame : public RootFixture {};
+
+TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
+    backend::BackendOptions options;
+    options.content_folder = MX_TEST_SHIPPED_DATA_DIR;
+    auto server = StartLocalBackend(folder_, options);
+    ASSERT_NE(server->Port(), 0) << server->LastError();
+    BackendSettings backend;
+    backend.accountPort = server->Port();
+    backend.geoLocationBase = server->BaseUrl();
+    substitutes.backend = backend;
+    FileStoreSettings files = FileStoreSettings::Current();
+    files.baseUrl = server->BaseUrl() + "/files";
+    substitutes.fileStore = files;
+    substitutes.riderSetupScript = folder_ / "rider_setup.json";
+    std::ofstream(substitutes.riderSetupScript) << R"({"nickname": "Rider07", "jerseyNumber": "7", "buttpatch": 1})";
+    PrefsHelper::SetInt(PrefsKeys::LastTutorial, 1);  // no tutorial offer in a release build's first run
+
+    engine::LogCapture log;
+    GameRoot::Compose(substitutes);
+    GameRoot::RegisterScenes();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(GameRoot::FirstScene));
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [] { return OrderActions::IsCompleted(); }, 3000));
+
+    AllServices& c = AllServices::Container();
+    EXPECT_EQ(c.Faults(), std::vector<std::string>{});
+    EXPECT_EQ((Missing<IStartOrderPopups, IRefillPopupGate, FlagsService, SteproutineRunnerService, PopupController,
+                       PrefsUpdaterService>()),
+              std::vector<std::string>{})
+        << "frame";
+    EXPECT_EQ(
+        (Missing<ProfileService, CloudMessagesService, ProfileManager, IProfilePrefsSync, IOrderProfile, IUserIdSource,
+                 ILoginSync, ICurrencyMerge, ICoinsEarnedStats, IRefillBookkeeping, ILowFuelEnergyPopup>()),
+        std::vector<std::string>{})
+        << "account";
+    EXPECT_EQ((Missing<GameDictionaryManager, IMenuSceneLoader, IBundleCatalogue, ILoadingTipsSource, IStartupChecks,
+                       IStartupPopups, ITuningSource, IEconomyTuning>()),
+              std::vector<std::string>{})
+        << "content";
+    EXPECT_EQ((Missing<ITrackSeriesFactory, ITrickCatalogue, ILevelMenus, IMenuLevelsLookup, ILevelsCatalogueSource,
+                       IDivisionDownloads, ICurrencyAccounts, IRiderSetupServices>()),
+              std::vector<std::string>{})
+        << "race, levels, replays and customization";
+    EXPECT_EQ((Missing<IExternalLinks, IRaceSceneLink, IAllCustomizators, IBikeSelectorServerAdapter,
+                       IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
+                       standin::AvatarService, IRatingSystem, IProfileSocial, ISocialScreens, standin::AudioService,
+                       IAudioSettings>()),
+              std::vector<std::string>{})
+        << "stand-ins";
+    EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
+    EXPECT_EQ(c.Single<IMenuCamera>(), nullptr);
+    const std::set<std::string> once(c.Registered().begin(), c.Registered().end());
+    EXPECT_EQ(once.size(), c.Registered().size());
+
+    // The replays' user id is the profile manager's, signed in by now.
+    ASSERT_NE(c.Single<IUserIdSource>(), nullptr);
+    EXPECT_TRUE(c.Single<IUserIdSource>()->UserId().has_value());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Services:"));
+}
+
+TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
+    engine::LogCapture log;
+    GameRoot::Compose();
+    std::set<std::pair<Subsystem, std::string>> standIns;
+    for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
+    const std::set<std::pair<Subsystem, std::string>> expected = {
+        // Parts of built subsystems that are not there yet: the settings' outside links (their
+        // addresses come with the developer panel) and the level manager's race-scene link.
+        {Subsystem::Frame, "mx::IExternalLinks"},
+        {Subsystem::Levels, "mx::IRaceSceneLink"},
+        {Subsystem::Customization, "mx::IAllCustomizators"},
+        {Subsystem::Customization, "mx::IBikeSelectorServerAdapter"},
+        {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
+        {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
+        {Subsystem::Customization, "mx::IBikeCatalog"},
+        {Subsystem::Customization, "mx::IAppliedBike"},
+        {Subsystem::Customization, "mx::IPlayerRig"},
+        {Subsystem::Rewards, "mx::ICurrencyShopGate"},
+        {Subsystem::Social, "mx::standin::AvatarService"},
+        {Subsystem::Social, "mx::IRatingSystem"},
+        {Subsystem::Social, "mx::IProfileSocial"},
+        {Subsystem::Social, "mx::ISocialScreens"},
+        {Subsystem::Social, "mx::ITopBarSliders"},
+        {Subsystem::Presentation, "mx::standin::AudioService"},
+        {Subsystem::Presentation, "mx::IAudioSettings"},
+        {Subsystem::Presentation, "mx::IMenuCamera (none)"},
+    };
+    EXPECT_EQ(standIns, expected);
+    EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());
+    EXPECT_TRUE(
+        log.Contains("Stand-ins in use: frame: mx::IExternalLinks; levels: mx::IRaceSceneLink; customization: "));
+    EXPECT_TRUE(AllServices::Container().Faults().empty());
+}
+
+// A test replaces one service or a whole subsystem; the replaced ones are no stand-ins in use.
+TEST_F(ComposedGame, SubstitutesReplaceAServiceOrASubsystem) {
+    struct NoUser final : IUserIdSource {
+        std::optional<int> UserId() const override { return 99; }
+    };
+    auto user = std::make_shared<NoUser>();
+    substitutes.Replace<IUserIdSource>(user);
+    int socialCalls = 0;
+    substitutes.subsystems[Subsystem::Social] = [&](AllServices&) { ++socialCalls; };
+    GameRoot::Compose(substitutes);
+    EXPECT_EQ(AllServices::Container().Single<IUserIdSource>(), user.get());
+    EXPECT_EQ(socialCalls, 1);
+    for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) EXPECT_NE(s.subsystem, Subsystem::Social);
+    EXPECT_TRUE(AllServices::Container().Faults().empty());
+}
+
+TEST_F(ComposedGame, ComposingTwiceIsAWiringError) {
+    engine::LogCapture log;
+    GameRoot::Compose();
+    GameRoot::Compose();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "composed twice"));
+    EXPECT_TRUE(AllServices::Container().Faults().empty());  // the second one registered nothing
+}
+
+}  // namespace
+}  // namespace mx::test
