@@ -1,7 +1,7 @@
 // Loopback throughput and tail latency of the local backend. Several client threads, each with its own
 // keep-alive connection and player, hit one in-process server with its shipped settings. Counters:
-// "req_per_s" (all threads together), "p99_ms" (99th percentile of single requests, averaged over the
-// threads) and "unanswered" (requests that got no reply or a failure status; every one should be
+// "req_per_s" (all threads together), "p99_ms" (99th percentile of every single request of the run,
+// all threads together) and "unanswered" (requests that got no reply or a failure status; every one should be
 // answered). The target: at least 20,000 authorized requests/s with 64 connections, p99 under 5 ms.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +62,18 @@ Fixture& Shared() {
     return fixture;
 }
 
+// Every thread's request times of one run, so that p99 is taken over all requests together.
+struct RunSamples {
+    std::mutex mutex;
+    std::vector<double> all;
+    int reported = 0;
+};
+
+RunSamples& Pool() {
+    static RunSamples pool;
+    return pool;
+}
+
 class Latencies {
 public:
     template <class F>
@@ -74,12 +86,20 @@ public:
     void Fail() { ++failures_; }
     void Report(benchmark::State& state) {
         state.counters["unanswered"] = benchmark::Counter(static_cast<double>(failures_));
-        if (samples_.empty()) return;
-        std::sort(samples_.begin(), samples_.end());
-        const std::size_t at = std::min(samples_.size() - 1, static_cast<std::size_t>(samples_.size() * 0.99));
-        state.counters["p99_ms"] = benchmark::Counter(samples_[at], benchmark::Counter::kAvgThreads);
         state.counters["req_per_s"] =
             benchmark::Counter(static_cast<double>(samples_.size()), benchmark::Counter::kIsRate);
+        auto& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        pool.all.insert(pool.all.end(), samples_.begin(), samples_.end());
+        if (++pool.reported < state.threads()) return;
+        // The last thread of the run reports for all of them (thread counters are summed).
+        if (!pool.all.empty()) {
+            std::sort(pool.all.begin(), pool.all.end());
+            const std::size_t at = std::min(pool.all.size() - 1, static_cast<std::size_t>(pool.all.size() * 0.99));
+            state.counters["p99_ms"] = benchmark::Counter(pool.all[at]);
+        }
+        pool.all.clear();
+        pool.reported = 0;
     }
 
 private:

@@ -56,6 +56,13 @@ void SqliteConnection::Exec(const char* sql) {
     }
 }
 
+void SqliteConnection::Step(std::string_view sql) {
+    sqlite3_stmt* st = Prepare(sql);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreError(sqlite3_errmsg(db_));
+}
+
 std::string SqliteConnection::QueryText(const char* sql) {
     sqlite3_stmt* st = Prepare(sql);
     std::string out;

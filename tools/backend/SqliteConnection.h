@@ -26,6 +26,9 @@ public:
     sqlite3* handle() const { return db_; }
     // Runs statements without results; throws StoreError.
     void Exec(const char* sql);
+    // Runs one statement without results through the statement cache (BEGIN, COMMIT and the like,
+    // which sqlite3_exec would parse again on every call); throws StoreError.
+    void Step(std::string_view sql);
     // The first column of the first row as text, "" when there is none; throws StoreError.
     std::string QueryText(const char* sql);
     sqlite3_stmt* Prepare(std::string_view sql);

@@ -185,11 +185,11 @@ void SqliteStore::Run(const char* begin, const std::function<void(Transaction&)>
         ~Lease() { store.Release(std::move(connection)); }
     } lease{*this, Acquire()};
     SqliteConnection& db = *lease.connection;
-    db.Exec(begin);
+    db.Step(begin);
     try {
         SqliteTransaction tx(db);
         work(tx);
-        db.Exec("COMMIT");
+        db.Step("COMMIT");
     } catch (...) {
         sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
