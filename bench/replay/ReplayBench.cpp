@@ -3,9 +3,15 @@
 //
 //   bench_replay                       figures per run, then the timings
 //   bench_replay --benchmark_filter=Encode
+//
+// Target: encoding (JSON, gzip, prefix, Base64) and decoding (the way back, into the record) each at
+// most 1.5 times zlib alone on the same JSON (the x_zlib counters; ZlibDeflate and ZlibInflate are
+// that yardstick on its own).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -77,6 +83,45 @@ const std::string& RideText() {
     return text;
 }
 
+std::span<const std::uint8_t> JsonBytes() {
+    static const std::string json = mx::ReplayJson::ToJson(Ride());
+    return std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size());
+}
+
+const engine::codec::Bytes& GzBytes() {
+    static const engine::codec::Bytes gz = engine::codec::Gzip::Compress(JsonBytes()).value();
+    return gz;
+}
+
+// The fastest of a few runs of `f`, in seconds.
+template <class F>
+double Best(F f) {
+    double best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+double ZlibDeflateSeconds() {
+    static const double s = Best([] { benchmark::DoNotOptimize(engine::codec::Gzip::Compress(JsonBytes())); });
+    return s;
+}
+double ZlibInflateSeconds() {
+    static const double s =
+        Best([] { benchmark::DoNotOptimize(engine::codec::Gzip::DecompressFixed(GzBytes(), JsonBytes().size())); });
+    return s;
+}
+
+// Per-iteration time of the loop just run against zlib alone.
+void SetRatio(benchmark::State& state, std::chrono::steady_clock::time_point start, double zlibSeconds) {
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                        static_cast<double>(state.iterations());
+    state.counters["x_zlib"] = each / zlibSeconds;
+}
+
 void SetSizeCounters(benchmark::State& state) {
     state.counters["json_bytes"] = static_cast<double>(mx::ReplayJson::ToJson(Ride()).size());
     state.counters["text_bytes"] = static_cast<double>(RideText().size());
@@ -84,20 +129,26 @@ void SetSizeCounters(benchmark::State& state) {
 }
 
 void BM_EncodeReplay(benchmark::State& state) {
+    const double zlib = ZlibDeflateSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::string text = mx::Compressor::Compress(mx::ReplayJson::ToJson(Ride()));
         benchmark::DoNotOptimize(text);
     }
+    SetRatio(state, start, zlib);
     SetSizeCounters(state);
 }
 BENCHMARK(BM_EncodeReplay)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeReplay(benchmark::State& state) {
+    const double zlib = ZlibInflateSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto json = mx::Compressor::Decompress(RideText());
         auto replay = mx::ReplayJson::FromJson(json.value());
         benchmark::DoNotOptimize(replay);
     }
+    SetRatio(state, start, zlib);
     SetSizeCounters(state);
 }
 BENCHMARK(BM_DecodeReplay)->Unit(benchmark::kMillisecond);
@@ -111,6 +162,17 @@ void BM_EncodeAndDecodeReplay(benchmark::State& state) {
     SetSizeCounters(state);
 }
 BENCHMARK(BM_EncodeAndDecodeReplay)->Unit(benchmark::kMillisecond);
+
+// zlib alone on the ride's JSON: the yardstick.
+void BM_ZlibDeflate(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::codec::Gzip::Compress(JsonBytes()));
+}
+BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibInflate(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::codec::Gzip::DecompressFixed(GzBytes(), JsonBytes().size()));
+}
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 
 // The parts, to see where the time goes.
 void BM_PartJsonWrite(benchmark::State& state) {
@@ -130,13 +192,14 @@ void BM_PartJsonRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PartJsonRead)->Unit(benchmark::kMillisecond);
 
-void BM_PartInflate(benchmark::State& state) {
+// Base64, prefix and inflate: the replay text back to its JSON.
+void BM_PartUnpack(benchmark::State& state) {
     for (auto _ : state) {
         auto json = mx::Compressor::Decompress(RideText());
         benchmark::DoNotOptimize(json);
     }
 }
-BENCHMARK(BM_PartInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartUnpack)->Unit(benchmark::kMillisecond);
 
 // Deflate of the ride's JSON by level (the replay text uses zlib's default, 6); gz_bytes is the
 // member's size, which the Base64 text grows by a third.

@@ -24,28 +24,25 @@ std::string Describe(char c, std::size_t pos) {
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> data) {
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
+    // Written into a string of its final size: replay texts run to tens of kilobytes, and
+    // appending character by character costs more than the arithmetic.
+    std::string out((data.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
+    const std::uint8_t* p = data.data();
     std::size_t i = 0;
-    for (; i + 3 <= data.size(); i += 3) {
-        std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+    for (; i + 3 <= data.size(); i += 3, p += 3, o += 4) {
+        const std::uint32_t v = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
     }
-    std::size_t rest = data.size() - i;
-    if (rest == 1) {
-        std::uint32_t v = data[i] << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
+    const std::size_t rest = data.size() - i;
+    if (rest > 0) {
+        const std::uint32_t v = (std::uint32_t{p[0]} << 16) | (rest == 2 ? std::uint32_t{p[1]} << 8 : 0u);
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        if (rest == 2) o[2] = kAlphabet[(v >> 6) & 63];
     }
     return out;
 }
@@ -61,27 +58,41 @@ CodecResult<Bytes> Base64::Decode(std::string_view text) {
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
 
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        std::size_t valid = last ? 4 - padding : 4;
+    Bytes out(text.size() / 4 * 3 - padding);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint8_t* o = out.data();
+    // Whole groups first: any character outside the alphabet sets the sign bit of its table entry,
+    // so one test per group finds it; where it is is worked out only on that failure.
+    const std::size_t whole = padding > 0 ? text.size() - 4 : text.size();
+    for (std::size_t i = 0; i < whole; i += 4, o += 3) {
+        const int a = kReverse[in[i]], b = kReverse[in[i + 1]], c = kReverse[in[i + 2]], d = kReverse[in[i + 3]];
+        if ((a | b | c | d) < 0) {
+            for (std::size_t k = 0; k < 4; ++k)
+                if (kReverse[in[i + k]] < 0) return CodecResult<Bytes>::Fail(Describe(text[i + k], i + k));
+        }
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        o[0] = static_cast<std::uint8_t>(v >> 16);
+        o[1] = static_cast<std::uint8_t>(v >> 8);
+        o[2] = static_cast<std::uint8_t>(v);
+    }
+    if (padding > 0) {
+        const std::size_t i = text.size() - 4;
+        const std::size_t valid = 4 - padding;
         std::uint32_t v = 0;
         for (std::size_t k = 0; k < 4; ++k) {
-            char c = text[i + k];
             if (k >= valid) {
                 v <<= 6;  // the padding characters, already checked to be "="
                 continue;
             }
-            int8_t d = kReverse[static_cast<unsigned char>(c)];
-            if (d < 0) return CodecResult<Bytes>::Fail(Describe(c, i + k));
+            const int8_t d = kReverse[in[i + k]];
+            if (d < 0) return CodecResult<Bytes>::Fail(Describe(text[i + k], i + k));
             v = (v << 6) | static_cast<std::uint32_t>(d);
         }
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (valid >= 3) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (valid == 4) out.push_back(static_cast<std::uint8_t>(v));
         if (valid == 2 && (v & 0xffff) != 0) return CodecResult<Bytes>::Fail("base64: non-zero bits in the padding");
         if (valid == 3 && (v & 0xff) != 0) return CodecResult<Bytes>::Fail("base64: non-zero bits in the padding");
+        o[0] = static_cast<std::uint8_t>(v >> 16);
+        if (valid == 3) o[1] = static_cast<std::uint8_t>(v >> 8);
     }
     return CodecResult<Bytes>::Ok(std::move(out));
 }

@@ -115,13 +115,14 @@ CodecResult<Bytes> Gzip::Decompress(std::span<const std::uint8_t> input, std::si
     return CodecResult<Bytes>::Ok(std::move(out));
 }
 
-CodecResult<Bytes> Gzip::DecompressFixed(std::span<const std::uint8_t> input, std::size_t size) {
-    if (!HasGzipMagic(input)) return CodecResult<Bytes>::Fail("gzip: not a gzip stream");
-    Inflater inflater;
-    if (!inflater.ok()) return CodecResult<Bytes>::Fail("gzip: cannot start decompressor");
-    z_stream& zs = inflater.zs();
+namespace {
 
-    Bytes out(size, 0);
+// The fixed-length read into `out` (size bytes, already zero): an error text, or empty.
+std::string InflateFixed(std::span<const std::uint8_t> input, std::uint8_t* out, std::size_t size) {
+    if (!HasGzipMagic(input)) return "gzip: not a gzip stream";
+    Inflater inflater;
+    if (!inflater.ok()) return "gzip: cannot start decompressor";
+    z_stream& zs = inflater.zs();
     std::size_t produced = 0;
     std::size_t offset = 0;
     while (produced < size) {
@@ -133,15 +134,31 @@ CodecResult<Bytes> Gzip::DecompressFixed(std::span<const std::uint8_t> input, st
             offset += slice;
         }
         std::size_t room = std::min(size - produced, kMaxSlice);
-        zs.next_out = out.data() + produced;
+        zs.next_out = out + produced;
         zs.avail_out = static_cast<uInt>(room);
         int rc = inflate(&zs, Z_NO_FLUSH);
         produced += room - zs.avail_out;
         if (rc == Z_STREAM_END) break;
         if (rc == Z_BUF_ERROR && zs.avail_in == 0) continue;
-        if (rc != Z_OK) return CodecResult<Bytes>::Fail(ZlibError("gzip: corrupt data", rc, zs));
+        if (rc != Z_OK) return ZlibError("gzip: corrupt data", rc, zs);
     }
+    return {};
+}
+
+}  // namespace
+
+CodecResult<Bytes> Gzip::DecompressFixed(std::span<const std::uint8_t> input, std::size_t size) {
+    Bytes out(size, 0);
+    if (std::string error = InflateFixed(input, out.data(), size); !error.empty())
+        return CodecResult<Bytes>::Fail(std::move(error));
     return CodecResult<Bytes>::Ok(std::move(out));
+}
+
+CodecResult<std::string> Gzip::DecompressFixedText(std::span<const std::uint8_t> input, std::size_t size) {
+    std::string out(size, '\0');
+    if (std::string error = InflateFixed(input, reinterpret_cast<std::uint8_t*>(out.data()), size); !error.empty())
+        return CodecResult<std::string>::Fail(std::move(error));
+    return CodecResult<std::string>::Ok(std::move(out));
 }
 
 }  // namespace engine::codec

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "engine/codec/Bytes.h"
 #include "engine/codec/CodecResult.h"
@@ -25,6 +26,8 @@ public:
     // ends, whichever comes first; bytes not produced stay zero. This is the fixed-length read of
     // length-prefixed blocks. Fails on a bad header or corrupt data.
     static CodecResult<Bytes> DecompressFixed(std::span<const std::uint8_t> input, std::size_t size);
+    // The same, as text (a length-prefixed block holding UTF-8), without a copy.
+    static CodecResult<std::string> DecompressFixedText(std::span<const std::uint8_t> input, std::size_t size);
 };
 
 }  // namespace engine::codec

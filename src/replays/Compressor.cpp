@@ -63,9 +63,9 @@ Result Compressor::Decompress(std::string_view compressedText) {
                             std::to_string(compressed) + " compressed bytes, more than they can hold");
     }
 
-    auto text = Gzip::DecompressFixed(std::span(data).subspan(kPrefixBytes), claimed);
+    auto text = Gzip::DecompressFixedText(std::span(data).subspan(kPrefixBytes), claimed);
     if (!text) return Result::Fail("replay data: " + text.error());
-    return Result::Ok(engine::codec::ToText(text.value()));
+    return text;
 }
 
 }  // namespace mx

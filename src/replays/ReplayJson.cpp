@@ -7,15 +7,17 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonWriter.h"
 #include "src/frame/QuorExt.h"
+#include "src/replays/detail/ExactReplayReader.h"
 #include "src/replays/detail/PlainJsonReader.h"
 
 namespace mx {
 
 // A replay holds thousands of small records, so both directions skip the general JSON tree: the
-// writer appends the text directly, the reader takes parser events straight into the record. Both
-// give exactly what the general serializer gives; the reader hands anything outside the plain
-// shape (a number as text, a null, a fraction for an integer, a syntax error) to the general
-// readers, which keep the last word on tolerance and logging.
+// writer appends the text directly; the reader first tries the exact text the writer makes, then
+// takes parser events straight into the record. All give exactly what the general serializer
+// gives; the reader hands anything outside the plain shape (a number as text, a null, a fraction
+// for an integer, a syntax error) to the general readers, which keep the last word on tolerance
+// and logging.
 
 namespace {
 
@@ -178,6 +180,7 @@ std::optional<Replay> ReplayJson::FromJson(std::string_view text) {
         engine::Debug::LogWarning("ReplayJson: the replay text holds no record");
         return std::nullopt;
     }
+    if (auto exact = replay_detail::ExactReplayReader::Read(text)) return exact;
     if (auto plain = ReadPlain(text)) return plain;
     return QuorExt::FromJson<Replay>(text);
 }

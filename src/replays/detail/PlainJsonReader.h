@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "src/replays/detail/JsonNumber.h"
 #include "src/replays/detail/ReplayJsonEvents.h"
 
 namespace mx::replay_detail {
@@ -120,44 +121,12 @@ private:
         return false;
     }
 
-    bool Digits() {
-        const std::size_t start = pos_;
-        while (!End() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
-        return pos_ > start;
-    }
-
     bool Number() {
-        const std::size_t start = pos_;
-        if (Peek('-')) ++pos_;
-        if (Peek('0')) {
-            ++pos_;
-        } else if (!Digits()) {
-            return false;
-        }
-        bool integer = true;
-        if (Peek('.')) {
-            ++pos_;
-            if (!Digits()) return false;
-            integer = false;
-        }
-        if (Peek('e') || Peek('E')) {
-            ++pos_;
-            if (Peek('+') || Peek('-')) ++pos_;
-            if (!Digits()) return false;
-            integer = false;
-        }
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        if (integer) {
-            std::int64_t value = 0;
-            const auto result = std::from_chars(first, last, value);
-            if (result.ec != std::errc() || result.ptr != last) return false;
-            return events_.number_integer(value);
-        }
-        double value = 0;
-        const auto result = std::from_chars(first, last, value);
-        if (result.ec != std::errc() || result.ptr != last) return false;
-        return events_.number_float(value);
+        const char* first = text_.data() + pos_;
+        const JsonNumber n = JsonNumber::Scan(first, text_.data() + text_.size());
+        if (n.kind == JsonNumber::Kind::Invalid) return false;
+        pos_ += static_cast<std::size_t>(n.end - first);
+        return n.kind == JsonNumber::Kind::Integer ? events_.number_integer(n.integer) : events_.number_float(n.real);
     }
 
     std::string_view text_;

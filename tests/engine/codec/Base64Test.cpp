@@ -43,3 +43,11 @@ TEST(Base64, RejectsMalformedText) {
     }
     EXPECT_FALSE(Base64::Decode(std::string_view("Zm\0v", 4)).ok());
 }
+
+TEST(Base64, NamesWhereAStrayCharacterIsInALongText) {
+    std::string text = Base64::Encode(Bytes(3000, 0x5A));
+    text[2001] = '*';
+    auto r = Base64::Decode(text);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("'*' at offset 2001"), std::string::npos) << r.error();
+}

@@ -107,9 +107,12 @@ TEST(ReplayJsonEquivalenceTest, DamagedTextsReadAsTheGeneralReaderReadsThem) {
     const std::string pieces[] = {"{",   "}",        "[",     "]",  ",",  ":",        "\"",   "-",
                                   "0",   "7",        ".",     "e",  "E+", " ",        "null", "true",
                                   "\\n", "\xC3\xA9", "1e999", "-0", "00", "\"Flow\"", "\t"};
+    // Both a hand-written sample and the writer's own text, which the exact-shape reader takes.
+    std::mt19937 recordRandom(304);
+    const std::string written = ReplayJson::ToJson(RandomReplay(recordRandom));
     int read = 0;
     for (int i = 0; i < 3000; ++i) {
-        std::string text = test::kSampleJson;
+        std::string text = i % 2 == 0 ? std::string(test::kSampleJson) : written;
         for (int edits = 1 + random() % 3; edits > 0; --edits) {
             const std::size_t at = random() % text.size();
             const std::string& piece = pieces[random() % std::size(pieces)];
