@@ -12,3 +12,5 @@ for flavour in normal sanitize; do
   scripts/build.sh "$flavour"
   (cd "build/$flavour" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
 done
+echo "== fuzz targets: their corpora, then a minute of mutation in all"
+scripts/fuzz.sh 60

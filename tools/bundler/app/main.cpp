@@ -1,21 +1,19 @@
 // mx_bundler: builds a bundle file from a content source folder, or lists a bundle.
 //   mx_bundler <source-folder> <output-file> [--level 0-9] [--name NAME] [--no-bundle-items]
 //   mx_bundler --list <bundle-file>
+// Exit codes: 0 done, 1 the bundle could not be built or read, 2 a wrong command line.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "engine/bundles/BundleFile.h"
+#include "engine/log/CliSupport.h"
 #include "tools/bundler/src/ContentBundler.h"
 
 namespace {
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: mx_bundler <source-folder> <output-file> [--level 0-9] [--name NAME] [--no-bundle-items]\n"
-                 "       mx_bundler --list <bundle-file>\n");
-    return 2;
-}
 
 int List(const std::string& path) {
     std::string error;
@@ -27,9 +25,10 @@ int List(const std::string& path) {
     std::printf("%s: format %u, %zu assets, %llu bytes\n", path.c_str(), file->formatVersion(), file->entries().size(),
                 static_cast<unsigned long long>(file->fileSize()));
     for (const auto& e : file->entries())
-        std::printf("  %4u %-8s %-40s raw %10llu stored %10llu%s\n", e.id,
+        std::printf("  %4u %-8s %-40s %-4s raw %10llu stored %10llu%s\n", e.id,
                     std::string(engine::AssetTypeName(e.type)).c_str(), e.name.c_str(),
-                    static_cast<unsigned long long>(e.rawSize), static_cast<unsigned long long>(e.storedSize),
+                    std::string(engine::PayloadCodecName(e.codec)).c_str(), static_cast<unsigned long long>(e.rawSize),
+                    static_cast<unsigned long long>(e.storedSize),
                     e.isSubAsset() ? (" (in " + std::to_string(e.parent) + ")").c_str() : "");
     return 0;
 }
@@ -37,31 +36,53 @@ int List(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--list") == 0) return List(argv[2]);
-    if (argc < 3) return Usage();
     tools::bundler::BundleBuildOptions options;
-    for (int i = 3; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--level" && i + 1 < argc) {
-            const std::string v = argv[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '9') return Usage();
-            options.compressionLevel = v[0] - '0';
-        } else if (arg == "--name" && i + 1 < argc) {
-            options.bundleName = argv[++i];
-        } else if (arg == "--no-bundle-items") {
-            options.writeBundleItems = false;
-        } else {
-            return Usage();
-        }
+    std::string source, output, list;
+    engine::log::Level level = engine::log::Level::Info;
+    CLI::App app{
+        "Builds one bundle file from a content source folder: every file below it becomes an asset named by\n"
+        "its path without extension (*.template.json templates, *.mesh.json and *.obj meshes, *.png textures\n"
+        "with their <stem>.sprites.json sprites, *.json, *.txt and *.bytes texts). Payloads are LZ4. Nothing\n"
+        "is written when any file is in error; the output's folder must exist. With --list, prints a bundle's\n"
+        "assets instead.",
+        "mx_bundler"};
+    auto* sourceOption = app.add_option("SOURCE", source, "Content source folder")->check(CLI::ExistingDirectory);
+    auto* outputOption = app.add_option("OUTPUT", output, "Bundle file to write");
+    auto* listOption = app.add_option("--list", list, "List the assets of this bundle file and exit")
+                           ->type_name("BUNDLE")
+                           ->excludes(sourceOption)
+                           ->excludes(outputOption);
+    app.add_option("--level", options.compressionLevel,
+                   "Compression level 0-9 (default 6): 0-2 pack fastest, higher levels pack tighter; loading is "
+                   "equally fast at every level")
+        ->check(CLI::Range(0, 9))
+        ->excludes(listOption);
+    app.add_option("--name", options.bundleName,
+                   "Bundle name recorded in bundle_items (default: the output file's name without extension)")
+        ->excludes(listOption);
+    app.add_flag_callback(
+           "--no-bundle-items", [&options] { options.writeBundleItems = false; },
+           "Do not add the generated bundle_items text asset (the list of every asset's Id, Name and Parent); a "
+           "bundle_items file in the source folder is bundled as it is either way")
+        ->excludes(listOption);
+    engine::log::AddLogFlags(app, level);
+    if (auto exit = engine::log::ParseArguments(app, argc, argv, std::cout, std::cerr)) return *exit;
+    engine::log::SetLevel(level);
+
+    if (!list.empty()) return List(list);
+    if (source.empty() || output.empty()) {
+        std::cerr << "mx_bundler: SOURCE and OUTPUT are required (or --list BUNDLE)\nRun mx_bundler --help for the "
+                     "usage.\n";
+        return 2;
     }
     tools::bundler::BundleBuildReport report;
-    const bool ok = tools::bundler::BuildBundle(argv[1], argv[2], options, report);
+    const bool ok = tools::bundler::BuildBundle(source, output, options, report);
     for (const auto& w : report.warnings) std::fprintf(stderr, "mx_bundler: warning: %s\n", w.c_str());
     for (const auto& e : report.errors) std::fprintf(stderr, "mx_bundler: error: %s\n", e.c_str());
     if (!ok) {
-        std::fprintf(stderr, "mx_bundler: %s not written\n", argv[2]);
+        std::fprintf(stderr, "mx_bundler: %s not written\n", output.c_str());
         return 1;
     }
-    std::printf("mx_bundler: %s: %zu assets\n", argv[2], report.assetCount);
+    std::printf("mx_bundler: %s: %zu assets\n", output.c_str(), report.assetCount);
     return 0;
 }

@@ -6,6 +6,7 @@
 namespace tools::bundler {
 
 struct BundleBuildOptions {
+    // 0-9: LZ4's fast mode up to 2, its tighter (HC) levels above; loading speed is the same.
     int compressionLevel = 6;
     // Adds the "bundle_items" text asset (the bundle's item list: Id, Name and Parent of
     // every asset) unless the source folder ships its own.
@@ -29,7 +30,7 @@ struct BundleBuildReport {
 //   *.json, *.txt, *.bytes  text asset
 // Hidden files are skipped; any other extension is a warning. Files are taken in sorted
 // path order so the same folder always gives the same bundle bytes. Nothing is written
-// when any error was found.
+// when any error was found, nor when the output's folder does not exist.
 bool BuildBundle(const std::filesystem::path& sourceDir, const std::filesystem::path& output,
                  const BundleBuildOptions& options, BundleBuildReport& report);
 

@@ -1,0 +1,48 @@
+// Data templates as a downloaded bundle hands them over: any text, read and instantiated. A probe
+// component resolves the references its fields name, as the engine's own field readers do.
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Core.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+using namespace engine;
+
+namespace {
+
+struct Probe : MonoBehaviour {
+    Ref<GameObject> target;
+    Ref<Component> part;
+};
+
+Runtime& TheRuntime() {
+    static Runtime* runtime = [] {
+        RuntimeSettings s;
+        s.logToConsole = false;
+        return new Runtime(s);
+    }();
+    return *runtime;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLogs();
+    TheRuntime();
+    ComponentRegistry::Register<Probe>("Probe", [](Probe& p, const nlohmann::json& f, TemplateReadContext& ctx) {
+        if (const auto it = f.find("target"); it != f.end()) p.target = ctx.ResolveObject(*it);
+        if (const auto it = f.find("part"); it != f.end()) p.part = ctx.ResolveComponent(*it);
+        if (const auto it = f.find("asset"); it != f.end() && it->is_string()) ctx.ResolveAsset(it->get<std::string>());
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto tpl = Template::FromJsonText("Fuzz", fuzz::Text(data, size));
+    if (!tpl) return 0;
+    tpl->assetResolver = [](std::string_view) -> Object* { return nullptr; };
+    if (GameObject* root = Object::Instantiate(*tpl)) Object::DestroyImmediate(root);
+    return 0;
+}
