@@ -135,8 +135,6 @@ TEST_F(BundlerRoundTrip, BundleItemsListEveryAssetWithParents) {
 }
 
 TEST_F(BundlerRoundTrip, SameSourceGivesSameBytes) {
-    std::filesystem::create_directories(dir.path("one"));
-    std::filesystem::create_directories(dir.path("two"));
     ASSERT_TRUE(dir.Build("one/x").errors.empty());
     ASSERT_TRUE(dir.Build("two/x").errors.empty());
     auto read = [&](const char* n) {
@@ -146,9 +144,11 @@ TEST_F(BundlerRoundTrip, SameSourceGivesSameBytes) {
     EXPECT_TRUE(read("one/x") == read("two/x"));
 }
 
-// A missing output folder is most often a mistyped path: an error, and no folder is made.
+// As mx_bundler builds: a missing output folder is an error, and no folder is made.
 TEST_F(BundlerRoundTrip, MissingOutputFolderIsAnErrorAndIsNotMade) {
-    const auto report = dir.Build("nowhere/x");
+    tools::bundler::BundleBuildOptions options;
+    options.makeOutputFolder = false;
+    const auto report = dir.Build("nowhere/x", options);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("does not exist"), std::string::npos) << report.errors[0];
     EXPECT_FALSE(std::filesystem::exists(dir.path("nowhere")));

@@ -37,6 +37,7 @@ int List(const std::string& path) {
 
 int main(int argc, char** argv) {
     tools::bundler::BundleBuildOptions options;
+    options.makeOutputFolder = false;
     std::string source, output, list;
     engine::log::Level level = engine::log::Level::Info;
     CLI::App app{

@@ -277,9 +277,12 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
     }
 
     report.assetCount = writer.assetCount();
-    // A missing folder is most often a typo in the path: say so rather than make it.
-    if (output.has_parent_path() && !fs::is_directory(output.parent_path(), ec))
-        report.errors.push_back("output folder '" + output.parent_path().string() + "' does not exist");
+    if (output.has_parent_path() && !fs::is_directory(output.parent_path(), ec)) {
+        if (!options.makeOutputFolder)
+            report.errors.push_back("output folder '" + output.parent_path().string() + "' does not exist");
+        else if (report.errors.empty())
+            fs::create_directories(output.parent_path(), ec);
+    }
     if (!report.errors.empty()) return false;
     std::string error;
     if (!writer.WriteToFile(output.string(), &error)) {

@@ -13,6 +13,9 @@ struct BundleBuildOptions {
     bool writeBundleItems = true;
     // Name recorded in "bundle_items"; the output file's stem when empty.
     std::string bundleName;
+    // Makes the output's folder when it is missing. mx_bundler turns this off: on a command line a
+    // missing folder is most often a mistyped path.
+    bool makeOutputFolder = true;
 };
 
 struct BundleBuildReport {
@@ -30,7 +33,7 @@ struct BundleBuildReport {
 //   *.json, *.txt, *.bytes  text asset
 // Hidden files are skipped; any other extension is a warning. Files are taken in sorted
 // path order so the same folder always gives the same bundle bytes. Nothing is written
-// when any error was found, nor when the output's folder does not exist.
+// when any error was found (a missing output folder is one unless makeOutputFolder).
 bool BuildBundle(const std::filesystem::path& sourceDir, const std::filesystem::path& output,
                  const BundleBuildOptions& options, BundleBuildReport& report);
 
