@@ -48,6 +48,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         ->check(NumberIn(MinSpeed, MaxSpeed, "speed", "m/s"))
         ->needs(rideFlag);
     app.add_flag("--flip", ride.flip, "Ride: backflip over the gap instead of a level jump")->needs(rideFlag);
+    app.add_flag("--release", options.release,
+                 "Main job as a release build runs: no debug settings file, so a new player's start-game order\n"
+                 "waits on the tutorial offer in the menu (the run ends there, exit 0)")
+        ->excludes(rideFlag);
     engine::log::AddLogFlags(app, options.logLevel);
 
     if (auto exit = engine::log::ParseArguments(app, argc, argv, out, err)) return {std::nullopt, *exit};

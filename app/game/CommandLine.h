@@ -14,6 +14,7 @@ struct GameOptions {
     float seconds = 60.0f;            // the main job's bound on the virtual clock
     std::optional<RideOptions> ride;  // `--ride`: the headless ride instead of the main job
     engine::log::Level logLevel = engine::log::Level::Info;
+    bool release = false;  // `--release`: no debug settings file, the shipped (release) switches
 };
 
 struct CommandLine {

@@ -53,12 +53,22 @@ void DrainRequests(engine::Runtime& runtime, engine::web::WebRequestSystem& web)
     }
 }
 
-int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data) {
+// A release run's start-game order stops on the tutorial offer, the player's first question.
+bool WaitsOnThePlayer() {
+    const mx::OrderActions* order = mx::OrderActions::Instance();
+    return order != nullptr && order->CurrentState() == mx::OrderActions::Conditions::TutorialsOffer;
+}
+
+int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data, bool release) {
     mx::app::EmbeddedBackend server;
     if (!server.Start(persistent / "local_backend", data)) return EXIT_FAILURE;
 
     const std::filesystem::path debugFile = persistent / mx::app::RunDebugSettings::FileName;
-    mx::app::RunDebugSettings::Write(debugFile);
+    if (release) {
+        engine::Debug::Log("Release run: no debug settings file; the shipped switches stay");
+    } else {
+        mx::app::RunDebugSettings::Write(debugFile);
+    }
     // A new player's rider setup is played from this script (written with a default rider when missing).
     const std::filesystem::path riderScript = persistent / mx::app::RunDebugSettings::RiderSetupFileName;
     mx::root::Substitutes substitutes;
@@ -72,11 +82,13 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
     mx::root::GameRoot::RegisterScenes();
 
     RunProgress progress;
-    auto onLoaded =
-        engine::SceneManager::sceneLoaded.Add([&progress, debugFile](engine::Scene scene, engine::LoadSceneMode) {
+    auto onLoaded = engine::SceneManager::sceneLoaded.Add(
+        [&progress, debugFile, release](engine::Scene scene, engine::LoadSceneMode) {
             engine::Debug::Log("Scene loaded: " + scene.name());
             // After the first scene's wakes: DebugConfigs has read the shipped release settings by then.
-            if (scene.name() == mx::root::GameRoot::FirstScene) mx::app::RunDebugSettings::Apply(debugFile);
+            if (scene.name() == mx::root::GameRoot::FirstScene && !release) {
+                mx::app::RunDebugSettings::Apply(debugFile);
+            }
             if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
             if (scene.name() == mx::Loader::MenuScene) progress.menuLoaded = true;
         });
@@ -93,7 +105,8 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             // results are waited for, so each lands in the same frame every run whatever the server's
             // speed. The wait is bounded: a server that hangs costs determinism, not the run.
             int replyWaitMs = 10000;
-            while (!mx::OrderActions::IsCompleted() && engine::Time::time() < seconds) {
+            const auto done = [release] { return mx::OrderActions::IsCompleted() || (release && WaitsOnThePlayer()); };
+            while (!done() && engine::Time::time() < seconds) {
                 if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
                     engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
                     replyWaitMs = 5;
@@ -102,6 +115,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 runtime->Step();
             }
             const bool completed = mx::OrderActions::IsCompleted();
+            const bool waiting = !completed && release && WaitsOnThePlayer();
             DrainRequests(*runtime, web);
             engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
                                            engine::Time::time(), " s"));
@@ -109,6 +123,9 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 engine::Debug::LogError(std::string("Start-up failed: the ") +
                                         (progress.splashLoaded ? "menu" : "splash") + " scene was never loaded");
                 result = EXIT_FAILURE;
+            } else if (waiting) {
+                engine::Debug::Log(
+                    "Start-up complete: the menu's start-game order waits on the player's tutorial offer");
             } else if (!completed) {
                 engine::Debug::LogError(
                     engine::Str("Start-up failed: the start-game order did not complete within ", seconds, " s"));
@@ -138,7 +155,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path persistent = engine::Application::persistentDataPath();
         const std::filesystem::path data = engine::Application::dataPath();
         engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());
-        result = RunGame(seconds, persistent, data);
+        result = RunGame(seconds, persistent, data, command.options->release);
         // Services hold engine objects (the push-messaging service unsubscribes from the engine's
         // messaging in its destructor), so they go while the engine is still there.
         mx::root::GameRoot::Release();

@@ -45,6 +45,11 @@ TEST(CommandLine, AcceptedArgumentsReachTheOptions) {
     EXPECT_FLOAT_EQ(still.options->ride->speed, 0.0f);
     EXPECT_FLOAT_EQ(still.options->ride->seconds, 60.0f);
     EXPECT_FALSE(still.options->ride->flip);
+    EXPECT_FALSE(plain.options->release);
+    auto release = Parse({"--release", "30"});
+    ASSERT_TRUE(release.options);
+    EXPECT_TRUE(release.options->release);
+    EXPECT_FALSE(release.options->ride);
 
     const std::pair<std::vector<std::string>, engine::log::Level> levels[] = {
         {{"-v"}, engine::log::Level::Debug},
@@ -81,6 +86,7 @@ TEST(CommandLine, BadArgumentsAskForExitTwoWithTheirFault) {
         {{"--speed", "10"}, "--speed requires --ride"},
         {{"--bogus"}, "not expected: --bogus"},
         {{"-q", "--log-level", "info"}, "excludes"},
+        {{"--ride", "--release"}, "excludes"},
     };
     for (const auto& [args, message] : rows) {
         std::string out, err;

@@ -55,7 +55,8 @@ TEST_F(BoundParts, ADownloadedTuningValueReachesTheBikesTorque) {
         TearDown();
         SetUp();
         if (!c.downloaded.empty()) {
-            ASSERT_TRUE(engine::storage::Files::WriteAllText(Persistent() / "json" / "mx_parameters.json", c.downloaded));
+            ASSERT_TRUE(
+                engine::storage::Files::WriteAllText(Persistent() / "json" / "mx_parameters.json", c.downloaded));
         }
         GameRoot::Compose(substitutes);
         auto ride = RideSession::Start("1975", GameRoot::RidingTuning());
@@ -104,7 +105,8 @@ TEST_F(BoundParts, TheLevelMenusReadTheContentHoldersCatalogue) {
     HoldersInstall::EnsureHolders();
     MenuLevels* menus = MenuLevels::Instance();
     ASSERT_NE(menus, nullptr);
-    EXPECT_TRUE(PumpFrames(*runtime_, [menus] { return menus->IsInitialize(); }, 600));
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [menus] { return menus->IsInitialize(); }, 600));
     EXPECT_NE(menus->FindDivisionByDisciplineId(PlayMode::Multiplayer, "1_3"), nullptr);
     EXPECT_TRUE(AllServices::Container().Faults().empty());
 }
