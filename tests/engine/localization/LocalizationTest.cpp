@@ -3,6 +3,7 @@
 #include "engine/localization/Localize.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/ui/SdfText.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,7 @@ TEST(LanguageSource, CsvWithQuotesAndBadInput) {
 }
 
 TEST_F(LocalizationTest, FileLoadAndLocalizedTextFollowsTheLanguage) {
-    auto dir = std::filesystem::temp_directory_path() / "mx_loc_test";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = mx::test::FreshTestFolder("mx_loc_");
     {
         std::ofstream f(dir / "extra.csv");
         f << "Key,English [en],Russian [ru]\nMenu/Play,Play,Играть\n";

@@ -12,6 +12,7 @@
 #include "engine/core/RuntimeSettings.h"
 #include "engine/storage/Files.h"
 #include "src/frame/PrefsHelper.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx {
 
@@ -19,10 +20,7 @@ namespace mx {
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_content_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
+        folder_ = mx::test::FreshTestFolder("mx_content_");
         persistent_ = folder_ / "persistent";
         streaming_ = folder_ / "data";
         std::filesystem::create_directories(persistent_);

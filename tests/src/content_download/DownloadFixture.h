@@ -36,6 +36,7 @@
 #include "tests/support/TestFolders.h"
 #include "tests/support/Frames.h"
 #include "tests/support/BusLog.h"
+#include "tests/support/LocalBackend.h"
 
 namespace mx::test {
 
@@ -133,11 +134,10 @@ protected:
 
     void StartBackend() {
         backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
         options.content_folder = content_;
         options.file_store_token = fileStoreToken_;
-        server_ = std::make_unique<backend::Backend>(options);
-        port_ = server_->Start();
+        server_ = test::StartLocalBackend(folder_, options);
+        port_ = server_->Port();
         ASSERT_NE(port_, 0) << server_->LastError();
         base_ = "http://127.0.0.1:" + std::to_string(port_);
         FileStoreSettings fileStore;

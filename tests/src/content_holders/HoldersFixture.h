@@ -31,6 +31,7 @@
 #include "tests/support/TestFolders.h"
 #include "tests/support/Frames.h"
 #include "tests/support/BusLog.h"
+#include "tests/support/LocalBackend.h"
 
 namespace mx::test {
 
@@ -82,10 +83,9 @@ protected:
 
     void StartBackend(const std::filesystem::path& contentFolder) {
         backend::BackendOptions options;
-        options.data_folder = folder_ / "backend";
         options.content_folder = contentFolder;
-        server_ = std::make_unique<backend::Backend>(options);
-        const int port = server_->Start();
+        server_ = test::StartLocalBackend(folder_, options);
+        const int port = server_->Port();
         ASSERT_NE(port, 0) << server_->LastError();
         FileStoreSettings fileStore;
         fileStore.baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/files";

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
 #include "src/frame/PrefsHelper.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx {
 
@@ -19,11 +20,7 @@ namespace mx {
 class FramePrefsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_frame_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = mx::test::FreshTestFolder("mx_frame_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = folder_.string();
         runtime_ = std::make_unique<engine::Runtime>(settings);

@@ -26,6 +26,7 @@
 #include "src/frame/order/standin/StandinMenuSceneLoader.h"
 #include "src/frame/order/standin/StandinStartOrderPopups.h"
 #include "src/frame/order/standin/StandinStartupChecks.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -50,11 +51,7 @@ struct FakeProfile : IOrderProfile {
 class OrderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_order_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = test::FreshTestFolder("mx_order_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = folder_.string();
         settings.logToConsole = false;

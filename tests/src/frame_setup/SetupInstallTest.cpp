@@ -25,6 +25,7 @@
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/ui/PopupController.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 namespace {
@@ -33,8 +34,7 @@ namespace {
 class SetupInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("mx_setup_install_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
+        folder_ = test::FreshTestFolder("mx_setup_install_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = folder_.string();
         settings.logToConsole = false;

@@ -26,6 +26,7 @@
 #include "src/frame/EventManager.h"
 #include "src/levels/DTOConverter.h"
 #include "src/levels/MenuLevelsDTO.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -116,11 +117,7 @@ private:
 class LevelsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_levels_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
+        folder_ = test::FreshTestFolder("mx_levels_");
         std::filesystem::create_directories(folder_ / "data");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = (folder_ / "persistent").string();

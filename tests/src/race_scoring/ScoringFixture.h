@@ -15,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/riding/IInstanceCore.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::scoring_test {
 
@@ -23,11 +24,7 @@ protected:
     void SetUp() override { StartRuntime(1.0f / 60.0f); }
 
     void StartRuntime(float frame) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_scoring_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = mx::test::FreshTestFolder("mx_scoring_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = folder_.string();
         settings.logToConsole = false;

@@ -19,6 +19,7 @@
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/account/profile/IUserIdSource.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 
@@ -27,11 +28,7 @@ namespace mx::test {
 class ReplaysFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / ("mx_replays_" + std::string(info->test_suite_name()) + "_" +
-                                                            info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "persistent");
+        folder_ = test::FreshTestFolder("mx_replays_");
         engine::RuntimeSettings settings;
         settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
