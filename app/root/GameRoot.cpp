@@ -366,6 +366,7 @@ void BuildSplash() {
 
 void BuildMenu() {
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
+    HoldersInstall::BuildUpdatePanel();
     // The menu's currency accounts, which the login sync merges into.
     engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     const Composition& state = State();

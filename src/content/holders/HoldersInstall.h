@@ -10,6 +10,7 @@ class GameObject;
 namespace mx {
 
 class BundleGroupDownloadHandler;
+class UIGameUpdate;
 
 // The content holders' start-up parts, for the composition root.
 class HoldersInstall {
@@ -23,6 +24,10 @@ public:
 
     // The menu's start-game order's wait on the main groups, on the order's object.
     static BundleGroupDownloadHandler* BuildMainGroupHandler(engine::GameObject& host);
+    // The menu's content-update panel (UIGameUpdate): the checking panel, the download question with its
+    // yes button, the main bundles' progress (a UIBundleLoader of "main3") and the try-again part a
+    // stalled queue shows, whose button reloads the stalled item.
+    static UIGameUpdate* BuildUpdatePanel();
     // Creates the holders kept across scene loads, in the order they wake: the version list (with the
     // download queue it registers with), the content, bundle, levels and tips holders, and the
     // bundle closer. Does nothing once they exist. Needs a running engine.

@@ -10,6 +10,7 @@
 
 #include "app/root/GameRoot.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
@@ -34,6 +35,8 @@
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/ITrackSeriesFactory.h"
 #include "src/account/economy/IEconomyTuning.h"
+#include "src/content/holders/UIBundleLoader.h"
+#include "src/content/holders/UIGameUpdate.h"
 #include "src/content/tuning/IStartupPopups.h"
 #include "src/content/tuning/ITuningSource.h"
 #include "src/frame/FlagsService.h"
