@@ -49,6 +49,7 @@
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/Frames.h"
+#include "tests/support/MenuScene.h"
 
 namespace mx::test {
 
@@ -118,21 +119,7 @@ protected:
         substitutes.Replace<ILoginSync>(sync_);
         root::GameRoot::ComposeSubsystems({root::Subsystem::Account}, std::move(substitutes));
 
-        engine::SceneManager::RegisterScene(
-            "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
-        engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
-            engine::GameObject* menu = engine::GameObject::Create("Order");
-            auto* content = menu->AddComponent<standin::StandinMenuContentUpdate>();
-            auto* setup = menu->AddComponent<standin::StandinFirstRiderSetup>();
-            auto* order = menu->AddComponent<OrderActions>();
-            order->_updateMainBundleHandler = content;
-            order->_riderSetup = setup;
-            for (int s = 0; s <= 10; ++s) {
-                const auto state = static_cast<Conditions>(s);
-                order->StartGameState.AddListener(
-                    state, GameStateMachine<Conditions>::Action::Lambda([this, state] { entered.push_back(state); }));
-            }
-        });
+        RegisterOrderScenes(entered);
     }
 
     void EndRun() {

@@ -27,6 +27,7 @@
 #include "src/frame/order/standin/StandinStartOrderPopups.h"
 #include "src/frame/order/standin/StandinStartupChecks.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/MenuScene.h"
 
 namespace mx::test {
 
@@ -71,22 +72,7 @@ protected:
         catalogue_ = std::make_shared<standin::StandinBundleCatalogue>();
         container.RegisterSingle<IBundleCatalogue>(std::shared_ptr<IBundleCatalogue>(catalogue_));
 
-        engine::SceneManager::RegisterScene(
-            "Splash", [](engine::Scene) { engine::GameObject::Create("Splash")->AddComponent<SplashController>(); });
-        engine::SceneManager::RegisterScene(IMenuSceneLoader::kMainMenuScene, [this](engine::Scene) {
-            engine::GameObject* menu = engine::GameObject::Create("Order");
-            auto* content = menu->AddComponent<standin::StandinMenuContentUpdate>();
-            auto* setup = menu->AddComponent<standin::StandinFirstRiderSetup>();
-            auto* order = menu->AddComponent<OrderActions>();
-            order->_updateMainBundleHandler = content;
-            order->_riderSetup = setup;
-            // Added before the order wakes, so the recorder hears every state, its own actions' too.
-            for (int s = 0; s <= 10; ++s) {
-                const auto state = static_cast<Conditions>(s);
-                order->StartGameState.AddListener(
-                    state, GameStateMachine<Conditions>::Action::Lambda([this, state] { entered.push_back(state); }));
-            }
-        });
+        RegisterOrderScenes(entered);
     }
 
     void TearDown() override {

@@ -21,45 +21,13 @@
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/VehicleBody.h"
 #include "src/riding/WheelMXTrigger.h"
+#include "tests/support/RecordingBody.h"
 
 namespace ridetest {
 
 constexpr float kDt = 0.02f;
 
-// Remembers every force the core adds; answers the motion it is given.
-class RecordingBody : public mx::VehicleBody {
-public:
-    struct Call {
-        enum class Kind { Torque, ForceAtPosition } kind;
-        engine::Vector3 value;
-        engine::Vector3 position;
-        engine::ForceMode mode;
-    };
-
-    engine::Vector3 velocity() const override { return v; }
-    engine::Vector3 angularVelocity() const override { return w; }
-    engine::Quaternion rotation() const override { return q; }
-    engine::Vector3 position() const override { return p; }
-    engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
-    void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override {
-        calls.push_back({Call::Kind::Torque, torque, engine::Vector3(0.0f), mode});
-    }
-    void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3& at, engine::ForceMode mode) override {
-        calls.push_back({Call::Kind::ForceAtPosition, force, at, mode});
-    }
-    std::vector<float> TorquesZ() const {
-        std::vector<float> out;
-        for (const Call& c : calls)
-            if (c.kind == Call::Kind::Torque) out.push_back(c.value.z);
-        return out;
-    }
-
-    engine::Vector3 v{0.0f};
-    engine::Vector3 w{0.0f};
-    engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Vector3 p{0.0f};
-    std::vector<Call> calls;
-};
+using RecordingBody = mx::test::RecordingBody;
 
 class RidingTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 #include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/riding/abilities/ITrickIndexSource.h"
 #include "src/riding/abilities/TrickIndexLink.h"
+#include "tests/support/RecordingBody.h"
 
 namespace abilitytest {
 
@@ -65,31 +66,7 @@ struct TrickLog {
     }
 };
 
-// Remembers every force added to it; answers the motion it is given.
-class RecordingBody : public mx::VehicleBody {
-public:
-    struct Call {
-        bool torque;
-        engine::Vector3 value;
-        engine::ForceMode mode;
-    };
-    engine::Vector3 velocity() const override { return v; }
-    engine::Vector3 angularVelocity() const override { return w; }
-    engine::Quaternion rotation() const override { return q; }
-    engine::Vector3 position() const override { return p; }
-    engine::Vector3 up() const override { return q * engine::Vector3(0.0f, 1.0f, 0.0f); }
-    void AddTorque(const engine::Vector3& torque, engine::ForceMode mode) override {
-        calls.push_back({true, torque, mode});
-    }
-    void AddForceAtPosition(const engine::Vector3& force, const engine::Vector3&, engine::ForceMode mode) override {
-        calls.push_back({false, force, mode});
-    }
-    engine::Vector3 v{0.0f};
-    engine::Vector3 w{0.0f};
-    engine::Quaternion q{1.0f, 0.0f, 0.0f, 0.0f};
-    engine::Vector3 p{0.0f};
-    std::vector<Call> calls;
-};
+using RecordingBody = mx::test::RecordingBody;
 
 class AbilitiesTest : public ::testing::Test {
 protected:

@@ -53,7 +53,7 @@ protected:
     std::vector<float> BodyTorquesZ() const {
         std::vector<float> out;
         for (const RecordingBody::Call& c : body->calls)
-            if (c.torque) out.push_back(c.value.z);
+            if (c.kind == RecordingBody::Call::Kind::Torque) out.push_back(c.value.z);
         return out;
     }
     CoreMX* core = nullptr;
