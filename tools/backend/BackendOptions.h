@@ -29,7 +29,9 @@ struct BackendOptions {
                                      {"disciplines", nlohmann::json::array()},
                                      {"bikes", nlohmann::json::array()}};
 
-    std::size_t max_body_bytes = 4u << 20;    // larger bodies answer 413 before any handler runs
+    // A body larger than this, in any encoding (length, chunked, compressed: counted as inflated),
+    // answers 413 and is never held whole.
+    std::size_t max_body_bytes = 4u << 20;
     std::size_t max_replay_bytes = 1u << 20;  // one encodedReplay text
     // Everything one player keeps (preference keys and values, replay texts); a write past it answers 507.
     std::int64_t max_player_bytes = 16LL << 20;
