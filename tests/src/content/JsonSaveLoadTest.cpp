@@ -116,7 +116,7 @@ TEST_F(JsonSaveLoadTest, FileContainerFallsBackToTheShippedCopy) {
 
     // Nothing anywhere.
     std::string notFound;
-    std::filesystem::remove(streaming_ / "json/mx_texts.json");
+    std::filesystem::remove(shipped_ / "json/mx_texts.json");
     EXPECT_FALSE(JsonSaveLoad::LoadFileContainer<VersionRecord>(path, "/json/mx_texts", &notFound));
     EXPECT_EQ(notFound, "Json not found " + path);
 }

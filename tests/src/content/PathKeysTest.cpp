@@ -26,7 +26,7 @@ TEST_F(PathKeysTest, FullPathIsTheSameWithOrWithoutLeadingSlash) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*a, *b);
     EXPECT_EQ(*a, (persistent_ / "json" / "mx_texts.json").string());
-    EXPECT_EQ(PathKeys::GetJsonFullPath("mx_texts", PathType::streaming), (streaming_ / "json/mx_texts.json").string());
+    EXPECT_EQ(PathKeys::GetJsonFullPath("mx_texts", PathType::streaming), (shipped_ / "json/mx_texts.json").string());
 }
 
 TEST_F(PathKeysTest, NamesFromContentCannotLeaveTheRoot) {

@@ -33,6 +33,7 @@
 #include "src/frame/order/OrderActions.h"
 #include "tests/src/content_download/TestRecords.h"
 #include "tools/backend/Backend.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/Frames.h"
 #include "tests/support/BusLog.h"
@@ -87,31 +88,14 @@ private:
     int port_ = 0;
 };
 
-// A scene loader stand-in that says whether the first tutorials are done.
-class TutorialsDone final : public IMenuSceneLoader {
-public:
-    bool IsFirstTutorialsCompleted() const override { return done; }
-    void CheckNeedTutorials() override {}
-    void LoadMainMenuSceneDirectlySync() override {}
-    bool done = true;
-};
-
 // A running engine on fresh persistent and shipped-data folders, the local backend on a free loopback
 // port serving a fresh content folder as file store and CDN, and the download front end pointed at it.
-class DownloadFixture : public ::testing::Test {
+class DownloadFixture : public ContentFolders {
 protected:
-    void SetUp() override {
-        folder_ = test::FreshTestFolder("mx_download_");
-        persistent_ = folder_ / "persistent";
-        shipped_ = folder_ / "data";
-        content_ = folder_ / "content";
-        for (const auto& dir : {persistent_, shipped_, content_}) std::filesystem::create_directories(dir);
+    DownloadFixture() : ContentFolders("mx_download_") {}
 
-        engine::RuntimeSettings settings;
-        settings.persistentDataPath = persistent_.string();
-        settings.dataPath = shipped_.string();
-        settings.logToConsole = false;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
+    void SetUp() override {
+        ContentFolders::SetUp();
         FileStoreClient::Kill();
         OrderActions::ResetRunState();
         tutorials_ = std::make_shared<TutorialsDone>();
@@ -128,8 +112,7 @@ protected:
         FileStoreSettings::Reset();
         ProfileServerCommands::_сonnectionServerGame.clear();
         AllServices::Container().RegisterSingle<IMenuSceneLoader>(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        ContentFolders::TearDown();
     }
 
     void StartBackend() {
@@ -201,11 +184,6 @@ protected:
 
     bool withBackend_ = true;
     std::string fileStoreToken_;
-    std::filesystem::path folder_;
-    std::filesystem::path persistent_;
-    std::filesystem::path shipped_;
-    std::filesystem::path content_;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<backend::Backend> server_;
     std::shared_ptr<TutorialsDone> tutorials_;
     int port_ = 0;

@@ -28,6 +28,7 @@
 #include "src/frame/order/OrderActions.h"
 #include "tools/backend/Backend.h"
 #include "tools/bundler/src/ContentBundler.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/Frames.h"
 #include "tests/support/BusLog.h"
@@ -35,31 +36,15 @@
 
 namespace mx::test {
 
-// The first tutorials are done, so a menu entry runs the content update.
-class TutorialsDone final : public IMenuSceneLoader {
-public:
-    bool IsFirstTutorialsCompleted() const override { return true; }
-    void CheckNeedTutorials() override {}
-    void LoadMainMenuSceneDirectlySync() override {}
-};
-
 // A running engine on fresh persistent and shipped-data folders; optionally the local backend on a
 // free loopback port serving a content folder as the file store, with the download front end pointed
 // at it.
-class HoldersFixture : public ::testing::Test {
+class HoldersFixture : public ContentFolders {
 protected:
+    HoldersFixture() : ContentFolders("mx_holders_") {}
+
     void SetUp() override {
-        folder_ = test::FreshTestFolder("mx_holders_");
-        persistent_ = folder_ / "persistent";
-        shipped_ = folder_ / "data";
-        content_ = folder_ / "content";
-        for (const auto& dir : {persistent_, shipped_, content_}) std::filesystem::create_directories(dir);
-        engine::RuntimeSettings settings;
-        settings.persistentDataPath = persistent_.string();
-        settings.dataPath = shippedRoot_.empty() ? shipped_.string() : shippedRoot_.string();
-        settings.logToConsole = false;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-        PrefsHelper::ClearCustom();
+        ContentFolders::SetUp();
         LoadedMainJson::ResetProviders();
         FileStoreClient::Kill();
         OrderActions::ResetRunState();
@@ -77,8 +62,7 @@ protected:
         FileStoreSettings::Reset();
         LoadedMainJson::ResetProviders();
         AllServices::Container().RegisterSingle<IMenuSceneLoader>(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        ContentFolders::TearDown();
     }
 
     void StartBackend(const std::filesystem::path& contentFolder) {
@@ -120,13 +104,6 @@ protected:
         return root / "assetbundles/android/levels" / name;
     }
 
-    std::filesystem::path folder_;
-    std::filesystem::path persistent_;
-    std::filesystem::path shipped_;
-    std::filesystem::path content_;
-    // When set before SetUp, the shipped-data folder the engine reads (the build's shipped set).
-    std::filesystem::path shippedRoot_;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<backend::Backend> server_;
 };
 
