@@ -10,12 +10,12 @@ namespace mx {
 class AllServiceBootstrap : public engine::MonoBehaviour {
 public:
     enum class Step {
-        AvatarService,             // social: avatars (SocialInstall's stand-in until then)
+        AvatarService,             // social: avatars (a stand-in until then)
         FlagsService,              // frame
         SteproutineRunnerService,  // frame
         ProfileService,            // account: synced preferences
         CloudMessagesService,      // account: push messaging
-        AudioService,              // presentation: audio (PresentationInstall's stand-in until then)
+        AudioService,              // presentation: audio (a stand-in until then)
         DebugService,              // frame: debug log service
     };
     static constexpr std::size_t kStepCount = 7;
