@@ -14,6 +14,8 @@ function(mx_library name)
   if(name MATCHES "^game_")
     set_property(GLOBAL APPEND PROPERTY MX_GAME_TARGETS ${name})
     add_dependencies(${name} mx_check_layers)
+  elseif(name MATCHES "^engine_")
+    set_property(GLOBAL APPEND PROPERTY MX_ENGINE_TARGETS ${name})
   endif()
 endfunction()
 

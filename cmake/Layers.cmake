@@ -12,8 +12,17 @@ function(mx_subsystem_of target out)
 endfunction()
 
 # mx_check_subsystem_links(): fails the configure step when a game_ target links a game_ target of a
-# higher subsystem. Call once every src/ target exists.
+# higher subsystem, or an engine_ target links any game_ target. Call once every src/ target exists.
 function(mx_check_subsystem_links)
+  get_property(engineTargets GLOBAL PROPERTY MX_ENGINE_TARGETS)
+  foreach(target ${engineTargets})
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link ${links})
+      if(link MATCHES "^game_")
+        message(FATAL_ERROR "${target} links ${link}: the engine knows nothing of the game")
+      endif()
+    endforeach()
+  endforeach()
   get_property(targets GLOBAL PROPERTY MX_GAME_TARGETS)
   foreach(target ${targets})
     mx_subsystem_of(${target} sub)
