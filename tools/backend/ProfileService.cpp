@@ -80,7 +80,9 @@ void ProfileService::GetProfile(RouteCall& call) {
             "FROM players WHERE id=?",
             {player});
         if (!row) throw HttpError(404, "no such player");
-        const std::int64_t trophies_total = TrophiesTotal(tx, player);
+        auto trophies = DivisionTrophies(tx, player);
+        std::int64_t trophies_total = 0;  // the sum over the same rows, without a second query
+        for (const auto& t : trophies) trophies_total += t["trophies"].get<std::int64_t>();
 
         nlohmann::ordered_json entry;
         entry["trophiesTotal"] = trophies_total;
@@ -88,7 +90,7 @@ void ProfileService::GetProfile(RouteCall& call) {
         entry["nickname"] = Nickname(*row, 6, player);
         entry["country"] = TextOrNull(row->OptText(7));
         entry["city"] = TextOrNull(row->OptText(8));
-        entry["trophies"] = DivisionTrophies(tx, player);
+        entry["trophies"] = std::move(trophies);
 
         nlohmann::ordered_json currency;
         currency["id"] = player;

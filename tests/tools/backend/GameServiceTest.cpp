@@ -173,6 +173,9 @@ TEST(GameService, CurrencyUploadsAddChangesSetCapacitiesAndLetTheServiceDecideTr
     EXPECT_EQ(get.json["trophies"][0]["trophiesTotal"], 30);
     EXPECT_EQ(get.json["trophies"][0]["trophies"].size(), 3u);
     EXPECT_EQ(get.json["currency"]["coins"], 70);
+    const auto card = b.Get("/profile", s.token).json["profile"]["players"][0];
+    EXPECT_EQ(card["trophiesTotal"], 30);
+    EXPECT_EQ(card["trophies"].size(), 3u);
 }
 
 TEST(GameService, TransactionsApplyOncePerIdEvenWhenResent) {
