@@ -1,11 +1,15 @@
-// Data templates as a downloaded bundle hands them over: any text, read and instantiated. A probe
-// component resolves the references its fields name, as the engine's own field readers do.
+// Data templates as a downloaded bundle hands them over: any text, read and instantiated with the
+// engine's component types and their field readers (physics bodies, colliders and joints, animators
+// and IK, cameras, lights and renderers). A probe component resolves the references its fields name.
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationComponentTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsComponentTypes.h"
+#include "engine/render/RenderComponentTypes.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace engine;
@@ -31,6 +35,9 @@ Runtime& TheRuntime() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();
     TheRuntime();
+    RegisterPhysicsComponentTypes();
+    RegisterAnimationComponentTypes();
+    RegisterRenderComponentTypes();
     ComponentRegistry::Register<Probe>("Probe", [](Probe& p, const nlohmann::json& f, TemplateReadContext& ctx) {
         if (const auto it = f.find("target"); it != f.end()) p.target = ctx.ResolveObject(*it);
         if (const auto it = f.find("part"); it != f.end()) p.part = ctx.ResolveComponent(*it);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleWriter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -109,6 +110,35 @@ TEST_F(TemplateInstantiate, UnknownComponentTypeIsLoggedNotFatal) {
     GameObject* root = Object::Instantiate(*tpl);
     EXPECT_TRUE(root);
     EXPECT_TRUE(log.Contains(LogType::Error, "NoSuchComponentType"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A downloaded bundle may hold a template no bundler of ours checked: each malformed one is an error
+// line and no template, and the rest of the bundle loads.
+TEST(TemplateFromBundle, MalformedTemplatesAreRefusedOneByOne) {
+    Runtime runtime;
+    LogCapture log;
+    BundleWriter w;
+    w.Add("NameNumber", AssetType::Template, std::string_view(R"({"name": 7})"));
+    w.Add("QuaternionText", AssetType::Template, std::string_view(R"({"name": "Q", "quaternion": [0, 0, "z", 1]})"));
+    w.Add("Good", AssetType::Template, std::string_view(R"({"name": "Good", "children": [{"name": "Child"}]})"));
+    auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "downloaded");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->LoadAsset<Template>("NameNumber"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "\"name\" must be text"));
+    EXPECT_FALSE(bundle->LoadAsset<Template>("QuaternionText"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "\"quaternion\""));
+    auto good = bundle->LoadAsset<Template>("Good");
+    ASSERT_TRUE(good);
+    GameObject* copy = Object::Instantiate(*good);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform()->childCount(), 1);
+    bundle->Unload(true);
 }
 
 }  // namespace
