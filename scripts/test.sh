@@ -9,7 +9,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export MX_PERSISTENT_DATA_PATH=""   # tests make their own temporary folders
 for flavour in normal sanitize; do
   echo "== $flavour build"
-  scripts/build.sh "$flavour"
+  # A warning in our own code fails the normal build; the sanitizer flavour only runs the tests.
+  if [ "$flavour" = normal ]; then MX_WERROR=ON scripts/build.sh normal; else scripts/build.sh "$flavour"; fi
   (cd "build/$flavour" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
 done
 echo "== fuzz targets: their corpora, then a minute of mutation in all"

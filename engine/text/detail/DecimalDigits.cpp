@@ -100,7 +100,7 @@ void DecimalDigits::RoundAt(int keep) {
             --i;
         }
         if (i < 0) {
-            digits = "1";
+            digits.assign(1, '1');  // one char, not a C string: GCC 12 misreads the copy as overlapping
             ++scale;
         } else {
             ++digits[static_cast<std::size_t>(i)];
