@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/SafePath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -99,12 +100,10 @@ bool AudioMiddleware::LoadContentJson(const std::string& text, const std::string
         if (!list.is_array()) return clips;
         for (const auto& p : list) {
             if (!p.is_string()) continue;
-            const std::filesystem::path rel(p.get<std::string>());
-            if (rel.is_absolute() || rel.lexically_normal().string().rfind("..", 0) == 0) {
-                Debug::LogError("Audio: clip path '" + rel.string() + "' leaves the content folder");
-                continue;
-            }
-            if (auto clip = AudioClip::LoadWav((base / rel).string())) clips.push_back(clip);
+            // A path that could leave the content folder is refused with its own error line.
+            const auto path = storage::SafePath::Join(base, p.get<std::string>());
+            if (!path) continue;
+            if (auto clip = AudioClip::LoadWav(path->string())) clips.push_back(clip);
         }
         return clips;
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/NumberFormat.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::json {
 namespace {
@@ -27,26 +28,6 @@ void AppendFloating(double value, std::string& out) {
     auto asFloat = static_cast<float>(value);
     bool isFloat = std::isfinite(asFloat) && static_cast<double>(asFloat) == value;
     out += isFloat ? JsonWriter::FloatText(asFloat) : JsonWriter::DoubleText(value);
-}
-
-// Length of a valid UTF-8 sequence starting at s[i], or 0 when it is not valid.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    std::size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-    }
-    if (n == 3) {
-        if (c == 0xE0 && b(i + 1) < 0xA0) return 0;   // overlong
-        if (c == 0xED && b(i + 1) >= 0xA0) return 0;  // surrogate
-    }
-    if (n == 4) {
-        if (c == 0xF0 && b(i + 1) < 0x90) return 0;   // overlong
-        if (c == 0xF4 && b(i + 1) >= 0x90) return 0;  // beyond U+10FFFF
-    }
-    return n;
 }
 
 }  // namespace
@@ -103,7 +84,7 @@ void JsonWriter::AppendString(std::string_view s, std::string& out) {
             ++i;
             continue;
         }
-        std::size_t n = Utf8Length(s, i);
+        const std::size_t n = Utf8::SequenceLength(s, i);
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;

@@ -5,7 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TextGraphic.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 

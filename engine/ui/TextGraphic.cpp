@@ -1,6 +1,6 @@
 #include "engine/ui/TextGraphic.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/core/VectorMath.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/Loader.h"
 #include "src/frame/AllServices.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace mx {
 

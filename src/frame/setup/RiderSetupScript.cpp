@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/popups/NicknameRules.h"
