@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh normal mx_game mx_content mx_backend_server
-# The shipped data (bundles, settings, dictionary) is built next to the game.
-export MX_DATA_PATH=${MX_DATA_PATH:-$PWD/build/normal/data}
+# The game finds the shipped data (bundles, settings, dictionary) the build puts beside it.
 exec build/normal/app/mx_game "$@"
