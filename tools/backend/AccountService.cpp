@@ -49,9 +49,18 @@ void AccountService::Register(Router& router) {
 }
 
 std::optional<std::int64_t> AccountService::Authenticate(std::string_view token) const {
-    std::optional<std::int64_t> player;
-    ctx_.Db().Read([&](Transaction& tx) { player = accounts_.PlayerForToken(tx, token); });
-    return player;
+    Store& store = ctx_.Db();
+    const std::string digest = Accounts::TokenDigest(token);
+    const std::int64_t now = ctx_.clock.NowMs();
+    const std::uint64_t writes = store.Writes();  // before the look-up: see TokenCache
+    if (const auto hit = tokens_.Find(digest); hit && hit->writes == writes)
+        return hit->expires_ms > now ? std::optional<std::int64_t>(hit->player) : std::nullopt;
+    std::optional<Accounts::TokenRecord> found;
+    store.Read([&](Transaction& tx) { found = accounts_.FindToken(tx, digest); });
+    if (!found) return std::nullopt;
+    tokens_.Put(digest, {found->player, found->expires_ms, writes});
+    if (found->expires_ms <= now) return std::nullopt;
+    return found->player;
 }
 
 void AccountService::DeviceAuth(RouteCall& call) {

@@ -7,6 +7,7 @@
 #include "tools/backend/Accounts.h"
 #include "tools/backend/Router.h"
 #include "tools/backend/ServiceContext.h"
+#include "tools/backend/TokenCache.h"
 
 namespace backend {
 
@@ -34,6 +35,7 @@ private:
 
     ServiceContext& ctx_;
     Accounts accounts_;
+    mutable TokenCache tokens_;
 };
 
 }  // namespace backend

@@ -111,10 +111,14 @@ void Accounts::AddSocialCredential(Transaction& tx, std::int64_t player, const s
         {Crypto::Sha256Hex("social:" + credential), player, ctx_.clock.NowMs()});
 }
 
-std::optional<std::int64_t> Accounts::PlayerForToken(Transaction& tx, std::string_view token) const {
-    auto row = tx.QueryOne("SELECT player_id, expires_ms FROM tokens WHERE hash=?", {Crypto::Sha256Hex(token)});
-    if (!row || row->Int(1) <= ctx_.clock.NowMs()) return std::nullopt;
-    return row->Int(0);
+std::string Accounts::TokenDigest(std::string_view token) {
+    return Crypto::Sha256Hex(token);
+}
+
+std::optional<Accounts::TokenRecord> Accounts::FindToken(Transaction& tx, const std::string& digest) const {
+    auto row = tx.QueryOne("SELECT player_id, expires_ms FROM tokens WHERE hash=?", {digest});
+    if (!row) return std::nullopt;
+    return TokenRecord{row->Int(0), row->Int(1)};
 }
 
 std::optional<std::int64_t> Accounts::PlayerForSocialCredential(Transaction& tx, const std::string& credential) const {

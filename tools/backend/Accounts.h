@@ -42,7 +42,13 @@ public:
     std::string IssueSocialCredential(Transaction& tx, std::int64_t player) const;
     void AddSocialCredential(Transaction& tx, std::int64_t player, const std::string& credential) const;
 
-    std::optional<std::int64_t> PlayerForToken(Transaction& tx, std::string_view token) const;
+    struct TokenRecord {
+        std::int64_t player = 0;
+        std::int64_t expires_ms = 0;
+    };
+    // The stored token with this digest (see TokenDigest), expired or not.
+    std::optional<TokenRecord> FindToken(Transaction& tx, const std::string& digest) const;
+    static std::string TokenDigest(std::string_view token);
     std::optional<std::int64_t> PlayerForSocialCredential(Transaction& tx, const std::string& credential) const;
     std::optional<std::int64_t> PlayerForSocial(Transaction& tx, SocialNetwork network, const std::string& id) const;
     void SetSocial(Transaction& tx, std::int64_t player, SocialNetwork network, const std::string& id) const;

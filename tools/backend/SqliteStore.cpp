@@ -17,6 +17,10 @@
 namespace backend {
 namespace {
 
+// Write transactions ended by any store of the process: one counter for all, so that a reopened or
+// second store never repeats a value a cache has seen.
+std::atomic<std::uint64_t> g_writes{0};
+
 // Idle connections kept for the next requests; more than this many at once are closed when done.
 constexpr std::size_t kMaxIdleConnections = 128;
 
@@ -111,6 +115,7 @@ bool SqliteStore::Open(const std::filesystem::path& file, bool durable, std::str
     checkpoint_stop_ = false;
     checkpointer_ = std::thread(&SqliteStore::CheckpointLoop, this);
     open_ = true;
+    ++g_writes;  // the file may have changed while no store had it open
     return true;
 }
 
@@ -199,7 +204,14 @@ void SqliteStore::Run(const char* begin, const std::function<void(Transaction&)>
 void SqliteStore::Write(const std::function<void(Transaction&)>& work) {
     // SQLite admits one writer; queueing here is cheaper and fairer than its sleeping busy handler.
     std::lock_guard lock(write_mutex_);
+    struct Count {
+        ~Count() { ++g_writes; }  // after the commit or the rollback
+    } count;
     Run("BEGIN IMMEDIATE", work);
+}
+
+std::uint64_t SqliteStore::Writes() const {
+    return g_writes.load();
 }
 
 void SqliteStore::Read(const std::function<void(Transaction&)>& work) {

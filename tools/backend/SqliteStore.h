@@ -40,6 +40,7 @@ public:
 
     void Write(const std::function<void(Transaction&)>& work) override;
     void Read(const std::function<void(Transaction&)>& work) override;
+    std::uint64_t Writes() const override;
 
 private:
     std::unique_ptr<SqliteConnection> Connect(std::string& error);

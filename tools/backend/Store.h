@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "tools/backend/Transaction.h"
@@ -15,6 +16,10 @@ public:
 
     virtual void Write(const std::function<void(Transaction&)>& work) = 0;
     virtual void Read(const std::function<void(Transaction&)>& work) = 0;
+    // Grows after every write transaction has ended (committed or rolled back), never before, and never
+    // takes a value twice, even across stores: what was read while it kept one value is still what the
+    // store holds while it keeps it.
+    virtual std::uint64_t Writes() const = 0;
 };
 
 }  // namespace backend

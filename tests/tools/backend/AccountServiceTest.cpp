@@ -47,6 +47,7 @@ TEST(AccountService, DeviceAuthorizationCreatesOnePlayerPerDeviceAndRotatesItsTo
     EXPECT_TRUE(first.json["isNew"]);
     const std::string token1 = first.json["accessToken"];
     EXPECT_GE(token1.size(), 43u);  // 256 random bits, URL-safe Base64
+    EXPECT_EQ(b.Get("/profile", token1).status, 200);
 
     auto second = b.AuthBody("device-1", "4242");
     ASSERT_EQ(second.status, 200);
@@ -270,6 +271,16 @@ TEST(AccountService, ServiceListPointsTheGameAtThisServer) {
     auto version = b.Get("/version");
     EXPECT_EQ(version.json["version"], "0.1.0");
     EXPECT_EQ(version.json["platform_version"]["android"], "0.1.0");
+}
+
+TEST(AccountService, ATokenUsedBeforeTheDatabaseWasReplacedIsCheckedAgain) {
+    TestBackend b;
+    auto s = b.Authorize("device-1");
+    ASSERT_EQ(b.Get("/profile", s.token).status, 200);
+    b.server().Stop();
+    std::filesystem::remove_all(b.data());  // another database in its place, without this token
+    ASSERT_TRUE(b.Start());
+    EXPECT_EQ(b.Get("/profile", s.token).status, 401);
 }
 
 TEST(AccountService, ExpiredTokensAreRefused) {
