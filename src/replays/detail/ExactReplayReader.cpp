@@ -30,8 +30,28 @@ public:
     }
     bool Next(char c) const { return p_ != end_ && *p_ == c; }
 
-    // As the general readers take numbers: an integer or a decimal, within float range.
+    // As the general readers take numbers: an integer or a decimal, within float range. The text
+    // ends in '}', so a run of digits always stops before its end: the usual short decimal is read
+    // here without a bounds check per digit, anything else by JsonNumber::Scan.
     bool Float(float& out) {
+        const char* q = p_;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        const char* whole = q;
+        std::uint64_t mantissa = 0;
+        while (JsonNumber::IsDigit(*q)) mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        const auto wholeDigits = q - whole;
+        if (*q == '.' && wholeDigits >= 1 && wholeDigits <= 15 && (*whole != '0' || wholeDigits == 1)) {
+            const char* fraction = ++q;
+            while (JsonNumber::IsDigit(*q)) mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+            const auto fractionDigits = q - fraction;
+            if (fractionDigits >= 1 && wholeDigits + fractionDigits <= 15 && *q != 'e' && *q != 'E') {
+                const double value = static_cast<double>(mantissa) / JsonNumber::kPowers[fractionDigits];
+                out = static_cast<float>(negative ? -value : value);
+                p_ = q;
+                return true;
+            }
+        }
         const JsonNumber n = JsonNumber::Scan(p_, end_);
         double v = 0;
         if (n.kind == JsonNumber::Kind::Integer)
@@ -118,6 +138,7 @@ bool IntMember(Cursor& c, const char (&key)[N], int& out, char after) {
 }  // namespace
 
 std::optional<Replay> ExactReplayReader::Read(std::string_view text) {
+    if (text.empty() || text.back() != '}') return std::nullopt;  // the cursor relies on it
     Cursor c(text);
     Replay r;
     // Samples come one per tick and are written in about 7, 24 and 24 bytes; reserving for the
