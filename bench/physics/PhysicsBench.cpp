@@ -4,7 +4,11 @@
 // The wheels carry a contact listener, as the riding code's wheel sensors do. Every body is simulated (the
 // rider too, as after a crash); the rider's bones meet neither the bike nor the track (layer matrix), the
 // throttle is held open and a pitch controller stands in for the rider's balance. A bike that ends on its
-// back is set upright where it lies. It prints the time per step and per 60 s race.
+// back is set upright where it lies. The same scene is copied into a bare Bullet world (BareBulletScene:
+// same bodies, joints, mesh and solver settings, Bullet's own solver and gravity, no engine around it)
+// and stepped with the same inputs, so the engine's cost over Bullet is measured side by side; both
+// also run with 2, 4 and 8 bikes (ghosts ride beside the player), 12 m apart. It prints the time per
+// step for each, the ratio, and the time per 60 s race.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BareBulletScene.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -26,6 +31,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/detail/BodyState.h"
 
 using namespace engine;
 
@@ -196,15 +202,21 @@ GameObject* BuildVehicle() {
     return root;
 }
 
+constexpr float kBikeSpacing = 12.0f;
+
+struct Bike {
+    GameObject* root = nullptr;
+    Rigidbody* body = nullptr;
+    Rigidbody* rearWheel = nullptr;
+};
+
 struct Ride {
     std::unique_ptr<Runtime> rt;
     std::shared_ptr<Template> vehicle;
-    GameObject* current = nullptr;
-    Rigidbody* rearWheel = nullptr;
-    Rigidbody* bike = nullptr;
+    std::vector<Bike> bikes;
     PhysicsWorld* world = nullptr;
 
-    Ride() {
+    explicit Ride(int count = 1) {
         RuntimeSettings s;
         s.logToConsole = false;
         s.fixedDeltaTime = kDt;
@@ -220,14 +232,18 @@ struct Ride {
         track->AddComponent<MeshCollider>()->set_sharedMesh(TrackMesh());
         vehicle = Template::FromBuilder("Vehicle", &BuildVehicle);
         world = PhysicsSystem::Get()->ActiveWorld();
+        bikes.resize(static_cast<std::size_t>(count));
         Spawn();
     }
 
-    void Spawn(float x = 0.0f) {
-        if (current) Object::DestroyImmediate(current);
-        current = Object::Instantiate(*vehicle, {x, TrackHeight(x) + 1.2f, 0.0f}, QuaternionMath::identity());
-        bike = current->transform()->Find("Bike")->GetComponent<Rigidbody>();
-        rearWheel = current->transform()->Find("RearWheel")->GetComponent<Rigidbody>();
+    void Spawn() {
+        for (std::size_t i = 0; i < bikes.size(); ++i) Spawn(bikes[i], kBikeSpacing * static_cast<float>(i));
+    }
+    void Spawn(Bike& b, float x) {
+        if (b.root) Object::DestroyImmediate(b.root);
+        b.root = Object::Instantiate(*vehicle, {x, TrackHeight(x) + 1.2f, 0.0f}, QuaternionMath::identity());
+        b.body = b.root->transform()->Find("Bike")->GetComponent<Rigidbody>();
+        b.rearWheel = b.root->transform()->Find("RearWheel")->GetComponent<Rigidbody>();
         world->Sync();
     }
 
@@ -235,25 +251,71 @@ struct Ride {
     // by a simple pitch controller (the riding code's torques do this job in the game). A bike that ends
     // on its back is put upright again where it lies.
     void Step() {
-        rearWheel->AddTorque({0.0f, 0.0f, -60.0f * kDt}, ForceMode::Impulse);
-        const Vector3 right = bike->transform()->right();
-        const float pitch = std::atan2(right.y, right.x);
-        bike->AddTorque({0.0f, 0.0f, -(400.0f * pitch + 40.0f * bike->angularVelocity().z)});
+        for (Bike& b : bikes) {
+            b.rearWheel->AddTorque({0.0f, 0.0f, -60.0f * kDt}, ForceMode::Impulse);
+            const Vector3 right = b.body->transform()->right();
+            const float pitch = std::atan2(right.y, right.x);
+            b.body->AddTorque({0.0f, 0.0f, -(400.0f * pitch + 40.0f * b.body->angularVelocity().z)});
+        }
         world->Simulate(kDt);
-        if (bike->transform()->up().y < 0.0f) {
-            ++crashes;
-            Spawn(bike->position().x);
+        for (Bike& b : bikes) {
+            if (b.body->transform()->up().y < 0.0f) {
+                ++crashes;
+                Spawn(b, b.body->position().x);
+            }
         }
     }
+    float Metres() const {
+        float m = 0.0f;
+        for (const Bike& b : bikes) m += b.body->position().x;
+        return m / static_cast<float>(bikes.size());
+    }
     int crashes = 0;
+};
+
+// The same ride in a bare Bullet world copied from the engine's after its first step, the same inputs
+// each step (the throttle as a torque impulse on the rear wheel, the pitch controller as a torque).
+struct BareRide {
+    Ride source;
+    std::unique_ptr<BareBulletScene> scene;
+    struct Parts {
+        btRigidBody* body;
+        btRigidBody* rearWheel;
+    };
+    std::vector<Parts> bikes;
+
+    explicit BareRide(int count) : source(count) {
+        source.Step();
+        scene = std::make_unique<BareBulletScene>(source.world->bulletWorld());
+        for (const Bike& b : source.bikes)
+            bikes.push_back(
+                Parts{scene->Copy(b.body->state().body.get()), scene->Copy(b.rearWheel->state().body.get())});
+    }
+    void Step() {
+        bool upsideDown = false;
+        for (const Parts& p : bikes) {
+            p.rearWheel->applyTorqueImpulse(btVector3(0.0f, 0.0f, -60.0f * kDt));
+            const btMatrix3x3& basis = p.body->getWorldTransform().getBasis();
+            const float pitch = std::atan2(basis[1][0], basis[0][0]);
+            p.body->applyTorque(btVector3(0.0f, 0.0f, -(400.0f * pitch + 40.0f * p.body->getAngularVelocity().z())));
+            p.body->activate(true);
+            p.rearWheel->activate(true);
+            upsideDown = upsideDown || basis[1][1] < 0.0f;
+        }
+        scene->Step(kDt);
+        if (upsideDown) scene->Reset();
+    }
 };
 
 double g_usPerStep = 0.0;
 double g_raceMs = 0.0;
 double g_raceMetres = 0.0;
+double g_engineUs[9] = {};
+double g_bareUs[9] = {};
 
 void BM_PhysicsStep(benchmark::State& state) {
-    Ride ride;
+    const int count = static_cast<int>(state.range(0));
+    Ride ride(count);
     int steps = 0;
     for (auto _ : state) {
         ride.Step();
@@ -263,10 +325,27 @@ void BM_PhysicsStep(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["bodies"] = 15;
+    state.counters["bodies"] = 15.0 * count;
     state.counters["joints"] = static_cast<double>(ride.world->constraintCount());
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_BareBulletStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BareRide ride(count);
+    int steps = 0;
+    for (auto _ : state) {
+        ride.Step();
+        if (++steps % kRaceSteps == 0) {
+            state.PauseTiming();
+            ride.scene->Reset();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bodies"] = ride.scene->bodyCount();
+    state.counters["joints"] = ride.scene->constraintCount();
+}
+BENCHMARK(BM_BareBulletStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // A whole 60 s race from the start line: the figure to hold against 0.15 s of CPU.
 void BM_Race60s(benchmark::State& state) {
@@ -282,7 +361,7 @@ void BM_Race60s(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kRaceSteps; ++i) ride.Step();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        metres += ride.bike->position().x;
+        metres += ride.Metres();
         crashes += ride.crashes;
     }
     const double n = static_cast<double>(state.iterations());
@@ -295,17 +374,40 @@ void BM_Race60s(benchmark::State& state) {
 }
 BENCHMARK(BM_Race60s)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Picks the per-step times out of the runs for the summary.
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const std::string name = r.benchmark_name();
+            const double us = r.GetAdjustedCPUTime();
+            const auto slash = name.find('/');
+            const int count = slash == std::string::npos ? 1 : std::atoi(name.c_str() + slash + 1);
+            if (count < 1 || count > 8) continue;
+            if (name.rfind("BM_PhysicsStep", 0) == 0) g_engineUs[count] = us;
+            if (name.rfind("BM_BareBulletStep", 0) == 0) g_bareUs[count] = us;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    Summary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int count : {1, 2, 4, 8}) {
+        if (g_engineUs[count] <= 0.0) continue;
+        std::printf("physics, %d bike%s: %.1f us per 50 Hz step", count, count == 1 ? "" : "s", g_engineUs[count]);
+        if (g_bareUs[count] > 0.0)
+            std::printf(", bare Bullet %.1f us, %.2f times bare (target at most 1.1)", g_bareUs[count],
+                        g_engineUs[count] / g_bareUs[count]);
+        std::printf("%s\n", count == 1 ? " (target at most 50)" : "");
+    }
     if (g_raceMs > 0.0)
-        std::printf(
-            "physics: %.1f us per 50 Hz step (target under 50); a 60 s race %.0f ms of CPU (target under 150), "
-            "%.0f m ridden\n",
-            g_usPerStep, g_raceMs, g_raceMetres);
+        std::printf("physics: a 60 s race %.0f ms of CPU (target under 150), %.0f m ridden\n", g_raceMs, g_raceMetres);
     benchmark::Shutdown();
     return 0;
 }

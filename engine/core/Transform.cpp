@@ -18,6 +18,7 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     worldDirty_ = true;
+    inverseDirty_ = true;
     hasChanged_ = true;
     ++poseVersion_;
     for (Transform* c : children_) c->MarkDirty();
@@ -36,6 +37,15 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+}
+
+const Matrix4x4& Transform::WorldToLocal() const {
+    UpdateWorld();
+    if (inverseDirty_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
@@ -111,8 +121,17 @@ void Transform::set_forward(const Vector3& v) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    set_rotation(q);
-    set_position(p);
+    // As set_rotation then set_position, with one pass over the children (the physics writes every
+    // body's pose each step).
+    const Quaternion n = QuaternionMath::Normalize(q);
+    if (parent_) {
+        localRotation_ = QuaternionMath::Normalize(glm::inverse(parent_->rotation()) * n);
+        localPosition_ = parent_->InverseTransformPoint(p);
+    } else {
+        localRotation_ = n;
+        localPosition_ = p;
+    }
+    MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -271,8 +290,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    UpdateWorld();
-    return Vector3(glm::inverse(localToWorld_) * Vector4(p, 1.0f));
+    return Vector3(WorldToLocal() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const {
@@ -288,8 +306,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    UpdateWorld();
-    return Vector3(glm::inverse(localToWorld_) * Vector4(v, 0.0f));
+    return Vector3(WorldToLocal() * Vector4(v, 0.0f));
 }
 
 void Transform::Translate(const Vector3& t, Space relativeTo) {
@@ -334,7 +351,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    return WorldToLocal();
 }
 
 }  // namespace engine

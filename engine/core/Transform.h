@@ -103,6 +103,11 @@ private:
     mutable Matrix4x4 localToWorld_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
+    // The inverse of localToWorld_, made when first asked after a change (a body's parent that does not
+    // move keeps its inverse across physics steps).
+    mutable Matrix4x4 worldToLocal_{1.0f};
+    mutable bool inverseDirty_ = true;
+    const Matrix4x4& WorldToLocal() const;
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
 };

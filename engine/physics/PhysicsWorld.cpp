@@ -101,6 +101,10 @@ bool PhysicsWorld::HasRoom(const std::string& what) {
     }
     return false;
 }
+const btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
+    return *world_;
+}
+
 int PhysicsWorld::constraintCount() const {
     return world_->getNumConstraints();
 }
@@ -241,38 +245,38 @@ void PhysicsWorld::Simulate(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-    struct Item {
-        Rigidbody* rb;
-        int depth;
-    };
-    std::vector<Item> items;
-    items.reserve(bodies_.size());
+    std::vector<std::pair<Rigidbody*, int>>& items = writeOrder_;
+    items.clear();
     for (Rigidbody* rb : bodies_) {
         detail::BodyState& st = rb->state();
         if (!st.inWorld || !st.body) continue;
         const bool write = rb->isKinematic() ? st.movedThisStep : st.body->isActive();
         st.movedThisStep = false;
-        if (write) items.push_back(Item{rb, Depth(rb->transform())});
+        if (!write) continue;
+        // Parents first, in registration order within a depth (an insertion sort: the list is short).
+        const std::pair<Rigidbody*, int> item(rb, Depth(rb->transform()));
+        auto at = items.end();
+        while (at != items.begin() && (at - 1)->second > item.second) --at;
+        items.insert(at, item);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.depth < y.depth; });
-    for (const Item& it : items) {
-        detail::BodyState& st = it.rb->state();
+    for (const auto& [body, depth] : items) {
+        detail::BodyState& st = body->state();
         const btTransform pose = st.body->getWorldTransform() * st.comFrame.inverse();
         const Vector3 p = FromBt(pose.getOrigin());
         const Quaternion q = FromBt(pose.getRotation());
-        if (it.rb->interpolation() != RigidbodyInterpolation::None) {
+        if (body->interpolation() != RigidbodyInterpolation::None) {
             st.previousPosition = st.hasPreviousPose ? st.currentPosition : p;
             st.previousRotation = st.hasPreviousPose ? st.currentRotation : q;
             st.hasPreviousPose = true;
         }
         st.currentPosition = p;
         st.currentRotation = q;
-        it.rb->transform()->SetPositionAndRotation(p, q);
+        body->transform()->SetPositionAndRotation(p, q);
     }
     // Versions after every write: a parent's write moves its children too.
-    for (const Item& it : items) {
-        detail::BodyState& st = it.rb->state();
-        st.seenPoseVersion = it.rb->transform()->poseVersion();
+    for (const auto& [body, depth] : items) {
+        detail::BodyState& st = body->state();
+        st.seenPoseVersion = body->transform()->poseVersion();
         for (Collider* c : st.solids) c->state().seenPoseVersion = c->transform()->poseVersion();
         for (Collider* c : st.triggers) c->state().seenPoseVersion = c->transform()->poseVersion();
     }

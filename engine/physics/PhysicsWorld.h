@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
@@ -25,6 +26,7 @@ class btContactSolverInfo;
 class btRigidBody;
 class btCollisionObject;
 class btPersistentManifold;
+class btDiscreteDynamicsWorld;
 
 namespace engine {
 
@@ -54,6 +56,8 @@ public:
     int constraintCount() const;
     int overlappingPairCount() const;  // broadphase pairs
     int touchingPairCount() const;     // narrow-phase manifolds with contact points
+    // The Bullet world underneath, for benchmarks that hold a bare Bullet scene against this one.
+    const btDiscreteDynamicsWorld& bulletWorld() const;
 
     void Simulate(float dt);
     // Applies every pending change (the step does this first; so does Physics::SyncTransforms).
@@ -157,6 +161,12 @@ private:
     bool fullReported_ = false;
     float lastDt_ = 0.02f;
     std::uint64_t stepCount_ = 0;
+
+    // Scratch space the step reuses: bodies to write back with their depth, the message of each pair
+    // seen in this step, the pairs kept.
+    std::vector<std::pair<Rigidbody*, int>> writeOrder_;
+    std::unordered_map<std::uint64_t, std::size_t> messageOfPair_;
+    std::vector<std::uint64_t> keptPairs_;
 
     std::unordered_map<std::uint64_t, PairState> pairs_;
     std::vector<std::uint64_t> pairOrder_;  // first-seen order, for a stable message order

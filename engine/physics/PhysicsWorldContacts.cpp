@@ -117,7 +117,8 @@ Collider* PhysicsWorld::ColliderOfPoint(const btCollisionObject* obj, int slot, 
 
 void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
     const int n = dispatcher_->getNumManifolds();
-    std::unordered_map<std::uint64_t, std::size_t> messageOfPair;
+    std::unordered_map<std::uint64_t, std::size_t>& messageOfPair = messageOfPair_;
+    messageOfPair.clear();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int count = m->getNumContacts();
@@ -200,8 +201,8 @@ void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
     }
 
     // Pairs not seen this step have separated. Colliders that were disabled or destroyed get no exit.
-    std::vector<std::uint64_t> keep;
-    keep.reserve(pairOrder_.size());
+    std::vector<std::uint64_t>& keep = keptPairs_;
+    keep.clear();
     for (std::uint64_t key : pairOrder_) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;

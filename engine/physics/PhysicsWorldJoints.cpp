@@ -193,9 +193,20 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
             (ax.driveMaxForce < std::numeric_limits<float>::max() || ax.driveSpring <= 0.0f))
             needPose = true;
     }
-    if (needPose) c->calculateTransforms();
     const btRigidBody& a = c->getRigidBodyA();
     const btRigidBody& b = c->getRigidBodyB();
+    // Angular springs are capped by the moment about their axis, which turns with the bodies.
+    bool angularSpring = false;
+    for (int i = 3; i < 6; ++i) angularSpring = angularSpring || axes[i].drive || axes[i].limitSpring > 0.0f;
+    bool same = js.appliedValid && !needPose && !angularSpring && dt == js.describedDt &&
+                a.getInvMass() == js.describedInvMassA && b.getInvMass() == js.describedInvMassB;
+    for (int i = 0; i < 6 && same; ++i) same = axes[i] == js.described[i];
+    if (same) return;
+    for (int i = 0; i < 6; ++i) js.described[i] = axes[i];
+    js.describedDt = dt;
+    js.describedInvMassA = a.getInvMass();
+    js.describedInvMassB = b.getInvMass();
+    if (needPose) c->calculateTransforms();
     const btTransform& fa = c->getCalculatedTransformA();
     const btTransform& fb = c->getCalculatedTransformB();
     const bool fresh = !js.appliedValid;

@@ -37,11 +37,8 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     // Bullet's own per-step turn limit (a quarter of a half turn).
     const btScalar limit = btScalar(0.5) * SIMD_HALF_PI * btScalar(0.999);
-    struct Spinner {
-        btRigidBody* body;
-        btQuaternion rotation;
-    };
-    std::vector<Spinner> spinners;
+    std::vector<Spinner>& spinners = spinners_;
+    spinners.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* b = m_nonStaticRigidBodies[i];
         if (!b->isActive() || b->isStaticOrKinematicObject()) continue;
@@ -51,7 +48,8 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     // Swept bodies met what they would hit in this step with a speculative contact before the solver;
     // Bullet's clamp of their motion to the first hit on top of that would hold a wheel back on every
     // curve it rolls over, so it is left out.
-    std::vector<std::pair<btRigidBody*, btScalar>> swept;
+    std::vector<std::pair<btRigidBody*, btScalar>>& swept = swept_;
+    swept.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* b = m_nonStaticRigidBodies[i];
         if (b->getCcdMotionThreshold() > btScalar(0)) {

@@ -3,6 +3,9 @@
 // owning PhysicsWorld combines materials and caps depenetration on the fresh contact points; and
 // fast-spinning bodies turn by their full angular velocity (Bullet caps a step's turn at 45 degrees,
 // which would hold a wheel at 60 rad/s to about 39 at 50 Hz).
+#include <utility>
+#include <vector>
+
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -25,7 +28,14 @@ protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
 
 private:
+    struct Spinner {
+        btRigidBody* body;
+        btQuaternion rotation;
+    };
     PhysicsWorld& owner_;
+    // Scratch lists of a step, kept to save their allocations.
+    std::vector<Spinner> spinners_;
+    std::vector<std::pair<btRigidBody*, btScalar>> swept_;
 };
 
 }  // namespace engine::detail

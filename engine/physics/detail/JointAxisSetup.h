@@ -25,6 +25,14 @@ struct JointAxisSetup {
     bool motor = false;
     float motorVelocity = 0.0f;
     float motorForce = 0.0f;
+
+    bool operator==(const JointAxisSetup& o) const {
+        return mode == o.mode && lo == o.lo && hi == o.hi && limitSpring == o.limitSpring &&
+               limitDamper == o.limitDamper && bounce == o.bounce && drive == o.drive && driveSpring == o.driveSpring &&
+               driveDamper == o.driveDamper && driveMaxForce == o.driveMaxForce && driveTarget == o.driveTarget &&
+               driveTargetVelocity == o.driveTargetVelocity && motor == o.motor && motorVelocity == o.motorVelocity &&
+               motorForce == o.motorForce;
+    }
 };
 
 }  // namespace engine::detail

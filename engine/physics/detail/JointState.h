@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/physics/detail/JointAxisSetup.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/MathTypes.h"
@@ -38,6 +40,12 @@ struct JointState {
     };
     AppliedAxis applied[6];
     bool appliedValid = false;
+    // The axes as last described, with what the springs' caps depended on: a step with the same
+    // settings, step length and masses, and nothing that reads the pose, has nothing to write.
+    JointAxisSetup described[6];
+    float describedDt = 0.0f;
+    float describedInvMassA = 0.0f;
+    float describedInvMassB = 0.0f;
     Vector3 force{0.0f};
     Vector3 torque{0.0f};
 };
