@@ -42,7 +42,10 @@ TEST_F(Statistics, ChangesArePostedAsDeltasAndTheServiceTotalsReplaceTheLocalVal
     EXPECT_EQ(PrefsHelper::GetInt(PrefsKeys::GamesWon), 1);
     EXPECT_GE(updates, 4) << "each change and each reply";
 
+    // One post at a time: each reply carries the service's totals and replaces every local value, and
+    // the service answers parallel posts in any order, so an older total could land last.
     Stats().SetMaxSpeed(88.0f);
+    ASSERT_TRUE(Settle());
     Stats().AddMetersDrove(250);
     ASSERT_TRUE(Settle());
     Restart();
