@@ -2,6 +2,48 @@
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
+namespace {
+
+// Own copies of the bodies' primitive shapes, so the engine may rebuild or destroy its own; anything
+// else (the track's mesh, which lives as long as the bench) is shared.
+std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape* shape) {
+    std::unique_ptr<btCollisionShape> copy;
+    switch (shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape*>(shape)->getRadius());
+            break;
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            copy = std::make_unique<btBoxShape>(box->getHalfExtentsWithMargin());
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            const btScalar r = capsule->getRadius();
+            const btScalar h = 2.0f * capsule->getHalfHeight();
+            switch (capsule->getUpAxis()) {
+                case 0:
+                    copy = std::make_unique<btCapsuleShapeX>(r, h);
+                    break;
+                case 2:
+                    copy = std::make_unique<btCapsuleShapeZ>(r, h);
+                    break;
+                default:
+                    copy = std::make_unique<btCapsuleShape>(r, h);
+                    break;
+            }
+            break;
+        }
+        default:
+            return nullptr;
+    }
+    copy->setMargin(shape->getMargin());
+    copy->setLocalScaling(shape->getLocalScaling());
+    return copy;
+}
+
+}  // namespace
+
 BareBulletScene::BareBulletScene(const btDiscreteDynamicsWorld& source) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
@@ -25,8 +67,12 @@ BareBulletScene::BareBulletScene(const btDiscreteDynamicsWorld& source) {
             const btVector3 inv = b->getInvInertiaDiagLocal();
             const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
                                     inv.z() > 0 ? 1 / inv.z() : 0);
-            btRigidBody::btRigidBodyConstructionInfo ci(1.0f / b->getInvMass(), nullptr,
-                                                        const_cast<btCollisionShape*>(b->getCollisionShape()), inertia);
+            btCollisionShape* shape = const_cast<btCollisionShape*>(b->getCollisionShape());
+            if (std::unique_ptr<btCollisionShape> own = CopyShape(shape)) {
+                shape = own.get();
+                shapes_.push_back(std::move(own));
+            }
+            btRigidBody::btRigidBodyConstructionInfo ci(1.0f / b->getInvMass(), nullptr, shape, inertia);
             ci.m_friction = b->getFriction();
             ci.m_restitution = b->getRestitution();
             auto copy = std::make_unique<btRigidBody>(ci);

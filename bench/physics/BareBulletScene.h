@@ -1,5 +1,6 @@
 #pragma once
-// A bare Bullet scene copied from one of our physics worlds: the same bodies (mass, inertia, shape,
+// A bare Bullet scene copied from one of our physics worlds: the same bodies (mass, inertia, own copies
+// of their shapes,
 // pose, axis freezes, friction, collision groups), the same static mesh, the same joints (frames,
 // limits, springs and motors of each 6-dof constraint) and the same solver settings, in a plain
 // btDiscreteDynamicsWorld with Bullet's own solver and gravity. It is stepped with the inputs the
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btRigidBody> fixed_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::unique_ptr<btCollisionObject>> statics_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;

@@ -6,8 +6,9 @@
 // throttle is held open and a pitch controller stands in for the rider's balance. A bike that ends on its
 // back is set upright where it lies. The same scene is copied into a bare Bullet world (BareBulletScene:
 // same bodies, joints, mesh and solver settings, Bullet's own solver and gravity, no engine around it)
-// and stepped with the same inputs, so the engine's cost over Bullet is measured side by side; both
-// also run with 2, 4 and 8 bikes (ghosts ride beside the player), 12 m apart. It prints the time per
+// and stepped with the same inputs, so the engine's cost over Bullet is measured side by side (in turns
+// of 50 steps, BM_SideBySide, which gives the ratio); both also run with 2, 4 and 8 bikes (ghosts ride
+// beside the player), 12 m apart. It prints the time per
 // step for each, the ratio, and the time per 60 s race.
 #include <benchmark/benchmark.h>
 
@@ -312,6 +313,8 @@ double g_raceMs = 0.0;
 double g_raceMetres = 0.0;
 double g_engineUs[9] = {};
 double g_bareUs[9] = {};
+double g_sideEngineUs[9] = {};
+double g_sideBareUs[9] = {};
 
 void BM_PhysicsStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -346,6 +349,41 @@ void BM_BareBulletStep(benchmark::State& state) {
     state.counters["joints"] = ride.scene->constraintCount();
 }
 BENCHMARK(BM_BareBulletStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The engine's ride and the bare copy stepped in turns, 50 steps each, so a change of load on the machine
+// meets both alike; the ratio of their times is the engine's cost over Bullet.
+void BM_SideBySide(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BareRide bare(count);  // one engine per process at a time: the copy's own source is the engine side
+    Ride& ride = bare.source;
+    double engineSeconds = 0.0;
+    double bareSeconds = 0.0;
+    long steps = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i) ride.Step();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i) bare.Step();
+        const auto t2 = std::chrono::steady_clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        steps += 50;
+        if (steps % kRaceSteps == 0) {
+            state.PauseTiming();
+            ride.Spawn();
+            bare.scene->Reset();
+            state.ResumeTiming();
+        }
+    }
+    const double engineUs = engineSeconds / static_cast<double>(steps) * 1e6;
+    const double bareUs = bareSeconds / static_cast<double>(steps) * 1e6;
+    state.counters["engine_us"] = engineUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = engineUs / bareUs;
+    g_sideEngineUs[count] = engineUs;
+    g_sideBareUs[count] = bareUs;
+}
+BENCHMARK(BM_SideBySide)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A whole 60 s race from the start line: the figure to hold against 0.15 s of CPU.
 void BM_Race60s(benchmark::State& state) {
@@ -398,6 +436,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Summary reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int count : {1, 2, 4, 8}) {
+        if (g_sideEngineUs[count] <= 0.0 || g_sideBareUs[count] <= 0.0) continue;
+        std::printf(
+            "side by side, %d bike%s: engine %.1f us, bare Bullet %.1f us per step, %.2f times bare "
+            "(target at most 1.1)\n",
+            count, count == 1 ? "" : "s", g_sideEngineUs[count], g_sideBareUs[count],
+            g_sideEngineUs[count] / g_sideBareUs[count]);
+    }
     for (int count : {1, 2, 4, 8}) {
         if (g_engineUs[count] <= 0.0) continue;
         std::printf("physics, %d bike%s: %.1f us per 50 Hz step", count, count == 1 ? "" : "s", g_engineUs[count]);
