@@ -13,13 +13,13 @@ AllServices& AllServices::Container() {
     return container;
 }
 
-void AllServices::Clear() {
+void AllServices::Clear(bool released) {
     // A copy: a released service's destructor may touch a slot that was not tracked yet.
     const std::vector<std::function<void()>> clearers = clearers_;
     for (const auto& clear : clearers) clear();
     faults_.clear();
     registered_.clear();
-    released_ = true;
+    released_ = released;
 }
 
 std::string AllServices::TypeName(const std::type_info& type) {
@@ -30,9 +30,16 @@ std::string AllServices::TypeName(const std::type_info& type) {
     return name;
 }
 
+AllServices::FaultHandler AllServices::SetFaultHandler(FaultHandler handler) {
+    FaultHandler previous = std::move(Container().faultHandler_);
+    Container().faultHandler_ = std::move(handler);
+    return previous;
+}
+
 void AllServices::Fault(std::string text) {
     engine::Debug::LogError("Services: " + text);
-    faults_.push_back(std::move(text));
+    faults_.push_back(text);
+    if (faultHandler_) faultHandler_(text);
 }
 
 }  // namespace mx

@@ -80,12 +80,17 @@ public:
     const std::vector<std::string>& Registered() const { return registered_; }
 
     // Forgets every registration and fault: at the end of a run, while the engine still exists (services
-    // may hold engine objects), and between tests that compose their own services. Until the next
-    // registration, resolving reads as released: null, not a fault (objects going down still ask).
-    void Clear();
+    // may hold engine objects), and between tests. Until the next registration, resolving reads as
+    // released: null, not a fault (objects going down still ask); a test starts with released false.
+    void Clear(bool released = true);
 
     // A readable name of a service type, for the log.
     static std::string TypeName(const std::type_info& type);
+
+    // Called with each wiring fault after it is logged (the test suites turn it into a failure). Returns
+    // the handler it replaces.
+    using FaultHandler = std::function<void(const std::string& fault)>;
+    static FaultHandler SetFaultHandler(FaultHandler handler);
 
 private:
     AllServices() = default;
@@ -147,6 +152,7 @@ private:
     void Fault(std::string text);
 
     std::vector<std::function<void()>> clearers_;
+    FaultHandler faultHandler_;
     std::vector<std::string> faults_;
     std::vector<std::string> registered_;
     bool released_ = false;

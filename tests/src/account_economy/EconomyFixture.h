@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include "src/account/profile/IUserIdSource.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
@@ -32,11 +35,13 @@ protected:
         tuningHost_ = engine::GameObject::Create("Tuning");
         tuningHost_->SetActive(false);  // not woken: holds only what the test gives it
         tuning_ = tuningHost_->AddComponent<LoadedParameters>();
+        // The account's neighbours this suite does without: no signed-in user, no refill bookkeeping.
+        test::RegisterNone<IUserIdSource, IRefillBookkeeping>();
         AllServices::Container().RegisterSingle<IEconomyTuning>(
             std::shared_ptr<IEconomyTuning>(std::make_shared<LoadedParametersEconomyTuning>(tuning_)));
     }
     void TearDown() override {
-        AllServices::Container().RegisterSingle<IEconomyTuning>(nullptr);
+        AllServices::Container().Clear();
         runtime_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

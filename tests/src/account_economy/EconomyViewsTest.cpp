@@ -90,8 +90,7 @@ protected:
         AllServices::Container().RegisterSingle<IRaceSceneLink>(std::shared_ptr<IRaceSceneLink>(race));
     }
     void TearDown() override {
-        AllServices::Container().RegisterSingle<IRaceSceneLink>(nullptr);
-        AllServices::Container().RegisterSingle<ICurrencyShopGate>(nullptr);
+        AllServices::Container().Clear();
         EconomyFixture::TearDown();
     }
     CurrencyController* Currencies() {

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/account/economy/IRaceSceneLink.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "src/account/currency/Currency.h"
@@ -28,6 +31,7 @@ class EnergyControllerTest : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        test::RegisterNone<IRaceSceneLink, IProfilePrefsSync>();  // no race scene, no profile
         auto count = [this](const std::string& name, int) { ++uploads[name]; };
         energy = std::make_unique<Currency>("Energy", false, count, nullptr, 10);
         fake = std::make_unique<Currency>("FakeEnergy", false, nullptr, nullptr, 0);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "src/frame/popups/IRefillPopupGate.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -65,6 +67,7 @@ protected:
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         // The application's tuning holder, as the game binds it: every refill time at its default.
+        test::RegisterNone<IRefillPopupGate>();  // no popups
         AllServices::Container().RegisterSingle<IEconomyTuning>(
             std::shared_ptr<IEconomyTuning>(std::make_shared<LoadedParametersEconomyTuning>()));
         ProfileServerCommands::_сonnectionServerGame = server_->BaseUrl();
@@ -75,7 +78,7 @@ protected:
     }
     void EndRun() {
         fuel_.reset();
-        AllServices::Container().RegisterSingle<IEconomyTuning>(nullptr);
+        AllServices::Container().Clear();
         runtime_.reset();
         engine::storage::PlayerPrefs::Close();
         ProfileServerCommands::_сonnectionServerGame.clear();

@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/account/profile/IRatingSystem.h"
+#include "tests/support/ServiceNeighbours.h"
+#include "src/frame/AllServiceBootstrap.h"
 #include "app/root/GameRoot.h"
 #include "src/account/currency/ILowFuelEnergyPopup.h"
 #include "src/account/currency/IRefillBookkeeping.h"
@@ -221,6 +224,7 @@ protected:
             std::shared_ptr<IStartupChecks>(std::make_shared<standin::StandinStartupChecks>()));
         container.RegisterSingle<IBundleCatalogue>(
             std::shared_ptr<IBundleCatalogue>(std::make_shared<standin::StandinBundleCatalogue>()));
+        test::RegisterNone<IRatingSystem>();  // no leagues
         // The account as the game composes it, with the refill side's recording stand-ins.
         root::Substitutes substitutes;
         substitutes.Replace<IRefillBookkeeping>(std::make_shared<standin::StandinRefillBookkeeping>());
@@ -254,6 +258,7 @@ protected:
 
     // The game from its first scene: the bootstrap wakes the profile manager, the splash loads the menu.
     ProfileManager* RunFromSplash() {
+        AllServiceBootstrap::RegisterAll();
         AllServiceBootstrap2::RegisterAll();
         ProfileManager* manager = ProfileManager::Instance();
         engine::SceneManager::LoadScene("Splash");

@@ -5,6 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "src/account/profile/IUserIdSource.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "src/frame/order/IMenuSceneLoader.h"
+#include "src/content/tuning/IStartupPopups.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -39,6 +45,8 @@ protected:
         AllServices::Container().RegisterSingle<IBundleCatalogue>(catalogue_);
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
         AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
+        // The start-game order's and the splash's neighbours these scenes do without.
+        test::RegisterNone<IStartupPopups, IMenuSceneLoader, IOrderProfile, IRefillBookkeeping, IUserIdSource>();
         root::GameRoot::RegisterScenes();
         engine::SceneManager::RegisterScene(
             "Start", [](engine::Scene) { engine::GameObject::Create("Loader")->AddComponent<Loader>(); });

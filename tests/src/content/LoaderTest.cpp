@@ -1,3 +1,4 @@
+#include "tests/support/ServiceNeighbours.h"
 #include "src/content/Loader.h"
 
 #include <gtest/gtest.h>
@@ -246,17 +247,17 @@ public:
 
 TEST_F(LoaderTest, DebugSeriesUsesTheFirstLevelOfTheDebugDivision) {
     Loader* loader = StartGame();
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(nullptr);
+    test::Reregister<IMenuLevelsLookup>(std::shared_ptr<IMenuLevelsLookup>());
     loader->SetDebugLevelInfo();
     EXPECT_EQ(loader->LoadingTrackLevel(), nullptr);  // no level menus: nothing to build it from
 
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(std::make_shared<TestLevels>());
+    test::Reregister<IMenuLevelsLookup>(std::make_shared<TestLevels>());
     loader->SetDebugLevelInfo();
     ASSERT_NE(loader->LoadingTrackLevel(), nullptr);
     EXPECT_EQ(loader->LoadingTrackLevel()->Level().Name, "First");
     EXPECT_EQ(loader->LoadingTrackLevel()->Level().MaxReplayLength, 420);
     EXPECT_EQ(loader->LoadingTrackLevel()->DivisionIdByDisciplines(), "1_1000");
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(nullptr);
+    test::Reregister<IMenuLevelsLookup>(std::shared_ptr<IMenuLevelsLookup>());
 }
 
 // The loader builds its own series only through the race code's factory: without one (or with one that
@@ -270,11 +271,11 @@ TEST_F(LoaderTest, NoSeriesWithoutAWorkingSeriesFactory) {
         }
     };
     Loader* loader = StartGame();
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(std::make_shared<TestLevels>());
+    test::Reregister<IMenuLevelsLookup>(std::make_shared<TestLevels>());
     const std::shared_ptr<ITrackSeriesFactory> factories[] = {nullptr, std::make_shared<ThrowingFactory>()};
     for (const auto& factory : factories) {
         SCOPED_TRACE(factory ? "throwing factory" : "no factory");
-        AllServices::Container().RegisterSingle<ITrackSeriesFactory>(factory);
+        test::Reregister<ITrackSeriesFactory>(factory);
         engine::LogCapture log;
         loader->SetDebugLevelInfo();
         EXPECT_EQ(loader->LoadingTrackLevel(), nullptr);
@@ -283,7 +284,7 @@ TEST_F(LoaderTest, NoSeriesWithoutAWorkingSeriesFactory) {
         EXPECT_TRUE(loader->Queue().empty());
         EXPECT_TRUE(log.Contains(engine::LogType::Error, factory ? "broken factory" : "no race series factory"));
     }
-    AllServices::Container().RegisterSingle<IMenuLevelsLookup>(nullptr);
+    test::Reregister<IMenuLevelsLookup>(std::shared_ptr<IMenuLevelsLookup>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(LoadingScreenTest, NewTipWhenAskedElseTheLastOneAgain) {
     auto tips = std::make_shared<TestTips>();
-    AllServices::Container().RegisterSingle<ILoadingTipsSource>(tips);
+    test::Reregister<ILoadingTipsSource>(tips);
     Loader* loader = StartGame();
 
     loader->set_IsNeedNextTip(true);

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "src/frame/order/IStartOrderPopups.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Runtime.h"
@@ -100,6 +103,7 @@ protected:
         OrderActions::ResetRunState();
         tutorials_ = std::make_shared<TutorialsDone>();
         AllServices::Container().RegisterSingle<IMenuSceneLoader>(tutorials_);
+        test::RegisterNone<IOrderProfile, IStartOrderPopups>();  // the start-game order's neighbours
         if (withBackend_) StartBackend();
     }
 
@@ -111,7 +115,7 @@ protected:
         engine::storage::PlayerPrefs::Close();
         FileStoreSettings::Reset();
         ProfileServerCommands::_сonnectionServerGame.clear();
-        AllServices::Container().RegisterSingle<IMenuSceneLoader>(nullptr);
+        AllServices::Container().Clear();
         ContentFolders::TearDown();
     }
 

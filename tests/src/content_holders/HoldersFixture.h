@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "src/account/profile/IUserIdSource.h"
+#include "src/account/currency/IRefillBookkeeping.h"
+#include "src/frame/order/IStartOrderPopups.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
@@ -49,6 +54,8 @@ protected:
         FileStoreClient::Kill();
         OrderActions::ResetRunState();
         AllServices::Container().RegisterSingle<IMenuSceneLoader>(std::make_shared<TutorialsDone>());
+        // The start-game order's neighbours these suites do without.
+        test::RegisterNone<IOrderProfile, IStartOrderPopups, IUserIdSource, IRefillBookkeeping>();
     }
 
     void TearDown() override {
@@ -61,7 +68,7 @@ protected:
         engine::storage::PlayerPrefs::Close();
         FileStoreSettings::Reset();
         LoadedMainJson::ResetProviders();
-        AllServices::Container().RegisterSingle<IMenuSceneLoader>(nullptr);
+        AllServices::Container().Clear();
         ContentFolders::TearDown();
     }
 

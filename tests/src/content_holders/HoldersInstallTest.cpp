@@ -21,8 +21,13 @@ protected:
         HoldersFixture::SetUp();
         Write(shipped_, "json/mx_content.json", R"({"SceneBundles":{"Bundles":[]},"MenuLevelsDTO":{}})");
         Write(shipped_, "json/mx_texts.json", R"({"Tips":[{"title":"t","text":"x"}]})");
-        // The content subsystem as the game composes it, and the game's scenes.
-        root::GameRoot::ComposeSubsystems({root::Subsystem::Content});
+        // The content subsystem as the game composes it (with the fixture's scene loader), and the game's
+        // scenes.
+        AllServices::Container().Clear(false);
+        test::RegisterNone<IOrderProfile, IStartOrderPopups, IUserIdSource, IRefillBookkeeping>();
+        root::Substitutes substitutes;
+        substitutes.Replace<IMenuSceneLoader>(std::make_shared<TutorialsDone>());
+        root::GameRoot::ComposeSubsystems({root::Subsystem::Content}, std::move(substitutes));
         root::GameRoot::RegisterScenes();
     }
     void TearDown() override {

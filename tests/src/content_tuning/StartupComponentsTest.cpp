@@ -62,7 +62,7 @@ protected:
         Maintenancece::ShutDownServer = false;
     }
     void TearDown() override {
-        AllServices::Container().RegisterSingle<IStartupPopups>(nullptr);
+        AllServices::Container().Clear();
         ProfileServerCommands::_сonnectionServerGame.clear();
         BackendSettings::Reset();
         AppVersion::isEqual = true;

@@ -29,17 +29,16 @@ struct Greeter final : IGreeter {
 };
 class ComponentService final : public engine::MonoBehaviour, public IServiceRigscript {};
 
-TEST(AllServices, OneSlotPerNamedTypeLaterWinsNullClears) {
+TEST(AllServices, OneSlotPerNamedTypeNullRegistered) {
     AllServices& c = AllServices::Container();
-    c.Clear();
+    c.Clear(false);
     EXPECT_EQ(&c, &AllServices::Container());
 
     c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("first"));
+    c.RegisterSingle<Greeter>(nullptr);
     EXPECT_TRUE(c.Faults().empty());
     EXPECT_EQ(c.Single<IGreeter>()->Hello(), "first");
     EXPECT_EQ(c.Single<Greeter>(), nullptr);  // the key is the registered type, not the object's class
-    c.RegisterSingle<IGreeter>(nullptr);
-    EXPECT_EQ(c.Single<IGreeter>(), nullptr);
     c.Clear();
 }
 
@@ -49,6 +48,9 @@ TEST(AllServices, TwiceRegisteredAndNeverRegisteredAreFaults) {
     AllServices& c = AllServices::Container();
     c.Clear();
     engine::LogCapture log;
+    std::vector<std::string> handled;
+    AllServices::FaultHandler suites =
+        AllServices::SetFaultHandler([&](const std::string& f) { handled.push_back(f); });
     c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("first"));
     c.RegisterSingle<IGreeter>(std::make_shared<Greeter>("second"));
     EXPECT_EQ(c.Single<IGreeter>()->Hello(), "second");
@@ -62,6 +64,8 @@ TEST(AllServices, TwiceRegisteredAndNeverRegisteredAreFaults) {
     EXPECT_NE(c.Faults()[1].find("resolved but never registered: mx::"), std::string::npos);
     EXPECT_NE(c.Faults()[1].find("Greeter"), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Services: registered twice"));
+    EXPECT_EQ(handled, c.Faults());
+    AllServices::SetFaultHandler(suites);
 
     c.Clear();  // the end of a run: what still asks reads null, without a fault
     EXPECT_EQ(c.Single<IGreeter>(), nullptr);

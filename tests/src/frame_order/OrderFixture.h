@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ protected:
         loader_ = std::make_shared<standin::StandinMenuSceneLoader>();
         container.RegisterSingle<IMenuSceneLoader>(std::shared_ptr<IMenuSceneLoader>(loader_));
         popups_ = std::make_shared<standin::StandinStartOrderPopups>();
-        container.RegisterSingle<IStartOrderPopups>(std::shared_ptr<IStartOrderPopups>(popups_));
+        container.RegisterSingle<IStartOrderPopups>(realPopups ? realPopups()
+                                                               : std::shared_ptr<IStartOrderPopups>(popups_));
         checks_ = std::make_shared<standin::StandinStartupChecks>();
         container.RegisterSingle<IStartupChecks>(std::shared_ptr<IStartupChecks>(checks_));
         catalogue_ = std::make_shared<standin::StandinBundleCatalogue>();
@@ -98,6 +100,8 @@ protected:
     std::shared_ptr<FakeProfile> profile_;
     std::shared_ptr<standin::StandinMenuSceneLoader> loader_;
     std::shared_ptr<standin::StandinStartOrderPopups> popups_;
+    // Set before SetUp: the order's popups in place of the recording stand-in.
+    std::function<std::shared_ptr<IStartOrderPopups>()> realPopups;
     std::shared_ptr<standin::StandinStartupChecks> checks_;
     std::shared_ptr<standin::StandinBundleCatalogue> catalogue_;
     std::vector<Conditions> entered;

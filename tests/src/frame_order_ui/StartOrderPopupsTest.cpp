@@ -13,8 +13,8 @@ namespace {
 class StartOrderPopupsOnThePopupManager : public OrderFixture {
 protected:
     void SetUp() override {
+        realPopups = [] { return std::make_shared<StartOrderPopups>(); };
         OrderFixture::SetUp();
-        AllServices::Container().RegisterSingle<IStartOrderPopups>(std::make_shared<StartOrderPopups>());
     }
 
     static StandardPopup* OpenYesNo() {

@@ -22,7 +22,9 @@
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "tests/support/TestFolders.h"
+#include "src/frame/order/IOrderProfile.h"
 
 namespace mx::test {
 namespace {
@@ -36,6 +38,7 @@ protected:
         OrderActions::ResetRunState();
         // The popups as the game composes them: the refill gate, the stand-in shop and social screens.
         root::GameRoot::ComposeSubsystems({root::Subsystem::Frame, root::Subsystem::Rewards, root::Subsystem::Social});
+        test::RegisterNone<IOrderProfile>();  // no account
     }
 
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "src/frame/settings/ISettingsProfile.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "app/root/GameRoot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +30,7 @@ protected:
         SettingsFixture::SetUp();
         root::GameRoot::ComposeSubsystems(
             {root::Subsystem::Frame, root::Subsystem::Rewards, root::Subsystem::Social, root::Subsystem::Presentation});
+        test::RegisterNone<ISettingsProfile>();  // no account: the stored names
         engine::AudioMixer::set_main(engine::AudioMixer::CreateDefault());
     }
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "src/frame/IProfilePrefsSync.h"
+#include "src/frame/order/IOrderProfile.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -96,7 +99,9 @@ protected:
         runtime_ = std::make_unique<engine::Runtime>(settings);
         OrderActions::ResetRunState();
         root::GameRoot::ComposeSubsystems({root::Subsystem::Frame, root::Subsystem::Customization,
-                                           root::Subsystem::Rewards, root::Subsystem::Social});
+                                           root::Subsystem::Rewards, root::Subsystem::Social,
+                                           root::Subsystem::Presentation});
+        test::RegisterNone<IOrderProfile, IProfilePrefsSync>();  // no account
         Singleton<PopupController>::Instance();
 
         engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");

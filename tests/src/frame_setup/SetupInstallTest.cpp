@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServiceBootstrap.h"
 #include "app/root/GameRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -60,6 +62,8 @@ protected:
         substitutes.Replace<IStartOrderPopups>(std::make_shared<standin::StandinStartOrderPopups>());
         root::GameRoot::Compose(std::move(substitutes));
         root::GameRoot::RegisterScenes();
+        AllServiceBootstrap::RegisterAll();  // as the first scene does
+        AllServiceBootstrap2::RegisterAll();
         engine::SceneManager::LoadScene(Loader::MenuScene);
         runtime_->Step();
         return OrderActions::Instance();

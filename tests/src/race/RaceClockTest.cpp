@@ -40,7 +40,7 @@ protected:
         Frames(1);  // Start binds the clock and writes the zero text
     }
     void TearDown() override {
-        AllServices::Container().RegisterSingle<ILevelRaceEvents>(nullptr);
+        AllServices::Container().Clear();
         LevelsFixture::TearDown();
     }
     // Frames of a quarter second, exact in binary, so the shown hundredths are exact too.

@@ -178,7 +178,7 @@ protected:
         AllServices::Container().RegisterSingle<IProfilePrefsSync>(profile);
     }
     void TearDown() override {
-        AllServices::Container().RegisterSingle<IProfilePrefsSync>(nullptr);
+        AllServices::Container().Clear();
         CatalogueTest::TearDown();
     }
     std::shared_ptr<RecordingProfile> profile = std::make_shared<RecordingProfile>();
@@ -214,7 +214,7 @@ TEST_F(BoughtTest, BuyingMarksStoresAndQueuesOnlyWhatIsNew) {
 }
 
 TEST_F(BoughtTest, WithoutAProfileThePurchaseIsStillStored) {
-    AllServices::Container().RegisterSingle<IProfilePrefsSync>(nullptr);
+    AllServices::Container().Clear();
     engine::LogCapture log;
     auto* c = Catalogue({Trick("B", 4, 100, false)});
     EXPECT_TRUE(c->SetTrickBought("B"));
