@@ -11,6 +11,8 @@
 #include "engine/storage/Files.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/content/holders/HoldersInstall.h"
+#include "src/frame/AllServiceBootstrap.h"
+#include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/DTOConverter.h"
@@ -82,6 +84,8 @@ std::shared_ptr<Division> GemPricedDivision() {
 
 TEST_F(BoundParts, BuyingPracticePaysWithTheMenusGemsOrRefusesWhenTooFew) {
     GameRoot::Compose(substitutes);
+    AllServiceBootstrap::RegisterAll();  // as the first scene does: the profile manager takes the purchase
+    AllServiceBootstrap2::RegisterAll();
     auto* currencies = engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     struct Case {
         int gems;
