@@ -186,9 +186,9 @@ TEST_F(BestReplayTest, OneInstanceLivesAcrossScenes) {
     EXPECT_EQ(other->GetComponent<BestReplay>(), nullptr);
 }
 
-using ReplayNeighboursTest = test::ReplaysFixture;
+using ReplayNeighboursInTheContainer = test::ReplaysFixture;
 
-TEST_F(ReplayNeighboursTest, AppliedBikeStandInReadsThePreferenceOrTheGhostTable) {
+TEST_F(ReplayNeighboursInTheContainer, AppliedBikeStandInReadsThePreferenceOrTheGhostTable) {
     const IAppliedBike& bike = *AllServices::Container().Single<IAppliedBike>();
     EXPECT_EQ(bike.GetAppliedPref(false), "1975");
     EXPECT_EQ(bike.GetAppliedPref(true), "1975");
