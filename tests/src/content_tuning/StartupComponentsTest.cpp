@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Waits.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/web/WebRequestSystem.h"
 #include "src/account/BackendSettings.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/content/tuning/AppVersion.h"
@@ -98,6 +99,7 @@ TEST_F(StartupComponentsTest, EachGameServiceAddressAsksTheStatusAndOnlyADownSer
         {"500", 500, "{}", true, true},
     };
     Maintenancece::Listen();
+    auto& web = runtime_->GetSystem<engine::web::WebRequestSystem>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Maintenancece::ShutDownServer = false;
@@ -109,7 +111,9 @@ TEST_F(StartupComponentsTest, EachGameServiceAddressAsksTheStatusAndOnlyADownSer
         const int asked = static_cast<int>(server_->Requests("/status").size());
         ProfileServerCommands::AssignGameServiceUrl(server_->BaseUrl());
         ASSERT_TRUE(Pump([&] { return static_cast<int>(server_->Requests("/status").size()) > asked; }));
-        Pump([] { return Maintenancece::ShutDownServer; }, 30);
+        // Judged once the reply is in and its handler has run, however slowly the server answers.
+        ASSERT_TRUE(Pump([&] { return web.activeCount() == 0; })) << "the status reply arrives";
+        runtime_->Step();
         EXPECT_EQ(Maintenancece::ShutDownServer, c.shutDown);
         const int before = busy->steps;
         runtime_->Step();
