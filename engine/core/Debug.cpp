@@ -57,8 +57,29 @@ log::Level LevelOf(LogType type) {
 }
 }  // namespace
 
-void Debug::Write(LogType type, std::string_view message) {
-    Write(type, "game", message);
+std::string_view Debug::CategoryOf(std::string_view file) {
+    // The rightmost of engine/, src/, app/, tools/ with a folder and a file after it, so a path's own
+    // parents (a checkout under ~/src/) and a tool's inner src/ do not count.
+    std::string_view best;
+    std::size_t start = 0;
+    std::string_view parts[64];
+    std::size_t count = 0;
+    while (start <= file.size() && count < 64) {
+        const std::size_t slash = file.find_first_of("/\\", start);
+        const std::size_t end = slash == std::string_view::npos ? file.size() : slash;
+        if (end > start) parts[count++] = file.substr(start, end - start);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    for (std::size_t i = 0; i + 2 < count; ++i) {
+        const std::string_view p = parts[i];
+        if (p == "engine" || p == "src" || p == "app" || p == "tools") best = parts[i + 1];
+    }
+    return best.empty() ? std::string_view("game") : best;
+}
+
+void Debug::Write(LogType type, std::string_view message, Where where) {
+    Write(type, CategoryOf(where.file_name()), message);
 }
 
 void Debug::Write(LogType type, std::string_view category, std::string_view message) {
@@ -83,30 +104,30 @@ void Debug::Write(LogType type, std::string_view category, std::string_view mess
     --t_inSink;
 }
 
-void Debug::LogDebug(std::string_view message) {
-    Write(LogType::Debug, message);
+void Debug::LogDebug(std::string_view message, Where where) {
+    Write(LogType::Debug, message, where);
 }
-void Debug::Log(std::string_view message) {
-    Write(LogType::Log, message);
+void Debug::Log(std::string_view message, Where where) {
+    Write(LogType::Log, message, where);
 }
-void Debug::LogWarning(std::string_view message) {
-    Write(LogType::Warning, message);
+void Debug::LogWarning(std::string_view message, Where where) {
+    Write(LogType::Warning, message, where);
 }
-void Debug::LogError(std::string_view message) {
-    Write(LogType::Error, message);
+void Debug::LogError(std::string_view message, Where where) {
+    Write(LogType::Error, message, where);
 }
-void Debug::LogAssertion(std::string_view message) {
-    Write(LogType::Assert, message);
+void Debug::LogAssertion(std::string_view message, Where where) {
+    Write(LogType::Assert, message, where);
 }
 
-void Debug::LogException(const std::exception& e, std::string_view context) {
+void Debug::LogException(const std::exception& e, std::string_view context, Where where) {
     std::string line = context.empty() ? std::string() : std::string(context) + ": ";
     line += e.what();
-    Write(LogType::Exception, line);
+    Write(LogType::Exception, line, where);
 }
 
-void Debug::Assert(bool condition, std::string_view message) {
-    if (!condition) LogAssertion(message);
+void Debug::Assert(bool condition, std::string_view message, Where where) {
+    if (!condition) LogAssertion(message, where);
 }
 
 Debug::SinkId Debug::AddSink(Sink sink) {

@@ -1,11 +1,13 @@
 #pragma once
 // The engine log: debug, information, warning and error lines, sent to every registered sink whatever
 // the level. The console sink (engine/log: time, level, frame and category on each line, lines below the
-// level dropped) is on by default; tests add a LogCapture to read the lines. Lines without a category
-// are the game's ("game"). Safe to call from any thread.
+// level dropped) is on by default; tests add a LogCapture to read the lines. A line's category is the
+// module or subsystem folder of the code that logged it ("web" for engine/web, "account" for
+// src/account/...), taken from the call site, unless Write names one. Safe to call from any thread.
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -21,18 +23,22 @@ public:
     using Sink = std::function<void(LogType, std::string_view)>;
     using SinkId = std::uint64_t;
 
-    static void LogDebug(std::string_view message);
-    static void Log(std::string_view message);
-    static void LogWarning(std::string_view message);
-    static void LogError(std::string_view message);
-    static void LogException(const std::exception& e, std::string_view context = {});
-    static void LogAssertion(std::string_view message);
-    static void Write(LogType type, std::string_view message);
+    using Where = std::source_location;
+
+    static void LogDebug(std::string_view message, Where where = Where::current());
+    static void Log(std::string_view message, Where where = Where::current());
+    static void LogWarning(std::string_view message, Where where = Where::current());
+    static void LogError(std::string_view message, Where where = Where::current());
+    static void LogException(const std::exception& e, std::string_view context = {}, Where where = Where::current());
+    static void LogAssertion(std::string_view message, Where where = Where::current());
+    static void Write(LogType type, std::string_view message, Where where = Where::current());
     static void Write(LogType type, std::string_view category, std::string_view message);
     // Whether a debug line would reach the console or a sink: skip building costly dumps otherwise.
     static bool debugEnabled();
     // Logs an assertion line when the condition is false.
-    static void Assert(bool condition, std::string_view message = "Assertion failed");
+    static void Assert(bool condition, std::string_view message = "Assertion failed", Where where = Where::current());
+    // The category of a source file: the folder under engine/, src/, app/ or tools/ ("game" for others).
+    static std::string_view CategoryOf(std::string_view file);
 
     static SinkId AddSink(Sink sink);
     static void RemoveSink(SinkId id);

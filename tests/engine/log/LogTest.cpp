@@ -43,12 +43,12 @@ TEST_F(LogTest, LinesBelowTheLevelStayOffTheConsoleButReachSinks) {
         engine::Debug::Log("menu loaded");
     });
     EXPECT_EQ(out.find("raw reply"), std::string::npos);
-    EXPECT_NE(out.find("[info] game: menu loaded"), std::string::npos) << out;
+    EXPECT_NE(out.find("[info] log: menu loaded"), std::string::npos) << out;  // this file's folder
     EXPECT_TRUE(capture.Contains(engine::LogType::Debug, "raw reply"));
 
     engine::log::SetLevel(engine::log::Level::Debug);
     out = Console([] { engine::Debug::LogDebug("raw reply {}"); });
-    EXPECT_NE(out.find("[debug] game: raw reply {}"), std::string::npos) << out;
+    EXPECT_NE(out.find("[debug] log: raw reply {}"), std::string::npos) << out;
 
     engine::log::SetLevel(engine::log::Level::Error);
     out = Console([] {
@@ -56,7 +56,26 @@ TEST_F(LogTest, LinesBelowTheLevelStayOffTheConsoleButReachSinks) {
         engine::Debug::LogError("real fault");
     });
     EXPECT_EQ(out.find("expected condition"), std::string::npos);
-    EXPECT_NE(out.find("[error] game: real fault"), std::string::npos) << out;
+    EXPECT_NE(out.find("[error] log: real fault"), std::string::npos) << out;
+}
+
+TEST_F(LogTest, CategoryIsTheFolderOfTheCodeThatLogged) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"../../engine/web/WebRequest.cpp", "web"},
+        {"/home/me/src/korvo/src/account/sync/LoginSync.cpp", "account"},
+        {"src/frame/QuorExt.h", "frame"},
+        {"../../app/game/main.cpp", "game"},
+        {"../../app/root/GameRoot.cpp", "root"},
+        {"../../tools/bundler/src/ContentBundler.cpp", "bundler"},
+        {"main.cpp", "game"},
+        {"src/Loose.cpp", "game"},
+        {"", "game"},
+    };
+    for (const auto& [file, category] : rows) EXPECT_EQ(engine::Debug::CategoryOf(file), category) << file;
+
+    engine::LogCapture capture(false);
+    const std::string out = Console([] { engine::Debug::Write(engine::LogType::Warning, "backend", "slow"); });
+    EXPECT_NE(out.find("[warning] backend: slow"), std::string::npos) << out;
 }
 
 TEST_F(LogTest, FrameFollowsTheRunningLoop) {
