@@ -50,12 +50,6 @@ protected:
         body->calls.clear();
         Steps(1);
     }
-    std::vector<float> BodyTorquesZ() const {
-        std::vector<float> out;
-        for (const RecordingBody::Call& c : body->calls)
-            if (c.kind == RecordingBody::Call::Kind::Torque) out.push_back(c.value.z);
-        return out;
-    }
     CoreMX* core = nullptr;
     std::shared_ptr<RecordingBody> body;
 };
@@ -240,7 +234,7 @@ TEST_F(Stoppie, AStoppieEndsOnBothWheelsAndWaitsForLeanForwardToBeReleased) {
 
     SetFlags(false, false, false, true);  // brake released: the helper brings the rear down
     Step();
-    const std::vector<float> torques = BodyTorquesZ();
+    const std::vector<float> torques = body->TorquesZ();
     EXPECT_NE(std::find(torques.begin(), torques.end(), 15.0f), torques.end());
 
     SetFlags(false, true, false, true);
