@@ -1,11 +1,14 @@
-// Opening a ~20 MB bundle and loading from it, against a plain read of the same file's bytes
-// from a warm cache. Targets: opening the bundle and loading one asset under 2 ms; opening it
-// and loading every asset at most 5 times the plain read (the x_plain_read counter).
+// Opening a bundle and loading from it, against a plain read of the same file's bytes from a warm
+// cache. Targets: opening the bundle and loading one asset under 2 ms; opening it and loading every
+// asset at most 5 times the plain read (the x_plain_read counter).
 //
-// The same content is written twice: with LZ4 payloads (what the bundler writes) and with zlib
-// payloads in the version 1 layout (what older builds wrote and players may still hold), so the
-// codec's share is seen side by side. InflateOnly decodes every payload on one thread into
-// fresh memory with nothing else: the codec's own cost.
+// Shipped/...: every bundle the build ships (the level bundles and the resources bundle, from the
+// data folder the build writes, or MX_DATA_PATH), each opened and its largest asset loaded, and
+// opened and loaded whole. The rest is a synthetic ~20 MB level bundle, larger than any shipped
+// one, to see how loading scales. The same content is written twice: with LZ4 payloads (what the bundler writes) and
+// with zlib payloads in the version 1 layout (what older builds wrote and players may still hold), so the codec's share
+// is seen side by side. InflateOnly decodes every payload on one thread into fresh memory with nothing else: the
+// codec's own cost.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,9 +16,12 @@
 #include <cstdlib>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetPayloads.h"
@@ -73,6 +79,48 @@ void AddContent(BundleWriter& w) {
     }
 }
 
+#ifndef MX_BENCH_SHIPPED_DATA_DIR
+#define MX_BENCH_SHIPPED_DATA_DIR ""
+#endif
+
+// A bundle file the build ships.
+struct ShippedBundle {
+    std::string name;
+    std::string path;
+    std::uint64_t size = 0;
+    std::string largest;  // the asset with the most bytes once inflated
+};
+
+std::vector<ShippedBundle> FindShippedBundles() {
+    const char* env = std::getenv("MX_DATA_PATH");
+    const std::filesystem::path data = env && *env ? env : MX_BENCH_SHIPPED_DATA_DIR;
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(data / "assetbundles" / "android" / "levels", ec))
+        if (e.is_regular_file()) files.push_back(e.path());
+    if (std::filesystem::is_regular_file(data / "Resources" / "resources.bundle"))
+        files.push_back(data / "Resources" / "resources.bundle");
+    std::sort(files.begin(), files.end());
+    std::vector<ShippedBundle> out;
+    for (const auto& f : files) {
+        std::string error;
+        auto file = BundleFile::OpenPath(f.string(), &error);
+        if (!file) {
+            std::fprintf(stderr, "bench_bundles: %s is not a bundle: %s\n", f.string().c_str(), error.c_str());
+            continue;
+        }
+        ShippedBundle b;
+        b.name = f.filename().string();
+        b.path = f.string();
+        b.size = file->fileSize();
+        std::uint64_t most = 0;
+        for (const auto& e : file->entries())
+            if (!e.isSubAsset() && (b.largest.empty() || e.rawSize > most)) most = e.rawSize, b.largest = e.name;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
 // One file per process and codec, removed at exit: several checkouts share /tmp.
 class BenchBundle {
 public:
@@ -113,12 +161,12 @@ void ReadWhole(const std::string& path, std::vector<char>& buffer) {
 }
 
 // The yardstick: the fastest of a few plain reads of the file into memory.
-double PlainReadSeconds(const BenchBundle& b) {
-    std::vector<char> buffer(b.size());
+double PlainReadSeconds(const std::string& path, std::uint64_t size) {
+    std::vector<char> buffer(size);
     double best = 1e9;
     for (int i = 0; i < 20; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        ReadWhole(b.path(), buffer);
+        ReadWhole(path, buffer);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
@@ -171,7 +219,7 @@ void BM_OpenAndLoadOne(benchmark::State& state, const char* name) {
 void BM_OpenAndLoadAll(benchmark::State& state) {
     Runtime runtime;
     const BenchBundle& b = Bundle(CodecArg(state));
-    const double plain = PlainReadSeconds(b);
+    const double plain = PlainReadSeconds(b.path(), b.size());
     std::size_t count = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -190,6 +238,39 @@ void BM_OpenAndLoadAll(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
 }
 
+void BM_ShippedOpenAndLoadOne(benchmark::State& state, const ShippedBundle& b) {
+    Runtime runtime;
+    for (auto _ : state) {
+        auto bundle = AssetBundle::LoadFromFile(b.path);
+        auto asset = bundle->LoadAsset(b.largest);
+        if (!asset) state.SkipWithError(("cannot load " + b.largest).c_str());
+        benchmark::DoNotOptimize(asset.get());
+        bundle->Unload(false);
+    }
+    state.SetLabel(b.largest);
+    state.counters["file_KB"] = static_cast<double>(b.size) / 1024;
+}
+
+void BM_ShippedOpenAndLoadAll(benchmark::State& state, const ShippedBundle& b) {
+    Runtime runtime;
+    const double plain = PlainReadSeconds(b.path, b.size);
+    std::size_t count = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto bundle = AssetBundle::LoadFromFile(b.path);
+        auto all = bundle->LoadAllAssets<Object>();
+        count = all.size();
+        bundle->Unload(false);
+        benchmark::DoNotOptimize(all.data());
+    }
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                        static_cast<double>(state.iterations());
+    state.counters["file_KB"] = static_cast<double>(b.size) / 1024;
+    state.counters["assets"] = static_cast<double>(count);
+    state.counters["plain_read_ms"] = plain * 1e3;
+    state.counters["x_plain_read"] = each / plain;
+}
+
 // Arg 0: LZ4 (the bundler's output); arg 1: zlib, version 1 layout.
 BENCHMARK(BM_PlainRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -200,4 +281,19 @@ BENCHMARK(BM_OpenAndLoadAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    static const std::vector<ShippedBundle> shipped = FindShippedBundles();
+    if (shipped.empty()) std::fprintf(stderr, "bench_bundles: no shipped bundles found; build mx_content\n");
+    for (const ShippedBundle& b : shipped) {
+        benchmark::RegisterBenchmark(("Shipped/OpenAndLoadOne/" + b.name).c_str(), BM_ShippedOpenAndLoadOne, b)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Shipped/OpenAndLoadAll/" + b.name).c_str(), BM_ShippedOpenAndLoadAll, b)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
