@@ -1,6 +1,7 @@
 #include "engine/codec/Base64.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine::codec {
 namespace {
@@ -14,6 +15,18 @@ constexpr std::array<int8_t, 256> MakeReverse() {
     return table;
 }
 constexpr std::array<int8_t, 256> kReverse = MakeReverse();
+
+// The reverse table once per place in a group, each value already at its bits of the 24-bit
+// group; a character outside the alphabet sets bit 31, so a group is four loads and ORs.
+constexpr std::uint32_t kBad = 0x80000000u;
+constexpr std::array<std::array<std::uint32_t, 256>, 4> MakePlaced() {
+    std::array<std::array<std::uint32_t, 256>, 4> table{};
+    for (int place = 0; place < 4; ++place)
+        for (int c = 0; c < 256; ++c)
+            table[place][c] = kReverse[c] < 0 ? kBad : static_cast<std::uint32_t>(kReverse[c]) << (6 * (3 - place));
+    return table;
+}
+constexpr auto kPlaced = MakePlaced();
 
 std::string Describe(char c, std::size_t pos) {
     auto u = static_cast<unsigned char>(c);
@@ -61,17 +74,16 @@ CodecResult<Bytes> Base64::Decode(std::string_view text) {
     Bytes out(text.size() / 4 * 3 - padding);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     std::uint8_t* o = out.data();
-    // Whole groups first: any character outside the alphabet sets the sign bit of its table entry,
-    // so one test per group finds it; where it is is worked out only on that failure.
+    // Whole groups first: one test per group finds a character outside the alphabet; where it is
+    // is worked out only on that failure.
     const std::size_t whole = padding > 0 ? text.size() - 4 : text.size();
     for (std::size_t i = 0; i < whole; i += 4, o += 3) {
-        const int a = kReverse[in[i]], b = kReverse[in[i + 1]], c = kReverse[in[i + 2]], d = kReverse[in[i + 3]];
-        if ((a | b | c | d) < 0) {
+        const std::uint32_t v =
+            kPlaced[0][in[i]] | kPlaced[1][in[i + 1]] | kPlaced[2][in[i + 2]] | kPlaced[3][in[i + 3]];
+        if (v & kBad) {
             for (std::size_t k = 0; k < 4; ++k)
                 if (kReverse[in[i + k]] < 0) return CodecResult<Bytes>::Fail(Describe(text[i + k], i + k));
         }
-        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
-                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
         o[0] = static_cast<std::uint8_t>(v >> 16);
         o[1] = static_cast<std::uint8_t>(v >> 8);
         o[2] = static_cast<std::uint8_t>(v);
