@@ -97,6 +97,7 @@
 #include "src/frame/setup/IMenuCamera.h"
 #include "src/frame/setup/IRiderSetupServices.h"
 #include "src/frame/setup/SetupInstall.h"
+#include "src/frame/ui/MenuPanels.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
@@ -367,6 +368,7 @@ void BuildSplash() {
 void BuildMenu() {
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
     HoldersInstall::BuildUpdatePanel();
+    MenuPanels::Build();
     // The menu's currency accounts, which the login sync merges into.
     engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     const Composition& state = State();
@@ -377,6 +379,7 @@ void BuildMenu() {
 
 void BuildLevelScene(const std::string& name) {
     ContentScenes::BuildLevelScene(name);
+    EconomyInstall::AddEnergyController();
     PopupsInstall::BuildGate();
 }
 

@@ -7,10 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/account/economy/EnergyController.h"
 #include "src/account/economy/IRefillView.h"
 #include "src/account/economy/IUtcClock.h"
 #include "src/account/economy/RefillTimer.h"
 #include "src/account/economy/RefillTimersManger.h"
+#include "src/account/economy/ui/EnrgyPercentageSliderView.h"
 #include "src/account/economy/ui/RefillUIItem.h"
 
 namespace mx {
@@ -54,6 +56,31 @@ void EconomyInstall::AddRefillTimers(ITopBarSliders& sliders, const IUtcClock& c
     auto* manager = canvas->AddComponent<RefillTimersManger>();
     manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Energy, energyView, &sliders, &clock));
     manager->AddTimer(std::make_unique<RefillTimer>(CurrencyType::Fuel, fuelView, &sliders, &clock));
+    canvas->SetActive(true);
+}
+
+void EconomyInstall::AddEnergyController() {
+    engine::GameObject* canvas = engine::GameObject::Create("EnergyController");
+    if (canvas == nullptr) return;
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::RectTransform* root = engine::RectTransform::Create("Slider360Panel", canvas->transform());
+    root->set_sizeDelta({300, 120});
+    auto* icon = root->gameObject()->AddComponent<engine::Image>();
+    icon->set_raycastTarget(false);
+    engine::RectTransform* lock = engine::RectTransform::Create("Lock360Panel", root);
+    lock->set_sizeDelta({300, 120});
+    lock->gameObject()->AddComponent<engine::Image>()->set_raycastTarget(false);
+    lock->gameObject()->SetActive(false);
+    // Woken with its scene fields in place: its wake chooses the active account.
+    canvas->SetActive(false);
+    auto* controller = canvas->AddComponent<EnergyController>();
+    controller->_slider360PanelRoot = root->gameObject();
+    controller->_lockSlider360Panel = lock->gameObject();
+    controller->_graphics.emplace_back(icon);
+    auto* view = canvas->AddComponent<EnrgyPercentageSliderView>();
+    view->_energyController = controller;
+    view->_percentageText = MakeText("EnergyValue", root->transform(), {0, -80});
     canvas->SetActive(true);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
@@ -21,7 +22,12 @@
 #include "src/account/customization/IAllCustomizators.h"
 #include "src/account/customization/IBikeSelectorServerAdapter.h"
 #include "src/account/customization/ICustomizeUIPanel.h"
+#include "src/account/currency/CurrencyController.h"
+#include "src/account/economy/EnergyController.h"
 #include "src/account/economy/IRaceSceneLink.h"
+#include "src/account/economy/RefillTimersManger.h"
+#include "src/account/economy/ui/EnrgyPercentageSliderView.h"
+#include "src/account/economy/ui/RefillUIItem.h"
 #include "src/account/profile/ILevelMenus.h"
 #include "src/account/profile/ILoginSync.h"
 #include "src/account/profile/IProfileSocial.h"
@@ -31,6 +37,7 @@
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/sync/ProfileService.h"
 #include "src/content/GameDictionaryManager.h"
+#include "src/content/Loader.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/ITrackSeriesFactory.h"
@@ -56,9 +63,12 @@
 #include "src/frame/settings/IAudioSettings.h"
 #include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/ISettingsProfile.h"
+#include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/setup/IMenuCamera.h"
 #include "src/frame/setup/IRiderSetupServices.h"
+#include "src/frame/ui/MenuPanels.h"
 #include "src/frame/ui/PopupController.h"
+#include "src/frame/ui/UIActionsHolder.h"
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
@@ -86,30 +96,39 @@ std::vector<std::string> Missing() {
     return missing;
 }
 
-class ComposedGame : public RootFixture {};
+class ComposedGame : public RootFixture {
+protected:
+    // The shipped game against the local backend, from the first scene to the order's Complete.
+    void RunToTheMenu() {
+        backend::BackendOptions options;
+        options.content_folder = MX_TEST_SHIPPED_DATA_DIR;
+        server_ = StartLocalBackend(folder_, options);
+        ASSERT_NE(server_->Port(), 0) << server_->LastError();
+        BackendSettings backend;
+        backend.accountPort = server_->Port();
+        backend.geoLocationBase = server_->BaseUrl();
+        substitutes.backend = backend;
+        FileStoreSettings files = FileStoreSettings::Current();
+        files.baseUrl = server_->BaseUrl() + "/files";
+        substitutes.fileStore = files;
+        substitutes.riderSetupScript = folder_ / "rider_setup.json";
+        std::ofstream(substitutes.riderSetupScript)
+            << R"({"nickname": "Rider07", "jerseyNumber": "7", "buttpatch": 1})";
+        PrefsHelper::SetInt(PrefsKeys::LastTutorial, 1);  // no tutorial offer in a release build's first run
+
+        GameRoot::Compose(substitutes);
+        GameRoot::RegisterScenes();
+        ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(GameRoot::FirstScene));
+        EXPECT_TRUE(PumpFrames(
+            *runtime_, [] { return OrderActions::IsCompleted(); }, 3000));
+    }
+
+    std::unique_ptr<backend::Backend> server_;
+};
 
 TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
-    backend::BackendOptions options;
-    options.content_folder = MX_TEST_SHIPPED_DATA_DIR;
-    auto server = StartLocalBackend(folder_, options);
-    ASSERT_NE(server->Port(), 0) << server->LastError();
-    BackendSettings backend;
-    backend.accountPort = server->Port();
-    backend.geoLocationBase = server->BaseUrl();
-    substitutes.backend = backend;
-    FileStoreSettings files = FileStoreSettings::Current();
-    files.baseUrl = server->BaseUrl() + "/files";
-    substitutes.fileStore = files;
-    substitutes.riderSetupScript = folder_ / "rider_setup.json";
-    std::ofstream(substitutes.riderSetupScript) << R"({"nickname": "Rider07", "jerseyNumber": "7", "buttpatch": 1})";
-    PrefsHelper::SetInt(PrefsKeys::LastTutorial, 1);  // no tutorial offer in a release build's first run
-
     engine::LogCapture log;
-    GameRoot::Compose(substitutes);
-    GameRoot::RegisterScenes();
-    ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(GameRoot::FirstScene));
-    EXPECT_TRUE(PumpFrames(
-        *runtime_, [] { return OrderActions::IsCompleted(); }, 3000));
+    RunToTheMenu();
 
     AllServices& c = AllServices::Container();
     EXPECT_EQ(c.Faults(), std::vector<std::string>{});
@@ -145,6 +164,48 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
     ASSERT_NE(c.Single<IUserIdSource>(), nullptr);
     EXPECT_TRUE(c.Single<IUserIdSource>()->UserId().has_value());
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Services:"));
+}
+
+// What the menu shows once the order completes: its panels (the main menu shown through its animated
+// group), the currency accounts and the refill views, and a settings button that opens the settings
+// popup; a race scene gets the energy controller with its value view.
+TEST_F(ComposedGame, TheMenuHasItsPanelsCurrencyAndRefillViewsAndOpensSettings) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+
+    UIActionsHolder* panels = UIActionsHolder::Instance();
+    ASSERT_NE(panels, nullptr);
+    ASSERT_FALSE(panels->ViewStates.empty());
+    ASSERT_FALSE(panels->Popups.empty());
+    for (const auto& panel : panels->ViewStates) {
+        ASSERT_NE(panel.Get(), nullptr);
+        ASSERT_EQ(panel->UiAnimatedGroups.size(), 1u);
+        EXPECT_EQ(panel->UiAnimatedGroups[0].AnimatedItems.size(), 1u) << ToString(panel->MenuState);
+        const bool shown =
+            panel->UIMotionState == UIMotionState::Showed || panel->UIMotionState == UIMotionState::ProcessShow;
+        EXPECT_EQ(shown, panel->MenuState == ViewState::MainMenu) << ToString(panel->MenuState);
+    }
+
+    EXPECT_NE(CurrencyController::Instance(), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<RefillTimersManger>(), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<RefillUIItem>(true).size(), 2u);  // hidden until a refill runs
+    EXPECT_EQ(EnergyController::Instance(), nullptr);                             // a race scene's
+
+    engine::GameObject* settings = engine::GameObject::Find(MenuPanels::SettingsButtonName);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->GetComponent<engine::Button>(), nullptr);
+    settings->GetComponent<engine::Button>()->Press();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [] { return engine::Object::FindObjectOfType<SettingsPopupView>() != nullptr; }, 60));
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(Loader::PracticeScene));
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [] { return EnergyController::Instance() != nullptr; }, 300));
+    EnergyController* energy = EnergyController::Instance();
+    ASSERT_NE(energy, nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<EnrgyPercentageSliderView>(), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 
 TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {

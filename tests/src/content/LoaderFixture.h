@@ -7,6 +7,7 @@
 
 #include "src/account/profile/IUserIdSource.h"
 #include "src/account/currency/IRefillBookkeeping.h"
+#include "src/account/economy/IRaceSceneLink.h"
 #include "src/frame/order/IOrderProfile.h"
 #include "src/frame/order/IMenuSceneLoader.h"
 #include "src/content/tuning/IStartupPopups.h"
@@ -45,8 +46,9 @@ protected:
         AllServices::Container().RegisterSingle<IBundleCatalogue>(catalogue_);
         AllServices::Container().RegisterSingle<ILoadingTipsSource>(std::make_shared<standin::NoLoadingTips>());
         AllServices::Container().RegisterSingle<ITrackSeriesFactory>(std::make_shared<TrackSeriesFactory>());
-        // The start-game order's and the splash's neighbours these scenes do without.
-        test::RegisterNone<IStartupPopups, IMenuSceneLoader, IOrderProfile, IRefillBookkeeping, IUserIdSource>();
+        // The start-game order's, the splash's and the race scenes' neighbours these scenes do without.
+        test::RegisterNone<IStartupPopups, IMenuSceneLoader, IOrderProfile, IRefillBookkeeping, IUserIdSource,
+                           IRaceSceneLink>();
         root::GameRoot::RegisterScenes();
         engine::SceneManager::RegisterScene(
             "Start", [](engine::Scene) { engine::GameObject::Create("Loader")->AddComponent<Loader>(); });
