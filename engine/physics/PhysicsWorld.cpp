@@ -239,9 +239,14 @@ void PhysicsWorld::Simulate(float dt) {
     });
     stepping_ = false;
     Guarded("Physics joints", [&] { BreakJoints(); });
-    std::vector<PendingMessage> messages;
+    // The list keeps its room from step to step; a step started from a callback finds it taken and
+    // makes its own.
+    std::vector<PendingMessage> messages = std::move(messageScratch_);
+    messages.clear();
     Guarded("Physics contacts", [&] { GatherContacts(messages); });
     Deliver(messages);
+    messages.clear();
+    if (messageScratch_.capacity() < messages.capacity()) messageScratch_ = std::move(messages);
 }
 
 void PhysicsWorld::WriteBack() {

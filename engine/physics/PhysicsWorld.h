@@ -167,6 +167,7 @@ private:
     std::vector<std::pair<Rigidbody*, int>> writeOrder_;
     std::unordered_map<std::uint64_t, std::size_t> messageOfPair_;
     std::vector<std::uint64_t> keptPairs_;
+    std::vector<PendingMessage> messageScratch_;
 
     std::unordered_map<std::uint64_t, PairState> pairs_;
     std::vector<std::uint64_t> pairOrder_;  // first-seen order, for a stable message order

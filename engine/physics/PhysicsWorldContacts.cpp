@@ -264,18 +264,22 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
             Rigidbody* otherBody = (side == 0 ? m.bodyB : m.bodyA).Get();
             const bool trigger =
                 m.kind == Kind::TriggerEnter || m.kind == Kind::TriggerStay || m.kind == Kind::TriggerExit;
+            // The record is made for the first behaviour that takes it: most colliders (the track's) have
+            // no listener, and no callback runs before it, so it holds what it would have held up front.
+            Collider* const recordOther = other;
             std::unique_ptr<Collision> record;
-            if (!trigger) {
+            auto makeRecord = [&] {
                 std::vector<ContactPoint> contacts;
                 contacts.reserve(m.contactsA.size());
                 for (const ContactPoint& cp : m.contactsA) {
                     const Vector3 nrm = side == 0 ? cp.normal() : -cp.normal();
-                    contacts.emplace_back(cp.point(), nrm, cp.separation(), glm::length(cp.impulse()), self, other);
+                    contacts.emplace_back(cp.point(), nrm, cp.separation(), glm::length(cp.impulse()), self,
+                                          recordOther);
                 }
-                record = std::make_unique<Collision>(other, otherBody, std::move(contacts),
+                record = std::make_unique<Collision>(recordOther, otherBody, std::move(contacts),
                                                      side == 0 ? m.relativeVelocityA : -m.relativeVelocityA,
                                                      side == 0 ? m.impulseA : -m.impulseA);
-            }
+            };
             for (Ref<GameObject>& target : targetsOf(self, selfBody)) {
                 GameObject* go = target.Get();
                 if (!go) continue;
@@ -283,6 +287,7 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
                     MonoBehaviour* b = ref.Get();
                     other = (side == 0 ? m.b : m.a).Get();
                     if (!b || !other) continue;
+                    if (!trigger && !record) makeRecord();
                     switch (m.kind) {
                         case Kind::CollisionEnter:
                             Guarded("OnCollisionEnter", [&] { b->OnCollisionEnter(*record); });
