@@ -351,7 +351,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                 }
             }
             loading_.erase(e.id);
-            auto tpl = Template::FromJson(name, d.templateJson);
+            auto tpl = Template::FromJson(name, std::move(d.templateJson));
             if (!tpl) return nullptr;
             std::weak_ptr<AssetBundle> weak = weak_from_this();
             tpl->assetResolver = [refs, weak](std::string_view text) -> Object* {

@@ -61,18 +61,29 @@ Template::Template(std::string name, const nlohmann::json& description)
     // bound); Build reports the problem instead.
     if (problem_.empty()) description_ = std::make_shared<const nlohmann::json>(description);
 }
+Template::Template(std::string name, nlohmann::json&& description, Checked)
+    : Object(std::move(name)), description_(std::make_shared<const nlohmann::json>(std::move(description))) {}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromBuilder(std::string name, Builder builder) {
     return std::make_shared<Template>(std::move(name), std::move(builder));
 }
 
+// Checked once here: a bundle loads every template it holds, and each check walks the whole tree.
 std::shared_ptr<Template> Template::FromJson(std::string name, const nlohmann::json& description) {
     if (std::string problem = TemplateSchema::Check(description); !problem.empty()) {
         Debug::LogError("Template '" + name + "': " + problem);
         return nullptr;
     }
-    return std::make_shared<Template>(std::move(name), description);
+    return std::make_shared<Template>(std::move(name), nlohmann::json(description), Checked());
+}
+
+std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& description) {
+    if (std::string problem = TemplateSchema::Check(description); !problem.empty()) {
+        Debug::LogError("Template '" + name + "': " + problem);
+        return nullptr;
+    }
+    return std::make_shared<Template>(std::move(name), std::move(description), Checked());
 }
 
 std::shared_ptr<Template> Template::FromJsonText(std::string name, std::string_view text) {
@@ -81,7 +92,7 @@ std::shared_ptr<Template> Template::FromJsonText(std::string name, std::string_v
         Debug::LogError("Template '" + name + "': the description is not valid JSON");
         return nullptr;
     }
-    return FromJson(std::move(name), j);
+    return FromJson(std::move(name), std::move(j));
 }
 
 namespace {

@@ -52,6 +52,11 @@ private:
 };
 
 class Template : public Object {
+    // Only the factories have the description already checked.
+    struct Checked {
+        explicit Checked() = default;
+    };
+
 public:
     using Builder = std::function<GameObject*()>;
 
@@ -59,11 +64,14 @@ public:
     // Null with an error line when the description is not a well-formed template (TemplateSchema):
     // a field of the wrong type refuses the whole template.
     static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
+    // The same, keeping the description itself rather than a copy of it.
+    static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json&& description);
     // Null with an error line when the text is not valid JSON or not a well-formed template.
     static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
 
     Template(std::string name, Builder builder);
     Template(std::string name, const nlohmann::json& description);
+    Template(std::string name, nlohmann::json&& description, Checked);
     ~Template() override;
 
     bool isData() const { return static_cast<bool>(description_) || !problem_.empty(); }
