@@ -17,6 +17,8 @@ bool RunDebugSettings::Write(const std::filesystem::path& file) {
     DebugConfigsSettings settings;
     settings._isDebugInBuild = true;
     settings._autoCompliteStartTutorial = true;
+    // Bundles come from the CDN, as in a release build's preset, so a run takes the manifest's path.
+    settings._isCDN = true;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -57,10 +59,10 @@ bool RunDebugSettings::Apply(const std::filesystem::path& file) {
     if (configs == nullptr) return false;
     configs->Apply(*settings);
     engine::Debug::Log(std::string("Debug settings of this run from ") + file.string() +
-                       ": _isDebugInBuild, AutoCompliteStartTutorial, AutoCompliteRiderSetup = " +
+                       ": _isDebugInBuild, AutoCompliteStartTutorial, AutoCompliteRiderSetup, IsCDN = " +
                        (configs->_isDebugInBuild ? "on" : "off") + ", " +
                        (configs->AutoCompliteStartTutorial() ? "on" : "off") + ", " +
-                       (configs->AutoCompliteRiderSetup() ? "on" : "off"));
+                       (configs->AutoCompliteRiderSetup() ? "on" : "off") + ", " + (configs->IsCDN() ? "on" : "off"));
     return true;
 }
 

@@ -43,6 +43,7 @@
 #include "src/account/sync/ProfileCoinsEarned.h"
 #include "src/account/sync/ProfileService.h"
 #include "src/content/ContentScenes.h"
+#include "src/content/download/CDNService.h"
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/IMenuLevelsLookup.h"
@@ -356,6 +357,9 @@ void BuildFirstScene() {
     services->AddComponent<AllServiceBootstrap2>();
     // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
     ContentScenes::BuildFirstScene();
+    // The CDN client, kept across scenes, listens from the start: the game-service address that leads it
+    // to the CDN host arrives with the first sign-in.
+    CDNService::Instance();
 }
 
 void BuildSplash() {

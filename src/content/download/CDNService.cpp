@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/bundles/Resources.h"
+#include "engine/bundles/TextAsset.h"
 #include "engine/codec/Md5.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -71,8 +73,14 @@ void CDNService::OnDisable() {
 
 void CDNService::Start() {
     EnsureLoader();
-    // The manifest of an earlier run (or the shipped one) until a new one arrives.
-    _jsonServerLoader->LoadServer();
+    // The manifest of an earlier run (or the shipped one) until a new one arrives. A first run without a
+    // shipped one has none yet: the version list brings it from the CDN.
+    const std::optional<std::string> stored = _jsonServerLoader->fullPath();
+    std::error_code ec;
+    const bool hasStored = stored && std::filesystem::is_regular_file(*stored, ec);
+    if (hasStored || engine::Resources::Load<engine::TextAsset>(_jsonServerLoader->ShortResourcePath()) != nullptr) {
+        _jsonServerLoader->LoadServer();
+    }
 }
 
 void CDNService::EnsureLoader() {

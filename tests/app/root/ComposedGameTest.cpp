@@ -3,6 +3,7 @@
 // not registered, and its stand-ins are those of the subsystems not built yet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -38,6 +39,7 @@
 #include "src/account/sync/ProfileService.h"
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/Loader.h"
+#include "src/content/download/CDNService.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/ITrackSeriesFactory.h"
@@ -206,6 +208,23 @@ TEST_F(ComposedGame, TheMenuHasItsPanelsCurrencyAndRefillViewsAndOpensSettings) 
     ASSERT_NE(energy, nullptr);
     EXPECT_NE(engine::Object::FindObjectOfType<EnrgyPercentageSliderView>(), nullptr);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+}
+
+// The version list names the CDN manifest, so the first run asks "/config" for the CDN host and fetches
+// the manifest from it; the bundles' sizes are then the manifest's.
+TEST_F(ComposedGame, TheFirstRunFetchesTheManifestFromTheCdnHostThatTheConfigNames) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    CDNService* cdn = CDNService::Instance();
+    ASSERT_NE(cdn, nullptr);
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [cdn] { return !cdn->CurrentManifest().entries.empty(); }, 300));
+    EXPECT_EQ(cdn->_downloadHost, server_->BaseUrl());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Persistent() / "json" / "manifest.json"));
+    EXPECT_GT(cdn->GetSize("assetbundles/android/levels/sample_track"), 0);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, ""));
 }
 
 TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {

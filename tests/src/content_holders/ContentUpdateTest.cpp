@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "src/content/JsonSaveLoad.h"
 #include "src/content/PathKeys.h"
+#include "src/content/download/CDNService.h"
 #include "src/content/download/LoadersQueue.h"
 #include "src/content/holders/BundleGroupDownloadHandler.h"
 #include "src/content/holders/GameContentDTO.h"
@@ -41,8 +42,9 @@ TEST(ShippedContentSet, EveryFileReadsAsItsHoldersRecord) {
     ASSERT_TRUE(versions.has_value());
     std::vector<std::string> names;
     for (const auto& v : versions->Jsons) names.push_back(v.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"mx_content", "mx_parameters", "mx_texts", "mx_shop_v2"}));
-    EXPECT_TRUE(versions->GetNotUpdatedNames().empty());
+    EXPECT_EQ(names, (std::vector<std::string>{"mx_content", "mx_parameters", "mx_texts", "mx_shop_v2", "manifest"}));
+    // The game ships no CDN manifest: a first run fetches it.
+    EXPECT_EQ(versions->GetNotUpdatedNames(), std::vector<std::string>{"manifest"});
     EXPECT_EQ(versions->Debug, 0);
 
     const auto content = ReadShipped<GameContentDTO>("mx_content");
@@ -93,7 +95,7 @@ protected:
     }
 };
 
-TEST_F(ShippedSetUpdateTest, AFirstRunIsCurrentAndTheMainGroupCompletesOnce) {
+TEST_F(ShippedSetUpdateTest, AFirstRunFetchesOnlyTheManifestAndTheMainGroupCompletesOnce) {
     HoldersInstall::EnsureHolders();
     LoadedBundlesJson* bundles = LoadedBundlesJson::Registered();
     ASSERT_TRUE(Pump([&] { return bundles->Initialized(); }, 200));
@@ -106,13 +108,17 @@ TEST_F(ShippedSetUpdateTest, AFirstRunIsCurrentAndTheMainGroupCompletesOnce) {
     handler->OnRealCompleted().Add([&] { ++real; });
     handler->SetLoadGroups(HoldersInstall::MainGroups());
     handler->AddAllListeners();
+    // The CDN host, as the game service's configuration names it.
+    CDNService::Instance()->_downloadHost = server_->BaseUrl();
     LoadersQueue::Instance()->MenuSceneLoad();
     ASSERT_TRUE(Pump([&] { return real > 0; }));
     Advance(1.0f);
 
     EXPECT_EQ(real, 1);
     EXPECT_EQ(Requests(*server_, "/files/json/mx_main_json.json"), 1);
-    EXPECT_EQ(Requests(*server_, "/files/json/mx_content.json"), 0);  // nothing out of date
+    EXPECT_EQ(Requests(*server_, "/files/json/mx_content.json"), 0);  // the data files are current
+    EXPECT_EQ(Requests(*server_, "/3/manifest.json"), 1);             // the manifest is not shipped
+    EXPECT_FALSE(CDNService::Instance()->CurrentManifest().entries.empty());
     EXPECT_TRUE(LoadedMainJson::Registered()->Local().GetNotUpdatedNames().empty());
 }
 
