@@ -29,7 +29,6 @@
 #include "src/account/economy/IUtcClock.h"
 #include "src/account/economy/LowEnergyFuelPopupOpener.h"
 #include "src/account/economy/RefillBookkeeping.h"
-#include "src/account/economy/standin/StandinEconomyGates.h"
 #include "src/account/profile/ILevelMenus.h"
 #include "src/account/profile/ILoginSync.h"
 #include "src/account/profile/IProfileSocial.h"
@@ -118,6 +117,7 @@
 #include "src/social/standin/StandinProfileSocial.h"
 #include "src/social/standin/StandinRatingSystem.h"
 #include "src/social/standin/StandinSocialScreens.h"
+#include "src/social/standin/StandinTopBarSliders.h"
 
 namespace mx::root {
 namespace {

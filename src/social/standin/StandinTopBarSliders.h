@@ -1,5 +1,5 @@
 #pragma once
-// Until the top bar exists: its sliders are not there to lock or move.
+// Until the top bar exists: its fuel and energy sliders are not there to lock or move.
 #include "src/account/economy/IRefillView.h"
 
 namespace mx::standin {
