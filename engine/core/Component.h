@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Component;
+class MonoBehaviour;
 
 namespace detail {
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
@@ -73,6 +74,9 @@ public:
 
     // Behaviours answer their enabled flag; plain components are always enabled.
     virtual bool enabledSelf() const { return true; }
+    // The component as a scripted behaviour, or null: a cheap test for code that looks for them on
+    // every physics step (a failed dynamic_cast walks the whole class tree).
+    virtual MonoBehaviour* asMonoBehaviour() { return nullptr; }
     // Active in hierarchy and enabled: receives callbacks.
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }

@@ -35,6 +35,7 @@ bool AnyToArithmetic(const std::any& a, double& out);
 
 class MonoBehaviour : public Behaviour {
 public:
+    MonoBehaviour* asMonoBehaviour() override { return this; }
     MonoBehaviour();
     MonoBehaviour(const MonoBehaviour& other);
     ~MonoBehaviour() override;

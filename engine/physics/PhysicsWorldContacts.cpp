@@ -234,7 +234,9 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
     auto behavioursOf = [](GameObject* go) {
         std::vector<Ref<MonoBehaviour>> list;
         if (!go) return list;
-        for (MonoBehaviour* mb : go->GetComponents<MonoBehaviour>()) list.emplace_back(mb);
+        for (int i = 0; i < go->componentCount(); ++i) {
+            if (MonoBehaviour* mb = go->GetComponentAtIndex(i)->asMonoBehaviour()) list.emplace_back(mb);
+        }
         return list;
     };
     // The collider's object, then its body's object when that is another one.
