@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -23,7 +22,13 @@ public:
     using Sink = std::function<void(LogType, std::string_view)>;
     using SinkId = std::uint64_t;
 
-    using Where = std::source_location;
+    // The call site's file, filled in where the call is written. Not std::source_location: the
+    // clang of the fuzz build cannot compile that against this standard library.
+    struct Where {
+        const char* file = "";
+        static constexpr Where current(const char* file = __builtin_FILE()) { return Where{file}; }
+        constexpr const char* file_name() const { return file; }
+    };
 
     static void LogDebug(std::string_view message, Where where = Where::current());
     static void Log(std::string_view message, Where where = Where::current());
