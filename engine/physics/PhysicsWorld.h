@@ -103,6 +103,9 @@ public:
     btRigidBody& fixedBody() { return *fixedBody_; }
 
 private:
+    // The ray queries' one walk: the closest hit only, or every hit sorted by distance.
+    std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                    QueryTriggerInteraction q, bool all);
     struct PairState {
         Ref<Collider> a;
         Ref<Collider> b;

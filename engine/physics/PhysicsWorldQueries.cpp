@@ -154,30 +154,8 @@ struct SphereCallback : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                           int layerMask, QueryTriggerInteraction q) {
-    const float len2 = glm::dot(direction, direction);
-    if (!(len2 > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len2)) return false;
-    if (!stepping_) SyncForQuery();
-    const bool triggers =
-        q == QueryTriggerInteraction::UseGlobal ? system_.queriesHitTriggers : q == QueryTriggerInteraction::Collide;
-    const float length = std::min(maxDistance, kLongestRay);
-    const Vector3 dir = direction / std::sqrt(len2);
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + dir * length);
-    RayCallback cb(from, to, layerMask, triggers, false);
-    world_->rayTest(from, to, cb);
-    if (cb.hits.empty()) return false;
-    if (hit) {
-        const auto& h = cb.hits.front();
-        const float distance = h.fraction * length;
-        *hit = RaycastHit(origin + dir * distance, FromBt(h.normal), distance, h.collider, h.triangle);
-    }
-    return true;
-}
-
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask, QueryTriggerInteraction q) {
+std::vector<RaycastHit> PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                              int layerMask, QueryTriggerInteraction q, bool all) {
     std::vector<RaycastHit> out;
     const float len2 = glm::dot(direction, direction);
     if (!(len2 > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len2)) return out;
@@ -188,15 +166,33 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     const Vector3 dir = direction / std::sqrt(len2);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * length);
-    RayCallback cb(from, to, layerMask, triggers, true);
+    RayCallback cb(from, to, layerMask, triggers, all);
     world_->rayTest(from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                     [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    if (all) {
+        std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                         [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    } else if (cb.hits.size() > 1) {
+        cb.hits.resize(1);
+    }
+    out.reserve(cb.hits.size());
     for (const auto& h : cb.hits) {
         const float distance = h.fraction * length;
         out.emplace_back(origin + dir * distance, FromBt(h.normal), distance, h.collider, h.triangle);
     }
     return out;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction q) {
+    std::vector<RaycastHit> hits = CastRay(origin, direction, maxDistance, layerMask, q, false);
+    if (hits.empty()) return false;
+    if (hit) *hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction q) {
+    return CastRay(origin, direction, maxDistance, layerMask, q, true);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int layerMask,
