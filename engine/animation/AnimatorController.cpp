@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
@@ -228,7 +229,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                         param.defaultBool = d.get<bool>();
                     else if (d.is_number()) {
                         param.defaultFloat = d.get<float>();
-                        param.defaultInt = static_cast<int>(d.get<double>());
+                        // Out of int's range (or not finite) reads as 0 instead of an undefined conversion.
+                        const double v = d.get<double>();
+                        param.defaultInt = std::isfinite(v) && std::fabs(v) < 2147483647.0 ? static_cast<int>(v) : 0;
                         param.defaultBool = d.get<double>() != 0.0;
                     }
                 }

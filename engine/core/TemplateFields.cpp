@@ -1,5 +1,7 @@
 #include "engine/core/TemplateFields.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -32,7 +34,22 @@ bool TemplateFields::Bool(const json& fields, const char* key, bool current) {
 
 int TemplateFields::Int(const json& fields, const char* key, int current) {
     const json* v = Field(fields, key);
-    return v && v->is_number() ? v->get<int>() : current;
+    if (!v || !v->is_number()) return current;
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : current;
+    }
+    if (v->is_number_integer()) {
+        const auto i = v->get<std::int64_t>();
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
+                                                                                            : current;
+    }
+    // A downloaded template may hold any number here: one outside int's range (or not finite) keeps the
+    // current value rather than converting out of range.
+    const double d = v->get<double>();
+    return std::isfinite(d) && d >= lo && d <= hi ? static_cast<int>(d) : current;
 }
 
 Vector3 TemplateFields::Vec3(const json& fields, const char* key, const Vector3& current) {

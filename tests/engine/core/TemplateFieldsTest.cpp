@@ -41,5 +41,17 @@ TEST(TemplateFields, ReadsEachShapeTheTemplatesUse) {
     EXPECT_EQ(TemplateFields::Names(f, "mass", {"old"}), (std::vector<std::string>{"old"}));
 }
 
+TEST(TemplateFields, IntegersOutsideTheRangeOfIntKeepTheCurrentValue) {
+    const json f = json::parse(R"({"big": 1e30, "neg": -1e30, "wide": 9000000000, "huge": 18446744073709551615,
+        "frac": 2.75, "edge": 2147483647, "low": -2147483648})");
+    for (const char* key : {"big", "neg", "wide", "huge"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(TemplateFields::Int(f, key, 7), 7);
+    }
+    EXPECT_EQ(TemplateFields::Int(f, "frac", 0), 2);
+    EXPECT_EQ(TemplateFields::Int(f, "edge", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(TemplateFields::Int(f, "low", 0), std::numeric_limits<int>::min());
+}
+
 }  // namespace
 }  // namespace engine
