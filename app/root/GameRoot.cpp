@@ -341,8 +341,12 @@ void LogStandIns() {
 
 // ---------------------------------------------------------------- the scenes
 
+// The menu's main-group handler while the menu is being built, for the update view that follows it.
+BundleGroupDownloadHandler* menuMainGroups = nullptr;
+
 engine::MonoBehaviour* BuildMainGroupHandler(engine::GameObject& order) {
-    return HoldersInstall::BuildMainGroupHandler(order);
+    menuMainGroups = HoldersInstall::BuildMainGroupHandler(order);
+    return menuMainGroups;
 }
 
 engine::MonoBehaviour* BuildRiderSetup(engine::GameObject&) {
@@ -370,8 +374,10 @@ void BuildSplash() {
 }
 
 void BuildMenu() {
+    menuMainGroups = nullptr;
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
-    HoldersInstall::BuildUpdatePanel();
+    HoldersInstall::BuildUpdatePanel(menuMainGroups);
+    menuMainGroups = nullptr;
     MenuPanels::Build();
     // The menu's currency accounts, which the login sync merges into.
     engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();

@@ -61,7 +61,7 @@ engine::Button* MakeButton(const char* name, engine::RectTransform* parent, engi
 
 }  // namespace
 
-UIGameUpdate* HoldersInstall::BuildUpdatePanel() {
+UIGameUpdate* HoldersInstall::BuildUpdatePanel(BundleGroupDownloadHandler* mainGroups) {
     engine::RectTransform* canvas = engine::RectTransform::Create("ContentUpdateCanvas");
     canvas->gameObject()->AddComponent<engine::Canvas>();
     engine::RectTransform* root = Box("ContentUpdate", canvas, {0, -700}, {900, 300});
@@ -105,6 +105,15 @@ UIGameUpdate* HoldersInstall::BuildUpdatePanel() {
         if (engine::GameObject* wrap = tryAgainRef.Get()) wrap->SetActive(true);
     });
     root->gameObject()->SetActive(true);
+    if (mainGroups != nullptr) {
+        engine::Ref<engine::GameObject> viewRef(root->gameObject());
+        mainGroups->OnAdd.Add([viewRef] {
+            if (engine::GameObject* go = viewRef.Get()) go->SetActive(true);
+        });
+        mainGroups->OnRealCompleted().Add([viewRef] {
+            if (engine::GameObject* go = viewRef.Get()) go->SetActive(false);
+        });
+    }
     return view;
 }
 

@@ -27,7 +27,9 @@ public:
     // The menu's content-update panel (UIGameUpdate): the checking panel, the download question with its
     // yes button, the main bundles' progress (a UIBundleLoader of "main3") and the try-again part a
     // stalled queue shows, whose button reloads the stalled item.
-    static UIGameUpdate* BuildUpdatePanel();
+    // The menu's content-update view. The menu shows it when the main groups' handler reports an item
+    // queued (the view picks its panel as it is enabled) and hides it when they have all arrived.
+    static UIGameUpdate* BuildUpdatePanel(BundleGroupDownloadHandler* mainGroups);
     // Creates the holders kept across scene loads, in the order they wake: the version list (with the
     // download queue it registers with), the content, bundle, levels and tips holders, and the
     // bundle closer. Does nothing once they exist. Needs a running engine.

@@ -3,6 +3,8 @@
 // not registered, and its stand-ins are those of the subsystems not built yet.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -101,7 +103,8 @@ std::vector<std::string> Missing() {
 class ComposedGame : public RootFixture {
 protected:
     // The shipped game against the local backend, from the first scene to the order's Complete.
-    void RunToTheMenu() {
+    // `eachFrame` looks at the game after every frame of the run.
+    void RunToTheMenu(const std::function<void()>& eachFrame = {}) {
         backend::BackendOptions options;
         options.content_folder = MX_TEST_SHIPPED_DATA_DIR;
         server_ = StartLocalBackend(folder_, options);
@@ -122,7 +125,12 @@ protected:
         GameRoot::RegisterScenes();
         ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(GameRoot::FirstScene));
         EXPECT_TRUE(PumpFrames(
-            *runtime_, [] { return OrderActions::IsCompleted(); }, 3000));
+            *runtime_,
+            [&eachFrame] {
+                if (eachFrame) eachFrame();
+                return OrderActions::IsCompleted();
+            },
+            3000));
     }
 
     std::unique_ptr<backend::Backend> server_;
@@ -208,6 +216,28 @@ TEST_F(ComposedGame, TheMenuHasItsPanelsCurrencyAndRefillViewsAndOpensSettings) 
     ASSERT_NE(energy, nullptr);
     EXPECT_NE(engine::Object::FindObjectOfType<EnrgyPercentageSliderView>(), nullptr);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+}
+
+// A new player's first run shows the menu's content-update view while the main groups download: its
+// checking panel first, and its bundle loader holds the last main group.
+TEST_F(ComposedGame, TheFirstRunShowsTheContentUpdateViewWhileItDownloads) {
+    bool viewSeen = false;
+    bool checkingShown = false;
+    bool loaderForLastGroup = false;
+    RunToTheMenu([&] {
+        for (UIGameUpdate* view : engine::Object::FindObjectsOfType<UIGameUpdate>(true)) {
+            viewSeen = true;
+            if (!OrderActions::IsCompleted() && view->gameObject()->activeInHierarchy() && view->CheckPanel.Get() &&
+                view->CheckPanel->activeInHierarchy())
+                checkingShown = true;
+        }
+        for (UIBundleLoader* loader : engine::Object::FindObjectsOfType<UIBundleLoader>(true))
+            if (loader->_loadGroups == std::vector<std::string>{"main3"}) loaderForLastGroup = true;
+    });
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    EXPECT_TRUE(viewSeen);
+    EXPECT_TRUE(checkingShown);
+    EXPECT_TRUE(loaderForLastGroup);
 }
 
 // The version list names the CDN manifest, so the first run asks "/config" for the CDN host and fetches
