@@ -462,10 +462,9 @@ const std::vector<GameRoot::StandIn>& GameRoot::StandInsInUse() {
 }
 
 std::shared_ptr<const ITuningSource> GameRoot::RidingTuning() {
-    Composition& state = State();
-    if (!state.tuning) state.tuning = std::make_shared<LoadedParametersTuningSource>();
-    if (LoadedParameters::Registered() == nullptr) LoadedParameters::Instance();
-    return state.tuning;
+    // The tuning holder is found or made here too: ride mode spawns without the splash that makes it.
+    LoadedParameters::Instance();
+    return State().tuning;
 }
 
 void GameRoot::Release() {

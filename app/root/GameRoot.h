@@ -47,8 +47,8 @@ public:
     static void RegisterScenes();
     // The stand-ins of the composed game, in registration order.
     static const std::vector<StandIn>& StandInsInUse();
-    // The tuning every rider spawn reads: the tuning holder's values (the downloaded file, else the
-    // shipped one). Brings the holder up when none exists yet; needs a running engine.
+    // The tuning every rider spawn reads, made by Compose: the tuning holder's values (the downloaded
+    // file, else the shipped one). Brings the holder up when none exists yet; needs a running engine.
     static std::shared_ptr<const ITuningSource> RidingTuning();
     // Forgets every service, bootstrap step and the substitutes, while the engine still exists.
     static void Release();

@@ -14,7 +14,26 @@
 namespace mx::test {
 namespace {
 
-class Identity : public ProfileFixture {};
+class Identity : public ProfileFixture {
+protected:
+    // A first run authorizes the device; the second starts on a secure store damaged by `damage` and
+    // authorizes again, with the first run's user id and device hash kept for the checks.
+    template <class Damage>
+    void SecondRunAfter(Damage damage, int& userId, std::string& hash, ProfileManager*& second) {
+        ProfileManager* first = WakeProfileManager();
+        ASSERT_TRUE(AuthorizeDevice(first));
+        userId = *first->UserId();
+        hash = Body(Requests("/auth", "POST").back())["deviceHash"];
+
+        EndRun();
+        damage();
+        entered.clear();
+        StartRun();
+        server_->ClearRequests();
+        second = WakeProfileManager();
+        ASSERT_TRUE(AuthorizeDevice(second));
+    }
+};
 
 bool IsDecimal(const std::string& text, std::size_t minLength, std::size_t maxLength) {
     return text.size() >= minLength && text.size() <= maxLength &&
@@ -94,18 +113,11 @@ void DamageSecureStore(const std::filesystem::path& persistent, bool copyToo) {
 }
 
 TEST_F(Identity, ADamagedSecureStoreKeepsTheDeviceItsHashAndItsPlayer) {
-    ProfileManager* first = WakeProfileManager();
-    ASSERT_TRUE(AuthorizeDevice(first));
-    const int userId = *first->UserId();
-    const std::string hash = Body(Requests("/auth", "POST").back())["deviceHash"];
-
-    EndRun();
-    DamageSecureStore(folder_ / "persistent", false);
-    entered.clear();
-    StartRun();
-    server_->ClearRequests();
-    ProfileManager* second = WakeProfileManager();
-    ASSERT_TRUE(AuthorizeDevice(second));
+    int userId = 0;
+    std::string hash;
+    ProfileManager* second = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        SecondRunAfter([this] { DamageSecureStore(folder_ / "persistent", false); }, userId, hash, second));
     const auto auth = Requests("/auth", "POST");
     ASSERT_EQ(auth.size(), 1u) << "no 410, no erase";
     EXPECT_EQ(Body(auth[0])["deviceHash"], hash);
@@ -114,18 +126,11 @@ TEST_F(Identity, ADamagedSecureStoreKeepsTheDeviceItsHashAndItsPlayer) {
 }
 
 TEST_F(Identity, LosingTheStoreAndItsCopyStartsANewPlayerHereAndLogsTheLoss) {
-    ProfileManager* first = WakeProfileManager();
-    ASSERT_TRUE(AuthorizeDevice(first));
-    const int userId = *first->UserId();
-    const std::string hash = Body(Requests("/auth", "POST").back())["deviceHash"];
-
-    EndRun();
-    DamageSecureStore(folder_ / "persistent", true);
-    entered.clear();
-    StartRun();
-    server_->ClearRequests();
-    ProfileManager* second = WakeProfileManager();
-    ASSERT_TRUE(AuthorizeDevice(second));
+    int userId = 0;
+    std::string hash;
+    ProfileManager* second = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        SecondRunAfter([this] { DamageSecureStore(folder_ / "persistent", true); }, userId, hash, second));
     const auto auth = Requests("/auth", "POST");
     ASSERT_EQ(auth.size(), 2u);
     EXPECT_EQ(auth[0].status, 410);

@@ -30,6 +30,7 @@
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/riding/abilities/TrickIndexLink.h"
+#include "tests/support/RidingFixture.h"
 #include "tests/src/race_scoring/ScoringFixture.h"
 
 namespace mx::scoring_test {
@@ -133,12 +134,7 @@ protected:
         ResetInput();
         ScoringFixture::TearDown();
     }
-    static void ResetInput() {
-        UIGameInputHandler::set_IsInput(false);
-        UIGameInputHandler::set_TrickAvailability(nullptr);
-        CrashMXController::HasLatestCrashPosition = false;
-        engine::Input::Reset();
-    }
+    static void ResetInput() { test::ResetRidingInput(); }
 
     // The level's wiring of a spawned vehicle: the catalogue's check and index getters, then its
     // trick events to the scoring by name and its crash to the scoring's crash.

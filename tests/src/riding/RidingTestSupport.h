@@ -22,53 +22,21 @@
 #include "src/riding/VehicleBody.h"
 #include "src/riding/WheelMXTrigger.h"
 #include "tests/support/RecordingBody.h"
+#include "tests/support/RidingFixture.h"
 
 namespace ridetest {
 
-constexpr float kDt = 0.02f;
+constexpr float kDt = mx::test::kRidingDt;
 
 using RecordingBody = mx::test::RecordingBody;
 
-class RidingTest : public ::testing::Test {
+class RidingTest : public mx::test::RidingFixture {
 protected:
-    void SetUp() override {
-        engine::RuntimeSettings s;
-        s.logToConsole = false;
-        s.frameDeltaTime = kDt;
-        s.persistentDataPath = ::testing::TempDir() + "mx_riding_persistent";
-        log = std::make_unique<engine::LogCapture>();
-        rt = std::make_unique<engine::Runtime>(s);
-        ResetInput();
-        mx::RidingLayers::Install();
-        mx::RiderTemplates::InstallDefaults();
-    }
-    void TearDown() override {
-        ResetInput();
-        rt.reset();
-        log.reset();
-    }
-    static void ResetInput() {
-        mx::UIGameInputHandler::set_IsInput(false);
-        mx::UIGameInputHandler::set_TrickAvailability(nullptr);
-        mx::CrashMXController::HasLatestCrashPosition = false;
-        engine::Input::Reset();
-    }
+    RidingTest() : RidingFixture("mx_riding_persistent", &mx::RiderTemplates::InstallDefaults) {}
 
-    void Steps(int n) { rt->RunFrames(n, kDt); }
-
-    // A vehicle of bike "1975" at `position` (its root), woken and wired with the bike id.
     mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
-        auto tpl = mx::RiderTemplates::Find("1975");
-        if (!tpl) return nullptr;
-        const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
-        engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
-        mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
-        if (core) core->set_Id("1975");
-        return core;
+        return mx::test::SpawnBike1975(position, pitchDegrees);
     }
-
-    std::unique_ptr<engine::LogCapture> log;
-    std::unique_ptr<engine::Runtime> rt;
 };
 
 }  // namespace ridetest

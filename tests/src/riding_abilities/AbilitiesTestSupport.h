@@ -29,10 +29,11 @@
 #include "src/riding/abilities/ITrickIndexSource.h"
 #include "src/riding/abilities/TrickIndexLink.h"
 #include "tests/support/RecordingBody.h"
+#include "tests/support/RidingFixture.h"
 
 namespace abilitytest {
 
-constexpr float kDt = 0.02f;
+constexpr float kDt = mx::test::kRidingDt;
 
 // The trick catalogue until the real one comes: names in a fixed order, their index their position.
 class StandInTricks : public mx::ITrickIndexSource {
@@ -68,45 +69,24 @@ struct TrickLog {
 
 using RecordingBody = mx::test::RecordingBody;
 
-class AbilitiesTest : public ::testing::Test {
+class AbilitiesTest : public mx::test::RidingFixture {
 protected:
+    AbilitiesTest() : RidingFixture("mx_riding_abilities_persistent", &mx::AbilityRiderTemplates::InstallDefaults) {}
+
     void SetUp() override {
-        engine::RuntimeSettings s;
-        s.logToConsole = false;
-        s.frameDeltaTime = kDt;
-        s.persistentDataPath = ::testing::TempDir() + "mx_riding_abilities_persistent";
-        log = std::make_unique<engine::LogCapture>();
-        rt = std::make_unique<engine::Runtime>(s);
-        ResetInput();
-        mx::RidingLayers::Install();
-        mx::AbilityRiderTemplates::InstallDefaults();
+        RidingFixture::SetUp();
         tricks = std::make_shared<StandInTricks>();
     }
-    void TearDown() override {
-        ResetInput();
-        rt.reset();
-        log.reset();
-    }
-    static void ResetInput() {
-        mx::UIGameInputHandler::set_IsInput(false);
-        mx::UIGameInputHandler::set_TrickAvailability(nullptr);
-        mx::CrashMXController::HasLatestCrashPosition = false;
+    void ResetInput() override {
+        mx::test::ResetRidingInput();
         mx::MoveMXAbility::set_DriveGate(nullptr);
-        engine::Input::Reset();
     }
-
-    void Steps(int n) { rt->RunFrames(n, kDt); }
 
     // A vehicle of bike "1975" at `position` (its root), woken, wired with the bike id and the stand-in
     // catalogue, its tricks recorded in `log`.
     mx::CoreMX* Spawn(const engine::Vector3& position, float pitchDegrees = 0.0f) {
-        auto tpl = mx::RiderTemplates::Find("1975");
-        if (!tpl) return nullptr;
-        const engine::Quaternion q = engine::QuaternionMath::Euler(0.0f, 0.0f, pitchDegrees);
-        engine::GameObject* root = engine::Object::Instantiate(*tpl, position, q);
-        mx::CoreMX* core = root ? root->GetComponentInChildren<mx::CoreMX>() : nullptr;
+        mx::CoreMX* core = mx::test::SpawnBike1975(position, pitchDegrees);
         if (core == nullptr) return nullptr;
-        core->set_Id("1975");
         mx::TrickIndexLink::Link(*core, tricks);
         Record(core);
         return core;
@@ -121,8 +101,6 @@ protected:
             engine::Delegate<void(int)>::Lambda([source, out](int i) { ++out->held[source->NameOf(i)]; }));
     }
 
-    std::unique_ptr<engine::LogCapture> log;
-    std::unique_ptr<engine::Runtime> rt;
     std::shared_ptr<StandInTricks> tricks;
     TrickLog trickLog;
 };
