@@ -44,9 +44,8 @@ void AnimationButton::Rebuild() {
         UnPressedOffset.push_back(rest);
         PressedOffset.push_back(rest + offset);
         const int index = static_cast<int>(i);
-        clicks_.push_back(button->onClick.Add(engine::Delegate<void()>::Lambda(this, [this, index] {
-            currentBtn = index;
-        })));
+        clicks_.push_back(
+            button->onClick.Add(engine::Delegate<void()>::Lambda(this, [this, index] { currentBtn = index; })));
         Highlights.emplace_back(FindHighlight(*button));
     }
 }
@@ -59,13 +58,12 @@ void AnimationButton::Update() {
         if (button == nullptr) continue;
         engine::Transform* tab = button->transform();
         const bool chosen = static_cast<int>(i) == currentBtn;
-        tab->set_localPosition(
-            engine::VectorMath::MoveTowards(tab->localPosition(), chosen ? PressedOffset[i] : UnPressedOffset[i], step));
+        tab->set_localPosition(engine::VectorMath::MoveTowards(tab->localPosition(),
+                                                               chosen ? PressedOffset[i] : UnPressedOffset[i], step));
         if (!AdditionalHighlight) continue;
         if (engine::Image* highlight = Highlights[i].Get()) {
-            const float out =
-                engine::Mathf::Clamp01(engine::Mathf::InverseLerp(UnPressedOffset[i].x, PressedOffset[i].x,
-                                                                  tab->localPosition().x));
+            const float out = engine::Mathf::Clamp01(
+                engine::Mathf::InverseLerp(UnPressedOffset[i].x, PressedOffset[i].x, tab->localPosition().x));
             QuorExt::SetAlpha(highlight, out);
         }
     }
