@@ -113,9 +113,10 @@
 #include "src/replays/IPlayerRig.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/riding/abilities/AbilityRiderTemplates.h"
+#include "src/social/SocialInstall.h"
+#include "src/social/leagues/RatingSystemLink.h"
 #include "src/social/standin/AvatarService.h"
 #include "src/social/standin/StandinProfileSocial.h"
-#include "src/social/standin/StandinRatingSystem.h"
 #include "src/social/standin/StandinSocialScreens.h"
 #include "src/social/standin/StandinTopBarSliders.h"
 
@@ -284,6 +285,13 @@ void ComposeCustomization(AllServices& c) {
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
 }
 
+// What is built of the social side: the weekly leagues.
+void ComposeSocial(AllServices& c) {
+    Put<IRatingSystem>(c, Make<IRatingSystem, RatingSystemLink>());
+    SocialInstall::UseClock(State().clock);
+    SocialInstall::RegisterTemplates();
+}
+
 // Every stand-in of the game, for the subsystems (or their parts) that are not built yet. The code that
 // builds one replaces its lines here with the real services and deletes its stand-ins.
 void ComposeStandIns(AllServices& c) {
@@ -306,11 +314,10 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
     }
-    Substitute(S::Social, c);
+    // The social side is composed before this block, with the built subsystems.
     if (Composing(S::Social)) {
         StandInStep(S::Social, Step1::AvatarService, Registrations::SingletonInstance<standin::AvatarService>(),
                     "mx::standin::AvatarService");
-        StandInFor<IRatingSystem, standin::StandinRatingSystem>(S::Social, c);
         StandInFor<IProfileSocial, standin::StandinProfileSocial>(S::Social, c);
         StandInFor<ISocialScreens, standin::StandinSocialScreens>(S::Social, c);
         standin::StandinSocialScreens::RegisterTemplates();
@@ -384,6 +391,7 @@ void BuildMenu() {
     const Composition& state = State();
     if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
     PopupsInstall::BuildGate();
+    SocialInstall::BuildMenu();
     if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
 }
 
@@ -441,6 +449,7 @@ void GameRoot::ComposeSubsystems(std::set<Subsystem> subsystems, Substitutes sub
         {Subsystem::Race, ComposeRace},
         {Subsystem::Levels, ComposeLevels},
         {Subsystem::Customization, ComposeCustomization},
+        {Subsystem::Social, ComposeSocial},
     };
     for (const auto& [subsystem, compose] : built) {
         Substitute(subsystem, c);

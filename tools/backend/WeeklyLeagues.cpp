@@ -109,9 +109,10 @@ nlohmann::ordered_json WeeklyLeagues::RankData(Transaction& tx, std::int64_t pla
     auto previous_board = nlohmann::ordered_json::array();
     auto payouts = nlohmann::ordered_json::array();
     if (with_previous) {
-        if (auto prev = tx.QueryOne("SELECT league, group_id, payout_coins, payout_gems, payout_fuel, payout_energy "
-                                    "FROM weekly WHERE player_id=? AND week<? ORDER BY week DESC LIMIT 1",
-                                    {player, week})) {
+        if (auto prev =
+                tx.QueryOne("SELECT league, group_id, payout_coins, payout_gems, payout_fuel, payout_energy, week "
+                            "FROM weekly WHERE player_id=? AND week<? ORDER BY week DESC LIMIT 1",
+                            {player, week})) {
             previous_league = prev->Int(0);
             previous_board = Board(tx, prev->Int(1), true, player, previous_position);
             if (prev->Int(2) || prev->Int(3) || prev->Int(4) || prev->Int(5)) {
@@ -120,6 +121,8 @@ nlohmann::ordered_json WeeklyLeagues::RankData(Transaction& tx, std::int64_t pla
                 payout["gems"] = prev->Int(3);
                 payout["fuel"] = prev->Int(4);
                 payout["energy"] = prev->Int(5);
+                // The week paid for: a client claims each payout once by it.
+                payout["week"] = prev->Int(6);
                 payouts.push_back(std::move(payout));
             }
         }

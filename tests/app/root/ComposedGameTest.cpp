@@ -159,11 +159,12 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
                        IDivisionDownloads, ICurrencyAccounts, IRiderSetupServices>()),
               std::vector<std::string>{})
         << "race, levels, replays and customization";
-    EXPECT_EQ((Missing<IExternalLinks, IRaceSceneLink, IAllCustomizators, IBikeSelectorServerAdapter,
-                       IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
-                       standin::AvatarService, IRatingSystem, IProfileSocial, ISocialScreens, standin::AudioService,
-                       IAudioSettings>()),
-              std::vector<std::string>{})
+    EXPECT_EQ((Missing<IRatingSystem>()), std::vector<std::string>{}) << "social";
+    EXPECT_EQ(
+        (Missing<IExternalLinks, IRaceSceneLink, IAllCustomizators, IBikeSelectorServerAdapter,
+                 IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
+                 standin::AvatarService, IProfileSocial, ISocialScreens, standin::AudioService, IAudioSettings>()),
+        std::vector<std::string>{})
         << "stand-ins";
     EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
     EXPECT_EQ(c.Single<IMenuCamera>(), nullptr);
@@ -276,7 +277,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Customization, "mx::IPlayerRig"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Social, "mx::standin::AvatarService"},
-        {Subsystem::Social, "mx::IRatingSystem"},
         {Subsystem::Social, "mx::IProfileSocial"},
         {Subsystem::Social, "mx::ISocialScreens"},
         {Subsystem::Social, "mx::ITopBarSliders"},

@@ -173,6 +173,7 @@ TEST(WeeklyRanking, GroupsRankByWeeklyRatingAndSettleWithPromotionAndSalary) {
     EXPECT_EQ(next.json["previousBoard"][0]["promoted"], 1);
     ASSERT_EQ(next.json["payouts"].size(), 1u);
     EXPECT_EQ(next.json["payouts"][0]["coins"], 50);
+    EXPECT_EQ(next.json["payouts"][0]["week"], rank.json["week"]) << "names the week it pays for";
     EXPECT_EQ(b.Get("/currency", riders[3].token).json["currency"]["coins"], coins_before + 50)
         << "credited by the service";
     b.Get("/ranking?withPrevious=1", riders[3].token);
