@@ -83,7 +83,8 @@ void RatingSystem::Start() {
 
 void RatingSystem::OnDestroy() {
     if (_listening) {
-        if (ProfileManager* profile = Profile()) profile->AlreadySignInEvent.Remove(this, &RatingSystem::ResetLeagueData);
+        if (ProfileManager* profile = Profile())
+            profile->AlreadySignInEvent.Remove(this, &RatingSystem::ResetLeagueData);
     }
     Singleton<RatingSystem>::OnDestroy();
 }
@@ -112,11 +113,12 @@ void RatingSystem::StartLoadData(std::function<void()> callback) {
     ProfileServerCommands* client = ProfileServerCommands::Instance();
     if (client == nullptr) return;
     engine::Ref<RatingSystem> self(this);
-    client->GetRatingData(GameServiceQueries::Ranking(), [self, callback = std::move(callback)](const std::string& text) {
-        RatingSystem* rating = self.Get();
-        if (rating == nullptr || !rating->ResponseHandler(text)) return;
-        if (callback) callback();
-    });
+    client->GetRatingData(GameServiceQueries::Ranking(),
+                          [self, callback = std::move(callback)](const std::string& text) {
+                              RatingSystem* rating = self.Get();
+                              if (rating == nullptr || !rating->ResponseHandler(text)) return;
+                              if (callback) callback();
+                          });
 }
 
 void RatingSystem::UpdateTime() {

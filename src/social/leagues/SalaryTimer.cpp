@@ -20,7 +20,8 @@ void SalaryTimer::OnEnable() {
 void SalaryTimer::OnDisable() {
     if (!_waiting) return;
     _waiting = false;
-    if (RatingSystem* rating = RatingSystem::Instance()) rating->OnLeagueDataLoaded.Remove(this, &SalaryTimer::StartTimer);
+    if (RatingSystem* rating = RatingSystem::Instance())
+        rating->OnLeagueDataLoaded.Remove(this, &SalaryTimer::StartTimer);
 }
 
 void SalaryTimer::StartTimer(const RankData&) {

@@ -7,7 +7,8 @@
 namespace mx {
 
 void ShowRankButton::Start() {
-    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.Add(this, &ShowRankButton::OnClick);
+    if (auto* button = gameObject()->GetComponent<engine::Button>())
+        button->onClick.Add(this, &ShowRankButton::OnClick);
 }
 
 void ShowRankButton::OnClick() {

@@ -10,14 +10,14 @@ namespace mx::test {
 namespace {
 
 TEST(LeagueTexts, RatingsSalariesAndBonuses) {
-    const std::pair<int, std::string> ratings[] = {{999, "999"}, {1000, "1000"}, {1234, "1.234K"},
-                                                   {1500, "1.5K"}, {2000, "2K"},  {-5, "-5"}};
+    const std::pair<int, std::string> ratings[] = {{999, "999"},   {1000, "1000"}, {1234, "1.234K"},
+                                                   {1500, "1.5K"}, {2000, "2K"},   {-5, "-5"}};
     for (const auto& [rating, text] : ratings) EXPECT_EQ(LeagueTexts::Rating(rating), text) << rating;
     const std::pair<int, std::string> salaries[] = {{1000, "1000"}, {1001, "1K"}, {1500, "1K"}, {2000, "2K"},
                                                     {1, "1"},       {0, "-"},     {-3, "-"}};
     for (const auto& [salary, text] : salaries) EXPECT_EQ(LeagueTexts::Salary(salary), text) << salary;
-    const std::pair<float, std::string> bonuses[] = {{1.25f, "+25%"}, {1.0f, "-"}, {1.005f, "-"}, {2.0f, "+100%"},
-                                                     {0.5f, "-"}};
+    const std::pair<float, std::string> bonuses[] = {
+        {1.25f, "+25%"}, {1.0f, "-"}, {1.005f, "-"}, {2.0f, "+100%"}, {0.5f, "-"}};
     for (const auto& [coefficient, text] : bonuses) EXPECT_EQ(LeagueTexts::Bonus(coefficient), text) << coefficient;
 }
 

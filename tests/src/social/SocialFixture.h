@@ -47,11 +47,12 @@ protected:
         ASSERT_TRUE(Settle());
         PrefsHelper::SetInt(PrefsKeys::IsRiderSetup, 1);
         RegisterNone<IEconomyTuning>();
-        static const char* const names[] = {"Squid",  "Rookie", "WeekendWarrior", "Amateur",  "CGrade",
-                                            "BGrade", "AGrade", "Privateer",      "Pro",      "WorldClass"};
+        static const char* const names[] = {"Squid",  "Rookie", "WeekendWarrior", "Amateur", "CGrade",
+                                            "BGrade", "AGrade", "Privateer",      "Pro",     "WorldClass"};
         auto dictionary = std::make_shared<Data::GameDictionary>();
         for (int rank = 0; rank < 10; ++rank) {
-            dictionary->RankInfo.push_back({static_cast<Rank>(rank), nullptr, names[rank], {1.0f + 0.05f * rank, 100 * rank}});
+            dictionary->RankInfo.push_back(
+                {static_cast<Rank>(rank), nullptr, names[rank], {1.0f + 0.05f * rank, 100 * rank}});
         }
         GameDictionaryManager::Instance()->GameDictionary = dictionary;
         currencies_ = engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
