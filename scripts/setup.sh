@@ -6,7 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libcpp-httplib-dev libpng-dev libbullet-dev libsdl2-dev libxxhash-dev
-  libcli11-dev libspdlog-dev liblz4-dev ccache mold clang-format clang libclang-rt-14-dev
+  libcli11-dev libspdlog-dev liblz4-dev libdeflate-dev ccache mold clang-format clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,9 +6,10 @@
 //
 // Target: encoding (JSON, gzip, prefix, Base64) and decoding (the way back, into the record) each at
 // most 1.5 times zlib alone on the same JSON (the x_zlib counters; ZlibDeflate and ZlibInflate are
-// that yardstick on its own).
+// that yardstick on its own, through zlib's own calls; the engine reads whole members with libdeflate).
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +94,21 @@ const engine::codec::Bytes& GzBytes() {
     return gz;
 }
 
+// zlib's own inflate of the gzip member, the yardstick: the engine's reader may use a faster
+// library, and the figure says how it compares with plain zlib.
+std::string ZlibInflate(const engine::codec::Bytes& gz, std::size_t size) {
+    std::string out(size, '\0');
+    z_stream zs{};
+    inflateInit2(&zs, 15 + 16);
+    zs.next_in = const_cast<Bytef*>(gz.data());
+    zs.avail_in = static_cast<uInt>(gz.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(size);
+    inflate(&zs, Z_FINISH);
+    inflateEnd(&zs);
+    return out;
+}
+
 // The fastest of a few runs of `f`, in seconds.
 template <class F>
 double Best(F f) {
@@ -110,8 +126,7 @@ double ZlibDeflateSeconds() {
     return s;
 }
 double ZlibInflateSeconds() {
-    static const double s =
-        Best([] { benchmark::DoNotOptimize(engine::codec::Gzip::DecompressFixed(GzBytes(), JsonBytes().size())); });
+    static const double s = Best([] { benchmark::DoNotOptimize(ZlibInflate(GzBytes(), JsonBytes().size())); });
     return s;
 }
 
@@ -170,7 +185,7 @@ void BM_ZlibDeflate(benchmark::State& state) {
 BENCHMARK(BM_ZlibDeflate)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibInflate(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(engine::codec::Gzip::DecompressFixed(GzBytes(), JsonBytes().size()));
+    for (auto _ : state) benchmark::DoNotOptimize(ZlibInflate(GzBytes(), JsonBytes().size()));
 }
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 

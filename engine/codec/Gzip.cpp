@@ -1,9 +1,11 @@
 #include "engine/codec/Gzip.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 namespace engine::codec {
@@ -117,9 +119,25 @@ CodecResult<Bytes> Gzip::Decompress(std::span<const std::uint8_t> input, std::si
 
 namespace {
 
+// A whole, valid member that fits is read by libdeflate, about twice zlib's speed: replays are
+// inflated for every opponent. Anything else (longer than `size`, truncated, corrupt) goes the
+// zlib way, which alone decides the lenient fixed-length result, so both give the same bytes.
+bool InflateWhole(std::span<const std::uint8_t> input, std::uint8_t* out, std::size_t size) {
+    thread_local std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    if (!decompressor) return false;
+    std::size_t produced = 0;
+    const libdeflate_result rc =
+        libdeflate_gzip_decompress(decompressor.get(), input.data(), input.size(), out, size, &produced);
+    if (rc == LIBDEFLATE_SUCCESS) return true;
+    std::fill(out, out + std::min(produced, size), std::uint8_t{0});
+    return false;
+}
+
 // The fixed-length read into `out` (size bytes, already zero): an error text, or empty.
 std::string InflateFixed(std::span<const std::uint8_t> input, std::uint8_t* out, std::size_t size) {
     if (!HasGzipMagic(input)) return "gzip: not a gzip stream";
+    if (InflateWhole(input, out, size)) return {};
     Inflater inflater;
     if (!inflater.ok()) return "gzip: cannot start decompressor";
     z_stream& zs = inflater.zs();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using engine::codec::Bytes;
@@ -99,6 +100,18 @@ TEST(Gzip, FixedSizeReadTruncatesOrZeroFills) {
     auto none = Gzip::DecompressFixed(MustCompress(Bytes{}), 0);
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.value().empty());
+
+    // A member cut short (its trailer and part of its data missing) yields what it holds, zero-filled:
+    // the lenient read that the whole-buffer fast path must not turn into a failure.
+    Bytes text;
+    for (int i = 0; i < 20000; ++i) text.push_back(static_cast<std::uint8_t>('a' + (i * 7919) % 26));
+    Bytes cut = MustCompress(text);
+    cut.resize(cut.size() / 2);
+    auto partial = Gzip::DecompressFixed(cut, text.size());
+    ASSERT_TRUE(partial.ok()) << partial.error();
+    ASSERT_EQ(partial.value().size(), text.size());
+    EXPECT_GT(std::mismatch(text.begin(), text.end(), partial.value().begin()).first - text.begin(), 1000);
+    EXPECT_EQ(partial.value().back(), 0);
 
     Bytes corrupt = MustCompress(Bytes(5000, 'q'));
     corrupt[10] ^= 0xff;
