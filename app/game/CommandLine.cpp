@@ -47,7 +47,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         ->type_name("M/S")
         ->check(NumberIn(MinSpeed, MaxSpeed, "speed", "m/s"))
         ->needs(rideFlag);
-    app.add_flag("--flip", ride.flip, "Ride: backflip over the gap instead of a level jump")->needs(rideFlag);
+    auto* flipFlag =
+        app.add_flag("--flip", ride.flip, "Ride: backflip over the gap instead of a level jump")->needs(rideFlag);
+    app.add_flag("--crash", ride.crash,
+                 "Ride: a backflip that over-rotates into the landing; prints the crash, the respawn and the\n"
+                 "distance ridden after it")
+        ->needs(rideFlag)
+        ->excludes(flipFlag);
     app.add_flag("--release", options.release,
                  "Main job as a release build runs: no debug settings file, so a new player's start-game order\n"
                  "waits on the tutorial offer in the menu (the run ends there, exit 0)")

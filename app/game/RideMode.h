@@ -1,7 +1,9 @@
 #pragma once
 // The game's headless ride mode: rides bike "1975" with all its abilities (the rider template a race
 // spawns) on the riding test track with a scripted rider, prints what the ride did and a verdict: the
-// target speed reached or not, and with a flip, completed or short by how much.
+// target speed reached or not, and with a flip, completed or short by how much. The crash ride
+// over-rotates its backflip into the landing and prints the crash, where the rider was respawned and
+// how far the new bike rode after it.
 namespace mx::app {
 
 // What a ride is asked to do; the command line fills it.
@@ -9,6 +11,7 @@ struct RideOptions {
     float seconds = 60.0f;  // game time ridden
     float speed = 15.0f;    // m/s the rider holds with the throttle
     bool flip = false;      // backflip over the gap
+    bool crash = false;     // backflip over-rotated into the landing: a crash and a respawn
 };
 
 // Runs the ride in its own engine instance; the process exit code. The command line (CommandLine.h)

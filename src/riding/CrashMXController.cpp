@@ -1,11 +1,14 @@
 #include "src/riding/CrashMXController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,6 +19,7 @@
 #include "src/riding/CoreMX.h"
 #include "src/riding/IRespawnHost.h"
 #include "src/riding/UIGameInputHandler.h"
+#include "src/riding/crash/RespawnPoint.h"
 
 namespace mx {
 
@@ -29,11 +33,36 @@ bool CrashMXController::HasLatestCrashPosition = false;
 namespace {
 
 std::weak_ptr<IRespawnHost> gRespawnHost;
+// The enabled controllers, which hear a race restart.
+engine::Event<> gRaceRestarted;
 
 }  // namespace
 
 void CrashMXController::set_RespawnHost(std::weak_ptr<IRespawnHost> host) {
     gRespawnHost = std::move(host);
+}
+
+void CrashMXController::ClearLatestCrashPosition() {
+    LatestCrashPosition = Vector3(0.0f);
+    HasLatestCrashPosition = false;
+}
+
+void CrashMXController::NotifyRaceRestarted() {
+    gRaceRestarted.Invoke();
+    ClearLatestCrashPosition();
+}
+
+void CrashMXController::OnEnable() {
+    gRaceRestarted.Add(this, &CrashMXController::RaceRestarted);
+}
+
+void CrashMXController::OnDisable() {
+    gRaceRestarted.Remove(this, &CrashMXController::RaceRestarted);
+}
+
+void CrashMXController::RaceRestarted() {
+    engine::Debug::Log(std::string("IS INVOKING 3: ") + (IsInvoking("RespawnDelayed") ? "True" : "False"));
+    CancelInvoke("RespawnDelayed");
 }
 
 CrashMXController::CrashMXController() {
@@ -99,11 +128,19 @@ void CrashMXController::CrashCollisionHandled() {
     if (animator != nullptr) animator->transform()->SetParent(UnparentTo.Get(), true);
     if (core != nullptr) core->OnCrash.Invoke();
 
-    // No respawn zones on the tracks yet: the rider comes back where the crash happened.
-    LatestCrashPosition = transform()->position();
+    // The rider comes back on the respawn point that covers the place, else where the crash happened.
+    const Vector3 here = transform()->position();
+    if (const RespawnPoint* point = FindClosestRespawnPoint()) {
+        const Vector3 p = point->transform()->position();
+        LatestCrashPosition = Vector3(p.x, p.y, here.z);
+    } else {
+        LatestCrashPosition = here;
+    }
     HasLatestCrashPosition = true;
 
     if (core != nullptr && core->IsFinished()) return;
+    // The host may refuse: the last moments of a timed run leave no time to ride on.
+    if (std::shared_ptr<IRespawnHost> host = gRespawnHost.lock(); host && !host->WantsRespawn()) return;
     Invoke("RespawnDelayed", 2.0f);
 }
 
@@ -138,6 +175,13 @@ void CrashMXController::Settle(float dt) {
         for (Rigidbody* rb : bodies) rb->set_isKinematic(true);
         need_to_set_drag = false;
     }
+}
+
+RespawnPoint* CrashMXController::FindClosestRespawnPoint() const {
+    const float x = transform()->position().x;
+    for (RespawnPoint* point : engine::Object::FindObjectsOfType<RespawnPoint>())
+        if (point->Covers(x)) return point;
+    return nullptr;
 }
 
 Vector3 CrashMXController::GetSpawnOffset() const {

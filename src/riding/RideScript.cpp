@@ -25,6 +25,10 @@ float PitchDegrees(const engine::Rigidbody& body) {
 
 void RideScript::Drive(CoreMX* core) {
     core_ = core;
+    // A new vehicle (a respawn) starts on the ground with no jump in progress.
+    wasInAir_ = false;
+    unwrapped_ = airStartRotation_ = lastPitch_ = 0.0f;
+    flipDone_ = false;
 }
 
 RideScript::Keys RideScript::Decide() {

@@ -5,8 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "src/riding/CoreMX.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/IRespawnHost.h"
 #include "src/riding/RideScript.h"
 #include "src/riding/RideStats.h"
 #include "src/riding/RiderTemplates.h"
@@ -16,6 +19,15 @@
 #include "src/riding/UIGameInputHandler.h"
 
 namespace mx {
+
+class RideSession::Host : public IRespawnHost {
+public:
+    explicit Host(RideSession* session) : session_(session) {}
+    void RespawnPlayer() override { session_->RespawnPlayer(); }
+
+private:
+    RideSession* session_;
+};
 
 std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
                                                 std::shared_ptr<const ITuningSource> tuning) {
@@ -33,35 +45,69 @@ std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
         engine::Debug::LogError("RideSession: no rider template for bike \"" + bikeId + "\"");
         return nullptr;
     }
-    engine::GameObject* vehicle =
-        engine::Object::Instantiate(*tpl, TestTrack::SpawnPosition(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    CoreMX* core = vehicle ? vehicle->GetComponentInChildren<CoreMX>() : nullptr;
-    if (core == nullptr) {
-        engine::Debug::LogError("RideSession: the rider template of bike \"" + bikeId + "\" has no vehicle core");
-        if (vehicle) engine::Object::Destroy(vehicle);
+    std::unique_ptr<RideSession> session(new RideSession());
+    session->bikeId_ = bikeId;
+    session->tuning_ = tuning ? tuning : std::make_shared<RidingTuningDefaults>();
+    engine::GameObject* driver = engine::GameObject::Create("RideDriver");
+    session->script_ = driver->AddComponent<RideScript>();
+    session->script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+    session->stats_ = driver->AddComponent<RideStats>();
+    if (!session->Wire(engine::Object::Instantiate(*tpl, TestTrack::SpawnPosition(),
+                                                   engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)))) {
+        engine::Object::Destroy(driver);
         return nullptr;
     }
-    // Wired as a level wires a fresh vehicle, before its first physics step.
-    core->set_Id(bikeId);
-    TuningLink::Link(*core, tuning ? tuning : std::make_shared<RidingTuningDefaults>());
-
-    engine::GameObject* driver = engine::GameObject::Create("RideDriver");
-    auto* script = driver->AddComponent<RideScript>();
-    script->Drive(core);
-    script->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
-    auto* stats = driver->AddComponent<RideStats>();
-    stats->Watch(core);
-
-    std::unique_ptr<RideSession> session(new RideSession());
-    session->vehicle_ = vehicle;
-    session->core_ = core;
-    session->script_ = script;
-    session->stats_ = stats;
+    session->stats_->Watch(session->core_.Get());
+    session->host_ = std::make_shared<Host>(session.get());
+    CrashMXController::set_RespawnHost(session->host_);
     UIGameInputHandler::set_IsInput(true);
     return session;
 }
 
+bool RideSession::Wire(engine::GameObject* vehicle) {
+    CoreMX* core = vehicle ? vehicle->GetComponentInChildren<CoreMX>() : nullptr;
+    if (core == nullptr) {
+        engine::Debug::LogError("RideSession: the rider template of bike \"" + bikeId_ + "\" has no vehicle core");
+        if (vehicle) engine::Object::Destroy(vehicle);
+        return false;
+    }
+    // Wired as a level wires a fresh vehicle, before its first physics step.
+    core->set_Id(bikeId_);
+    TuningLink::Link(*core, tuning_);
+    vehicle_ = vehicle;
+    core_ = core;
+    script_->Drive(core);
+    return true;
+}
+
+void RideSession::RespawnPlayer() {
+    std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId_);
+    if (!tpl) return;
+    Respawn r;
+    if (const RideStats* s = stats_.Get()) {
+        r.crashX = s->CrashX();
+        r.crashPitch = s->CrashPitch();
+    }
+    // As the level does it: input open again, the crashed vehicle gone, a new one at the template's
+    // place, then lifted to the stored crash position.
+    UIGameInputHandler::set_IsInput(true);
+    if (engine::GameObject* old = vehicle_.Get()) engine::Object::Destroy(old);
+    if (!Wire(
+            engine::Object::Instantiate(*tpl, TestTrack::SpawnPosition(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))))
+        return;
+    core_->SpawnCorrection();
+    r.position = vehicle_->transform()->position();
+    stats_->Watch(core_.Get());  // the distance after the respawn counts from where it was put
+    respawns_.push_back(r);
+    if (onRespawn) onRespawn(*core_.Get());
+}
+
+const std::vector<RideSession::Respawn>& RideSession::respawns() const {
+    return respawns_;
+}
+
 RideSession::~RideSession() {
+    CrashMXController::set_RespawnHost({});
     UIGameInputHandler::set_IsInput(false);
     if (RideScript* s = script_.Get()) s->set_enabled(false);  // lets go of its keys
     engine::Input::Reset();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/riding/CoreMX.h"
 
@@ -32,8 +33,8 @@ void RideStats::Watch(CoreMX* core) {
     crashed_ = false;
     wasInAir_ = false;
     if (core == nullptr) return;
-    const engine::Rigidbody* body = core->rigidBody.Get();
-    startX_ = maxX_ = x_ = body ? body->position().x : 0.0f;
+    // The transform, not the body: a vehicle just moved into place (a respawn) has not stepped yet.
+    startX_ = maxX_ = x_ = core->transform()->position().x;
     pitch_ = PitchOf(*core);
     airStartRotation_ = 0.0f;
     core->OnGroundedStateChange.Add(this, &RideStats::OnGroundedChanged);

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "src/riding/RidingComponentTypes.h"
 #include "src/riding/RidingContent.h"
+#include "src/riding/crash/CrashSceneReset.h"
 
 namespace mx {
 
@@ -20,6 +21,7 @@ RiderTemplates* RiderTemplates::Current() {
 void RiderTemplates::InstallDefaults() {
     RegisterRidingComponentTypes();
     if (Current() == nullptr) return;
+    CrashSceneReset::Install();
     for (const RidingContent::Bike& bike : RidingContent::Bikes()) {
         if (Find(bike.id)) continue;
         const nlohmann::json description = RidingContent::RiderTemplate(bike);

@@ -26,6 +26,13 @@
 #include "src/riding/WheelMXTrigger.h"
 #include "src/riding/WheelieMXAbility.h"
 #include "src/riding/WheelsMXController.h"
+#include "src/riding/crash/CrashCollider.h"
+#include "src/riding/crash/CrashCube.h"
+#include "src/riding/crash/DropVehicleToSide.h"
+#include "src/riding/crash/FoamPitTrigger.h"
+#include "src/riding/crash/OverlapAreaChild.h"
+#include "src/riding/crash/OverlapAreaController.h"
+#include "src/riding/crash/RespawnPoint.h"
 
 namespace mx {
 
@@ -55,6 +62,41 @@ void ReadMask(const json& f, const char* key, engine::LayerMask& out) {
         mask |= 1 << layer;
     }
     out = mask;
+}
+
+void RegisterCrashComponentTypes() {
+    engine::ComponentRegistry::Register<OverlapAreaController>(
+        "OverlapAreaController", [](OverlapAreaController& c, const json& f, TemplateReadContext& ctx) {
+            ReadMask(f, "CastLayerMask", c.CastLayerMask);
+            c.CrashLayers = TemplateFields::Names(f, "CrashLayers", c.CrashLayers);
+            TemplateFields::ReadRef(f, "ICore", ctx, c.ICore);
+        });
+    engine::ComponentRegistry::Register<OverlapAreaChild>(
+        "OverlapAreaChild", [](OverlapAreaChild& c, const json& f, TemplateReadContext& ctx) {
+            TemplateFields::ReadRef(f, "controller", ctx, c.controller);
+            c.CastRadius = TemplateFields::Float(f, "CastRadius", c.CastRadius);
+            c.isEnableOnlyInTrick = TemplateFields::Bool(f, "isEnableOnlyInTrick", c.isEnableOnlyInTrick);
+        });
+    engine::ComponentRegistry::Register<RespawnPoint>(
+        "RespawnPoint", [](RespawnPoint& c, const json& f, TemplateReadContext& ctx) {
+            TemplateFields::ReadTransform(f, "_lengthObject", ctx, c._lengthObject);
+            c._respawnToLeft = TemplateFields::Bool(f, "_respawnToLeft", c._respawnToLeft);
+            if (const json* v = TemplateFields::Field(f, "_zoneMesh")) c._zoneMesh = ctx.ResolveObject(*v);
+        });
+    engine::ComponentRegistry::Register<CrashCollider>("CrashCollider",
+                                                       [](CrashCollider&, const json&, TemplateReadContext&) {});
+    engine::ComponentRegistry::Register<CrashCube>("CrashCube", [](CrashCube&, const json&, TemplateReadContext&) {});
+    engine::ComponentRegistry::Register<DropVehicleToSide>(
+        "DropVehicleToSide", [](DropVehicleToSide& c, const json& f, TemplateReadContext& ctx) {
+            TemplateFields::ReadRef(f, "Vehicle", ctx, c.Vehicle);
+            c.torque = TemplateFields::Vec3(f, "torque", c.torque);
+        });
+    engine::ComponentRegistry::Register<FoamPitTrigger>(
+        "FoamPitTrigger", [](FoamPitTrigger& c, const json& f, TemplateReadContext& ctx) {
+            TemplateFields::ReadTransform(f, "Particle", ctx, c.Particle);
+            ReadMask(f, "TriggerLayers", c.TriggerLayers);
+            c.FoamDrag = TemplateFields::Float(f, "FoamDrag", c.FoamDrag);
+        });
 }
 
 }  // namespace
@@ -111,6 +153,7 @@ void RegisterRidingComponentTypes() {
             c.CrashLayers = TemplateFields::Names(f, "CrashLayers", c.CrashLayers);
             c.CastRadius = TemplateFields::Float(f, "CastRadius", c.CastRadius);
         });
+    RegisterCrashComponentTypes();
     engine::ComponentRegistry::Register<AnimationMXController>(
         "AnimationMXController", [](AnimationMXController& c, const json& f, TemplateReadContext& ctx) {
             TemplateFields::ReadRef(f, "Core", ctx, c.Core);

@@ -14,6 +14,10 @@ namespace mx {
 //  CrashMXController: "UnparentTo", "Animator", "JointsToDisconnect" [paths], "HingeJointsToDisconnect"
 //    [paths], "_checkGroundLayerMask".
 //  OverlapArea: "CastLayerMask", "CrashLayers", "CastRadius".
+//  OverlapAreaController: "CastLayerMask", "CrashLayers", "ICore"; OverlapAreaChild: "controller",
+//    "CastRadius", "isEnableOnlyInTrick".
+//  RespawnPoint: "_lengthObject", "_respawnToLeft", "_zoneMesh". FoamPitTrigger: "Particle",
+//    "TriggerLayers", "FoamDrag". DropVehicleToSide: "Vehicle", "torque". CrashCollider, CrashCube.
 //  AnimationMXController, WheelieMXAbility, MoveMXAbility: their core link ("Core" / "_core").
 void RegisterRidingComponentTypes();
 

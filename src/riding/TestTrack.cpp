@@ -12,11 +12,13 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "src/riding/RidingContent.h"
 #include "src/riding/RidingLayers.h"
+#include "src/riding/crash/RespawnPoint.h"
 
 namespace mx {
 
@@ -72,8 +74,21 @@ bool TestTrack::Read(const json& d, std::string* why) {
             marks[it.key()] = v;
         }
     }
+    std::vector<RespawnZone> zones;
+    if (d.contains("respawnPoints")) {
+        if (!d["respawnPoints"].is_array()) return fail("\"respawnPoints\" must be a list");
+        for (const json& z : d["respawnPoints"]) {
+            RespawnZone zone;
+            if (!z.is_object() || !z.contains("x") || !Number(z["x"], zone.x) || !z.contains("length") ||
+                !Number(z["length"], zone.length) || !(zone.length > 0.0f))
+                return fail("a respawn point needs a finite \"x\" and a positive \"length\"");
+            zone.toLeft = z.value("toLeft", false);
+            zones.push_back(zone);
+        }
+    }
     profile_ = std::move(profile);
     marks_ = std::move(marks);
+    respawnZones_ = std::move(zones);
     halfWidth_ = halfWidth;
     friction_ = friction;
     spawn_ = spawn;
@@ -156,6 +171,10 @@ Vector3 TestTrack::SpawnPosition() {
     return Current().spawn_;
 }
 
+std::vector<TestTrack::RespawnZone> TestTrack::RespawnZones() {
+    return Current().respawnZones_;
+}
+
 engine::GameObject* TestTrack::Build() {
     RidingLayers::Install();
     const TestTrack& t = Current();
@@ -189,6 +208,18 @@ engine::GameObject* TestTrack::Build() {
     auto* collider = track->AddComponent<engine::MeshCollider>();
     collider->set_sharedMesh(mesh);
     collider->set_sharedMaterial(material);
+
+    for (const RespawnZone& zone : t.respawnZones_) {
+        engine::GameObject* marker = engine::GameObject::Create("RespawnPoint");
+        marker->transform()->SetParent(track->transform(), false);
+        marker->transform()->set_position(Vector3(zone.x, HeightAt(zone.x), 0.0f));
+        engine::GameObject* length = engine::GameObject::Create("Length");
+        length->transform()->SetParent(marker->transform(), false);
+        length->transform()->set_localScale(Vector3(zone.length, 1.0f, 1.0f));
+        auto* point = marker->AddComponent<RespawnPoint>();
+        point->_lengthObject = length->transform();
+        point->_respawnToLeft = zone.toLeft;
+    }
     return track;
 }
 

@@ -4,7 +4,8 @@
 // out into flat ground, as one triangle-mesh collider on the ground layer. The riding tests, the ride
 // benchmark and the headless ride mode use this one track. Motion is in the x/y plane at z 0. The
 // file holds the surface as (x, y) points, the track's half width, the ground friction, the spawn
-// point and named marks along x; it is read once per running engine.
+// point, named marks along x and the respawn zones (a point's x, its zone length and side); it is read
+// once per running engine.
 #include <map>
 #include <string>
 #include <vector>
@@ -43,15 +44,23 @@ public:
     static float SlopeAt(float x);
     // Where a rider is spawned: just above the run-up, facing +x.
     static engine::Vector3 SpawnPosition();
+    struct RespawnZone {
+        float x = 0.0f;
+        float length = 0.0f;
+        bool toLeft = false;
+    };
+    static std::vector<RespawnZone> RespawnZones();
 
-    // Installs the riding layers and builds the track in the active scene; returns its object, or null
-    // with an error line when the track content is missing or broken.
+    // Installs the riding layers and builds the track in the active scene, with a respawn point on the
+    // ground at each zone; returns its object, or null with an error line when the track content is
+    // missing or broken.
     static engine::GameObject* Build();
     // Registers SceneName with the scene manager (the scene holds just the track).
     static void RegisterScene();
 
     // Reads a track description; false (with the reason) when it is not a usable track: at least two
-    // finite points with x rising, a positive half width.
+    // finite points with x rising, a positive half width, respawn zones of a finite x and a positive
+    // length.
     bool Read(const nlohmann::json& description, std::string* why);
 
 private:
@@ -62,6 +71,7 @@ private:
     float halfWidth_ = 3.0f;
     float friction_ = 1.0f;
     engine::Vector3 spawn_{0.0f, 0.05f, 0.0f};
+    std::vector<RespawnZone> respawnZones_;
 };
 
 }  // namespace mx

@@ -34,6 +34,8 @@ set(cases
   "--ride --speed|--speed: 1 required"
   "--speed 10|--speed requires --ride"
   "--flip|--flip requires --ride"
+  "--crash|--crash requires --ride"
+  "--ride --crash --flip|excludes"
   "--bogus|The following argument was not expected: --bogus"
   "10 20|The following argument was not expected: 20"
   "--log-level loud|unknown level \"loud\""

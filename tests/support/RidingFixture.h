@@ -24,7 +24,8 @@ constexpr float kRidingDt = 0.02f;
 inline void ResetRidingInput() {
     mx::UIGameInputHandler::set_IsInput(false);
     mx::UIGameInputHandler::set_TrickAvailability(nullptr);
-    mx::CrashMXController::HasLatestCrashPosition = false;
+    mx::CrashMXController::ClearLatestCrashPosition();
+    mx::CrashMXController::set_RespawnHost({});
     engine::Input::Reset();
 }
 

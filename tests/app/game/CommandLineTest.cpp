@@ -45,6 +45,10 @@ TEST(CommandLine, AcceptedArgumentsReachTheOptions) {
     EXPECT_FLOAT_EQ(still.options->ride->speed, 0.0f);
     EXPECT_FLOAT_EQ(still.options->ride->seconds, 60.0f);
     EXPECT_FALSE(still.options->ride->flip);
+    EXPECT_FALSE(still.options->ride->crash);
+    auto crash = Parse({"--ride", "--crash"});
+    ASSERT_TRUE(crash.options && crash.options->ride);
+    EXPECT_TRUE(crash.options->ride->crash);
     EXPECT_FALSE(plain.options->release);
     auto release = Parse({"--release", "30"});
     ASSERT_TRUE(release.options);
@@ -87,6 +91,7 @@ TEST(CommandLine, BadArgumentsAskForExitTwoWithTheirFault) {
         {{"--bogus"}, "not expected: --bogus"},
         {{"-q", "--log-level", "info"}, "excludes"},
         {{"--ride", "--release"}, "excludes"},
+        {{"--ride", "--crash", "--flip"}, "excludes"},
     };
     for (const auto& [args, message] : rows) {
         std::string out, err;

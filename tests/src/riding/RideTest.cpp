@@ -1,6 +1,7 @@
 // Headless rides of bike "1975" on the test track, on Bullet: full throttle on the flat, the jump
-// cleared and landed upright, a backflip with a held lean, a crash on the head, and the same ride
-// twice giving the same result.
+// cleared and landed upright, a backflip with a held lean, a crash on the head, a backflip
+// over-rotated into the landing with the respawn after it, and the same ride twice giving the same
+// result.
 #include "RidingTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -23,11 +24,17 @@ protected:
         session->script()->targetSpeed = targetSpeed;
         session->script()->airMode = mode;
     }
-    // The landing that ended the jump over the gap (the first one past the kicker's lip).
+    // The landing that ended the jump over the gap: the first one past the kicker's lip after a real
+    // flight (a wheel hopping off the lip for a few steps is no jump).
     const RideStats::Landing* JumpLanding() const {
         for (const RideStats::Landing& l : session->stats()->Landings())
-            if (l.x > TestTrack::KickerLipX()) return &l;
+            if (l.x > TestTrack::KickerLipX() && l.airTime > 0.3f) return &l;
         return nullptr;
+    }
+    // No crash at all: a respawn would have started the watch afresh.
+    void ExpectNoCrash() const {
+        EXPECT_TRUE(session->respawns().empty());
+        EXPECT_FALSE(session->stats()->Crashed()) << "crashed at x " << session->stats()->CrashX();
     }
     std::unique_ptr<RideSession> session;
 };
@@ -45,7 +52,7 @@ TEST_F(Ride, FullThrottleForFiveSecondsOnTheFlat) {
     EXPECT_LT(stats.TopSpeed(), 21.0f);
     EXPECT_LT(stats.X(), TestTrack::KickerStartX());  // still on the flat
     EXPECT_LT(stats.MaxPlaneDrift(), 1e-3f);
-    EXPECT_FALSE(stats.Crashed());
+    ExpectNoCrash();
     EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
     EXPECT_EQ(session->core()->CurrentGroundedState(), GroundedState::BothGrounded);
     EXPECT_LT(stats.AirTime(), 0.3f);  // the drop from the spawn point, nothing more
@@ -55,7 +62,7 @@ TEST_F(Ride, ClimbsTheKickerClearsTheGapAndLandsUpright) {
     Begin(14.0f, RideScript::AirMode::Level);
     session->Run(12.0f);
     const RideStats& stats = *session->stats();
-    ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
+    ExpectNoCrash();
     const RideStats::Landing* landing = JumpLanding();
     ASSERT_NE(landing, nullptr);
     EXPECT_GT(landing->x, TestTrack::Mark("deckStart"));  // past the gap
@@ -74,7 +81,7 @@ TEST_F(Ride, AHeldLeanBackFlipsTheBikeInTheAir) {
     Begin(16.0f, RideScript::AirMode::Flip);
     session->Run(12.0f);
     const RideStats& stats = *session->stats();
-    ASSERT_FALSE(stats.Crashed()) << "crashed at x " << stats.CrashX();
+    ExpectNoCrash();
     const RideStats::Landing* landing = JumpLanding();
     ASSERT_NE(landing, nullptr);
     EXPECT_GT(landing->rotation, 300.0f);  // a whole turn backwards, landed slightly nose down
@@ -124,6 +131,28 @@ TEST_F(Ride, LandingOnTheHeadCrashesOnce) {
     const Vector3 root = next->transform()->parent()->position();
     EXPECT_NEAR(root.x, crashedAt.x, 1e-4f);
     EXPECT_NEAR(root.y, 2.5f, 1e-3f);
+}
+
+TEST_F(Ride, ABackflipOverRotatedIntoTheLandingCrashesAndTheRespawnedBikeRidesOn) {
+    Begin(15.0f, RideScript::AirMode::Flip);
+    session->script()->flipDegrees = 720.0f;  // still leaning back when the ground comes
+    session->script()->levelAfterFlip = false;
+    RideScript* script = session->script();
+    session->onRespawn = [script](CoreMX&) { script->airMode = RideScript::AirMode::Level; };
+    session->Run(20.0f);
+    ASSERT_EQ(session->respawns().size(), 1u);
+    const RideSession::Respawn& r = session->respawns().front();
+    EXPECT_GT(r.crashX, TestTrack::KickerLipX());
+    EXPECT_GT(std::abs(r.crashPitch), 90.0f);  // on its back
+    // The down-slope's respawn point on the deck took the rider back; the root 2.5 above the ground.
+    EXPECT_NEAR(r.position.x, 104.0f, 1e-3f);
+    EXPECT_NEAR(r.position.y, TestTrack::HeightAt(104.0f) + 2.5f, 0.05f);
+    const RideStats& after = *session->stats();
+    EXPECT_FALSE(after.Crashed());
+    EXPECT_GT(after.Distance(), 50.0f);
+    EXPECT_LT(std::abs(after.Pitch()), 8.0f);
+    EXPECT_EQ(session->core()->CurrentGroundedState(), GroundedState::BothGrounded);
+    EXPECT_TRUE(UIGameInputHandler::IsInput());
 }
 
 TEST(RideDeterminism, TheSameScriptedRideGivesTheSameResult) {
