@@ -1,3 +1,5 @@
+#include "src/riding/abilities/AccelBikeEffector.h"
+#include "src/riding/abilities/BrakeBikeEffector.h"
 #include "src/riding/abilities/RidingAbilityComponentTypes.h"
 
 #include <vector>
@@ -61,6 +63,8 @@ void RegisterRidingAbilityComponentTypes() {
     RegisterWithCore<BrakeMXAbility>("BrakeMXAbility");
     RegisterWithCore<StoppieMXAbility>("StoppieMXAbility");
     RegisterWithCore<FlipMXAbility>("FlipMXAbility");
+    RegisterWithCore<AccelBikeEffector>("AccelBikeEffector");
+    RegisterWithCore<BrakeBikeEffector>("BrakeBikeEffector");
     ComponentRegistry::Register<StraightJumpMXAbility>(
         "StraightJumpMXAbility", [](StraightJumpMXAbility& c, const json& f, TemplateReadContext& ctx) {
             TemplateFields::ReadRef(f, "_core", ctx, c._core);

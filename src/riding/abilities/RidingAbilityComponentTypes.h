@@ -7,7 +7,8 @@ namespace mx {
 // template root, or {"path", "component", "index"} for one component among several.
 //  SetupMXPlayerMouldset: "_rigidbodies" [paths], "_hipsJoint".
 //  MXFrontJointSetup, MXRearJointSetup, LeanOldSetup, BrakeMXAbility, StoppieMXAbility, FlipMXAbility,
-//    StraightJumpMXAbility: "_core"; StraightJumpMXAbility also "_minAirTime", "_startMute".
+//    StraightJumpMXAbility, AccelBikeEffector, BrakeBikeEffector: "_core"; StraightJumpMXAbility also "_minAirTime",
+//    "_startMute".
 //  LeanOld: "PhysicsHipsJoint", "LeanForwardTargetPosition", "LeanBackwardTargetPosition",
 //    "LeanMiddleTargetPosition" [x,y,z], "ground_controller", "RearWheelCollider" (a collider reference),
 //    "LeanBackFriction", "NeutralFriction", "LeanForwardFriction", "frictionFactor",

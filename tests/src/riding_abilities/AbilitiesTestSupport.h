@@ -105,4 +105,38 @@ protected:
     TrickLog trickLog;
 };
 
+// A vehicle whose physics stands still: the wheel sensors say what touches, the test sets the riding
+// flags itself, and a recording body takes the forces.
+class DriveRules : public AbilitiesTest {
+protected:
+    void SetUp() override {
+        AbilitiesTest::SetUp();
+        engine::Physics::set_autoSimulation(false);
+        core = Spawn({0.0f, 5.0f, 0.0f});
+        ASSERT_NE(core, nullptr);
+        core->AI = true;
+        body = std::make_shared<RecordingBody>();
+        core->set_body(body);
+        Steps(1);
+    }
+    void SetGround(bool rear, bool front) {
+        core->_ground->RearWheel()->IsGrounded = rear;
+        core->_ground->FrontWheel()->IsGrounded = front;
+        Steps(1);  // the ground controller takes the sensors in
+    }
+    void SetFlags(bool accel, bool brake, bool back, bool forward) {
+        core->isAccelButtonPressed = accel;
+        core->isStopButtonPressed = brake;
+        core->isMassBackButtonPressed = back;
+        core->isMassForwardButtonPressed = forward;
+    }
+    // One step with a clean record of the body's forces.
+    void Step() {
+        body->calls.clear();
+        Steps(1);
+    }
+    mx::CoreMX* core = nullptr;
+    std::shared_ptr<RecordingBody> body;
+};
+
 }  // namespace abilitytest

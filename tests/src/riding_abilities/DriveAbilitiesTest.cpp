@@ -10,6 +10,7 @@
 
 using namespace engine;
 using namespace mx;
+using abilitytest::DriveRules;
 using abilitytest::kDt;
 using abilitytest::RecordingBody;
 
@@ -21,38 +22,6 @@ constexpr RigidbodyConstraints kHeld = kPlane | RigidbodyConstraints::FreezePosi
 bool Locked(const Rigidbody& rb) {
     return HasFlag(rb.constraints(), RigidbodyConstraints::FreezeRotationZ);
 }
-
-class DriveRules : public abilitytest::AbilitiesTest {
-protected:
-    void SetUp() override {
-        AbilitiesTest::SetUp();
-        Physics::set_autoSimulation(false);
-        core = Spawn({0.0f, 5.0f, 0.0f});
-        ASSERT_NE(core, nullptr);
-        core->AI = true;
-        body = std::make_shared<RecordingBody>();
-        core->set_body(body);
-        Steps(1);
-    }
-    void SetGround(bool rear, bool front) {
-        core->_ground->RearWheel()->IsGrounded = rear;
-        core->_ground->FrontWheel()->IsGrounded = front;
-        Steps(1);  // the ground controller takes the sensors in
-    }
-    void SetFlags(bool accel, bool brake, bool back, bool forward) {
-        core->isAccelButtonPressed = accel;
-        core->isStopButtonPressed = brake;
-        core->isMassBackButtonPressed = back;
-        core->isMassForwardButtonPressed = forward;
-    }
-    // One step with a clean record of the body's forces.
-    void Step() {
-        body->calls.clear();
-        Steps(1);
-    }
-    CoreMX* core = nullptr;
-    std::shared_ptr<RecordingBody> body;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Drive
