@@ -62,10 +62,11 @@
 #include "src/content/tuning/StartupChecks.h"
 #include "src/content/tuning/StartupPopups.h"
 #include "src/content/tuning/TuningInstall.h"
+#include "src/customization/CustomizationInstall.h"
 #include "src/customization/RiderSetupServices.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/customization/standin/StandinAllCustomizators.h"
-#include "src/customization/standin/StandinAppliedBike.h"
+#include "src/customization/prefs/AppliedBikePreference.h"
 #include "src/customization/standin/StandinBikeCatalog.h"
 #include "src/customization/standin/StandinBikeSelector.h"
 #include "src/customization/standin/StandinPlayerRig.h"
@@ -280,8 +281,11 @@ void ComposeLevels(AllServices& c) {
     Put<ICurrencyAccounts>(c, Make<ICurrencyAccounts, CurrencyControllerAccounts>());
 }
 
-// What is built of customization: the first rider setup's services (its stand-ins follow below).
+// What is built of customization: the catalogue holder, the applied bike and the first rider setup's
+// services (the stand-ins of the garage parts not built yet follow below).
 void ComposeCustomization(AllServices& c) {
+    CustomizationInstall::ProvideHolder();
+    Put<IAppliedBike>(c, Make<IAppliedBike, AppliedBikePreference>());
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
 }
 
@@ -306,7 +310,6 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
         NoneFor<ICustomizeUIPanel>(S::Customization, c);
         StandInFor<IBikeCatalog, standin::StandinBikeCatalog>(S::Customization, c);
-        StandInFor<IAppliedBike, standin::StandinAppliedBike>(S::Customization, c);
         StandInFor<IPlayerRig, standin::StandinPlayerRig>(S::Customization, c);
     }
     Substitute(S::Rewards, c);
@@ -377,6 +380,7 @@ void BuildSplash() {
     ContentScenes::BuildSplash();
     HoldersInstall::EnsureHolders();
     LoadedParameters::Instance();  // reads the local tuning file before anything asks for a value
+    if (Composing(Subsystem::Customization)) CustomizationInstall::EnsureCatalogue();
     TuningInstall::AddStartupChecks();
 }
 

@@ -273,7 +273,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
         {Subsystem::Customization, "mx::IBikeCatalog"},
-        {Subsystem::Customization, "mx::IAppliedBike"},
         {Subsystem::Customization, "mx::IPlayerRig"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Social, "mx::standin::AvatarService"},

@@ -10,7 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
-#include "src/customization/standin/StandinAppliedBike.h"
+#include "src/customization/prefs/AppliedBikePreference.h"
 #include "src/customization/standin/StandinBikeCatalog.h"
 #include "src/customization/standin/StandinPlayerRig.h"
 #include "src/frame/AllServices.h"
@@ -57,7 +57,7 @@ protected:
         c.RegisterSingle<IPlayerRig>(rig ? rig : std::make_shared<standin::StandinPlayerRig>());
         c.RegisterSingle<IUserIdSource>(user ? user : std::make_shared<NoUser>());
         c.RegisterSingle<IBikeCatalog>(bikes ? bikes : std::make_shared<standin::StandinBikeCatalog>());
-        c.RegisterSingle<IAppliedBike>(std::make_shared<standin::StandinAppliedBike>());
+        c.RegisterSingle<IAppliedBike>(std::make_shared<AppliedBikePreference>());
     }
 
     std::filesystem::path Persistent() const { return folder_ / "persistent"; }
