@@ -9,6 +9,7 @@
 
 #include "app/game/CommandLine.h"
 #include "app/game/EmbeddedBackend.h"
+#include "app/game/MainJobRace.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
 #include "app/root/GameRoot.h"
@@ -34,6 +35,8 @@ namespace {
 struct RunProgress {
     bool splashLoaded = false;
     bool menuLoaded = false;
+    bool raceEntered = false;
+    bool raceRefused = false;
 };
 
 // Requests still open when the run ends (a coin grant, a profile upload) are answered before exit, for
@@ -91,6 +94,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             }
             if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
             if (scene.name() == mx::Loader::MenuScene) progress.menuLoaded = true;
+            if (scene.name() == mx::Loader::LevelScene) mx::app::MainJobRace::OnTrackSceneLoaded();
         });
 
     int result = EXIT_SUCCESS;
@@ -105,8 +109,16 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             // results are waited for, so each lands in the same frame every run whatever the server's
             // speed. The wait is bounded: a server that hangs costs determinism, not the run.
             int replyWaitMs = 10000;
-            const auto done = [release] { return mx::OrderActions::IsCompleted() || (release && WaitsOnThePlayer()); };
+            // A release run ends on the tutorial offer; otherwise the menu's completed order leads into the race.
+            const auto done = [release, &progress] {
+                if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
+                return mx::app::MainJobRace::Finished() || progress.raceRefused;
+            };
             while (!done() && engine::Time::time() < seconds) {
+                if (!release && !progress.raceEntered && mx::OrderActions::IsCompleted()) {
+                    progress.raceEntered = true;
+                    progress.raceRefused = !mx::app::MainJobRace::Enter();
+                }
                 if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
                     engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
                     replyWaitMs = 5;
@@ -132,6 +144,13 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 result = EXIT_FAILURE;
             } else {
                 engine::Debug::Log("Start-up complete: the start-game order reached Complete in the menu");
+                if (!release && !mx::app::MainJobRace::Finished()) {
+                    engine::Debug::LogError(engine::Str("Race failed: no finish within ", seconds, " s"));
+                    result = EXIT_FAILURE;
+                } else if (!release) {
+                    engine::Debug::Log(
+                        engine::Str("Race complete: finished in ", mx::app::MainJobRace::RaceTime(), " s"));
+                }
             }
         }
     }

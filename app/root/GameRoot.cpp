@@ -104,15 +104,23 @@
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
 #include "src/levels/MenuLevelsSync.h"
-#include "src/levels/standin/StandinRaceSceneLink.h"
+#include "src/levels/IInterstitialAds.h"
+#include "src/levels/LevelRaceSceneLink.h"
+#include "src/levels/RaceDriveGate.h"
+#include "src/levels/standin/StandinTrackBuilder.h"
 #include "src/presentation/standin/AudioService.h"
+#include "src/presentation/standin/StandinIntroCamera.h"
+#include "src/presentation/standin/StandinRaceSounds.h"
+#include "src/race/IRaceSounds.h"
 #include "src/presentation/standin/StandinAudioPlayer.h"
 #include "src/race/TrackSeriesFactory.h"
 #include "src/race/scoring/TrickCatalogueSync.h"
-#include "src/replays/IAppliedBike.h"
+#include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
+#include "src/replays/standin/StandinGhostSpawner.h"
 #include "src/rewards/standin/StandinInappShop.h"
+#include "src/riding/MoveMXAbility.h"
 #include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -137,6 +145,9 @@ struct Composition {
     std::shared_ptr<LoadedParametersTuningSource> tuning;
     std::vector<GameRoot::StandIn> standIns;
     std::set<Subsystem> only;  // empty: every subsystem
+    // The track scene's stand-ins of the ghost spawner and the intro camera.
+    bool trackSceneGhost = false;
+    bool trackSceneIntroCamera = false;
 };
 
 Composition& State() {
@@ -279,6 +290,9 @@ void ComposeLevels(AllServices& c) {
     Put<ILevelsCatalogueSource>(c, Make<ILevelsCatalogueSource, LoadedLevelsCatalogue>());
     Put<IDivisionDownloads>(c, Make<IDivisionDownloads, BundleDivisionDownloads>());
     Put<ICurrencyAccounts>(c, Make<ICurrencyAccounts, CurrencyControllerAccounts>());
+    Put<IRaceSceneLink>(c, Make<IRaceSceneLink, LevelRaceSceneLink>());
+    // The throttle waits for the start sequence of a track scene.
+    MoveMXAbility::set_DriveGate(std::make_shared<RaceDriveGate>());
 }
 
 // What is built of customization: the catalogue holder, the applied bike and the first rider setup's
@@ -302,8 +316,11 @@ void ComposeStandIns(AllServices& c) {
     using S = Subsystem;
     // The frame's outside links until the developer panel gives their addresses.
     StandInFor<IExternalLinks, standin::StandinExternalLinks>(S::Frame, c);
-    // The level manager's race-scene link.
-    StandInFor<IRaceSceneLink, standin::StandinRaceSceneLink>(S::Levels, c);
+    // The ghost of a head-to-head race: a stand-in that is ready at the start and finishes at a set time.
+    if (Composing(S::Replays)) {
+        State().trackSceneGhost = true;
+        State().standIns.push_back({S::Replays, "mx::standin::StandinGhostSpawner"});
+    }
     if (Composing(S::Customization)) {
         StandInFor<IAllCustomizators, standin::StandinAllCustomizators>(S::Customization, c);
         StandInFor<IBikeSelectorServerAdapter, standin::StandinBikeSelector>(S::Customization, c);
@@ -314,6 +331,7 @@ void ComposeStandIns(AllServices& c) {
     }
     Substitute(S::Rewards, c);
     if (Composing(S::Rewards)) {
+        NoneFor<IInterstitialAds>(S::Rewards, c);
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
     }
@@ -333,6 +351,9 @@ void ComposeStandIns(AllServices& c) {
         StandInStep(S::Presentation, Step1::AudioService, Registrations::NewObject<standin::AudioService>(),
                     "mx::standin::AudioService");
         StandInFor<IAudioSettings, standin::StandinAudioPlayer>(S::Presentation, c);
+        StandInFor<IRaceSounds, standin::StandinRaceSounds>(S::Presentation, c);
+        State().trackSceneIntroCamera = true;
+        State().standIns.push_back({S::Presentation, "mx::standin::StandinIntroCamera"});
         NoneFor<IMenuCamera>(S::Presentation, c);
     }
 }
@@ -401,6 +422,16 @@ void BuildMenu() {
 
 void BuildLevelScene(const std::string& name) {
     ContentScenes::BuildLevelScene(name);
+    if (name == Loader::LevelScene) {
+        // The track (a stand-in until the track builder exists) and its level manager come first: the
+        // energy controller and the stand-ins below find the level awake.
+        standin::StandinTrackBuilder::Build();
+        const Composition& state = State();
+        if (state.trackSceneGhost)
+            engine::GameObject::Create("GhostSpawner")->AddComponent<standin::StandinGhostSpawner>();
+        if (state.trackSceneIntroCamera)
+            engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
+    }
     EconomyInstall::AddEnergyController();
     PopupsInstall::BuildGate();
 }
@@ -481,6 +512,7 @@ std::shared_ptr<const ITuningSource> GameRoot::RidingTuning() {
 }
 
 void GameRoot::Release() {
+    MoveMXAbility::set_DriveGate(nullptr);
     AllServices::Container().Clear();
     AllServiceBootstrap::ClearSteps();
     AllServiceBootstrap2::ClearSteps();

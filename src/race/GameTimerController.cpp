@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/Singleton.h"
+#include "src/race/IRaceLevel.h"
 
 namespace mx {
 
@@ -23,7 +24,10 @@ void GameTimerController::Awake() {
 }
 
 void GameTimerController::Start() {
-    if (auto* events = AllServices::Container().Single<ILevelRaceEvents>()) {
+    if (IRaceLevel* level = IRaceLevel::Current()) {
+        Bind(*level);
+        _boundLevel = true;
+    } else if (auto* events = AllServices::Container().Single<ILevelRaceEvents>()) {
         Bind(*events);
     } else {
         engine::Debug::LogWarning("GameTimerController: no level race events to follow");
@@ -49,7 +53,10 @@ void GameTimerController::Unbind(ILevelRaceEvents& events) {
 
 void GameTimerController::OnDestroy() {
     // The level's events skip a destroyed clock anyway; leaving them clean keeps their lists short.
-    if (_bound) {
+    if (_bound && _boundLevel) {
+        if (IRaceLevel* level = IRaceLevel::Current()) Unbind(*level);
+        _bound = false;
+    } else if (_bound) {
         if (auto* events = AllServices::Container().Single<ILevelRaceEvents>()) Unbind(*events);
         _bound = false;
     }

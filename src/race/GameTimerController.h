@@ -24,7 +24,8 @@ public:
     // Declared for the clock's listeners; nothing raises it.
     GameTimerUpdateEvent OnGameTimerUpdate;
 
-    // Follows these race events from now on (Start binds the registered level's); a second call
+    // Follows these race events from now on (Start binds the running level manager's, else the
+    // registered events'); a second call
     // binds another source, the first one stays bound.
     void Bind(ILevelRaceEvents& events);
 
@@ -37,6 +38,7 @@ private:
 
     engine::Ref<mx::GameTimer> _gameTimer;
     bool _bound = false;
+    bool _boundLevel = false;  // to the running track scene's level manager, not the container's
 
     static inline engine::Ref<GameTimerController> _instance;
 };

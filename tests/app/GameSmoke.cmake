@@ -1,19 +1,28 @@
 # Runs the main job twice on a fresh persistent folder (a new player, then the same player returning):
 # each run must exit 0 and its log must show the menu, the login sync and the start-game order's
-# Complete; the returning player syncs as such and downloads no content.
+# Complete, and then the MX race: its start sequence state by state, the laps, the finish and the race
+# time, all on the virtual clock (the run takes less wall time than the race takes game time); the
+# returning player syncs as such and downloads no content.
 file(REMOVE_RECURSE ${PERSISTENT})
 file(MAKE_DIRECTORY ${PERSISTENT})
 foreach(run new returning)
+  string(TIMESTAMP started "%s" UTC)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 60
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  string(TIMESTAMP ended "%s" UTC)
   set(log "${out}${err}")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${run} player's run exited with ${rc}:\n${log}")
   endif()
   set(steps "Local backend started" "Scene loaded: Splash" "Scene loaded: _MenuScene_fixShirtPant"
             "Start-game order: FirstProfileAutorize" "Synced" "Start-game order: ProfileAutorizeComplete"
-            "Start-game order: Complete" "Local backend stopped")
+            "Start-game order: Complete" "Race: entering MX_D1_L1 of division 0_1"
+            "Start sequence: CinematicIntro" "Start sequence: InitStartTextInfo" "Start banner: MX_D1_L1 / ROUND 1/2"
+            "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
+            "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
+            "Start sequence: GreenState" "Start sequence: InRace" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
+            "EndPointRiched" "Race complete: finished in " "Local backend stopped")
   if(run STREQUAL "new")
     list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete")
   else()
@@ -33,5 +42,23 @@ foreach(run new returning)
       message(FATAL_ERROR "${run} player's run never logged \"${step}\":\n${log}")
     endif()
   endforeach()
+  # The states in their order, and a race time the wall clock did not have to wait for.
+  set(previous -1)
+  foreach(state CinematicIntro InitStartTextInfo StartTextsInfoProcessView CallGhostsReadyAtRandomTime AwaitAllReady
+                AllReady RedState GreenState InRace)
+    string(FIND "${log}" "Start sequence: ${state}" at)
+    if(NOT at GREATER previous)
+      message(FATAL_ERROR "${run} player's run logged the start state ${state} out of order:\n${log}")
+    endif()
+    set(previous ${at})
+  endforeach()
+  string(REGEX MATCH "Race: finished in ([0-9]+)\\.[0-9]+ s" finished "${log}")
+  if(NOT finished OR CMAKE_MATCH_1 LESS 10)
+    message(FATAL_ERROR "${run} player's race time is missing or implausible:\n${log}")
+  endif()
+  math(EXPR wall "${ended} - ${started}")
+  if(NOT wall LESS CMAKE_MATCH_1)
+    message(FATAL_ERROR "${run} player's run took ${wall} s of wall time for a ${CMAKE_MATCH_1} s race")
+  endif()
 endforeach()
 file(REMOVE_RECURSE ${PERSISTENT})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/replays/IAppliedBike.h"
+#include "src/levels/IAppliedBike.h"
 
 namespace mx {
 

@@ -28,6 +28,7 @@
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/economy/EnergyController.h"
 #include "src/account/economy/IRaceSceneLink.h"
+#include "src/race/IRaceSounds.h"
 #include "src/account/economy/RefillTimersManger.h"
 #include "src/account/economy/ui/EnrgyPercentageSliderView.h"
 #include "src/account/economy/ui/RefillUIItem.h"
@@ -77,7 +78,7 @@
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
 #include "src/presentation/standin/AudioService.h"
-#include "src/replays/IAppliedBike.h"
+#include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/social/standin/AvatarService.h"
@@ -156,14 +157,14 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
               std::vector<std::string>{})
         << "content";
     EXPECT_EQ((Missing<ITrackSeriesFactory, ITrickCatalogue, ILevelMenus, IMenuLevelsLookup, ILevelsCatalogueSource,
-                       IDivisionDownloads, ICurrencyAccounts, IRiderSetupServices>()),
+                       IDivisionDownloads, ICurrencyAccounts, IRaceSceneLink, IRiderSetupServices>()),
               std::vector<std::string>{})
         << "race, levels, replays and customization";
     EXPECT_EQ((Missing<IRatingSystem>()), std::vector<std::string>{}) << "social";
     EXPECT_EQ(
-        (Missing<IExternalLinks, IRaceSceneLink, IAllCustomizators, IBikeSelectorServerAdapter,
-                 IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
-                 standin::AvatarService, IProfileSocial, ISocialScreens, standin::AudioService, IAudioSettings>()),
+        (Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter, IAdditionalAnimationsServerAdapter,
+                 IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate, standin::AvatarService, IProfileSocial,
+                 ISocialScreens, standin::AudioService, IAudioSettings, IRaceSounds>()),
         std::vector<std::string>{})
         << "stand-ins";
     EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
@@ -265,15 +266,16 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
         // Parts of built subsystems that are not there yet: the settings' outside links (their
-        // addresses come with the developer panel) and the level manager's race-scene link.
+        // addresses come with the developer panel).
         {Subsystem::Frame, "mx::IExternalLinks"},
-        {Subsystem::Levels, "mx::IRaceSceneLink"},
+        {Subsystem::Replays, "mx::standin::StandinGhostSpawner"},
         {Subsystem::Customization, "mx::IAllCustomizators"},
         {Subsystem::Customization, "mx::IBikeSelectorServerAdapter"},
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
         {Subsystem::Customization, "mx::IBikeCatalog"},
         {Subsystem::Customization, "mx::IPlayerRig"},
+        {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Social, "mx::standin::AvatarService"},
         {Subsystem::Social, "mx::IProfileSocial"},
@@ -281,12 +283,14 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Social, "mx::ITopBarSliders"},
         {Subsystem::Presentation, "mx::standin::AudioService"},
         {Subsystem::Presentation, "mx::IAudioSettings"},
+        {Subsystem::Presentation, "mx::IRaceSounds"},
+        {Subsystem::Presentation, "mx::standin::StandinIntroCamera"},
         {Subsystem::Presentation, "mx::IMenuCamera (none)"},
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());
-    EXPECT_TRUE(
-        log.Contains("Stand-ins in use: frame: mx::IExternalLinks; levels: mx::IRaceSceneLink; customization: "));
+    EXPECT_TRUE(log.Contains(
+        "Stand-ins in use: frame: mx::IExternalLinks; replays: mx::standin::StandinGhostSpawner; customization: "));
     EXPECT_TRUE(AllServices::Container().Faults().empty());
 }
 

@@ -11,7 +11,7 @@
 #include "src/frame/QuorExt.h"
 #include "src/replays/BestReplay.h"
 #include "src/frame/AllServices.h"
-#include "src/replays/IAppliedBike.h"
+#include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "tests/src/replays/ReplaysFixture.h"
 

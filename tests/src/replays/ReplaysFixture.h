@@ -15,7 +15,7 @@
 #include "src/customization/standin/StandinPlayerRig.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
-#include "src/replays/IAppliedBike.h"
+#include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/account/profile/IUserIdSource.h"

@@ -1,0 +1,134 @@
+#include "app/game/MainJobRace.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "src/content/Loader.h"
+#include "src/levels/Division.h"
+#include "src/levels/LevelManager.h"
+#include "src/levels/LevelsPlayMode.h"
+#include "src/levels/MenuLevels.h"
+#include "src/race/GameTimer.h"
+#include "src/race/GameTimerController.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/finish/LapCounter.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+#include "src/riding/RideScript.h"
+#include "src/riding/TestTrack.h"
+
+namespace mx::app {
+
+namespace {
+
+// The race's track: the first MX division's first track.
+constexpr const char* kDivision = "0_1";
+constexpr float kTargetSpeed = 15.0f;  // m/s: fast enough for the gap, slow enough to land it
+
+struct RaceProgress {
+    bool finished = false;
+    float time = 0.0f;
+};
+
+RaceProgress& Progress() {
+    static RaceProgress progress;
+    return progress;
+}
+
+std::string Seconds(float s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(s));
+    return buf;
+}
+
+// Rides each new rider of the scene and logs the race.
+class RaceWatch final : public engine::MonoBehaviour {
+public:
+    void Start() override {
+        level_ = LevelManager::Instance();
+        LevelManager* level = level_.Get();
+        if (level == nullptr) {
+            engine::Debug::LogError("Race: the track scene has no level manager");
+            return;
+        }
+        level->OnRaceFinished().Add(this, &RaceWatch::OnFinished);
+        level->OnRaceStarted().Add([] { engine::Debug::Log("Race: started"); });
+        level->OnPlayerCrash().Add([] { engine::Debug::Log("Race: the rider crashed"); });
+        if (InitialRaceBehaviour* start = InitialRaceBehaviour::Instance()) {
+            start->StateChanged.Add(
+                [](InitialRaceState s) { engine::Debug::Log(std::string("Start sequence: ") + ToString(s)); });
+        }
+        script_ = gameObject()->AddComponent<RideScript>();
+        script_->targetSpeed = kTargetSpeed;
+        script_->airMode = RideScript::AirMode::Level;
+        script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+    }
+
+    void Update() override {
+        LevelManager* level = level_.Get();
+        if (level == nullptr) return;
+        CoreMX* core = dynamic_cast<CoreMX*>(level->PlayerCore());
+        if (core != nullptr && core != rider_.Get()) {
+            rider_ = core;
+            if (RideScript* script = script_.Get()) script->Drive(core);
+        }
+        const LapCounter* laps = engine::Object::FindObjectOfType<LapCounter>();
+        if (laps != nullptr && laps->currentLap != lap_ && laps->currentLap > 0) {
+            lap_ = laps->currentLap;
+            engine::Debug::Log("Race: lap " + std::to_string(lap_) + " / " + std::to_string(laps->totalLaps));
+        }
+    }
+
+private:
+    void OnFinished() {
+        const GameTimerController* clock = GameTimerController::Instance();
+        const float time = clock != nullptr && clock->GameTimer() != nullptr ? clock->GameTimer()->CurrentTime() : 0.0f;
+        Progress() = {true, time};
+        engine::Debug::Log("Race: finished in " + Seconds(time) + " s");
+    }
+
+    engine::Ref<LevelManager> level_;
+    engine::Ref<RideScript> script_;
+    engine::Ref<CoreMX> rider_;
+    int lap_ = 0;
+};
+
+}  // namespace
+
+bool MainJobRace::Enter() {
+    MenuLevels* menus = MenuLevels::Instance();
+    const auto& multiplayer = menus != nullptr ? menus->Multiplayer() : nullptr;
+    const auto division = multiplayer ? multiplayer->FindDivisionByDisciplineId(kDivision) : nullptr;
+    if (!division || division->Levels().empty()) {
+        engine::Debug::LogError(std::string("Race: the menus know no division ") + kDivision + " with a track");
+        return false;
+    }
+    const GameLevel& level = division->Levels().front();
+    auto series = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string(kDivision), level, false,
+                                                   std::function<void()>());
+    engine::Debug::Log("Race: entering " + level.Name + " of division " + kDivision + ", " +
+                       std::to_string(level.Laps) + " lap(s)");
+    Loader::Instance()->LoadTrackScene(series, nullptr);
+    return true;
+}
+
+void MainJobRace::OnTrackSceneLoaded() {
+    engine::GameObject::Create("RaceWatch")->AddComponent<RaceWatch>();
+}
+
+bool MainJobRace::Finished() {
+    return Progress().finished;
+}
+
+float MainJobRace::RaceTime() {
+    return Progress().time;
+}
+
+void MainJobRace::Reset() {
+    Progress() = {};
+}
+
+}  // namespace mx::app

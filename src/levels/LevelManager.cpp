@@ -1,0 +1,388 @@
+#include "src/levels/LevelManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "src/content/FakeLoadedScreen.h"
+#include "src/content/Loader.h"
+#include "src/content/tuning/ITuningSource.h"
+#include "src/frame/AllServices.h"
+#include "src/levels/IAppliedBike.h"
+#include "src/levels/IInterstitialAds.h"
+#include "src/race/GameTimer.h"
+#include "src/race/GameTimerController.h"
+#include "src/race/LevelScenarioMX.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/scoring/AllMXTricksManager.h"
+#include "src/race/scoring/CatalogueTrickIndexSource.h"
+#include "src/race/scoring/ScoreMXControllerSetup.h"
+#include "src/race/start/IsReadyToRace.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/IRespawnHost.h"
+#include "src/riding/RiderTemplates.h"
+#include "src/riding/TuningLink.h"
+#include "src/riding/TuningRead.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "src/riding/abilities/ICoreSetup.h"
+#include "src/riding/abilities/TrickIndexLink.h"
+
+namespace mx {
+
+namespace {
+
+// The crash controller's respawn request, handed on to the level while it lives.
+class LevelRespawnHost final : public IRespawnHost {
+public:
+    explicit LevelRespawnHost(LevelManager* level) : level_(level) {}
+    // The last moments of an FMX countdown leave no time to ride on.
+    bool WantsRespawn() const override {
+        const LevelManager* level = level_.Get();
+        if (level == nullptr || level->CurrentLevelDisciplineMode() != LevelDisciplineMode::FMX) return true;
+        const GameTimerController* controller = GameTimerController::Instance();
+        const GameTimer* clock = controller != nullptr ? controller->GameTimer() : nullptr;
+        return clock == nullptr || !clock->IsCountdown() || clock->CurrentTime() - 2.0f >= 0.05f;
+    }
+    void RespawnPlayer() override {
+        if (LevelManager* level = level_.Get()) level->RespawnPlayer();
+    }
+
+private:
+    engine::Ref<LevelManager> level_;
+};
+
+constexpr float kDefaultMassPercent = 100.0f;
+
+std::string AppliedBike() {
+    if (const IAppliedBike* bikes = AllServices::Container().Single<IAppliedBike>())
+        return bikes->GetAppliedPref(false);
+    return "1975";
+}
+
+TrackLevelInfo* Series() {
+    Loader* loader = Loader::Instance();
+    return loader != nullptr ? loader->LoadingTrackLevel().get() : nullptr;
+}
+
+}  // namespace
+
+LevelManager::LevelManager() {
+    RegisterMethod("Restart", &LevelManager::Restart);
+}
+
+LevelManager::LevelManager(const LevelManager& other) = default;
+
+LevelManager::~LevelManager() {
+    if (IRaceLevel::Current() == this) IRaceLevel::set_Current(nullptr);
+}
+
+LevelManager* LevelManager::Instance() {
+    if (LevelManager* held = _instance.Get()) return held;
+    if (LevelManager* found = engine::Object::FindObjectOfType<LevelManager>()) _instance = found;
+    return _instance.Get();
+}
+
+void LevelManager::Awake() {
+    _instance = this;
+    IRaceLevel::set_Current(this);
+    if (isDisabled) return;
+    if (!CountDownText) {
+        if (engine::GameObject* countdown = engine::GameObject::Find("StartLevelCountdown"))
+            CountDownText = countdown->GetComponentInChildren<engine::Text>(true);
+    }
+    if (engine::Text* text = CountDownText.Get()) text->gameObject()->SetActive(false);
+    if (engine::GameObject* mouldset = PlayerMouldset.Get()) mouldset->SetActive(false);
+    _respawnHost = std::make_shared<LevelRespawnHost>(this);
+    CrashMXController::set_RespawnHost(_respawnHost);
+    InitLevelModes();
+    OffsetFmxPlayer();
+}
+
+void LevelManager::OnDestroy() {
+    DestroyPlayer();
+    _respawnHost.reset();
+    if (IRaceLevel::Current() == this) IRaceLevel::set_Current(nullptr);
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void LevelManager::InitLevelModes() {
+    const TrackLevelInfo* series = Series();
+    if (series != nullptr) _discipline = series->Discipline();
+    LevelScenarioDefault* scenario = nullptr;
+    switch (_discipline) {
+        case LevelDisciplineMode::None:
+        case LevelDisciplineMode::MX:
+        case LevelDisciplineMode::SX:
+        case LevelDisciplineMode::FMX:
+            // The FMX and practice scenarios are not built yet: their races run as timed ones.
+            if (_discipline == LevelDisciplineMode::FMX || (series != nullptr && series->IsPractice()))
+                engine::Debug::LogWarning("Level: no FMX or practice scenario yet; the race runs as MX");
+            scenario = gameObject()->AddComponent<LevelScenarioMX>();
+            break;
+        default:
+            engine::Debug::LogError("PROBLEM THERE");
+            scenario = GetComponent<LevelScenarioDefault>();
+            break;
+    }
+    _levelScenario = scenario;
+    if (scenario == nullptr) return;
+    scenario->Init(this, _discipline);
+    scenario->set_enabled(true);
+}
+
+void LevelManager::OffsetFmxPlayer() {
+    engine::GameObject* mouldset = PlayerMouldset.Get();
+    if (_discipline != LevelDisciplineMode::FMX || mouldset == nullptr) return;
+    engine::Vector3 p = mouldset->transform()->position();
+    p.z -= 0.5f;
+    mouldset->transform()->set_position(p);
+}
+
+ScoreController* LevelManager::GetScoreController() {
+    if (ScoreController* held = _scoreController.Get()) return held;
+    ScoreController* found = engine::Object::FindObjectOfType<ScoreController>();
+    if (found == nullptr) found = engine::GameObject::Create("ScoreController")->AddComponent<ScoreController>();
+    _scoreController = found;
+    return found;
+}
+
+GameTimer* LevelManager::Clock() const {
+    GameTimerController* controller = GameTimerController::Instance();
+    return controller != nullptr ? controller->GameTimer() : nullptr;
+}
+
+void LevelManager::OnLevelBuildComlete() {
+    if (isDisabled) return;
+    if (isStartSpawn) StartCoroutine(FirstStart());
+    LinkUIButton();
+}
+
+engine::Routine LevelManager::FirstStart() {
+    const float start = engine::Time::time();
+    // The rider's dressing (the rig assembly's readiness) is waited for here once it exists.
+    const float wait = std::clamp(start + 0.1f - engine::Time::time(), 0.0f, 0.1f);
+    co_await engine::WaitForSeconds(wait);
+    if (FakeLoadedScreen* cover = FakeLoadedScreen::Instance()) cover->DisableWithCrossfade();
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->FirstSpawn();
+}
+
+void LevelManager::PrepareRace() {
+    UIGameInputHandler::set_IsInput(false);
+    // A new race respawns at its start, never where the last one crashed.
+    CrashMXController::ClearLatestCrashPosition();
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->PrepareRace();
+}
+
+void LevelManager::StartRace() {
+    UIGameInputHandler::set_IsInput(true);
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->StartRace();
+}
+
+void LevelManager::StopRace() {
+    UIGameInputHandler::set_IsInput(false);
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->StopRace();
+}
+
+void LevelManager::Restart() {
+    // The crashed rider's pending respawn goes with the race it belonged to.
+    CrashMXController::NotifyRaceRestarted();
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->RestartRace();
+    OnRaceRestarted_.Invoke();
+}
+
+void LevelManager::NextRace() {
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->NextRace();
+}
+
+void LevelManager::PlayerCrash() {
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->PlayerCrash();
+}
+
+bool LevelManager::CheckSpawnGhost() {
+    LevelScenarioDefault* scenario = LevelScenario();
+    return scenario != nullptr && scenario->CheckSpawnGhost();
+}
+
+void LevelManager::RespawnPlayer() {
+    _hasRespawn = true;
+    CoreMX* old = _playerCore.Get();
+    if (old != nullptr && old->IsFinished()) {
+        StartCoroutine(EndPointRiched());
+        return;
+    }
+    if (LevelScenarioDefault* scenario = LevelScenario()) scenario->RespawnPlayer();
+    // The rider's follow camera is switched on here once the camera code gives riders one.
+    if (engine::GameObject* rider = _playerInstance.Get()) {
+        if (IsReadyToRace* ready = rider->GetComponent<IsReadyToRace>()) ready->ConfirmIsReady();
+    }
+    if (CoreMX* core = _playerCore.Get()) core->SpawnCorrection();
+}
+
+void LevelManager::DestroyPlayer() {
+    if (engine::GameObject* rider = _playerInstance.Get()) engine::Object::Destroy(rider);
+    _playerInstance.Reset();
+    _playerCore.Reset();
+}
+
+void LevelManager::SetupMouldset(const std::string& bikeId) {
+    engine::GameObject* rider = _playerInstance.Get();
+    ICoreSetup* setup = nullptr;
+    if (rider != nullptr) {
+        for (engine::MonoBehaviour* b : rider->GetComponentsInChildren<engine::MonoBehaviour>(true)) {
+            if ((setup = dynamic_cast<ICoreSetup*>(b)) != nullptr) break;
+        }
+    }
+    if (setup == nullptr) return;
+    const auto tuning = AllServices::Container().SingleShared<ITuningSource>();
+    VehicleValueGetter getter;
+    if (tuning)
+        getter = [tuning](const std::string& id, const std::string& name) {
+            return tuning->GetVehicleValueByName(id, name);
+        };
+    setup->SetupMouldsetMass(TuningRead::Vehicle(getter, bikeId, "Mass", kDefaultMassPercent),
+                             TuningRead::Vehicle(getter, bikeId, "MassRider", kDefaultMassPercent));
+}
+
+void LevelManager::InstantiatePlayer() {
+    engine::GameObject* mouldset = PlayerMouldset.Get();
+    if (mouldset == nullptr) return;
+    DestroyPlayer();
+    const std::string bikeId = AppliedBike();
+    std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId);
+    if (!tpl) {
+        engine::Debug::LogError("Level: no rider template for bike \"" + bikeId + "\"");
+        return;
+    }
+    engine::Transform* at = mouldset->transform();
+    engine::GameObject* rider = engine::Object::Instantiate(*tpl, at->position(), at->rotation());
+    CoreMX* core = rider != nullptr ? rider->GetComponentInChildren<CoreMX>() : nullptr;
+    if (core == nullptr) {
+        engine::Debug::LogError("Level: the rider of bike \"" + bikeId + "\" has no vehicle core");
+        if (rider != nullptr) engine::Object::Destroy(rider);
+        return;
+    }
+    _playerInstance = rider;
+    _playerCore = core;
+    core->set_Id(bikeId);
+    SetupMouldset(bikeId);
+    // Every rider waits for the start: the readiness lives with the spawned object.
+    if (rider->GetComponent<IsReadyToRace>() == nullptr) rider->AddComponent<IsReadyToRace>();
+    WireScoring(*core);
+    if (auto tuning = AllServices::Container().SingleShared<ITuningSource>()) TuningLink::Link(*core, tuning);
+    engine::Ref<LevelManager> self(this);
+    core->AddCrashEvent(engine::Delegate<void()>::Lambda([self] {
+        if (LevelManager* level = self.Get()) level->PlayerCrash();
+    }));
+    mouldset->SetActive(false);
+    rider->SetActive(true);
+    if (auto* setup = engine::Object::FindObjectOfType<ScoreMXControllerSetup>()) {
+        setup->levelHost = this;
+        setup->Setup();
+    }
+    for (const auto& listener : _spawnListeners) listener(core);
+    OnInstantiatePlayer_.Invoke();
+}
+
+void LevelManager::WireScoring(CoreMX& core) {
+    ScoreController* score = GetScoreController();
+    AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
+    if (catalogue != nullptr) {
+        core.SetCheckTrick([catalogue](int number) { return catalogue->CheckAnimatedTrick(number); });
+        TrickIndexLink::Link(core, std::make_shared<CatalogueTrickIndexSource>(catalogue));
+        auto nameOf = [catalogue](int index) -> const char* {
+            if (index < 0 || static_cast<std::size_t>(index) >= catalogue->Tricks().size()) return nullptr;
+            return catalogue->Tricks()[static_cast<std::size_t>(index)].Name.c_str();
+        };
+        engine::Ref<ScoreController> held(score);
+        core.AddStartTrickEvent(engine::Delegate<void(int)>::Lambda([held, nameOf](int i) {
+            if (ScoreController* s = held.Get()) s->AddCurrentTrick(nameOf(i));
+        }));
+        core.AddTrickFixHoldedEvent(engine::Delegate<void(int)>::Lambda([held, nameOf](int i) {
+            if (ScoreController* s = held.Get()) s->AddExtensionScoreTrick(nameOf(i));
+        }));
+    }
+    engine::Ref<ScoreController> held(score);
+    engine::Ref<CoreMX> vehicle(&core);
+    core.AddCancelTrickEvent(engine::Delegate<void()>::Lambda([held, vehicle] {
+        if (ScoreController* s = held.Get()) s->CancelTricks(vehicle.Get());
+    }));
+}
+
+void LevelManager::AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) {
+    _spawnListeners.push_back(std::move(listener));
+}
+
+bool LevelManager::CheckTimeUp() const {
+    const GameTimer* clock = Clock();
+    return clock != nullptr && clock->IsCountdown() && clock->IsTimeUp();
+}
+
+engine::Routine LevelManager::EndPointRiched() {
+    engine::Debug::Log("EndPointRiched");
+    if (isLevelComplete) co_return;
+    if (CoreMX* core = _playerCore.Get()) {
+        const bool timeUp = CheckTimeUp();
+        engine::Debug::Log(std::string("CheckTimeUp() ") + (timeUp ? "True" : "False"));
+        if (!timeUp && (core->IsCrashed() || core->IsFinished())) co_return;
+        core->set_IsFinished(true);
+    }
+    UIGameInputHandler::set_IsInput(false);
+    isLevelComplete = true;
+    // The FMX ghost's turn stores nothing, once the FMX scenario exists.
+    CalculateResults();
+    engine::Debug::Log("OnRaceFinished.Invoke");
+    OnRaceFinished_.Invoke();
+    engine::Debug::Log("LevelComplete");
+}
+
+void LevelManager::LoadMenuScene() {
+    Loader* loader = Loader::Instance();
+    if (loader == nullptr) return;
+    // Without the tutorials' closing popup an unfinished first tutorial keeps the player here.
+    if (!loader->IsFirstTutorialsCompleted()) return;
+    engine::Ref<Loader> held(loader);
+    auto toMenu = [held] {
+        if (Loader* l = held.Get()) l->LoadMainMenuScene();
+    };
+    if (IInterstitialAds* ads = AllServices::Container().Single<IInterstitialAds>()) {
+        ads->TryShowAds(toMenu, true);
+    } else {
+        toMenu();
+    }
+}
+
+void LevelManager::LinkUIButton() {
+    engine::Ref<LevelManager> self(this);
+    for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(true)) {
+        const std::string& name = t->gameObject()->name();
+        if (name.find("restart_click_btn") != std::string::npos) {
+            AddOneClickListener(t, [self] {
+                LevelManager* level = self.Get();
+                if (level == nullptr) return;
+                if (IInterstitialAds* ads = AllServices::Container().Single<IInterstitialAds>()) {
+                    ads->TryShowAds(
+                        [self] {
+                            if (LevelManager* l = self.Get()) l->Restart();
+                        },
+                        true);
+                } else {
+                    level->Restart();
+                }
+            });
+        } else if (name.find("home_click_btn") != std::string::npos) {
+            AddOneClickListener(t, [self] {
+                if (LevelManager* level = self.Get()) level->LoadMenuScene();
+            });
+        }
+    }
+}
+
+void LevelManager::AddOneClickListener(engine::Transform* button, std::function<void()> action) {
+    engine::Button* b = button != nullptr ? button->GetComponent<engine::Button>() : nullptr;
+    if (b == nullptr) return;
+    b->onClick.RemoveAll();
+    b->onClick.Add(std::move(action));
+}
+
+}  // namespace mx

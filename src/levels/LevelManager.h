@@ -1,0 +1,118 @@
+#pragma once
+// The manager of a track scene: chooses the race scenario of the discipline, spawns and respawns the
+// player's rider on the applied bike and wires it to the scoring, raises the race events, runs the
+// finish step (once per race) and stores the scene's last and best results. Every race call goes on to
+// the scenario. Switched off (isDisabled) in the tutorial scene, whose own flow plays this part.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "src/race/IRaceLevel.h"
+#include "src/race/LevelScenarioDefault.h"
+#include "src/race/scoring/IScoreLevelHost.h"
+#include "src/race/scoring/ScoreController.h"
+#include "src/riding/CoreMX.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace mx {
+
+class GameTimer;
+class IRespawnHost;
+
+class LevelManager : public engine::MonoBehaviour, public IRaceLevel, public IScoreLevelHost {
+public:
+    LevelManager();
+    LevelManager(const LevelManager& other);
+    ~LevelManager() override;
+
+    // The registered one, else the first in the scene (kept); null when there is none.
+    static LevelManager* Instance();
+
+    LevelScenarioDefault* LevelScenario() const { return _levelScenario.Get(); }
+
+    // ---- IRaceLevel ----
+    engine::Event<>& OnPrepareRace() override { return OnPrepareRace_; }
+    engine::Event<>& OnRaceStarted() override { return OnRaceStarted_; }
+    engine::Event<>& OnRaceFinished() override { return OnRaceFinished_; }
+    engine::Event<>& OnRaceStopped() override { return OnRaceStopped_; }
+    engine::Event<>& OnRaceRestarted() override { return OnRaceRestarted_; }
+    engine::Event<>& OnInstantiatePlayer() override { return OnInstantiatePlayer_; }
+    engine::Event<>& OnPlayerCrash() override { return OnPlayerCrash_; }
+    LevelDisciplineMode CurrentLevelDisciplineMode() const override { return _discipline; }
+    bool IsDisabled() const override { return isDisabled; }
+    engine::GameObject* PlayerInstance() const override { return _playerInstance.Get(); }
+    IInstanceCore* PlayerCore() const override { return _playerCore.Get(); }
+    bool IsLevelComplete() const override { return isLevelComplete; }
+    void set_IsLevelComplete(bool complete) override { isLevelComplete = complete; }
+    bool HasRespawn() const override { return _hasRespawn; }
+    void set_HasRespawn(bool respawn) override { _hasRespawn = respawn; }
+    ScoreController* GetScoreController() override;
+    void PrepareRace() override;
+    void StartRace() override;
+    void StopRace() override;
+    void Restart() override;
+    void InstantiatePlayer() override;
+    engine::Routine EndPointRiched() override;
+
+    // ---- IScoreLevelHost ----
+    ILevelTargetsPass* LevelTargets() override { return nullptr; }  // no level trick targets yet
+    void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) override;
+
+    // ---- the rest of the race flow ----
+    // The track builder's call once the track stands.
+    void OnLevelBuildComlete();
+    void NextRace();
+    void PlayerCrash();
+    // The crash controller's call after its respawn delay.
+    void RespawnPlayer();
+    bool CheckSpawnGhost();
+    void DestroyPlayer();
+    // Scales the spawned vehicle to the bike's tuning masses ("Mass", "MassRider"; 100 when missing).
+    void SetupMouldset(const std::string& bikeId);
+    bool CheckTimeUp() const;
+    void CalculateResults();
+    void LoadMenuScene();
+    void LinkUIButton();
+    static void AddOneClickListener(engine::Transform* button, std::function<void()> action);
+
+    // ---- fields ----
+    engine::Ref<engine::GameObject> PlayerMouldset;  // where the rider spawns; hidden when the manager wakes
+    engine::Event<> OnRaceStarted_, OnRaceStopped_, OnRaceRestarted_, OnRaceFinished_, OnInstantiatePlayer_,
+        OnPlayerCrash_, OnPrepareRace_;
+    bool isLevelComplete = false;
+    bool isStartSpawn = true;
+    engine::Ref<engine::Text> CountDownText;
+    bool isDisabled = false;
+    engine::Event<> OnNewLevelBestScore, OnNewLevelBestTime, OnNewLevelBestTricksCount;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void InitLevelModes();
+    void OffsetFmxPlayer();
+    engine::Routine FirstStart();
+    void WireScoring(CoreMX& core);
+    GameTimer* Clock() const;
+
+    engine::Ref<engine::GameObject> _playerInstance;
+    engine::Ref<CoreMX> _playerCore;
+    engine::Ref<LevelScenarioDefault> _levelScenario;
+    engine::Ref<ScoreController> _scoreController;
+    LevelDisciplineMode _discipline = LevelDisciplineMode::None;
+    bool _hasRespawn = false;
+    std::vector<std::function<void(IInstanceCore*)>> _spawnListeners;
+    std::shared_ptr<IRespawnHost> _respawnHost;
+
+    static inline engine::Ref<LevelManager> _instance;
+};
+
+}  // namespace mx

@@ -1,0 +1,18 @@
+#include "src/levels/RaceDriveGate.h"
+
+#include "src/race/IRaceLevel.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+
+namespace mx {
+
+bool RaceDriveGate::IsTutorialScene() const {
+    const IRaceLevel* level = IRaceLevel::Current();
+    return level != nullptr && level->IsDisabled();
+}
+
+bool RaceDriveGate::AllowWheelsAccelleration() const {
+    const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
+    return start == nullptr || start->AllowWheelsAccelleration();
+}
+
+}  // namespace mx

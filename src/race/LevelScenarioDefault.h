@@ -1,0 +1,46 @@
+#pragma once
+// What a race of one discipline does: how it prepares, starts, restarts and respawns, whether ghosts are
+// spawned and recorded, whether the intro shows, and how the start sequence moves on each frame. The
+// level manager adds one scenario to its object when it wakes and forwards every race call to it.
+#include "engine/core/MonoBehaviour.h"
+#include "src/account/protocol/LevelDisciplineMode.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace mx {
+
+class IRaceLevel;
+
+class LevelScenarioDefault : public engine::MonoBehaviour {
+public:
+    LevelScenarioDefault() = default;
+    LevelScenarioDefault(const LevelScenarioDefault& other) = default;
+
+    void Init(IRaceLevel* levelManager, LevelDisciplineMode currentLevelDisciplineMode);
+
+    virtual void Init() = 0;
+    virtual void FirstSpawn() = 0;
+    virtual void PrepareRace() = 0;
+    virtual void StartRace() = 0;
+    virtual void StopRace() = 0;
+    virtual void PlayerCrash() = 0;
+    virtual void RestartRace() = 0;
+    virtual void GetInput() = 0;
+    virtual void RespawnPlayer() = 0;
+    virtual bool CheckSpawnGhost() = 0;
+    virtual bool CheckSkipIntro() = 0;
+    virtual bool CheckStartRec() = 0;
+    // A ghost's playback ended its run (the ghost's object).
+    virtual void GhostFinished(engine::GameObject* ghostPlayer) = 0;
+    virtual void NextRace() = 0;
+
+    IRaceLevel* LevelManager() const { return _levelManager; }
+    LevelDisciplineMode CurrentLevelDisciplineMode = LevelDisciplineMode::None;
+
+protected:
+    IRaceLevel* _levelManager = nullptr;
+};
+
+}  // namespace mx

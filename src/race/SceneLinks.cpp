@@ -1,0 +1,33 @@
+// The current holders of the scene-side links that higher subsystems implement.
+#include "src/race/IGhostSpawner.h"
+#include "src/race/IStartLevelInfo.h"
+#include "src/race/ISuddenDeathTrack.h"
+
+namespace mx {
+
+namespace {
+IStartLevelInfo* gBanner = nullptr;
+IGhostSpawner* gSpawner = nullptr;
+ISuddenDeathTrack* gBuilder = nullptr;
+}  // namespace
+
+IStartLevelInfo* IStartLevelInfo::Current() {
+    return gBanner;
+}
+void IStartLevelInfo::set_Current(IStartLevelInfo* banner) {
+    gBanner = banner;
+}
+IGhostSpawner* IGhostSpawner::Current() {
+    return gSpawner;
+}
+void IGhostSpawner::set_Current(IGhostSpawner* spawner) {
+    gSpawner = spawner;
+}
+ISuddenDeathTrack* ISuddenDeathTrack::Current() {
+    return gBuilder;
+}
+void ISuddenDeathTrack::set_Current(ISuddenDeathTrack* builder) {
+    gBuilder = builder;
+}
+
+}  // namespace mx

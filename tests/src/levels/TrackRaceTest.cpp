@@ -1,0 +1,192 @@
+// A whole MX race in the composed game's track scene (the riding test track until the track builder
+// exists): the level manager spawns bike "1975", the start sequence runs, a scripted rider rides to the
+// finish, and the level stores its results once; a restart mid-race starts everything afresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/root/GameRoot.h"
+#include "engine/core/Core.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureStorage.h"
+#include "src/content/Loader.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/levels/LevelManager.h"
+#include "src/levels/standin/StandinTrackBuilder.h"
+#include "src/race/GameTimer.h"
+#include "src/race/GameTimerController.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/finish/LapCounter.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+#include "src/race/start/StartGate.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/RideScript.h"
+#include "src/riding/TestTrack.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "tests/support/TestFolders.h"
+
+namespace mx::test {
+namespace {
+
+// Rides whatever rider the level has spawned last.
+class ScriptedRider final : public engine::MonoBehaviour {
+public:
+    void Start() override {
+        script_ = gameObject()->AddComponent<RideScript>();
+        script_->targetSpeed = 15.0f;
+        script_->airMode = RideScript::AirMode::Level;
+        script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+    }
+    void Update() override {
+        LevelManager* level = LevelManager::Instance();
+        CoreMX* core = level != nullptr ? dynamic_cast<CoreMX*>(level->PlayerCore()) : nullptr;
+        if (core != nullptr && core != rider_.Get() && script_) {
+            rider_ = core;
+            script_->Drive(core);
+        }
+    }
+
+private:
+    engine::Ref<RideScript> script_;
+    engine::Ref<CoreMX> rider_;
+};
+
+class TrackRaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = FreshTestFolder("mx_track_race_");
+        root::Substitutes substitutes;
+        substitutes.persistentFolder = folder_ / "persistent";
+        substitutes.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
+        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes);
+        settings.logToConsole = false;
+        log_ = std::make_unique<engine::LogCapture>();
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        CrashMXController::HasLatestCrashPosition = false;
+        root::GameRoot::Compose(std::move(substitutes));
+        root::GameRoot::RegisterScenes();
+        GameLevel track("t1", "", "MX_D1_L1", 2, 0, 0, 0);
+        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
+            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
+        engine::SceneManager::LoadScene(Loader::LevelScene);
+        runtime_->Step();  // the load takes effect in the next frame
+        level_ = LevelManager::Instance();
+        ASSERT_NE(level_, nullptr);
+        level_->OnRaceFinished().Add([this] { ++finishes_; });
+        level_->OnNewLevelBestTime.Add([this] { ++bestTimes_; });
+        engine::GameObject::Create("Rider")->AddComponent<ScriptedRider>();
+    }
+    void TearDown() override {
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        root::GameRoot::Release();
+        engine::storage::SecureStorage::Close();
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        log_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
+        return done();
+    }
+    InitialRaceState State() const { return InitialRaceBehaviour::Instance()->CurrentInitialRaceState(); }
+    static GameTimer* Clock() { return GameTimerController::Instance()->GameTimer(); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    LevelManager* level_ = nullptr;
+    int finishes_ = 0;
+    int bestTimes_ = 0;
+};
+
+TEST_F(TrackRaceTest, AnMxRaceRunsFromPrepareToTheFinishWithTheScriptedRider) {
+    auto* gate = engine::Object::FindObjectOfType<StartGate>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return level_->PlayerCore() != nullptr; }, 1.0f));
+    EXPECT_FALSE(gate->IsOpen());
+    const engine::Vector3 spawn = level_->PlayerCore()->GetTransform()->position();
+    // Held at the line with the throttle open until the green light.
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::RedState; }, 15.0f));
+    EXPECT_NEAR(level_->PlayerCore()->GetTransform()->position().x, spawn.x, 0.3f);
+    EXPECT_FALSE(Clock()->IsActive());
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 5.0f));
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_TRUE(Clock()->IsActive());
+
+    ASSERT_TRUE(RunUntil([this] { return finishes_ > 0; }, 60.0f)) << "the rider never finished";
+    EXPECT_TRUE(level_->IsLevelComplete());
+    EXPECT_TRUE(level_->PlayerCore()->IsFinished());
+    EXPECT_FALSE(level_->PlayerCore()->IsCrashed());
+    EXPECT_FALSE(UIGameInputHandler::IsInput());
+    EXPECT_EQ(engine::Object::FindObjectOfType<LapCounter>()->currentLap, 2);
+    const float time = Clock()->CurrentTime();
+    EXPECT_GT(time, 10.0f);
+    EXPECT_FLOAT_EQ(PrefsHelper::GetFloat("TracksGenerator_LastTime"), time);
+    EXPECT_FLOAT_EQ(PrefsHelper::GetFloat("TracksGenerator_BestTime"), time);
+    EXPECT_TRUE(PrefsHelper::HasKey("TracksGenerator_BestScore"));
+    EXPECT_TRUE(PrefsHelper::HasKey("TracksGenerator_LastTricksCount"));
+    EXPECT_EQ(bestTimes_, 1);
+    // The end point beyond the volume and the clock stopping change nothing: one finish.
+    RunUntil([] { return false; }, 2.0f);
+    EXPECT_EQ(finishes_, 1);
+    EXPECT_FLOAT_EQ(Clock()->CurrentTime(), time);
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(TrackRaceTest, ARestartMidRaceResetsTheClockTheScoringAndTheCrashPosition) {
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
+    RunUntil([] { return false; }, 3.0f);
+    CoreMX* first = dynamic_cast<CoreMX*>(level_->PlayerCore());
+    ASSERT_NE(first, nullptr);
+    ASSERT_GT(first->GetTransform()->position().x, 10.0f);
+    level_->GetScoreController()->TotalScore = 250;
+    CrashMXController::HasLatestCrashPosition = true;
+
+    level_->Restart();
+    EXPECT_EQ(State(), InitialRaceState::CinematicIntro);
+    EXPECT_FALSE(Clock()->IsActive());
+    EXPECT_EQ(Clock()->CurrentTime(), 0.0f);
+    EXPECT_EQ(level_->GetScoreController()->TotalScore, 0);
+    EXPECT_FALSE(CrashMXController::HasLatestCrashPosition);
+    EXPECT_FALSE(level_->IsLevelComplete());
+    ASSERT_NE(level_->PlayerCore(), nullptr);
+    EXPECT_LT(level_->PlayerCore()->GetTransform()->position().x, 2.0f) << "the new rider stands at the start";
+    EXPECT_FALSE(engine::Object::FindObjectOfType<StartGate>()->IsOpen());
+    runtime_->Step();
+    EXPECT_EQ(engine::Object::FindObjectsOfType<CoreMX>().size(), 1u) << "a rider is never spawned twice";
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
+    EXPECT_TRUE(Clock()->IsActive());
+}
+
+TEST_F(TrackRaceTest, AnEqualResultReplacesNoBestButTheFirstWritesThemAll) {
+    int bestScores = 0;
+    int bestTricks = 0;
+    level_->OnNewLevelBestScore.Add([&bestScores] { ++bestScores; });
+    level_->OnNewLevelBestTricksCount.Add([&bestTricks] { ++bestTricks; });
+    level_->GetScoreController()->TotalScore = 120;
+    level_->CalculateResults();
+    EXPECT_EQ(bestScores, 1);
+    EXPECT_EQ(bestTricks, 1);
+    EXPECT_EQ(bestTimes_, 1);
+    level_->CalculateResults();
+    EXPECT_EQ(bestScores, 1) << "a tie is no new best";
+    EXPECT_EQ(bestTricks, 1);
+    EXPECT_EQ(bestTimes_, 1);
+    level_->GetScoreController()->TotalScore = 121;
+    level_->CalculateResults();
+    EXPECT_EQ(bestScores, 2);
+    EXPECT_EQ(PrefsHelper::GetInt("TracksGenerator_BestScore"), 121);
+    EXPECT_EQ(PrefsHelper::GetInt("TracksGenerator_LastScore"), 121);
+}
+
+}  // namespace
+}  // namespace mx::test
