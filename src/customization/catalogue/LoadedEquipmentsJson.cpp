@@ -89,9 +89,13 @@ engine::Routine LoadedEquipmentsJson::GetCustomiztionController(std::string cont
     const CustomizatorDTO* record = _local.GetEquipById(controllerId);
     std::optional<CustomiztionControllerDTO> result;
     // The record is copied: a server copy arriving meanwhile replaces the catalogue under the routine.
-    co_await DTOConverter::GetCustomizationController(
-        record ? std::optional<CustomizatorDTO>(record->Clone()) : std::nullopt,
-        [&result](CustomiztionControllerDTO dto) { result = std::move(dto); });
+    std::optional<CustomizatorDTO> copy;
+    if (record != nullptr) copy = record->Clone();
+    // Made in a statement of its own: temporaries inside a co_await expression are not safe with every
+    // compiler.
+    engine::Routine conversion = DTOConverter::GetCustomizationController(
+        std::move(copy), [&result](CustomiztionControllerDTO dto) { result = std::move(dto); });
+    co_await std::move(conversion);
     if (!result) co_return;
     _customizationCache[controllerId] = std::move(*result);
     // The first requester gets the cached palettes themselves and builds its tree from them.
