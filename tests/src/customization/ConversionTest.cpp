@@ -66,20 +66,21 @@ protected:
         ASSERT_TRUE(png.ok());
         for (const auto& picture : pictures) {
             std::ofstream out(source / (picture + ".png"), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
+            out.write(reinterpret_cast<const char*>(png.value().data()),
+                      static_cast<std::streamsize>(png.value().size()));
         }
         tools::bundler::BundleBuildReport report;
-        ASSERT_TRUE(tools::bundler::BuildBundle(source, Persistent() / "assetbundles/android/levels" / name, {}, report))
+        ASSERT_TRUE(
+            tools::bundler::BuildBundle(source, Persistent() / "assetbundles/android/levels" / name, {}, report))
             << (report.errors.empty() ? "" : report.errors.front());
     }
 
     // Runs a conversion to its end: the delivered catalogue, none when nothing came.
     std::optional<CustomiztionControllerDTO> Convert(const CustomizatorDTO& record) {
         std::optional<CustomiztionControllerDTO> delivered;
-        const engine::Coroutine run = SteproutineHelper::Instance()->StartCoroutine(
-            DTOConverter::GetCustomizationController(record, [&delivered](CustomiztionControllerDTO dto) {
-                delivered = std::move(dto);
-            }));
+        const engine::Coroutine run =
+            SteproutineHelper::Instance()->StartCoroutine(DTOConverter::GetCustomizationController(
+                record, [&delivered](CustomiztionControllerDTO dto) { delivered = std::move(dto); }));
         for (int i = 0; i < 30 && run.isRunning(); ++i) Step();
         EXPECT_FALSE(run.isRunning());
         return delivered;

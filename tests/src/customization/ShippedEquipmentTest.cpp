@@ -84,7 +84,8 @@ TEST_F(ShippedEquipmentTest, AShippedPaletteDressesTheModelAndItsFreeStyleIsOwne
     ASSERT_NE(helmet, nullptr);
     auto style = test::Style({helmet}, &owner);
     helmet->AssignCustomization();
-    const auto* renderer = owner.root->GetModel("Helmet", "Helmet")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    const auto* renderer =
+        owner.root->GetModel("Helmet", "Helmet")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
     EXPECT_EQ(const_cast<engine::SkinnedMeshRenderer*>(renderer)->material()->GetTexture("_MainTex"),
               helmet->Maps.Diffuse);
     EXPECT_EQ(PrefsHelper::GetInt(helmet->AssignedTextureKey(), -1), helmet->PaletteIndex);

@@ -11,9 +11,10 @@
 
 int main(int argc, char** argv) {
     std::string description, shipped, work;
-    CLI::App app{"Writes json/mx_shop_v2.json and the equipment bundles, with their drawn textures, from the\n"
-                 "equipment description.",
-                 "mx_equipment"};
+    CLI::App app{
+        "Writes json/mx_shop_v2.json and the equipment bundles, with their drawn textures, from the\n"
+        "equipment description.",
+        "mx_equipment"};
     app.add_option("DESCRIPTION", description, "The equipment description")->required()->check(CLI::ExistingFile);
     app.add_option("SHIPPED", shipped, "The shipped-data folder")->required();
     app.add_option("WORK", work, "A folder for the bundles' sources (emptied first)")->required();

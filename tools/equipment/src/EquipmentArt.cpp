@@ -30,7 +30,8 @@ bool Write(const std::filesystem::path& file, const std::function<Rgb(int x, int
     auto encoded = engine::codec::Png::Encode(texture);
     if (!encoded) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.value().data()), static_cast<std::streamsize>(encoded.value().size()));
+    out.write(reinterpret_cast<const char*>(encoded.value().data()),
+              static_cast<std::streamsize>(encoded.value().size()));
     return static_cast<bool>(out);
 }
 
@@ -64,7 +65,8 @@ bool EquipmentArt::Albedo(const std::filesystem::path& file, const std::string& 
 bool EquipmentArt::Occlusion(const std::filesystem::path& file, const std::string& pattern) {
     // Seams between pattern cells are a little darker.
     return Write(file, [&](int x, int y) {
-        const bool seam = Accent(pattern, x, y) != Accent(pattern, x + 1, y) || Accent(pattern, x, y) != Accent(pattern, x, y + 1);
+        const bool seam =
+            Accent(pattern, x, y) != Accent(pattern, x + 1, y) || Accent(pattern, x, y) != Accent(pattern, x, y + 1);
         const std::uint8_t v = seam ? 200 : 255;
         return Rgb{v, v, v};
     });

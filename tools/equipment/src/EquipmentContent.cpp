@@ -58,8 +58,8 @@ bool WriteText(const fs::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-Json Equipment(int id, const std::string& name, const std::string& bundle, int slot, int brand, int cost,
-               int category, int unlocked) {
+Json Equipment(int id, const std::string& name, const std::string& bundle, int slot, int brand, int cost, int category,
+               int unlocked) {
     Json e = Json::object();
     e["Id"] = id;
     e["Name"] = name;
