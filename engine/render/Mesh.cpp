@@ -18,11 +18,13 @@ std::shared_ptr<Mesh> Mesh::Create(const std::string& name) {
 }
 
 void Mesh::set_vertices(std::vector<Vector3> v) {
+    ++version_;
     vertices_ = std::move(v);
     RecalculateBounds();  // assigning vertices refreshes bounds, as the engine does
 }
 
 void Mesh::set_normals(std::vector<Vector3> v) {
+    ++version_;
     if (!v.empty() && v.size() != vertices_.size()) {
         Debug::LogError("Mesh.normals: count does not match the vertex count of '" + name() + "'");
         return;
@@ -31,6 +33,7 @@ void Mesh::set_normals(std::vector<Vector3> v) {
 }
 
 void Mesh::set_tangents(std::vector<Vector4> v) {
+    ++version_;
     if (!v.empty() && v.size() != vertices_.size()) {
         Debug::LogError("Mesh.tangents: count does not match the vertex count of '" + name() + "'");
         return;
@@ -39,6 +42,7 @@ void Mesh::set_tangents(std::vector<Vector4> v) {
 }
 
 void Mesh::set_colors(std::vector<Color> v) {
+    ++version_;
     if (!v.empty() && v.size() != vertices_.size()) {
         Debug::LogError("Mesh.colors: count does not match the vertex count of '" + name() + "'");
         return;
@@ -54,6 +58,7 @@ std::vector<Color32> Mesh::colors32() const {
 }
 
 void Mesh::set_colors32(const std::vector<Color32>& v) {
+    ++version_;
     std::vector<Color> c;
     c.reserve(v.size());
     for (const auto& x : v) c.push_back(x.ToColor());
@@ -61,6 +66,7 @@ void Mesh::set_colors32(const std::vector<Color32>& v) {
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
+    ++version_;
     if (channel < 0 || channel >= 8) {
         Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
         return;
@@ -73,6 +79,7 @@ void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
+    ++version_;
     if (channel < 0 || channel >= 8) {
         Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
         return;
@@ -90,6 +97,7 @@ const std::vector<Vector4>& Mesh::GetUVs4(int channel) const {
 }
 
 void Mesh::set_triangles(std::vector<int> t) {
+    ++version_;
     if (t.size() % 3 != 0) {
         Debug::LogError("Mesh.triangles: index count is not a multiple of 3 in '" + name() + "'");
         return;
@@ -117,6 +125,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+    ++version_;
     std::vector<Vector3> n(vertices_.size(), Vector3(0.0f));
     for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
         const int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
@@ -133,6 +142,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Clear() {
+    ++version_;
     vertices_.clear();
     normals_.clear();
     tangents_.clear();

@@ -6,6 +6,7 @@
 #include "engine/render/Bounds.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     void RecalculateNormals();
     void Clear();
     bool isReadable() const { return true; }
+    // Raised by every change of the vertex streams or triangles, so a GPU copy knows when it is stale.
+    std::uint64_t version() const { return version_; }
 
 private:
     std::vector<Vector3> vertices_;
@@ -68,6 +71,7 @@ private:
     std::vector<Matrix4x4> bindposes_;
     std::vector<BoneWeight> boneWeights_;
     Bounds bounds_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

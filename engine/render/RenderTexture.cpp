@@ -59,6 +59,7 @@ void RenderTexture::Release() {
 
 void RenderTexture::Clear(const Color& c) {
     Create();
+    ++version_;
     std::fill(pixels_.begin(), pixels_.end(), c.ToColor32());
 }
 
@@ -70,6 +71,17 @@ Color32 RenderTexture::GetPixel32(int x, int y) const {
 void RenderTexture::SetPixel32(int x, int y, const Color32& c) {
     if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    ++version_;
+}
+
+void RenderTexture::SetPixels32(std::span<const Color32> colors) {
+    if (colors.size() != static_cast<size_t>(width_) * height_) {
+        Debug::LogError("RenderTexture.SetPixels32: wrong pixel count");
+        return;
+    }
+    Create();
+    std::copy(colors.begin(), colors.end(), pixels_.begin());
+    ++version_;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFormat.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -31,12 +33,18 @@ public:
     Color32 GetPixel32(int x, int y) const;
     void SetPixel32(int x, int y, const Color32& c);
     const std::vector<Color32>& pixels() const { return pixels_; }
+    // The whole image at once (bottom row first), as a renderer's read-back writes it; a size
+    // mismatch logs an error and changes nothing.
+    void SetPixels32(std::span<const Color32> colors);
+    // Raised by every change of the pixels, so a GPU copy of this target knows when it is stale.
+    std::uint64_t version() const { return version_; }
 
 private:
     int depth_;
     RenderTextureFormat format_;
     bool created_ = false;
     std::vector<Color32> pixels_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

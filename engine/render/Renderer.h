@@ -27,6 +27,8 @@ public:
     std::shared_ptr<Material> material();
     void set_material(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& materials();
+    // What is drawn: the instances once made, else the shared materials (never makes instances).
+    const std::vector<std::shared_ptr<Material>>& drawnMaterials() const { return instanced_ ? instances_ : shared_; }
     void set_materials(std::vector<std::shared_ptr<Material>> m);
 
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }

@@ -91,6 +91,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    ++version_;
     pixels_[static_cast<size_t>(y) * width_ + x] = ToC32(c);
 }
 
@@ -123,6 +124,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> c
         Debug::LogError("Texture2D.SetPixels: block does not fit texture '" + name() + "'");
         return;
     }
+    ++version_;
     for (int row = 0; row < bh; ++row) {
         for (int col = 0; col < bw; ++col) {
             pixels_[static_cast<size_t>(y + row) * width_ + (x + col)] =
@@ -136,15 +138,18 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
         Debug::LogError("Texture2D.SetPixels32: wrong pixel count for texture '" + name() + "'");
         return;
     }
+    ++version_;
     std::copy(colors.begin(), colors.end(), pixels_.begin());
 }
 
 void Texture2D::Apply(bool, bool) {
     ++applyCount_;
+    ++version_;
 }
 
 bool Texture2D::Reinitialize(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+    ++version_;
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 255));
@@ -157,6 +162,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
         Debug::LogError("Texture2D.ReadPixels: no active render texture");
         return;
     }
+    ++version_;
     const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     for (int row = 0; row < h; ++row) {
@@ -177,6 +183,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> data, bool) {
         return false;
     }
     const auto& img = decoded.value();
+    ++version_;
     width_ = img.width;
     height_ = img.height;
     pixels_.resize(static_cast<size_t>(width_) * height_);

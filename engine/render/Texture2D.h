@@ -33,6 +33,8 @@ public:
     Color GetPixelBilinear(float u, float v) const;
     std::vector<Color> GetPixels() const;
     std::vector<Color32> GetPixels32() const { return pixels_; }
+    // The pixels without a copy (bottom row first), for uploads.
+    const std::vector<Color32>& pixels32() const { return pixels_; }
     // Whole image; a size mismatch logs an error and changes nothing.
     void SetPixels(std::span<const Color> colors);
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
@@ -40,6 +42,8 @@ public:
     // Uploads to the GPU in a visual build; headless it only counts.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int applyCount() const { return applyCount_; }
+    // Raised by every change of size or pixels (and by Apply), so a GPU copy knows when it is stale.
+    std::uint64_t version() const { return version_; }
     bool Reinitialize(int width, int height);
 
     // Copies from the active render texture into this one at (destX, destY).
@@ -55,6 +59,7 @@ private:
     bool mipChain_;
     std::vector<Color32> pixels_;
     int applyCount_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine
