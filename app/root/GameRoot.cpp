@@ -108,6 +108,7 @@
 #include "src/levels/LevelRaceSceneLink.h"
 #include "src/levels/RaceDriveGate.h"
 #include "src/levels/standin/StandinTrackBuilder.h"
+#include "src/levels/track/TrackComponentTypes.h"
 #include "src/presentation/standin/AudioService.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/presentation/standin/StandinRaceSounds.h"
@@ -293,6 +294,7 @@ void ComposeLevels(AllServices& c) {
     Put<IRaceSceneLink>(c, Make<IRaceSceneLink, LevelRaceSceneLink>());
     // The throttle waits for the start sequence of a track scene.
     MoveMXAbility::set_DriveGate(std::make_shared<RaceDriveGate>());
+    RegisterTrackComponentTypes();
 }
 
 // What is built of customization: the catalogue holder, the applied bike and the first rider setup's

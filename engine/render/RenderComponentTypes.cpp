@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponentTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -36,7 +37,18 @@ void RegisterRenderComponentTypes() {
         l.set_intensity(f.value("intensity", 1.0f));
         l.set_color(ReadColor(f, "color", Color::white()));
     });
-    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<MeshFilter>(
+        "MeshFilter", [](MeshFilter& m, const nlohmann::json& f, TemplateReadContext& ctx) {
+            // A mesh asset by name: the filter takes its own copy, so it outlives the bundle it came from.
+            if (f.contains("sharedMesh") && f.at("sharedMesh").is_string()) {
+                const std::string name = f.at("sharedMesh").get<std::string>();
+                if (auto* mesh = dynamic_cast<Mesh*>(ctx.ResolveAsset(name))) {
+                    m.set_sharedMesh(std::make_shared<Mesh>(*mesh));
+                } else {
+                    Debug::LogWarning("MeshFilter mesh '" + name + "' was not found");
+                }
+            }
+        });
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer",
                                               [](MeshRenderer& r, const nlohmann::json& f, TemplateReadContext&) {
                                                   r.set_enabled(f.value("enabled", true));

@@ -39,6 +39,17 @@ std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
         engine::Debug::LogError("RideSession: no test track to ride on");
         return nullptr;
     }
+    return StartAt(
+        TestTrack::SpawnPosition(), [](float x) { return TestTrack::SlopeAt(x); }, bikeId, std::move(tuning));
+}
+
+std::unique_ptr<RideSession> RideSession::StartAt(const engine::Vector3& spawn, std::function<float(float)> groundSlope,
+                                                  const std::string& bikeId,
+                                                  std::shared_ptr<const ITuningSource> tuning) {
+    if (engine::Runtime::Current() == nullptr) {
+        engine::Debug::LogError("RideSession: no running engine");
+        return nullptr;
+    }
     RiderTemplates::InstallDefaults();
     std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId);
     if (!tpl) {
@@ -47,13 +58,13 @@ std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
     }
     std::unique_ptr<RideSession> session(new RideSession());
     session->bikeId_ = bikeId;
+    session->spawn_ = spawn;
     session->tuning_ = tuning ? tuning : std::make_shared<RidingTuningDefaults>();
     engine::GameObject* driver = engine::GameObject::Create("RideDriver");
     session->script_ = driver->AddComponent<RideScript>();
-    session->script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+    session->script_->groundSlope = std::move(groundSlope);
     session->stats_ = driver->AddComponent<RideStats>();
-    if (!session->Wire(engine::Object::Instantiate(*tpl, TestTrack::SpawnPosition(),
-                                                   engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)))) {
+    if (!session->Wire(engine::Object::Instantiate(*tpl, spawn, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)))) {
         engine::Object::Destroy(driver);
         return nullptr;
     }
@@ -92,9 +103,7 @@ void RideSession::RespawnPlayer() {
     // place, then lifted to the stored crash position.
     UIGameInputHandler::set_IsInput(true);
     if (engine::GameObject* old = vehicle_.Get()) engine::Object::Destroy(old);
-    if (!Wire(
-            engine::Object::Instantiate(*tpl, TestTrack::SpawnPosition(), engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))))
-        return;
+    if (!Wire(engine::Object::Instantiate(*tpl, spawn_, engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f)))) return;
     core_->SpawnCorrection();
     r.position = vehicle_->transform()->position();
     stats_->Watch(core_.Get());  // the distance after the respawn counts from where it was put

@@ -30,6 +30,11 @@ public:
     // bike.
     static std::unique_ptr<RideSession> Start(const std::string& bikeId = "1975",
                                               std::shared_ptr<const ITuningSource> tuning = nullptr);
+    // The same ride on whatever ground the scene already has (a built track): the rider spawned (and
+    // respawned) at `spawn`, the script reading the ground's slope under x from `groundSlope`.
+    static std::unique_ptr<RideSession> StartAt(const engine::Vector3& spawn, std::function<float(float)> groundSlope,
+                                                const std::string& bikeId = "1975",
+                                                std::shared_ptr<const ITuningSource> tuning = nullptr);
     ~RideSession();
     RideSession(const RideSession&) = delete;
     RideSession& operator=(const RideSession&) = delete;
@@ -60,6 +65,7 @@ private:
     bool Wire(engine::GameObject* vehicle);
 
     std::string bikeId_;
+    engine::Vector3 spawn_{0.0f};
     std::shared_ptr<const ITuningSource> tuning_;
     std::shared_ptr<Host> host_;
     std::vector<Respawn> respawns_;

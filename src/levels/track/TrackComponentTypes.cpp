@@ -1,0 +1,66 @@
+#include "src/levels/track/TrackComponentTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/TemplateFields.h"
+#include "engine/render/RenderComponentTypes.h"
+#include "src/levels/props/AdditionRoadApplying.h"
+#include "src/levels/props/AdditionalRoadData.h"
+#include "src/levels/props/RoadVertexPreprocess.h"
+#include "src/levels/props/ShowFirstProps.h"
+#include "src/levels/props/ShowLastProps.h"
+#include "src/levels/props/ShowMiddleProps.h"
+#include "src/levels/props/VeskRandomProps.h"
+
+namespace mx {
+
+namespace {
+
+using engine::TemplateFields;
+using json = nlohmann::json;
+
+template <class T>
+void RegisterGroup(const char* name) {
+    engine::ComponentRegistry::Register<T>(name, [](T& c, const json& f, engine::TemplateReadContext&) {
+        if (const json* g = TemplateFields::Field(f, "_group"); g && g->is_string()) c._group = g->get<std::string>();
+    });
+}
+
+}  // namespace
+
+void RegisterTrackComponentTypes() {
+    using engine::ComponentRegistry;
+    // Tracks, props and tiles are drawn through the engine's mesh filters and renderers.
+    engine::RegisterRenderComponentTypes();
+    ComponentRegistry::Register<RoadVertexPreprocess>(
+        "RoadVertexPreprocess", [](RoadVertexPreprocess& c, const json& f, engine::TemplateReadContext&) {
+            c.heightTreshold = TemplateFields::Float(f, "heightTreshold", c.heightTreshold);
+            c.raycastHeight = TemplateFields::Float(f, "raycastHeight", c.raycastHeight);
+            c.raycastOffset = TemplateFields::Float(f, "raycastOffset", c.raycastOffset);
+            c.edgeDetectOffset = TemplateFields::Float(f, "edgeDetectOffset", c.edgeDetectOffset);
+            c.depthMapSize = TemplateFields::Int(f, "depthMapSize", c.depthMapSize);
+        });
+    ComponentRegistry::Register<AdditionRoadApplying>(
+        "AdditionRoadApplying", [](AdditionRoadApplying& c, const json& f, engine::TemplateReadContext& ctx) {
+            TemplateFields::ReadRef(f, "roadVertexPreprocess", ctx, c.roadVertexPreprocess);
+            c.readyAdditionalData.clear();
+            for (const std::string& name : TemplateFields::Names(f, "readyAdditionalData", {})) {
+                // Each placed road holds its own copy, so it outlives the bundle it came from.
+                auto* mesh = dynamic_cast<engine::Mesh*>(ctx.ResolveAsset(name));
+                c.readyAdditionalData.push_back(mesh ? std::make_shared<engine::Mesh>(*mesh) : nullptr);
+            }
+        });
+    ComponentRegistry::Register<AdditionalRoadData>("AdditionalRoadData");
+    RegisterGroup<ShowFirstProps>("ShowFirstProps");
+    RegisterGroup<ShowMiddleProps>("ShowMiddleProps");
+    RegisterGroup<ShowLastProps>("ShowLastProps");
+    ComponentRegistry::Register<VeskRandomProps>(
+        "VeskRandomProps", [](VeskRandomProps& c, const json& f, engine::TemplateReadContext& ctx) {
+            TemplateFields::ReadRefList(f, "allBanners", ctx, c.allBanners);
+        });
+}
+
+}  // namespace mx
