@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "src/riding/ITrickAvailability.h"
+#include "src/frame/buttons/ButtonExtended.h"
 #include "src/riding/TrickJoystik.h"
 
 namespace mx {
@@ -23,7 +24,8 @@ bool gIsInput = false;
 engine::Ref<UIGameInputHandler> gInstance;
 std::shared_ptr<const ITrickAvailability> gTricks;
 
-bool Pressed(const engine::Ref<engine::Button>& button) {
+template <class B>
+bool Pressed(const engine::Ref<B>& button) {
     const engine::Button* b = button.Get();
     return b != nullptr && b->IsPressed();
 }
@@ -38,6 +40,10 @@ bool UIGameInputHandler::IsInput() {
 }
 void UIGameInputHandler::set_IsInput(bool open) {
     gIsInput = open;
+}
+
+std::shared_ptr<const ITrickAvailability> UIGameInputHandler::TrickAvailability() {
+    return gTricks;
 }
 
 void UIGameInputHandler::set_TrickAvailability(std::shared_ptr<const ITrickAvailability> availability) {

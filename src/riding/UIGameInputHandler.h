@@ -32,6 +32,7 @@ public:
     static void set_IsInput(bool open);
     // The trick catalogue's answers for bought tricks and tiers (nothing is bought without one).
     static void set_TrickAvailability(std::shared_ptr<const ITrickAvailability> availability);
+    static std::shared_ptr<const ITrickAvailability> TrickAvailability();
 
     static bool AccelButtonRealyPressed();  // ignores the gate
     static bool AccelButtonPressed();

@@ -17,4 +17,9 @@ int CatalogueTrickAvailability::Current360TrickIndex() const {
     return c != nullptr ? c->Current360TrickIndex() : -1;
 }
 
+int CatalogueTrickAvailability::GetTrickIndexByCategory(int index, int category) const {
+    const AllMXTricksManager* c = catalogue_.Get();
+    return c != nullptr ? c->GetTrickIndexByCategory(index, category) : -1;
+}
+
 }  // namespace mx

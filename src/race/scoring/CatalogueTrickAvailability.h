@@ -14,6 +14,7 @@ public:
     bool CheckTrick(int trickIndex) const override;
     bool CheckTier(int tier) const override;
     int Current360TrickIndex() const override;
+    int GetTrickIndexByCategory(int index, int category) const override;
 
 private:
     engine::Ref<AllMXTricksManager> catalogue_;

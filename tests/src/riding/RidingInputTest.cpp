@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/riding/ITrickAvailability.h"
+#include "src/frame/buttons/ButtonExtended.h"
 #include "src/riding/TrickJoystik.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ public:
     bool CheckTrick(int trickIndex) const override { return trickIndex == 65 && has360; }
     bool CheckTier(int tier) const override { return tier == 0 || tier == 2; }
     int Current360TrickIndex() const override { return 65; }
+    int GetTrickIndexByCategory(int, int) const override { return -1; }
     bool has360 = true;
 };
 
@@ -38,12 +40,13 @@ protected:
         handler->AccelButton = MakeButton("Accel", {400, -200});
         Canvas::ForceUpdateCanvases();
     }
-    Button* MakeButton(const char* name, Vector2 pos) {
+    template <class B = Button>
+    B* MakeButton(const char* name, Vector2 pos) {
         RectTransform* r = RectTransform::Create(name, root);
         r->set_sizeDelta({100, 100});
         r->set_anchoredPosition(pos);
         r->gameObject()->AddComponent<Image>();
-        return r->gameObject()->AddComponent<Button>();
+        return r->gameObject()->AddComponent<B>();
     }
     // Each button is held by its own finger (the id follows the button), as on a touch screen.
     static int Finger(const Button* b) { return b->GetInstanceID() & 0xFFFF; }
@@ -148,8 +151,8 @@ TEST_F(RidingInput, OnlyBoughtTiersAreReportedLowestFirst) {
     GameObject* stick = GameObject::Create("Stick");
     TrickJoystik* joystick = stick->AddComponent<TrickJoystik>();
     handler->TrickJoystik = joystick;
-    Button* tier0 = MakeButton("Tier0", {-100, 100});
-    Button* tier2 = MakeButton("Tier2", {100, 100});
+    ButtonExtended* tier0 = MakeButton<ButtonExtended>("Tier0", {-100, 100});
+    ButtonExtended* tier2 = MakeButton<ButtonExtended>("Tier2", {100, 100});
     joystick->Tiers = {tier0, nullptr, tier2};
     Hold(tier2);
     EXPECT_EQ(UIGameInputHandler::TierButtonDown(), 2);
