@@ -58,6 +58,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
                  "Main job as a release build runs: no debug settings file, so a new player's start-game order\n"
                  "waits on the tutorial offer in the menu (the run ends there, exit 0)")
         ->excludes(rideFlag);
+    auto* windowFlag = app.add_flag("--window", options.window,
+                                    "Play in a window from the menu, in real time (arrow keys ride; needs a display)")
+                           ->excludes(rideFlag);
+    auto* shotOption = app.add_option("--screenshot", options.screenshot,
+                                      "Render one frame of the main job into this PNG file (needs a display)")
+                           ->type_name("FILE")
+                           ->excludes(rideFlag)
+                           ->excludes(windowFlag);
+    app.add_option("--at", options.screenshotAt, "Screenshot: the time on the virtual clock (default 10)")
+        ->type_name("SECONDS")
+        ->check(NumberIn(0.0f, MaxSeconds, "screenshot time", "s"))
+        ->needs(shotOption);
     engine::log::AddLogFlags(app, options.logLevel);
 
     if (auto exit = engine::log::ParseArguments(app, argc, argv, out, err)) return {std::nullopt, *exit};

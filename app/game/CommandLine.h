@@ -4,6 +4,7 @@
 // for exit code 2. Only when `options` is set does the caller go on.
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "app/game/RideMode.h"
 #include "engine/log/Log.h"
@@ -14,7 +15,10 @@ struct GameOptions {
     float seconds = 60.0f;            // the main job's bound on the virtual clock
     std::optional<RideOptions> ride;  // `--ride`: the headless ride instead of the main job
     engine::log::Level logLevel = engine::log::Level::Info;
-    bool release = false;  // `--release`: no debug settings file, the shipped (release) switches
+    bool release = false;        // `--release`: no debug settings file, the shipped (release) switches
+    bool window = false;         // `--window`: a person plays in a window, in real time
+    std::string screenshot;      // `--screenshot FILE`: one frame of the main job into a PNG
+    float screenshotAt = 10.0f;  // `--at SECONDS`: when on the virtual clock
 };
 
 struct CommandLine {

@@ -38,6 +38,11 @@ RaceProgress& Progress() {
     return progress;
 }
 
+bool& ScriptedRider() {
+    static bool scripted = true;
+    return scripted;
+}
+
 std::string Seconds(float s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(s));
@@ -61,6 +66,7 @@ public:
             start->StateChanged.Add(
                 [](InitialRaceState s) { engine::Debug::Log(std::string("Start sequence: ") + ToString(s)); });
         }
+        if (!ScriptedRider()) return;
         script_ = gameObject()->AddComponent<RideScript>();
         script_->targetSpeed = kTargetSpeed;
         script_->airMode = RideScript::AirMode::Level;
@@ -129,6 +135,10 @@ float MainJobRace::RaceTime() {
 
 void MainJobRace::Reset() {
     Progress() = {};
+}
+
+void MainJobRace::set_ScriptedRider(bool scripted) {
+    ScriptedRider() = scripted;
 }
 
 }  // namespace mx::app

@@ -19,6 +19,8 @@ public:
     static float RaceTime();
     // Back to no race, for a second run in the same process.
     static void Reset();
+    // Whether the scripted rider rides (the main job) or a person does, with the keys (the window).
+    static void set_ScriptedRider(bool scripted);
 };
 
 }  // namespace mx::app

@@ -1,7 +1,10 @@
 // The game's main job: start the embedded local backend, compose the game in its root, then run the
 // real start-up headless on the virtual clock (first scene, splash, menu and the start-game order) until
 // the order completes or the time bound runs out. `mx_game --help` for the command line.
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "app/game/CommandLine.h"
 #include "app/game/EmbeddedBackend.h"
+#include "app/game/GameView.h"
 #include "app/game/MainJobRace.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
@@ -62,7 +66,8 @@ bool WaitsOnThePlayer() {
     return order != nullptr && order->CurrentState() == mx::OrderActions::Conditions::TutorialsOffer;
 }
 
-int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data, bool release) {
+int RunGame(float seconds, const std::filesystem::path& persistent, const std::filesystem::path& data, bool release,
+            mx::app::GameView& view) {
     mx::app::EmbeddedBackend server;
     if (!server.Start(persistent / "local_backend", data)) return EXIT_FAILURE;
 
@@ -108,9 +113,15 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             // Frames on the virtual clock. Before each frame the open requests' replies and the workers'
             // results are waited for, so each lands in the same frame every run whatever the server's
             // speed. The wait is bounded: a server that hangs costs determinism, not the run.
-            int replyWaitMs = 10000;
+            // A person's frames follow the real clock: they never wait long for a reply.
+            int replyWaitMs = view.interactive() ? 5 : 10000;
+            // In the window the person rides the race; the run lasts until the window closes.
+            mx::app::MainJobRace::set_ScriptedRider(!view.interactive());
+            if (view.interactive()) seconds = std::numeric_limits<float>::infinity();
             // A release run ends on the tutorial offer; otherwise the menu's completed order leads into the race.
-            const auto done = [release, &progress] {
+            const auto done = [release, &progress, &view] {
+                // A person plays until the window closes; a screenshot's run goes on to its time.
+                if (view.interactive() || view.mode() == mx::app::GameView::Mode::Screenshot) return false;
                 if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
                 return mx::app::MainJobRace::Finished() || progress.raceRefused;
             };
@@ -124,17 +135,21 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                     replyWaitMs = 5;
                 }
                 engine::MainThreadDispatcher::WaitForWorkers();
-                runtime->Step();
+                if (!view.Frame(*runtime)) break;
             }
             const bool completed = mx::OrderActions::IsCompleted();
             const bool waiting = !completed && release && WaitsOnThePlayer();
             DrainRequests(*runtime, web);
             engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
                                            engine::Time::time(), " s"));
-            if (!progress.splashLoaded || !progress.menuLoaded) {
+            if (view.mode() == mx::app::GameView::Mode::Screenshot) {
+                result = view.captured() ? EXIT_SUCCESS : EXIT_FAILURE;
+            } else if (!progress.splashLoaded || !progress.menuLoaded) {
                 engine::Debug::LogError(std::string("Start-up failed: the ") +
                                         (progress.splashLoaded ? "menu" : "splash") + " scene was never loaded");
                 result = EXIT_FAILURE;
+            } else if (view.interactive()) {
+                engine::Debug::Log("Window closed");
             } else if (waiting) {
                 engine::Debug::Log(
                     "Start-up complete: the menu's start-game order waits on the player's tutorial offer");
@@ -174,7 +189,21 @@ int main(int argc, char** argv) {
         const std::filesystem::path persistent = engine::Application::persistentDataPath();
         const std::filesystem::path data = engine::Application::dataPath();
         engine::Debug::Log("Persistent folder " + persistent.string() + ", shipped data " + data.string());
-        result = RunGame(seconds, persistent, data, command.options->release);
+        const mx::app::GameOptions& o = *command.options;
+        std::string why;
+        std::unique_ptr<mx::app::GameView> view =
+            !o.screenshot.empty()
+                ? mx::app::GameView::Screenshot(o.screenshot, o.screenshotAt, &why)
+                : mx::app::GameView::Open(
+                      o.window ? mx::app::GameView::Mode::Window : mx::app::GameView::Mode::Headless, &why);
+        if (!view) {
+            std::cerr << "mx_game: " << (o.window ? "--window" : "--screenshot") << " needs a display: " << why << "\n";
+            return EXIT_FAILURE;
+        }
+        // A screenshot later than the run's bound still gets its frame.
+        const float bound = o.screenshot.empty() ? seconds : std::max(seconds, o.screenshotAt + 1.0f);
+        result = RunGame(bound, persistent, data, o.release, *view);
+        view.reset();
         // Services hold engine objects (the push-messaging service unsubscribes from the engine's
         // messaging in its destructor), so they go while the engine is still there.
         mx::root::GameRoot::Release();

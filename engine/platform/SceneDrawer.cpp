@@ -271,6 +271,14 @@ void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const Sce
         lightColor[lights * 4 + 3] = l->range();
         ++lights;
     }
+    if (lights == 0 && options.defaultSun) {
+        const Vector3 towards = glm::normalize(Vector3(0.3f, 0.8f, -0.5f));
+        lightPos[0] = towards.x;
+        lightPos[1] = towards.y;
+        lightPos[2] = towards.z;
+        lightColor[0] = lightColor[1] = lightColor[2] = 0.75f;
+        lights = 1;
+    }
     glUniform1i(program_.Uniform("uLightCount"), lights);
     glUniform4fv(program_.Uniform("uLightPos"), 4, lightPos);
     glUniform4fv(program_.Uniform("uLightColor"), 4, lightColor);

@@ -24,6 +24,8 @@ class GlTextures;
 
 struct SceneOptions {
     bool drawColliders = false;
+    // A scene without any real-time light is lit by a sun from above and in front, so its shapes read.
+    bool defaultSun = true;
     // Fog runs from start to end metres from the camera along the fog texture.
     float fogStart = 40.0f;
     float fogEnd = 400.0f;

@@ -12,8 +12,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         if (why) *why = std::move(reason);
         return nullptr;
     };
-    // The engine's loop owns signals and touches are read as touches, not as a second mouse.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A shown window turns Ctrl+C into a close request (a clean quit); a hidden one leaves signals to the
+    // process, whose loop reads no events. Touches are read as touches, not as a second mouse.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, settings.hidden ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -54,6 +54,13 @@ TEST(CommandLine, AcceptedArgumentsReachTheOptions) {
     ASSERT_TRUE(release.options);
     EXPECT_TRUE(release.options->release);
     EXPECT_FALSE(release.options->ride);
+    auto window = Parse({"--window"});
+    ASSERT_TRUE(window.options);
+    EXPECT_TRUE(window.options->window);
+    auto shot = Parse({"--screenshot", "a.png", "--at", "12.5"});
+    ASSERT_TRUE(shot.options);
+    EXPECT_EQ(shot.options->screenshot, "a.png");
+    EXPECT_FLOAT_EQ(shot.options->screenshotAt, 12.5f);
 
     const std::pair<std::vector<std::string>, engine::log::Level> levels[] = {
         {{"-v"}, engine::log::Level::Debug},
@@ -92,6 +99,10 @@ TEST(CommandLine, BadArgumentsAskForExitTwoWithTheirFault) {
         {{"-q", "--log-level", "info"}, "excludes"},
         {{"--ride", "--release"}, "excludes"},
         {{"--ride", "--crash", "--flip"}, "excludes"},
+        {{"--at", "5"}, "--at requires --screenshot"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "screenshot time -1 is out of range"},
+        {{"--window", "--ride"}, "excludes"},
+        {{"--window", "--screenshot", "a.png"}, "excludes"},
     };
     for (const auto& [args, message] : rows) {
         std::string out, err;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/platform/FramePng.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// mx_game with `args` in `folder` (persistent data there, output captured); its exit status.
+int RunGame(const std::filesystem::path& folder, const std::string& env, const std::string& args) {
+    const std::string command = "env " + env + " MX_PERSISTENT_DATA_PATH=" + (folder / "persistent").string() + " " +
+                                MX_GAME_BINARY + " " + args + " > " + (folder / "out.txt").string() + " 2> " +
+                                (folder / "err.txt").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameView, AScreenshotOfTheMainJobShowsTheRiderOnTheTrackAtThatTime) {
+    mx::test::VirtualDisplay display;
+    ASSERT_TRUE(display.ready()) << display.why();
+    const auto folder = mx::test::FreshTestFolder("mx_view_");
+    const auto png = folder / "race.png";
+    ASSERT_EQ(RunGame(folder, "", "--screenshot " + png.string() + " --at 30"), 0) << Slurp(folder / "out.txt");
+    const std::string log = Slurp(folder / "out.txt") + Slurp(folder / "err.txt");
+    EXPECT_NE(log.find("Screenshot: " + png.string() + " at 30"), std::string::npos) << log;
+    std::string why;
+    const auto image = engine::platform::FramePng::Read(png, &why);
+    ASSERT_TRUE(image) << why;
+    // The race is on at 30 s: the bike (its moving bodies are orange) against the sky and the track.
+    int bike = 0, sky = 0;
+    for (const engine::Color32& c : image->pixels) {
+        if (c.r > 120 && c.g < 110 && c.b < 60) ++bike;
+        if (c.b > 180 && c.r < 160 && c.g > 140) ++sky;
+    }
+    EXPECT_GT(bike, 500);
+    EXPECT_GT(sky, int(image->pixels.size() / 4));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(GameView, WithoutADisplayTheWindowAndScreenshotFlagsFailClearly) {
+    const auto folder = mx::test::FreshTestFolder("mx_view_");
+    for (const std::string args : {"--window", "--screenshot x.png"}) {
+        EXPECT_EQ(RunGame(folder, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", args), 1) << args;
+        const std::string err = Slurp(folder / "err.txt");
+        EXPECT_NE(err.find("needs a display: no display to open a window on"), std::string::npos) << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
