@@ -12,8 +12,9 @@ case "$flavour" in
   normal|sanitize|bench) args=(--preset "$flavour") ;;
   *) echo "build.sh: unknown flavour \"$flavour\" (normal, sanitize or bench)" >&2; exit 2 ;;
 esac
-# MX_WERROR=ON (the test script sets it) makes warnings in the project's own code errors.
-[ -n "${MX_WERROR:-}" ] && args+=("-DMX_WERROR=$MX_WERROR")
+# MX_WERROR=ON or OFF overrides whether warnings in the project's own code are errors (on by default
+# in the normal flavour; the test script sets it for the normal build).
+[ -n "${MX_WERROR:-}" ] && args+=("-DMX_WARNINGS_AS_ERRORS=$MX_WERROR")
 # ccache and mold when the machine has them: rebuilds and other checkouts of the tree reuse objects.
 if command -v ccache >/dev/null; then
   args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -81,7 +81,9 @@ TEST_F(InfiniteScrollLiteTest, CopiesFillAShortListAndEveryItemIsLaidOutUnderThe
             EXPECT_EQ(list->_items[i]->anchoredPosition(), engine::Vector2(0.0f, -50.0f * static_cast<float>(i)));
         }
         // Copies keep their source's order: the second set starts again with the first item.
-        if (c.expected > c.items) EXPECT_EQ(TextOf(list->_items[static_cast<std::size_t>(c.items)].Get()), "Bike0");
+        if (c.expected > c.items) {
+            EXPECT_EQ(TextOf(list->_items[static_cast<std::size_t>(c.items)].Get()), "Bike0");
+        }
         engine::Object::DestroyImmediate(list->gameObject());
     }
 }
