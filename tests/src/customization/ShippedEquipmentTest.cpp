@@ -69,7 +69,9 @@ TEST_F(ShippedEquipmentTest, EveryShippedPaletteHasItsArt) {
         for (const std::string& slot : slots)
             for (const BrandPreview& brand : dto.Brands)
                 EXPECT_TRUE(brandsBySlot.count(slot + "/" + brand.Name)) << id << " " << slot << " " << brand.Name;
-        if (id == "1975") EXPECT_EQ(dto.ColorPaletteItems.size(), 9u);
+        if (id == "1975") {
+            EXPECT_EQ(dto.ColorPaletteItems.size(), 9u);
+        }
     }
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "")) << "an error while unpacking the shipped equipment";
 }

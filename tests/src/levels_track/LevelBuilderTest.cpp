@@ -173,8 +173,9 @@ TEST_F(LevelBuilderTest, BrokenOrMissingBundlesAreLoggedAndTheBuildStillEnds) {
         ASSERT_NE(builder, nullptr) << c.level;
         EXPECT_TRUE(log.Contains(c.logged)) << c.level;
         EXPECT_EQ(builder->PlacedTiles().size(), c.tiles) << c.level;
-        if (!builder->PlacedTiles().empty())
+        if (!builder->PlacedTiles().empty()) {
             EXPECT_NEAR(builder->PlacedTiles()[0].Get()->transform()->localPosition().y, c.tileY, 1e-4f) << c.level;
+        }
         if (std::string(c.level) != "mx_d1_l1") {
             EXPECT_EQ(builder->PlacedTrack(), nullptr) << c.level;
             EXPECT_TRUE(builder->PlacedProps().empty()) << c.level;
