@@ -24,8 +24,7 @@ public:
     // Headless needs nothing; the others open a window (hidden for a screenshot) and fail with the
     // reason when there is no display.
     static std::unique_ptr<GameView> Open(Mode mode, std::string* why);
-    static std::unique_ptr<GameView> Screenshot(const std::filesystem::path& file, float atSeconds,
-                                                std::string* why);
+    static std::unique_ptr<GameView> Screenshot(const std::filesystem::path& file, float atSeconds, std::string* why);
     ~GameView();
 
     Mode mode() const { return mode_; }
