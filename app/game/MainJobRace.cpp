@@ -10,6 +10,7 @@
 #include "src/content/Loader.h"
 #include "src/levels/Division.h"
 #include "src/levels/LevelManager.h"
+#include "src/levels/LevelRideScript.h"
 #include "src/levels/LevelsPlayMode.h"
 #include "src/levels/MenuLevels.h"
 #include "src/race/GameTimer.h"
@@ -17,8 +18,6 @@
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/finish/LapCounter.h"
 #include "src/race/start/InitialRaceBehaviour.h"
-#include "src/riding/RideScript.h"
-#include "src/riding/TestTrack.h"
 
 namespace mx::app {
 
@@ -26,7 +25,6 @@ namespace {
 
 // The race's track: the first MX division's first track.
 constexpr const char* kDivision = "0_1";
-constexpr float kTargetSpeed = 15.0f;  // m/s: fast enough for the gap, slow enough to land it
 
 struct RaceProgress {
     bool finished = false;
@@ -67,20 +65,10 @@ public:
                 [](InitialRaceState s) { engine::Debug::Log(std::string("Start sequence: ") + ToString(s)); });
         }
         if (!ScriptedRider()) return;
-        script_ = gameObject()->AddComponent<RideScript>();
-        script_->targetSpeed = kTargetSpeed;
-        script_->airMode = RideScript::AirMode::Level;
-        script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+        gameObject()->AddComponent<LevelRideScript>();
     }
 
     void Update() override {
-        LevelManager* level = level_.Get();
-        if (level == nullptr) return;
-        CoreMX* core = dynamic_cast<CoreMX*>(level->PlayerCore());
-        if (core != nullptr && core != rider_.Get()) {
-            rider_ = core;
-            if (RideScript* script = script_.Get()) script->Drive(core);
-        }
         const LapCounter* laps = engine::Object::FindObjectOfType<LapCounter>();
         if (laps != nullptr && laps->currentLap != lap_ && laps->currentLap > 0) {
             lap_ = laps->currentLap;
@@ -97,8 +85,6 @@ private:
     }
 
     engine::Ref<LevelManager> level_;
-    engine::Ref<RideScript> script_;
-    engine::Ref<CoreMX> rider_;
     int lap_ = 0;
 };
 

@@ -75,6 +75,7 @@ LevelManager::LevelManager(const LevelManager& other) = default;
 
 LevelManager::~LevelManager() {
     if (IRaceLevel::Current() == this) IRaceLevel::set_Current(nullptr);
+    ILevelBuildReceiver::Unregister(this);
 }
 
 LevelManager* LevelManager::Instance() {
@@ -86,6 +87,7 @@ LevelManager* LevelManager::Instance() {
 void LevelManager::Awake() {
     _instance = this;
     IRaceLevel::set_Current(this);
+    ILevelBuildReceiver::Register(this);
     if (isDisabled) return;
     if (!CountDownText) {
         if (engine::GameObject* countdown = engine::GameObject::Find("StartLevelCountdown"))
@@ -102,6 +104,7 @@ void LevelManager::Awake() {
 void LevelManager::OnDestroy() {
     DestroyPlayer();
     _respawnHost.reset();
+    ILevelBuildReceiver::Unregister(this);
     if (IRaceLevel::Current() == this) IRaceLevel::set_Current(nullptr);
     if (_instance.Get() == this) _instance.Reset();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "src/levels/track/ILevelBuildReceiver.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/LevelScenarioDefault.h"
 #include "src/race/scoring/IScoreLevelHost.h"
@@ -27,7 +28,10 @@ namespace mx {
 class GameTimer;
 class IRespawnHost;
 
-class LevelManager : public engine::MonoBehaviour, public IRaceLevel, public IScoreLevelHost {
+class LevelManager : public engine::MonoBehaviour,
+                     public IRaceLevel,
+                     public IScoreLevelHost,
+                     public ILevelBuildReceiver {
 public:
     LevelManager();
     LevelManager(const LevelManager& other);
@@ -67,8 +71,8 @@ public:
     void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) override;
 
     // ---- the rest of the race flow ----
-    // The track builder's call once the track stands.
-    void OnLevelBuildComlete();
+    // ---- ILevelBuildReceiver: the track builder's call once the track stands ----
+    void OnLevelBuildComlete() override;
     void NextRace();
     void PlayerCrash();
     // The crash controller's call after its respawn delay.

@@ -16,6 +16,7 @@
 #include "src/content/Loader.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/LevelManager.h"
+#include "src/levels/LevelRideScript.h"
 #include "src/levels/standin/StandinTrackBuilder.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
@@ -31,29 +32,6 @@
 
 namespace mx::test {
 namespace {
-
-// Rides whatever rider the level has spawned last.
-class ScriptedRider final : public engine::MonoBehaviour {
-public:
-    void Start() override {
-        script_ = gameObject()->AddComponent<RideScript>();
-        script_->targetSpeed = 15.0f;
-        script_->airMode = RideScript::AirMode::Level;
-        script_->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
-    }
-    void Update() override {
-        LevelManager* level = LevelManager::Instance();
-        CoreMX* core = level != nullptr ? dynamic_cast<CoreMX*>(level->PlayerCore()) : nullptr;
-        if (core != nullptr && core != rider_.Get() && script_) {
-            rider_ = core;
-            script_->Drive(core);
-        }
-    }
-
-private:
-    engine::Ref<RideScript> script_;
-    engine::Ref<CoreMX> rider_;
-};
 
 class TrackRaceTest : public ::testing::Test {
 protected:
@@ -80,7 +58,7 @@ protected:
         ASSERT_NE(level_, nullptr);
         level_->OnRaceFinished().Add([this] { ++finishes_; });
         level_->OnNewLevelBestTime.Add([this] { ++bestTimes_; });
-        engine::GameObject::Create("Rider")->AddComponent<ScriptedRider>();
+        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
     }
     void TearDown() override {
         UIGameInputHandler::set_IsInput(false);
@@ -139,7 +117,34 @@ TEST_F(TrackRaceTest, AnMxRaceRunsFromPrepareToTheFinishWithTheScriptedRider) {
     RunUntil([] { return false; }, 2.0f);
     EXPECT_EQ(finishes_, 1);
     EXPECT_FLOAT_EQ(Clock()->CurrentTime(), time);
+    // A respawn asked after the finish spawns nobody and keeps the input closed.
+    IInstanceCore* finisher = level_->PlayerCore();
+    level_->RespawnPlayer();
+    EXPECT_EQ(level_->PlayerCore(), finisher);
+    EXPECT_FALSE(UIGameInputHandler::IsInput());
+    EXPECT_EQ(finishes_, 1);
     EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(TrackRaceTest, ACrashedRiderIsRespawnedWhereItCrashedAndRacesOn) {
+    int crashes = 0;
+    level_->OnPlayerCrash().Add([&crashes] { ++crashes; });
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
+    RunUntil([] { return false; }, 2.0f);
+    CoreMX* first = dynamic_cast<CoreMX*>(level_->PlayerCore());
+    ASSERT_NE(first, nullptr);
+    const float crashX = first->GetTransform()->position().x;
+    first->_crash->DoCrash();
+    EXPECT_EQ(crashes, 1);
+    EXPECT_FALSE(UIGameInputHandler::IsInput());
+    ASSERT_TRUE(RunUntil([this, first] { return level_->PlayerCore() != first; }, 3.0f));
+    EXPECT_TRUE(level_->HasRespawn());
+    EXPECT_TRUE(UIGameInputHandler::IsInput());
+    EXPECT_EQ(State(), InitialRaceState::InRace) << "a respawn does not restart the start sequence";
+    EXPECT_NEAR(level_->PlayerCore()->GetTransform()->position().x, crashX, 3.0f);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<CoreMX>().size(), 1u);
+    ASSERT_TRUE(RunUntil([this] { return finishes_ > 0; }, 60.0f)) << "the respawned rider never finished";
+    EXPECT_EQ(finishes_, 1);
 }
 
 TEST_F(TrackRaceTest, ARestartMidRaceResetsTheClockTheScoringAndTheCrashPosition) {
