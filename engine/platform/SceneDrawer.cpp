@@ -79,8 +79,8 @@ void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
     vec3 rgb = albedo.rgb;
     if (uUnlit == 0) {
+        // The mesh's normals are trusted: its winding may be either way round (both sides are drawn).
         vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
         vec3 light = max(Probe(n), vec3(0.0));
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l = uLightPos[i].xyz;
