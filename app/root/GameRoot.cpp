@@ -67,9 +67,9 @@
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/customization/standin/StandinAllCustomizators.h"
 #include "src/customization/prefs/AppliedBikePreference.h"
+#include "src/customization/prefs/CataloguePlayerRig.h"
 #include "src/customization/standin/StandinBikeCatalog.h"
 #include "src/customization/standin/StandinBikeSelector.h"
-#include "src/customization/standin/StandinPlayerRig.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
@@ -297,11 +297,13 @@ void ComposeLevels(AllServices& c) {
     RegisterTrackComponentTypes();
 }
 
-// What is built of customization: the catalogue holder, the applied bike and the first rider setup's
-// services (the stand-ins of the garage parts not built yet follow below).
+// What is built of customization: the catalogue holder, the applied bike, the player's customization as
+// the replays read it and the first rider setup's services (the stand-ins of the garage parts not built yet follow
+// below).
 void ComposeCustomization(AllServices& c) {
     CustomizationInstall::ProvideHolder();
     Put<IAppliedBike>(c, Make<IAppliedBike, AppliedBikePreference>());
+    Put<IPlayerRig>(c, Make<IPlayerRig, CataloguePlayerRig>());  // the customization a posted replay carries
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
 }
 
@@ -329,7 +331,6 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
         NoneFor<ICustomizeUIPanel>(S::Customization, c);
         StandInFor<IBikeCatalog, standin::StandinBikeCatalog>(S::Customization, c);
-        StandInFor<IPlayerRig, standin::StandinPlayerRig>(S::Customization, c);
     }
     Substitute(S::Rewards, c);
     if (Composing(S::Rewards)) {

@@ -2,12 +2,15 @@
 
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "src/customization/model/CustomizationPrefs.h"
+#include "src/customization/model/ICustomizationOwner.h"
 
 namespace mx {
 
 void ColorPaletteItem::Init(ICustomizationOwner* controller) {
     CustomizableEndPoint::Init(controller);
     if (_paintedModels.empty()) _paintedModels = {ModelName};
+    // A tree without a model (its preferences only) has nothing to tint.
+    if (controller == nullptr || controller->MeshRoot() == nullptr) return;
     engine::SkinnedMeshRenderer* renderer = GetRenderer(_paintedModels.front());
     if (renderer == nullptr) return;
     if (const auto& material = renderer->material()) _color = material->color();

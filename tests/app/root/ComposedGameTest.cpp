@@ -274,7 +274,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
         {Subsystem::Customization, "mx::IBikeCatalog"},
-        {Subsystem::Customization, "mx::IPlayerRig"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Social, "mx::standin::AvatarService"},

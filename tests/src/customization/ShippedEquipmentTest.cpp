@@ -8,6 +8,9 @@
 #include "src/content/holders/GameContentDTO.h"
 #include "src/content/holders/LoadedBundlesJson.h"
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
+#include "src/customization/model/CustomizationTree.h"
+#include "src/customization/prefs/CataloguePlayerRig.h"
+#include "src/replays/BestReplay.h"
 #include "src/customization/unpack/CustomizationUnpacker.h"
 #include "src/frame/ContentEvents.h"
 #include "src/frame/EventManager.h"
@@ -92,6 +95,50 @@ TEST_F(ShippedEquipmentTest, AShippedPaletteDressesTheModelAndItsFreeStyleIsOwne
               helmet->Maps.Diffuse);
     EXPECT_EQ(PrefsHelper::GetInt(helmet->AssignedTextureKey(), -1), helmet->PaletteIndex);
     EXPECT_EQ(style->Cost(), 300);
+}
+
+TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
+    CustomiztionControllerDTO rider = Unpacked("rider").Clone();
+    test::FakeOwner riderOwner;
+    std::vector<std::string> names;
+    for (const auto& item : CustomizationTree::BuildAll(rider, riderOwner)) {
+        names.push_back(item->ItemName());
+        EXPECT_EQ(item->Brands.size(), 3u) << item->ItemName();
+        EXPECT_FALSE(item->Hidden()) << item->ItemName();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Helmet", "Jersey", "Pants", "Boots", "Gloves"}));
+
+    engine::LogCapture log;
+    CustomiztionControllerDTO bike = Unpacked("1975").Clone();
+    test::FakeOwner bikeOwner;
+    bikeOwner.id = "1975";
+    bikeOwner.root = MakeModel({{"Plastics", {"Plastics"}}, {"Frame", {"Frame"}}});
+    const auto items = CustomizationTree::BuildAll(bike, bikeOwner);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->ViewName(), "Frame colour");
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(ShippedEquipmentTest, APostedReplayCarriesThePlayersStoredChoices) {
+    CataloguePlayerRig rig;
+    // Not unpacked yet: asked for, and there once the conversion ran.
+    EXPECT_EQ(rig.RiderCustomizeController(), nullptr);
+    EXPECT_EQ(rig.BikeCustomizeController(), nullptr);
+    for (int i = 0; i < 30; ++i) runtime_->Step(1.0f / 60.0f);
+    const ICustomizePrefsSource* rider = rig.RiderCustomizeController();
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(rig.BikeCustomizeController(), nullptr);
+
+    PrefsHelper::SetInt("rider_1100__Brand_applied", 2);
+    PrefsHelper::SetInt("rider_1100__Style_applied", 1);
+    PrefsHelper::SetInt("rider_1100__EndPoint_applied", 0);
+    PrefsHelper::SetInt("rider_11000_Assigned_textures", 11000);
+    const auto keys = BestReplay::GetCustomizePrefs(rig.RiderCustomizeController());
+    EXPECT_EQ(keys.at("rider_1100__Brand_applied"), "2");
+    EXPECT_EQ(keys.at("rider_MxFmxDetails"), "");
+    EXPECT_EQ(keys.count("rider_1100_11000_Assigned_textures"), 1u);
+    EXPECT_EQ(BestReplay::GetCustomizePrefs(rig.BikeCustomizeController()).count("1975_2100_Assigned_r"), 0u);
+    EXPECT_EQ(BestReplay::GetCustomizePrefs(rig.BikeCustomizeController()).count("1975_2100_2100_Assigned_r"), 1u);
 }
 
 }  // namespace

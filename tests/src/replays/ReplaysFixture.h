@@ -12,7 +12,7 @@
 #include "engine/core/RuntimeSettings.h"
 #include "src/customization/prefs/AppliedBikePreference.h"
 #include "src/customization/standin/StandinBikeCatalog.h"
-#include "src/customization/standin/StandinPlayerRig.h"
+#include "src/customization/prefs/CataloguePlayerRig.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/IAppliedBike.h"
@@ -24,7 +24,8 @@
 namespace mx::test {
 
 // A running engine on a fresh persistent folder (preference store and files), and what the replays read
-// of their neighbours: the customization's stand-ins and no signed-in user, unless a test names its own.
+// of their neighbours: the customization's (without a catalogue: no rig) and no signed-in user, unless a test names its
+// own.
 class ReplaysFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +55,7 @@ protected:
                        std::shared_ptr<IBikeCatalog> bikes = nullptr) {
         AllServices& c = AllServices::Container();
         c.Clear();
-        c.RegisterSingle<IPlayerRig>(rig ? rig : std::make_shared<standin::StandinPlayerRig>());
+        c.RegisterSingle<IPlayerRig>(rig ? rig : std::make_shared<CataloguePlayerRig>());
         c.RegisterSingle<IUserIdSource>(user ? user : std::make_shared<NoUser>());
         c.RegisterSingle<IBikeCatalog>(bikes ? bikes : std::make_shared<standin::StandinBikeCatalog>());
         c.RegisterSingle<IAppliedBike>(std::make_shared<AppliedBikePreference>());
