@@ -1,5 +1,6 @@
-// JSON records as the game reads server replies: any text into the account protocol's records, by the
-// strict reader and by the tolerant one, and what was read written back.
+// JSON records as the game reads server replies and downloaded content: any text into the account
+// protocol's records and the customization catalogue and palette lists, by the strict reader and by the
+// tolerant one, and what was read written back.
 #include <cstdint>
 
 #include "engine/json/JsonText.h"
@@ -10,6 +11,8 @@
 #include "src/account/protocol/LeaderboardResponse.h"
 #include "src/account/protocol/NewsArray.h"
 #include "src/account/protocol/ProfileResponse.h"
+#include "src/customization/catalogue/ShopDTO.h"
+#include "src/customization/unpack/PaletteItemsDTO.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using engine::json::JsonReadOptions;
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::string_view text = fuzz::Text(data + 1, size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 9) {
         case 0:
             ReadAs<mx::ProfileResponse>(text);
             break;
@@ -60,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 5:
             ReadAs<mx::NewsArray>(text);
+            break;
+        case 7:
+            ReadAs<mx::ShopDTO>(text);
+            break;
+        case 8:
+            ReadAs<mx::PaletteItemsDTO>(text);
             break;
         default:
             ReadAs<mx::CurrencyGetResponseDTO>(text);

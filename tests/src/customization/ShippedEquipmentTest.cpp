@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "src/content/JsonSaveLoad.h"
 #include "src/content/holders/GameContentDTO.h"
@@ -10,7 +11,11 @@
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
 #include "src/customization/model/CustomizationTree.h"
 #include "src/customization/prefs/CataloguePlayerRig.h"
+#include "src/content/download/FileStoreClient.h"
+#include "src/content/download/FileStoreSettings.h"
 #include "src/replays/BestReplay.h"
+#include "tests/support/Frames.h"
+#include "tests/support/LocalBackend.h"
 #include "src/customization/unpack/CustomizationUnpacker.h"
 #include "src/frame/ContentEvents.h"
 #include "src/frame/EventManager.h"
@@ -117,6 +122,24 @@ TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1]->ViewName(), "Frame colour");
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(ShippedEquipmentTest, TheLocalBackendServesTheCatalogueAndTheDownloadReplacesTheLocalCopy) {
+    backend::BackendOptions options;
+    options.content_folder = engine::Application::streamingAssetsPath();
+    auto server = test::StartLocalBackend(folder_, options);
+    ASSERT_NE(server->Port(), 0) << server->LastError();
+    FileStoreSettings fileStore;
+    fileStore.baseUrl = "http://127.0.0.1:" + std::to_string(server->Port()) + "/files";
+    FileStoreSettings::Set(fileStore);
+    ASSERT_FALSE(PrefsHelper::HasKey("mx_shop_v2"));
+    holder_->Download();
+    EXPECT_TRUE(test::PumpFramesNetworkFree(
+        *runtime_, [] { return PrefsHelper::HasKey("mx_shop_v2"); }, 600));
+    EXPECT_NE(holder_->Local().GetEquipById("1975"), nullptr);
+    FileStoreClient::Kill();
+    server->Stop();
+    FileStoreSettings::Reset();
 }
 
 TEST_F(ShippedEquipmentTest, APostedReplayCarriesThePlayersStoredChoices) {
