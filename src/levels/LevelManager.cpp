@@ -16,6 +16,7 @@
 #include "src/race/LevelScenarioMX.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/scoring/AllMXTricksManager.h"
+#include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/CatalogueTrickIndexSource.h"
 #include "src/race/scoring/ScoreMXControllerSetup.h"
 #include "src/race/start/IsReadyToRace.h"
@@ -291,6 +292,8 @@ void LevelManager::WireScoring(CoreMX& core) {
     ScoreController* score = GetScoreController();
     AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
     if (catalogue != nullptr) {
+        // The riding input offers the tricks and tiers this scene's catalogue has bought.
+        UIGameInputHandler::set_TrickAvailability(std::make_shared<CatalogueTrickAvailability>(catalogue));
         core.SetCheckTrick([catalogue](int number) { return catalogue->CheckAnimatedTrick(number); });
         TrickIndexLink::Link(core, std::make_shared<CatalogueTrickIndexSource>(catalogue));
         auto nameOf = [catalogue](int index) -> const char* {

@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SecureStorage.h"
+#include "src/account/economy/IRaceSceneLink.h"
 #include "src/content/Loader.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/LevelManager.h"
 #include "src/levels/LevelRideScript.h"
@@ -170,6 +172,28 @@ TEST_F(TrackRaceTest, ARestartMidRaceResetsTheClockTheScoringAndTheCrashPosition
     EXPECT_EQ(engine::Object::FindObjectsOfType<CoreMX>().size(), 1u) << "a rider is never spawned twice";
     ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
     EXPECT_TRUE(Clock()->IsActive());
+}
+
+// What the energy code sees of the track scene: the series, and the race's preparation and start events.
+TEST_F(TrackRaceTest, TheRaceSceneLinkAnswersFromTheSeriesAndForwardsTheRaceEvents) {
+    IRaceSceneLink* link = AllServices::Container().Single<IRaceSceneLink>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->HasSeries());
+    EXPECT_EQ(link->SeriesPlayMode(), PlayMode::Multiplayer);
+    EXPECT_EQ(link->SeriesDiscipline(), LevelDisciplineMode::MX);
+    EXPECT_FALSE(link->SeriesIsPractice());
+    EXPECT_FALSE(link->IsTutorialLevel());
+    int prepared = 0;
+    int reds = 0;
+    ASSERT_NE(link->OnPrepareRace(), nullptr);
+    ASSERT_NE(link->RedStateEvent(), nullptr);
+    link->OnPrepareRace()->Add([&prepared] { ++prepared; });
+    link->RedStateEvent()->Add([&reds] { ++reds; });
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
+    EXPECT_EQ(reds, 1);
+    EXPECT_EQ(prepared, 1);  // the first race's
+    level_->Restart();
+    EXPECT_EQ(prepared, 2);
 }
 
 TEST_F(TrackRaceTest, AnEqualResultReplacesNoBestButTheFirstWritesThemAll) {
