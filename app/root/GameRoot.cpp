@@ -124,11 +124,11 @@
 #include "src/riding/MoveMXAbility.h"
 #include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/social/SocialInstall.h"
+#include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
-#include "src/social/standin/AvatarService.h"
-#include "src/social/standin/StandinProfileSocial.h"
-#include "src/social/standin/StandinSocialScreens.h"
-#include "src/social/standin/StandinTopBarSliders.h"
+#include "src/social/login/SocialScreens.h"
+#include "src/social/signin/SocialSignIn.h"
+#include "src/social/topbar/TopBarSliders.h"
 
 namespace mx::root {
 namespace {
@@ -307,9 +307,15 @@ void ComposeCustomization(AllServices& c) {
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
 }
 
-// What is built of the social side: the weekly leagues.
 void ComposeSocial(AllServices& c) {
+    AllServiceBootstrap::Provide(Step1::AvatarService, Registrations::SingletonInstance<AvatarService>());
     Put<IRatingSystem>(c, Make<IRatingSystem, RatingSystemLink>());
+    // Before the profile manager starts: it listens to the sign-in events from its start.
+    Put<IProfileSocial>(c, Make<IProfileSocial, SocialSignIn>());
+    Put<ISocialScreens>(c, Make<ISocialScreens, SocialScreens>());
+    StartOrderPopups::SetSocialPopups(&SocialScreens::ShowReturnedLoginToFacebook, &SocialScreens::CloseAwaitLogin);
+    // The top bar's currency bars, which the refill timers move.
+    State().topBarSliders = std::make_shared<TopBarSliders>();
     SocialInstall::UseClock(State().clock);
     SocialInstall::RegisterTemplates();
 }
@@ -337,17 +343,6 @@ void ComposeStandIns(AllServices& c) {
         NoneFor<IInterstitialAds>(S::Rewards, c);
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
-    }
-    // The social side is composed before this block, with the built subsystems.
-    if (Composing(S::Social)) {
-        StandInStep(S::Social, Step1::AvatarService, Registrations::SingletonInstance<standin::AvatarService>(),
-                    "mx::standin::AvatarService");
-        StandInFor<IProfileSocial, standin::StandinProfileSocial>(S::Social, c);
-        StandInFor<ISocialScreens, standin::StandinSocialScreens>(S::Social, c);
-        standin::StandinSocialScreens::RegisterTemplates();
-        // The top bar's currency sliders, which the refill timers move.
-        State().topBarSliders = std::make_shared<standin::StandinTopBarSliders>();
-        State().standIns.push_back({S::Social, "mx::ITopBarSliders"});
     }
     Substitute(S::Presentation, c);
     if (Composing(S::Presentation)) {
@@ -519,6 +514,8 @@ void GameRoot::Release() {
     AllServices::Container().Clear();
     AllServiceBootstrap::ClearSteps();
     AllServiceBootstrap2::ClearSteps();
+    StartOrderPopups::SetSocialPopups({}, {});
+    SocialInstall::UseClock(nullptr);
     State() = Composition();
 }
 

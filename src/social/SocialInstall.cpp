@@ -1,21 +1,83 @@
 #include "src/social/SocialInstall.h"
 
-#include "src/account/economy/IUtcClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "src/social/SocialClock.h"
+#include "src/social/leaderboards/BoardTemplates.h"
 #include "src/social/leagues/LeagueTemplates.h"
 #include "src/social/leagues/RatingSystem.h"
+#include "src/social/login/AwaitLoginPopup.h"
+#include "src/social/login/FBButtonsAndViews.h"
+#include "src/social/login/LoginTemplates.h"
+#include "src/social/signin/AppleInit.h"
+#include "src/social/signin/FBInit.h"
+#include "src/social/signin/GoogleInit.h"
+#include "src/social/topbar/NewsButton.h"
+#include "src/social/topbar/TopUserInfo.h"
+#include "src/social/ui/SocialLayout.h"
 
 namespace mx {
+namespace {
+
+SliderWithValue* Bar(const char* name, engine::Transform* parent, engine::Vector2 at) {
+    engine::RectTransform* rect = SocialLayout::Box(name, parent, at, {200, 40});
+    auto* bar = rect->gameObject()->AddComponent<SliderWithValue>();
+    bar->FilledRect = SocialLayout::Box("Filled", rect->transform(), {0, 0}, {200, 40});
+    return bar;
+}
+
+void BuildTopBar() {
+    engine::RectTransform* root = engine::RectTransform::Create("TopUserInfo");
+    auto* top = root->gameObject()->AddComponent<TopUserInfo>();
+    top->avatarImage = SocialLayout::Box("Avatar", root->transform(), {-500, 0}, {96, 96})
+                           ->gameObject()
+                           ->AddComponent<engine::RawImage>();
+    top->playerTrophies = SocialLayout::Label("Trophies", root->transform(), {-380, 0});
+    top->_coinsText = SocialLayout::Label("Coins", root->transform(), {-200, 0});
+    top->_gemsText = SocialLayout::Label("Gems", root->transform(), {-40, 0});
+    top->_energySlider = Bar("EnergyBar", root->transform(), {160, 0});
+    top->_fuelSider = Bar("FuelBar", root->transform(), {400, 0});
+    engine::Button* news = SocialLayout::Button("NewsButton", root->transform(), {560, 0}, "NEWS");
+    news->gameObject()->AddComponent<NewsButton>();
+}
+
+void BuildLoginViews() {
+    engine::RectTransform* root = engine::RectTransform::Create("FBButtonsAndViews");
+    auto* views = root->gameObject()->AddComponent<FBButtonsAndViews>();
+    views->_callLoginButtonInMainMenu = SocialLayout::Button("LoginButton", root->transform(), {0, -300}, "FACEBOOK");
+    views->awaitAuthAndSyncOnServerInMainMenu =
+        SocialLayout::Box("AwaitInMenu", root->transform(), {0, -300}, {300, 90})->gameObject();
+    views->awaitAuthAndSyncOnServerInPlayPanel =
+        SocialLayout::Box("AwaitInPlay", root->transform(), {0, 0}, {300, 90})->gameObject();
+    views->sharedLockPanelWhileSyncProcess =
+        SocialLayout::Box("LockPanel", root->transform(), {0, 0}, {0, 0})->gameObject();
+    views->_callLoginPopupButton =
+        SocialLayout::Button("LoginPopupButton", root->transform(), {300, -300}, "LOG IN")->gameObject();
+    root->gameObject()->AddComponent<AwaitLoginPopup>();
+}
+
+}  // namespace
 
 void SocialInstall::UseClock(std::shared_ptr<const IUtcClock> clock) {
-    RatingSystem::UseClock(std::move(clock));
+    SocialClock::Use(std::move(clock));
 }
 
 void SocialInstall::RegisterTemplates() {
     LeagueTemplates::Register();
+    LoginTemplates::Register();
+    BoardTemplates::Register();
 }
 
 void SocialInstall::BuildMenu() {
+    engine::GameObject::Create("FBInit")->AddComponent<FBInit>();
+    AppleInit::Instance()->Initialize();
+    GoogleInit::Instance();
     RatingSystem::Instance();
+    BuildLoginViews();
+    BuildTopBar();
 }
 
 }  // namespace mx

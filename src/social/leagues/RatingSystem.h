@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "src/account/economy/IUtcClock.h"
 #include "src/account/protocol/RankData.h"
 #include "src/content/Rank.h"
 #include "src/frame/Singleton.h"
@@ -71,22 +70,16 @@ public:
     // The coins of the payouts after the claimed week, and the week that claims them.
     static int UnclaimedSalary(const RankData& data, int& claimWeek);
 
-    // The UTC clock of the league week (the device clock unless the composition gives another).
-    static void UseClock(std::shared_ptr<const IUtcClock> clock);
-
 private:
     void ShowPopup(PopupType type);
     void ShowLoaded(PopupType type);
     void UpdateTime();
     void ClaimSalary();
-    static std::int64_t Now();
 
     std::int64_t _timerStart = 0;
     int _endTime = 0;
     bool _isDataLoaded = false;
     bool _listening = false;
-
-    static inline std::shared_ptr<const IUtcClock> _clock;
 };
 
 }  // namespace mx

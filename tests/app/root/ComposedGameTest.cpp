@@ -81,7 +81,7 @@
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
-#include "src/social/standin/AvatarService.h"
+#include "src/social/avatars/AvatarService.h"
 #include "tests/app/root/RootFixture.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LocalBackend.h"
@@ -160,7 +160,8 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
                        IDivisionDownloads, ICurrencyAccounts, IRaceSceneLink, IRiderSetupServices>()),
               std::vector<std::string>{})
         << "race, levels, replays and customization";
-    EXPECT_EQ((Missing<IRatingSystem>()), std::vector<std::string>{}) << "social";
+    EXPECT_EQ((Missing<AvatarService, IRatingSystem, IProfileSocial, ISocialScreens>()), std::vector<std::string>{})
+        << "social";
     EXPECT_EQ(
         (Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter, IAdditionalAnimationsServerAdapter,
                  IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate, standin::AvatarService, IProfileSocial,
@@ -276,10 +277,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Customization, "mx::IBikeCatalog"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
-        {Subsystem::Social, "mx::standin::AvatarService"},
-        {Subsystem::Social, "mx::IProfileSocial"},
-        {Subsystem::Social, "mx::ISocialScreens"},
-        {Subsystem::Social, "mx::ITopBarSliders"},
         {Subsystem::Presentation, "mx::standin::AudioService"},
         {Subsystem::Presentation, "mx::IAudioSettings"},
         {Subsystem::Presentation, "mx::IRaceSounds"},

@@ -31,7 +31,7 @@
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/profile/ProfileSettings.h"
 #include "src/account/profile/standin/StandinLoginSync.h"
-#include "src/social/standin/StandinProfileSocial.h"
+#include "tests/support/RecordingSocialSignIn.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -104,7 +104,7 @@ protected:
 
         auto& container = AllServices::Container();
         sync_ = std::make_shared<standin::StandinLoginSync>();
-        social_ = std::make_shared<standin::StandinProfileSocial>();
+        social_ = std::make_shared<RecordingSocialSignIn>();
         container.RegisterSingle<IProfileSocial>(std::shared_ptr<IProfileSocial>(social_));
         loader_ = std::make_shared<standin::StandinMenuSceneLoader>();
         container.RegisterSingle<IMenuSceneLoader>(std::shared_ptr<IMenuSceneLoader>(loader_));
@@ -204,7 +204,7 @@ protected:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::LogCapture> log_;
     std::shared_ptr<standin::StandinLoginSync> sync_;
-    std::shared_ptr<standin::StandinProfileSocial> social_;
+    std::shared_ptr<RecordingSocialSignIn> social_;
     std::shared_ptr<standin::StandinMenuSceneLoader> loader_;
     std::shared_ptr<standin::StandinStartOrderPopups> popups_;
     std::vector<Conditions> entered;

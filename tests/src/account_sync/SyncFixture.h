@@ -39,7 +39,7 @@
 #include "src/account/profile/ILevelMenus.h"
 #include "src/account/profile/ITrickCatalogue.h"
 #include "src/account/profile/ProfileManager.h"
-#include "src/social/standin/StandinProfileSocial.h"
+#include "tests/support/RecordingSocialSignIn.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -215,7 +215,7 @@ protected:
         levels_ = std::make_shared<FakeLevelMenus>();
         container.RegisterSingle<ILevelMenus>(std::shared_ptr<ILevelMenus>(levels_));
         container.RegisterSingle<IProfileSocial>(
-            std::shared_ptr<IProfileSocial>(std::make_shared<standin::StandinProfileSocial>()));
+            std::shared_ptr<IProfileSocial>(std::make_shared<RecordingSocialSignIn>()));
         loader_ = std::make_shared<standin::StandinMenuSceneLoader>();
         container.RegisterSingle<IMenuSceneLoader>(std::shared_ptr<IMenuSceneLoader>(loader_));
         container.RegisterSingle<IStartOrderPopups>(

@@ -14,7 +14,7 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/popups/ISocialScreens.h"
-#include "src/social/standin/StandinSocialScreens.h"
+#include "src/social/nickname/ChangeNamePopup.h"
 #include "src/frame/settings/IAudioSettings.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/ui/PopupController.h"
@@ -134,9 +134,9 @@ TEST_F(SettingsPopupTest, TheProfileTabDimsAnEmptyInstagramNameFollowsRenamesAnd
     EXPECT_FLOAT_EQ(profile->_instaUsernameFieldView.Get()->color().a, 1.0f);
 
     profile->_changeNameButtons[0].Get()->Press();
-    standin::StandinChangeNamePopup* nickname = nullptr;
+    ChangeNamePopup* nickname = nullptr;
     for (IBasePopup* popup : Popups().OpenedPopups()) {
-        if (auto* found = dynamic_cast<standin::StandinChangeNamePopup*>(popup)) nickname = found;
+        if (auto* found = dynamic_cast<ChangeNamePopup*>(popup)) nickname = found;
     }
     ASSERT_NE(nickname, nullptr);
     EXPECT_FALSE(nickname->options().IsRiderSetup);
@@ -144,7 +144,7 @@ TEST_F(SettingsPopupTest, TheProfileTabDimsAnEmptyInstagramNameFollowsRenamesAnd
     nickname->_closeButtons[0].Get()->Press();
     runtime_->Step();
     for (IBasePopup* popup : Popups().OpenedPopups()) {
-        EXPECT_EQ(dynamic_cast<standin::StandinChangeNamePopup*>(popup), nullptr);
+        EXPECT_EQ(dynamic_cast<ChangeNamePopup*>(popup), nullptr);
     }
 }
 

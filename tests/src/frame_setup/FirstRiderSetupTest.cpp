@@ -6,7 +6,8 @@
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
-#include "src/social/standin/StandinSocialScreens.h"
+#include "src/social/login/LinkSocialAccountsPopup.h"
+#include "src/social/nickname/ChangeNamePopup.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "tests/src/frame_setup/SetupFixture.h"
 
@@ -33,12 +34,12 @@ TEST_F(FirstRiderSetupTest, ANewPlayerNamesTheRiderAndTheOrderCompletesOnTheClos
     setup->RiderSetup1();
     setup->JerseyNumberInputField.Get()->set_text("77");
     setup->RiderSetup2();
-    auto* nickname = Open<standin::StandinChangeNamePopup>(Name(PopupType::Nickname));
+    auto* nickname = Open<ChangeNamePopup>(Name(PopupType::Nickname));
     ASSERT_NE(nickname, nullptr);
     EXPECT_TRUE(nickname->options().IsRiderSetup);
     EXPECT_FALSE(nickname->_closeButtons[0].Get()->gameObject()->activeSelf());
-    nickname->_nameField.Get()->set_text("Rider07");
-    nickname->Apply();
+    nickname->_fields.nickname.Get()->set_text("Rider07");
+    nickname->_fields.apply.Get()->Press();
 
     EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::NicknameKey), "Rider07");
     ASSERT_NE(Closing(), nullptr);
@@ -86,10 +87,10 @@ TEST_F(FirstRiderSetupTest, LinkingAnAccountAtTheQuestionCompletesWhenTheAuthori
     EnterRiderSetup();
     Question()->yesButton()->Press();
     setup->ShowLinkSocialAccountsStartSetupPopup();  // back to the link popup: still one listener
-    EXPECT_NE(Open<standin::StandinLinkSocialAccountsPopup>(Name(PopupType::LinkSocialAccountsStartSetup)), nullptr);
+    EXPECT_NE(Open<LinkSocialAccountsPopup>(Name(PopupType::LinkSocialAccountsStartSetup)), nullptr);
     EventManager::Instance().Invoke(AutorizationProcessComplete());
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(Open<standin::StandinLinkSocialAccountsPopup>(Name(PopupType::LinkSocialAccountsStartSetup)), nullptr);
+    EXPECT_EQ(Open<LinkSocialAccountsPopup>(Name(PopupType::LinkSocialAccountsStartSetup)), nullptr);
     EXPECT_EQ(order->CurrentState(), Conditions::Complete);
     EventManager::Instance().Invoke(AutorizationProcessComplete());
     EXPECT_EQ(finishes, 1);

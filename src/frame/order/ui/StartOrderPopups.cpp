@@ -19,10 +19,21 @@ void StartOrderPopups::ShowStartTutorialOffer(std::function<void()> yes) {
                       std::move(data));
 }
 
-void StartOrderPopups::ShowReturnedLoginToFacebook() {
-    engine::Debug::LogWarning("Start-game order: the returned-login popup comes with the social screens");
+void StartOrderPopups::SetSocialPopups(std::function<void()> showReturnedLogin, std::function<void()> closeAwaitLogin) {
+    _showReturnedLogin = std::move(showReturnedLogin);
+    _closeAwaitLogin = std::move(closeAwaitLogin);
 }
 
-void StartOrderPopups::CloseAwaitLogin() {}
+void StartOrderPopups::ShowReturnedLoginToFacebook() {
+    if (_showReturnedLogin) {
+        _showReturnedLogin();
+        return;
+    }
+    engine::Debug::LogWarning("Start-game order: no social screens to offer the returned login");
+}
+
+void StartOrderPopups::CloseAwaitLogin() {
+    if (_closeAwaitLogin) _closeAwaitLogin();
+}
 
 }  // namespace mx
