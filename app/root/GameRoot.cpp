@@ -414,7 +414,7 @@ void BuildMenu() {
     const Composition& state = State();
     if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
     PopupsInstall::BuildGate();
-    SocialInstall::BuildMenu();
+    if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
     if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
 }
 

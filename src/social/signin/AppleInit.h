@@ -42,6 +42,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // The SDK manager; none where the platform lacks Sign in with Apple.
+    engine::IAppleAuthManager* manager() const { return _appleAuthManager.get(); }
+
     // A fresh nonce for one login: 32 random bytes as hexadecimal text.
     static std::string NewNonce();
 

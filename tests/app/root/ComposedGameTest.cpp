@@ -162,11 +162,10 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
         << "race, levels, replays and customization";
     EXPECT_EQ((Missing<AvatarService, IRatingSystem, IProfileSocial, ISocialScreens>()), std::vector<std::string>{})
         << "social";
-    EXPECT_EQ(
-        (Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter, IAdditionalAnimationsServerAdapter,
-                 IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate, standin::AvatarService, IProfileSocial,
-                 ISocialScreens, standin::AudioService, IAudioSettings, IRaceSounds>()),
-        std::vector<std::string>{})
+    EXPECT_EQ((Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter,
+                       IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
+                       standin::AudioService, IAudioSettings, IRaceSounds>()),
+              std::vector<std::string>{})
         << "stand-ins";
     EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
     EXPECT_EQ(c.Single<IMenuCamera>(), nullptr);

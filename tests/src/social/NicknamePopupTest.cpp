@@ -59,7 +59,9 @@ TEST_F(NicknamePopupTest, TypedNamesFollowTheNamingRules) {
         EXPECT_EQ(field->text(), c.field);
         const bool refused = *c.warning != '\0';
         EXPECT_EQ(warning->gameObject()->activeSelf(), refused);
-        if (refused) EXPECT_EQ(warning->text(), c.warning);
+        if (refused) {
+            EXPECT_EQ(warning->text(), c.warning);
+        }
         EXPECT_EQ(popup->_fields.apply.Get()->interactable(), !refused);
     }
     engine::InputField* insta = popup->_fields.instagram.Get();
