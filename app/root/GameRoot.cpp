@@ -107,8 +107,8 @@
 #include "src/levels/IInterstitialAds.h"
 #include "src/levels/LevelRaceSceneLink.h"
 #include "src/levels/RaceDriveGate.h"
-#include "src/levels/standin/StandinTrackBuilder.h"
 #include "src/levels/track/TrackComponentTypes.h"
+#include "src/levels/track/TrackSceneObjects.h"
 #include "src/presentation/standin/AudioService.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/presentation/standin/StandinRaceSounds.h"
@@ -421,9 +421,9 @@ void BuildMenu() {
 void BuildLevelScene(const std::string& name) {
     ContentScenes::BuildLevelScene(name);
     if (name == Loader::LevelScene) {
-        // The track (a stand-in until the track builder exists) and its level manager come first: the
-        // energy controller and the stand-ins below find the level awake.
-        standin::StandinTrackBuilder::Build();
+        // The level manager and the track builders come first: the energy controller and the stand-ins
+        // below find the level awake.
+        TrackSceneObjects::Build();
         const Composition& state = State();
         if (state.trackSceneGhost)
             engine::GameObject::Create("GhostSpawner")->AddComponent<standin::StandinGhostSpawner>();

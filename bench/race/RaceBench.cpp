@@ -56,7 +56,7 @@ void BM_MxRaceToTheFinish(benchmark::State& state) {
         engine::Input::Reset();
         mx::root::GameRoot::Compose(substitutes);
         mx::root::GameRoot::RegisterScenes();
-        mx::GameLevel track("bench", "", "MX_D1_L1", 2, 0, 0, 0);
+        mx::GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
         mx::Loader::Instance()->set_LoadingTrackLevel(std::make_shared<mx::TrackLevelInfo>(
             mx::PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
         bool finished = false;

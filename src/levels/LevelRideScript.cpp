@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "src/levels/LevelManager.h"
-#include "src/riding/TestTrack.h"
+#include "src/levels/track/TrackGround.h"
 
 namespace mx {
 
@@ -10,7 +10,7 @@ void LevelRideScript::Awake() {
     _script = gameObject()->AddComponent<RideScript>();
     _script->targetSpeed = kTargetSpeed;
     _script->airMode = RideScript::AirMode::Level;
-    _script->groundSlope = [](float x) { return TestTrack::SlopeAt(x); };
+    _script->groundSlope = [](float x) { return TrackGround::SlopeAt(x); };
 }
 
 void LevelRideScript::Update() {

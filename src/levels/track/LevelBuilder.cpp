@@ -11,6 +11,7 @@
 #include "src/content/FakeLoadedScreen.h"
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/Loader.h"
+#include "src/levels/LevelManager.h"
 #include "src/levels/MenuLevels.h"
 #include "src/levels/track/ILevelBuildReceiver.h"
 #include "src/levels/track/ILevelMusic.h"
@@ -128,6 +129,17 @@ engine::GameObject* LevelBuilder::InstantiateSkyBox(const std::shared_ptr<engine
     return sky;
 }
 
+void LevelBuilder::PlaceSpawnPoint() const {
+    LevelManager* level = LevelManager::Instance();
+    engine::GameObject* mouldset = level != nullptr ? level->PlayerMouldset.Get() : nullptr;
+    engine::GameObject* track = _placedTrack.Get();
+    engine::Transform* start = track != nullptr ? track->transform()->Find("StartTrack") : nullptr;
+    if (mouldset == nullptr || start == nullptr) return;
+    const engine::Vector3 at = start->position();
+    const engine::Vector3 was = mouldset->transform()->position();
+    mouldset->transform()->set_position({at.x, at.y + kSpawnHeight, was.z});
+}
+
 std::string LevelBuilder::SkyboxName() const {
     const TrackLevelInfo* series = Series();
     if (series == nullptr) return {};
@@ -201,6 +213,7 @@ engine::Routine LevelBuilder::BuildTackSteproutine(bool sudden) {
     }
 
     if (!sudden) {
+        PlaceSpawnPoint();
         if (ILevelBuildReceiver* manager = ILevelBuildReceiver::Current()) manager->OnLevelBuildComlete();
     }
     BuildLevelComplete.Invoke();

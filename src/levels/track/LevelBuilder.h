@@ -30,6 +30,8 @@ public:
     static constexpr float kDefaultTrackLength = 10.0f;
     static constexpr float kStartDelay = 2.0f;
     static constexpr float kCoverCheckDelay = 5.0f;
+    // The rider's spawn point stands this far above the track's start, so the wheels settle onto it.
+    static constexpr float kSpawnHeight = 0.05f;
 
     engine::Ref<engine::Transform> _trackParent;
     engine::Ref<engine::Transform> _backParent;
@@ -59,6 +61,10 @@ public:
     // How many background tiles cover a track: ceil(track length / tile length) + 1, the track length
     // being kDefaultTrackLength without one; 0 for a tile length that is not positive.
     static int BackTileCount(std::optional<float> trackLength, float tileLength);
+
+    // Puts the level manager's spawn point on the start of the track this builder placed (x and y;
+    // its z stays, as an FMX scene moves it off the lane).
+    void PlaceSpawnPoint() const;
 
     // Placing steps.
     static void SetPropsValues(const PropsItem& entry, engine::GameObject& placed);

@@ -11,6 +11,7 @@ namespace mx {
 
 void LevelBuilderController::Awake() {
     _instance = this;
+    ISuddenDeathTrack::set_Current(this);
     if (LevelBuilder* b = _defaultBuilder.Get()) b->SetupDefault();
     if (LevelBuilder* b = _suddenBuilder.Get()) b->SetupSudden();
 }
@@ -30,6 +31,7 @@ void LevelBuilderController::Start() {
 }
 
 void LevelBuilderController::OnDestroy() {
+    if (ISuddenDeathTrack::Current() == this) ISuddenDeathTrack::set_Current(nullptr);
     if (_instance.Get() == this) _instance.Reset();
 }
 
@@ -43,7 +45,10 @@ engine::Routine LevelBuilderController::BuildSuddenSteproutine(std::function<voi
         co_await sudden->BuildAwait(true);
     }
     if (LevelBuilder* b = _defaultBuilder.Get()) b->SetActive(false);
-    if (LevelBuilder* b = _suddenBuilder.Get()) b->SetActive(true);
+    if (LevelBuilder* b = _suddenBuilder.Get()) {
+        b->SetActive(true);
+        b->PlaceSpawnPoint();  // the next rider starts on the track now shown
+    }
     if (callback) callback();
     OnSuddenLevelBuildComplete.Invoke();
 }

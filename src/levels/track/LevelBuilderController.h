@@ -8,10 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "src/levels/track/LevelBuilder.h"
+#include "src/race/ISuddenDeathTrack.h"
 
 namespace mx {
 
-class LevelBuilderController : public engine::MonoBehaviour {
+class LevelBuilderController : public engine::MonoBehaviour, public ISuddenDeathTrack {
 public:
     LevelBuilderController() = default;
     LevelBuilderController(const LevelBuilderController&) = default;
@@ -24,6 +25,8 @@ public:
     engine::Event<> OnSuddenLevelBuildComplete;
 
     void BuildSudden(std::function<void()> callback = {});
+    // The race scenario's call between races when the series needs its sudden-death track.
+    void BuildSuddenDeath(std::function<void()> done) override { BuildSudden(std::move(done)); }
     // Builds the sudden-death track hidden, shows it in place of the regular one, then calls back.
     engine::Routine BuildSuddenSteproutine(std::function<void()> callback);
 

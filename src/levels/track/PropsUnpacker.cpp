@@ -6,9 +6,16 @@
 
 namespace mx {
 
+namespace {
+// A builder without a bundle of that kind (no background for a series without division) reads nothing.
+int OpenNamed(BundleUnpacker& opener, const std::string& bundle) {
+    return bundle.empty() ? -1 : opener.Open(bundle);
+}
+}  // namespace
+
 PropsUnpacker::Track PropsUnpacker::GetTrack(BundleUnpacker& opener, const std::string& levelBundle) const {
     Track out;
-    const int index = opener.Open(levelBundle);
+    const int index = OpenNamed(opener, levelBundle);
     out.items = opener.LoadJson<TrackItems>(index, "track_items");
     if (!out.items) return out;
     if (out.items->Track && !out.items->Track->Name.empty()) {
@@ -21,7 +28,7 @@ PropsUnpacker::Track PropsUnpacker::GetTrack(BundleUnpacker& opener, const std::
 
 PropsUnpacker::Back PropsUnpacker::GetBack(BundleUnpacker& opener, const std::string& backBundle) const {
     Back out;
-    const int index = opener.Open(backBundle);
+    const int index = OpenNamed(opener, backBundle);
     out.item = opener.LoadJson<BackItem>(index, "bg_item");
     if (!out.item) return out;
     if (!out.item->Name.empty()) {
@@ -33,7 +40,7 @@ PropsUnpacker::Back PropsUnpacker::GetBack(BundleUnpacker& opener, const std::st
 }
 
 std::optional<UniqueItems> PropsUnpacker::GetUnique(BundleUnpacker& opener, const std::string& backBundle) const {
-    return opener.LoadJson<UniqueItems>(opener.Open(backBundle), "unique_items");
+    return opener.LoadJson<UniqueItems>(OpenNamed(opener, backBundle), "unique_items");
 }
 
 std::vector<PropsUnpacker::Placement> PropsUnpacker::GetProps(BundleUnpacker& opener,

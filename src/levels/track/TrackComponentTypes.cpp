@@ -14,6 +14,9 @@
 #include "src/levels/props/ShowLastProps.h"
 #include "src/levels/props/ShowMiddleProps.h"
 #include "src/levels/props/VeskRandomProps.h"
+#include "src/race/finish/EndPoint.h"
+#include "src/race/finish/FinishTrigger.h"
+#include "src/race/start/StartGate.h"
 
 namespace mx {
 
@@ -57,6 +60,19 @@ void RegisterTrackComponentTypes() {
     RegisterGroup<ShowFirstProps>("ShowFirstProps");
     RegisterGroup<ShowMiddleProps>("ShowMiddleProps");
     RegisterGroup<ShowLastProps>("ShowLastProps");
+    // The race parts a track object carries: its start gate, finish volume and end point.
+    ComponentRegistry::Register<StartGate>("StartGate",
+                                           [](StartGate& c, const json& f, engine::TemplateReadContext& ctx) {
+                                               c.targetAngle = TemplateFields::Float(f, "targetAngle", c.targetAngle);
+                                               c.IsGhost = TemplateFields::Bool(f, "IsGhost", c.IsGhost);
+                                               TemplateFields::ReadComponent(f, "GateJoint", ctx, c.GateJoint);
+                                           });
+    ComponentRegistry::Register<FinishTrigger>(
+        "FinishTrigger", [](FinishTrigger& c, const json& f, engine::TemplateReadContext&) {
+            c.FinishDelay = TemplateFields::Float(f, "FinishDelay", c.FinishDelay);
+            c.maskFinish = TemplateFields::Int(f, "maskFinish", c.maskFinish.value);
+        });
+    ComponentRegistry::Register<EndPoint>("EndPoint");
     ComponentRegistry::Register<VeskRandomProps>(
         "VeskRandomProps", [](VeskRandomProps& c, const json& f, engine::TemplateReadContext& ctx) {
             TemplateFields::ReadRefList(f, "allBanners", ctx, c.allBanners);

@@ -97,7 +97,9 @@ TEST_F(LoadingScreenTest, MenuCoverHidesItselfOtherCoversWaitForTheirScene) {
 
 TEST_F(LoadingScreenTest, CrossfadeCoversTheHandOver) {
     StartGame();
-    engine::SceneManager::LoadSceneAsync("TracksGenerator");
+    // A scene whose cover only its own flow hides (the track scene's level would hide it once its
+    // track is built).
+    engine::SceneManager::LoadSceneAsync("Practice_1");
     runtime_->Step();
     FakeLoadedScreen* cover = FakeLoadedScreen::Instance();
     ASSERT_NE(cover, nullptr);

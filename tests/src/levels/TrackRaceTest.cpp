@@ -1,5 +1,5 @@
-// A whole MX race in the composed game's track scene (the riding test track until the track builder
-// exists): the level manager spawns bike "1975", the start sequence runs, a scripted rider rides to the
+// A whole MX race in the composed game's track scene on the first division's first track, built from
+// its shipped bundle: the level manager spawns bike "1975", the start sequence runs, a scripted rider rides to the
 // finish, and the level stores its results once; a restart mid-race starts everything afresh.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/LevelManager.h"
 #include "src/levels/LevelRideScript.h"
-#include "src/levels/standin/StandinTrackBuilder.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/TrackLevelInfo.h"
@@ -28,7 +27,6 @@
 #include "src/race/start/StartGate.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/RideScript.h"
-#include "src/riding/TestTrack.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "tests/support/TestFolders.h"
 
@@ -51,7 +49,7 @@ protected:
         CrashMXController::HasLatestCrashPosition = false;
         root::GameRoot::Compose(std::move(substitutes));
         root::GameRoot::RegisterScenes();
-        GameLevel track("t1", "", "MX_D1_L1", 2, 0, 0, 0);
+        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
         Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
             PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
         engine::SceneManager::LoadScene(Loader::LevelScene);
@@ -89,9 +87,9 @@ protected:
 };
 
 TEST_F(TrackRaceTest, AnMxRaceRunsFromPrepareToTheFinishWithTheScriptedRider) {
-    auto* gate = engine::Object::FindObjectOfType<StartGate>();
+    ASSERT_TRUE(RunUntil([this] { return level_->PlayerCore() != nullptr; }, 5.0f));  // once the track is built
+    auto* gate = engine::Object::FindObjectOfType<StartGate>();                       // the track's own
     ASSERT_NE(gate, nullptr);
-    ASSERT_TRUE(RunUntil([this] { return level_->PlayerCore() != nullptr; }, 1.0f));
     EXPECT_FALSE(gate->IsOpen());
     const engine::Vector3 spawn = level_->PlayerCore()->GetTransform()->position();
     // Held at the line with the throttle open until the green light.

@@ -145,7 +145,10 @@ TEST_F(LevelBuilderTest, ASecondRequestJoinsTheRunningBuildInsteadOfPlacingTwice
     EXPECT_EQ(manager_.built, 1);
     EXPECT_EQ(builder->_trackParent.Get()->childCount(), 1);
     EXPECT_EQ(builder->PlacedProps().size(), 9u);
-    EXPECT_EQ(builder->PlacedTrack()->transform()->childCount() - 6, 9);  // its own six parts and the props
+    int copies = 0;  // the props under the track, beside its own parts
+    for (engine::Transform* child : builder->PlacedTrack()->transform()->children())
+        if (child->gameObject()->name().ends_with("(Clone)")) ++copies;
+    EXPECT_EQ(copies, 9);
 }
 
 TEST_F(LevelBuilderTest, BrokenOrMissingBundlesAreLoggedAndTheBuildStillEnds) {

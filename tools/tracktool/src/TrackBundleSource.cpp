@@ -14,6 +14,10 @@ using json = nlohmann::json;
 namespace tools::tracktool {
 namespace {
 
+// The riding layers the finish counts (the bike's parts and the rider's ragdoll).
+constexpr int kBikeLayer = 9;
+constexpr int kRiderLayer = 10;
+
 // Four decimals: millimetres are plenty and the files stay small and the same on every build.
 double R(float v) {
     return std::round(static_cast<double>(v) * 1e4) / 1e4;
@@ -189,21 +193,57 @@ bool Track(const json& t, std::vector<GeneratedFile>& files, std::vector<std::st
          {"children", chunks}});
     children.push_back({{"name", "StartTrack"}, {"position", Vec(gateX, gateY, 0)}});
     children.push_back({{"name", "EndTrack"}, {"position", Vec(finishX, finishY, 0)}});
-    // The gate's bar stands across the lane behind the start line; the finish is an arch with a
-    // trigger volume over the whole lane, off the ground layer so no wheel takes it for ground.
+    // The gate swings on a joint of its own, its bar across the lane behind the start line; it has no
+    // collider, so it never touches the bike.
     children.push_back(
         {{"name", "StartGate"},
          {"position", Vec(gateX, gateY, 0)},
+         {"components",
+          json::array({{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
+                       {{"type", "ConfigurableJoint"}},
+                       {{"type", "StartGate"},
+                        {"fields", {{"GateJoint", {{"path", "StartGate"}, {"component", "ConfigurableJoint"}}}}}}})},
          {"children",
           json::array({{{"name", "GateBar"}, {"position", Vec(0.6f, 0, 0)}, {"components", Drawn("GateBar_mesh")}}})}});
+    // The finish: a trigger volume over the whole lane for the bike and rider layers, off the ground
+    // layer so no wheel takes it for ground, under an arch; the end point stands on the line.
     children.push_back(
         {{"name", "Finish"},
          {"position", Vec(finishX, finishY, 0)},
-         {"components", json::array({{{"type", "BoxCollider"},
-                                      {"fields", {{"isTrigger", true}, {"size", Vec(1.0f, 8.0f, 2 * w)}}}}})},
+         {"components",
+          json::array({{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", Vec(1.0f, 8.0f, 2 * w)}}}},
+                       {{"type", "FinishTrigger"},
+                        {"fields", {{"FinishDelay", 0.1}, {"maskFinish", (1 << kBikeLayer) | (1 << kRiderLayer)}}}}})},
          {"children",
-          json::array(
-              {{{"name", "Arch"}, {"position", Vec(0, 0, w + 0.5f)}, {"components", Drawn("FinishArch_mesh")}}})}});
+          json::array({{{"name", "Arch"}, {"position", Vec(0, 0, w + 0.5f)}, {"components", Drawn("FinishArch_mesh")}},
+                       {{"name", "EndPoint"},
+                        {"position", Vec(2.0f, 0, 0)},
+                        {"components", json::array({{{"type", "EndPoint"}}})}}})}});
+    // A rider who crashes on a jump's landing comes back on its deck: from the kicker's foot up to the
+    // deck, and down the landing's slope back to the deck's end.
+    json marks = json::array();
+    for (const auto& [mark, x] : profile.Marks())
+        marks.push_back({{"name", mark}, {"position", Vec(x, profile.HeightAt(x), 0)}});
+    children.push_back({{"name", "Marks"}, {"children", marks}});
+    const auto& m = profile.Marks();
+    for (int n = 1; m.count("landing" + std::to_string(n) + "Deck"); ++n) {
+        const std::string tag = "landing" + std::to_string(n);
+        const float deckEnd = m.at(tag + "Deck"), end = m.at(tag + "End"), start = m.at(tag + "Start");
+        float before = 12.0f;
+        if (m.count("kicker" + std::to_string(n) + "Start"))
+            before = start - m.at("kicker" + std::to_string(n) + "Start");
+        auto point = [&](const std::string& name, float x, float length, bool toLeft) {
+            children.push_back(
+                {{"name", name},
+                 {"position", Vec(x, profile.HeightAt(x) + 0.3f, 0)},
+                 {"components",
+                  json::array({{{"type", "RespawnPoint"},
+                                {"fields", {{"_lengthObject", name + "/Length"}, {"_respawnToLeft", toLeft}}}}})},
+                 {"children", json::array({{{"name", "Length"}, {"scale", Vec(length, 1, 1)}}})}});
+        };
+        point("Respawn_" + tag + "_Face", deckEnd - 0.4f, before + (deckEnd - start), false);
+        point("Respawn_" + tag + "_Down", deckEnd, end - deckEnd, true);
+    }
     files.push_back({"GateBar_mesh.mesh.json", BoxMesh(0.2f, 1.0f, 2 * w)});
     files.push_back({"FinishArch_mesh.mesh.json", BoxMesh(0.5f, 5.0f, 0.5f)});
     const json tpl = {{"name", name}, {"children", children}};
