@@ -115,6 +115,7 @@
 #include "src/race/IRaceSounds.h"
 #include "src/presentation/standin/StandinAudioPlayer.h"
 #include "src/race/TrackSeriesFactory.h"
+#include "src/race/scoring/SceneTrickTier.h"
 #include "src/race/scoring/TrickCatalogueSync.h"
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
@@ -122,7 +123,8 @@
 #include "src/replays/standin/StandinGhostSpawner.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/riding/MoveMXAbility.h"
-#include "src/riding/abilities/AbilityRiderTemplates.h"
+#include "src/riding/animation/AnimationMXController.h"
+#include "src/riding/animation/RiderAnimationTemplates.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -275,14 +277,17 @@ void ComposeContent(AllServices& c) {
     Maintenancece::Listen();
 }
 
-// The riding core registers no service: its bikes' templates, each spawn given RidingTuning().
+// The riding core registers no service: its bikes' templates (with abilities and the rider's
+// animation), each spawn given RidingTuning().
 void ComposeRiding(AllServices&) {
-    AbilityRiderTemplates::InstallDefaults();
+    RiderAnimationTemplates::InstallDefaults();
 }
 
 void ComposeRace(AllServices& c) {
     Put<ITrackSeriesFactory>(c, Make<ITrackSeriesFactory, TrackSeriesFactory>());
     Put<ITrickCatalogue>(c, Make<ITrickCatalogue, TrickCatalogueSync>());
+    // The rider animation turns a pressed slot into a trick number by the scene's tier.
+    AnimationMXController::set_Tiers(std::make_shared<SceneTrickTier>());
 }
 
 void ComposeLevels(AllServices& c) {
@@ -512,6 +517,7 @@ std::shared_ptr<const ITuningSource> GameRoot::RidingTuning() {
 void GameRoot::Release() {
     MoveMXAbility::set_DriveGate(nullptr);
     AllServices::Container().Clear();
+    AnimationMXController::set_Tiers(nullptr);
     AllServiceBootstrap::ClearSteps();
     AllServiceBootstrap2::ClearSteps();
     StartOrderPopups::SetSocialPopups({}, {});

@@ -45,23 +45,27 @@ void RegisterAnimationComponentTypes() {
         l.solver.IKRotationWeight = f.value("rotationWeight", 1.0f);
         l.solver.bendModifierWeight = f.value("bendModifierWeight", 1.0f);
     });
-    ComponentRegistry::Register<LookAtIK>("LookAtIK",
-                                          [](LookAtIK& l, const nlohmann::json& f, TemplateReadContext& ctx) {
-                                              l.solver.head = Bone(f, "head", ctx);
-                                              for (const auto& p : f.value("spine", nlohmann::json::array())) {
-                                                  if (GameObject* go = ctx.ResolveObject(p))
-                                                      l.solver.spine.emplace_back(go->transform());
-                                              }
-                                              for (const auto& p : f.value("eyes", nlohmann::json::array())) {
-                                                  if (GameObject* go = ctx.ResolveObject(p))
-                                                      l.solver.eyes.emplace_back(go->transform());
-                                              }
-                                              l.solver.IKPositionWeight = f.value("weight", 1.0f);
-                                              l.solver.bodyWeight = f.value("bodyWeight", 0.5f);
-                                              l.solver.headWeight = f.value("headWeight", 1.0f);
-                                              l.solver.eyesWeight = f.value("eyesWeight", 0.0f);
-                                              l.solver.clampWeight = f.value("clampWeight", 0.5f);
-                                          });
+    ComponentRegistry::Register<LookAtIK>(
+        "LookAtIK", [](LookAtIK& l, const nlohmann::json& f, TemplateReadContext& ctx) {
+            l.solver.head = Bone(f, "head", ctx);
+            for (const auto& p : f.value("spine", nlohmann::json::array())) {
+                if (GameObject* go = ctx.ResolveObject(p)) l.solver.spine.emplace_back(go->transform());
+            }
+            for (const auto& p : f.value("eyes", nlohmann::json::array())) {
+                if (GameObject* go = ctx.ResolveObject(p)) l.solver.eyes.emplace_back(go->transform());
+            }
+            l.solver.IKPositionWeight = f.value("weight", 1.0f);
+            l.solver.bodyWeight = f.value("bodyWeight", 0.5f);
+            l.solver.headWeight = f.value("headWeight", 1.0f);
+            l.solver.eyesWeight = f.value("eyesWeight", 0.0f);
+            l.solver.clampWeight = f.value("clampWeight", 0.5f);
+            // The head's local forward (a side-on rider looks along x).
+            if (f.contains("axis") && f.at("axis").is_array() && f.at("axis").size() >= 3 &&
+                f.at("axis")[0].is_number() && f.at("axis")[1].is_number() && f.at("axis")[2].is_number()) {
+                const auto& a = f.at("axis");
+                l.solver.axis = Vector3(a[0].get<float>(), a[1].get<float>(), a[2].get<float>());
+            }
+        });
     ComponentRegistry::Register<FabrikIK>("FabrikIK",
                                           [](FabrikIK& k, const nlohmann::json& f, TemplateReadContext& ctx) {
                                               k.ChainLength = f.value("chainLength", 2);

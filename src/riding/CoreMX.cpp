@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/frame/QuorExt.h"
-#include "src/riding/AnimationMXController.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/GroundMXController.h"
+#include "src/riding/RiderAnimation.h"
 #include "src/riding/RigidbodyVehicleBody.h"
 #include "src/riding/TuningRead.h"
 #include "src/riding/UIGameInputHandler.h"
@@ -97,7 +97,7 @@ void CoreMX::AddCancelTrickEvent(const engine::Delegate<void()>& action) {
 }
 
 void CoreMX::AddTrickFixHoldedEvent(const engine::Delegate<void(int)>& action) {
-    if (AnimationMXController* animation = _animation.Get()) {
+    if (RiderAnimation* animation = _animation.Get()) {
         animation->OnTrickFixHolded.Add(action);
     } else {
         engine::Debug::LogWarning("CoreMX: no rider animation on " + gameObject()->name() +
@@ -207,7 +207,7 @@ bool CoreMX::IsJustGroundedBothAfterOneWheel() const {
 }
 
 int CoreMX::GetCurrentTrickIndex() const {
-    const AnimationMXController* animation = _animation.Get();
+    const RiderAnimation* animation = _animation.Get();
     return animation ? animation->GetCurrentTrickIndex() : -1;
 }
 
@@ -265,7 +265,7 @@ void CoreMX::Awake() {
     rigidBody = GetComponent<engine::Rigidbody>();
     if (!_ground) _ground = GetComponent<GroundMXController>();
     if (!_crash) _crash = GetComponent<CrashMXController>();
-    if (!_animation) _animation = GetComponent<AnimationMXController>();
+    if (!_animation) _animation = GetComponent<RiderAnimation>();
 
     const std::string missing = MissingParts();
     if (!missing.empty()) {

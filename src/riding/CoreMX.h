@@ -26,10 +26,10 @@ class Transform;
 
 namespace mx {
 
-class AnimationMXController;
 class CrashMXController;
 class GroundMXController;
 class MoveMXAbility;
+class RiderAnimation;
 class VehicleBody;
 class WheelieMXAbility;
 
@@ -126,7 +126,7 @@ public:
     std::function<int(int, int)> GetTrickIndexByCategory;
     engine::Ref<GroundMXController> _ground;
     engine::Ref<CrashMXController> _crash;
-    engine::Ref<AnimationMXController> _animation;
+    engine::Ref<RiderAnimation> _animation;
     engine::Ref<WheelieMXAbility> _wheellie;
     engine::Ref<MoveMXAbility> _moveAbility;
     bool IsTrick = false;

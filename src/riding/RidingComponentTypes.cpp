@@ -17,12 +17,12 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/physics/Rigidbody.h"
-#include "src/riding/AnimationMXController.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/GroundMXController.h"
 #include "src/riding/MoveMXAbility.h"
 #include "src/riding/OverlapArea.h"
+#include "src/riding/RiderAnimation.h"
 #include "src/riding/WheelMXTrigger.h"
 #include "src/riding/WheelieMXAbility.h"
 #include "src/riding/WheelsMXController.h"
@@ -154,10 +154,6 @@ void RegisterRidingComponentTypes() {
             c.CastRadius = TemplateFields::Float(f, "CastRadius", c.CastRadius);
         });
     RegisterCrashComponentTypes();
-    engine::ComponentRegistry::Register<AnimationMXController>(
-        "AnimationMXController", [](AnimationMXController& c, const json& f, TemplateReadContext& ctx) {
-            TemplateFields::ReadRef(f, "Core", ctx, c.Core);
-        });
     engine::ComponentRegistry::Register<WheelieMXAbility>(
         "WheelieMXAbility", [](WheelieMXAbility& c, const json& f, TemplateReadContext& ctx) {
             TemplateFields::ReadRef(f, "_core", ctx, c._core);

@@ -18,7 +18,7 @@ namespace mx {
 //    "CastRadius", "isEnableOnlyInTrick".
 //  RespawnPoint: "_lengthObject", "_respawnToLeft", "_zoneMesh". FoamPitTrigger: "Particle",
 //    "TriggerLayers", "FoamDrag". DropVehicleToSide: "Vehicle", "torque". CrashCollider, CrashCube.
-//  AnimationMXController, WheelieMXAbility, MoveMXAbility: their core link ("Core" / "_core").
+//  WheelieMXAbility, MoveMXAbility: their core link ("_core").
 void RegisterRidingComponentTypes();
 
 }  // namespace mx

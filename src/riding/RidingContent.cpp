@@ -38,6 +38,7 @@ std::vector<RidingContent::Bike> RidingContent::Bikes() {
             b.id = entry.value("id", std::string());
             b.templateAsset = entry.value("template", std::string());
             b.abilitiesAsset = entry.value("abilities", std::string());
+            b.animationAsset = entry.value("animation", std::string());
         }
         if (b.id.empty() || b.templateAsset.empty()) {
             engine::Debug::LogError(std::string("Riding content: a bike in \"") + BikesAsset +
@@ -69,6 +70,11 @@ json RidingContent::RiderTemplate(const Bike& bike) {
 json RidingContent::AbilityPatches(const Bike& bike) {
     if (bike.abilitiesAsset.empty()) return nullptr;
     return ReadJson(bike.abilitiesAsset);
+}
+
+json RidingContent::AnimationPatches(const Bike& bike) {
+    if (bike.animationAsset.empty()) return nullptr;
+    return ReadJson(bike.animationAsset);
 }
 
 json RidingContent::TestTrack() {

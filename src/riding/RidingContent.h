@@ -20,6 +20,7 @@ public:
         std::string id;
         std::string templateAsset;   // the riding core's rider template (left limbs only)
         std::string abilitiesAsset;  // patches that add the abilities to it; may be empty
+        std::string animationAsset;  // patches that add the rider's animation and IK after them; may be empty
     };
 
     // The bikes in the list, in its order.
@@ -30,6 +31,8 @@ public:
     static nlohmann::json RiderTemplate(const Bike& bike);
     // The bike's ability patches (see AbilityRiderTemplates); null when it has none or they fail.
     static nlohmann::json AbilityPatches(const Bike& bike);
+    // The bike's animation patches (same form); null when it has none or they fail.
+    static nlohmann::json AnimationPatches(const Bike& bike);
     // The test track's description; null on failure.
     static nlohmann::json TestTrack();
     // A JSON text asset of the resources, parsed; null with an error line when missing or broken.

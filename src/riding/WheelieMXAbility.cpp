@@ -7,9 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
-#include "src/riding/AnimationMXController.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/GroundMXController.h"
+#include "src/riding/RiderAnimation.h"
 #include "src/riding/VehicleBody.h"
 #include "src/riding/WheelMXTrigger.h"
 
@@ -112,7 +112,7 @@ void WheelieMXAbility::FixedUpdate() {
 void WheelieMXAbility::Update() {
     CoreMX* core = _core.Get();
     if (core == nullptr || !_isWheelie || std::abs(core->CurrentSpeed()) <= _minSpeed) return;
-    AnimationMXController* animation = core->_animation.Get();
+    RiderAnimation* animation = core->_animation.Get();
     if (animation == nullptr) return;
     const GroundedState state = core->CurrentGroundedState();
     if (state == GroundedState::FrontGrounded) {

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Template.h"
 #include "engine/core/TemplateFields.h"
+#include "engine/core/QuaternionMath.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -45,6 +46,29 @@ void RegisterWithCore(const char* name) {
         name, [](T& c, const json& f, TemplateReadContext& ctx) { TemplateFields::ReadRef(f, "_core", ctx, c._core); });
 }
 
+// A stored IK pose: positions [x, y, z], rotations as Euler angles [x, y, z] in degrees.
+void ReadLeanPose(const json& f, const char* key, IKLeanState& pose) {
+    const json* p = TemplateFields::Field(f, key);
+    if (p == nullptr || !p->is_object()) return;
+    auto rotation = [p](const char* name, const engine::Quaternion& current) {
+        const json* v = TemplateFields::Field(*p, name);
+        if (v == nullptr) return current;
+        return engine::QuaternionMath::Euler(TemplateFields::Vec3(*p, name, engine::Vector3(0.0f)));
+    };
+    pose.RHandPos = TemplateFields::Vec3(*p, "RHandPos", pose.RHandPos);
+    pose.RHandRot = rotation("RHandRot", pose.RHandRot);
+    pose.LHandPos = TemplateFields::Vec3(*p, "LHandPos", pose.LHandPos);
+    pose.LHandRot = rotation("LHandRot", pose.LHandRot);
+    pose.RFootPos = TemplateFields::Vec3(*p, "RFootPos", pose.RFootPos);
+    pose.RFootRot = rotation("RFootRot", pose.RFootRot);
+    pose.LFootPos = TemplateFields::Vec3(*p, "LFootPos", pose.LFootPos);
+    pose.LFootRot = rotation("LFootRot", pose.LFootRot);
+    pose.LKneePos = TemplateFields::Vec3(*p, "LKneePos", pose.LKneePos);
+    pose.RKneePos = TemplateFields::Vec3(*p, "RKneePos", pose.RKneePos);
+    pose.LElbowPos = TemplateFields::Vec3(*p, "LElbowPos", pose.LElbowPos);
+    pose.RElbowPos = TemplateFields::Vec3(*p, "RElbowPos", pose.RElbowPos);
+}
+
 }  // namespace
 
 void RegisterRidingAbilityComponentTypes() {
@@ -72,7 +96,25 @@ void RegisterRidingAbilityComponentTypes() {
             c._startMute = TemplateFields::Float(f, "_startMute", c._startMute);
         });
     ComponentRegistry::Register<CoreMXSetup>("CoreMXSetup");
-    ComponentRegistry::Register<IKLeanController>("IKLeanController");
+    ComponentRegistry::Register<IKLeanController>(
+        "IKLeanController", [](IKLeanController& c, const json& f, TemplateReadContext& ctx) {
+            c.LeanIKSmooth = TemplateFields::Float(f, "LeanIKSmooth", c.LeanIKSmooth);
+            c.FootsSmoothStand = TemplateFields::Float(f, "FootsSmoothStand", c.FootsSmoothStand);
+            c.FootsSmoothUp = TemplateFields::Float(f, "FootsSmoothUp", c.FootsSmoothUp);
+            TemplateFields::ReadTransform(f, "IKLElbow", ctx, c.IKLElbow);
+            TemplateFields::ReadTransform(f, "IKRElbow", ctx, c.IKRElbow);
+            TemplateFields::ReadTransform(f, "IKLKnee", ctx, c.IKLKnee);
+            TemplateFields::ReadTransform(f, "IKRKnee", ctx, c.IKRKnee);
+            TemplateFields::ReadTransform(f, "IKLHand", ctx, c.IKLHand);
+            TemplateFields::ReadTransform(f, "IKRHand", ctx, c.IKRHand);
+            TemplateFields::ReadTransform(f, "IKLFoot", ctx, c.IKLFoot);
+            TemplateFields::ReadTransform(f, "IKRFoot", ctx, c.IKRFoot);
+            ReadLeanPose(f, "Idle", c.Idle);
+            ReadLeanPose(f, "Forward", c.Forward);
+            ReadLeanPose(f, "Back", c.Back);
+            ReadLeanPose(f, "Stand", c.Stand);
+            c.IdleStand = TemplateFields::Bool(f, "IdleStand", c.IdleStand);
+        });
     ComponentRegistry::Register<GhostAnimationController>("GhostAnimationController");
     ComponentRegistry::Register<LeanOld>("LeanOld", [](LeanOld& c, const json& f, TemplateReadContext& ctx) {
         TemplateFields::ReadRef(f, "PhysicsHipsJoint", ctx, c.PhysicsHipsJoint);

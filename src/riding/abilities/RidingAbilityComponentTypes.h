@@ -16,7 +16,10 @@ namespace mx {
 //    "PhysicsRootBody", "IkLeanController", "LookObjTarget", "VisualOffsetSmooth".
 //  Lean: "PhysicsHipsJoint", the three targets, "FollowJointSpped", "LeanSpeed", "PhysicsRootBody".
 //  LookObjTarget: "Body" (a path), "MinLookAngle", "MaxLookAngle", "LookBlendSpeed".
-//  CoreMXSetup, IKLeanController, GhostAnimationController: no fields.
+//  CoreMXSetup, GhostAnimationController: no fields.
+//  IKLeanController: "LeanIKSmooth", "FootsSmoothStand", "FootsSmoothUp", the targets and hints "IKLHand",
+//    "IKRHand", "IKLFoot", "IKRFoot", "IKLElbow", "IKRElbow", "IKLKnee", "IKRKnee", the poses "Idle", "Forward",
+//    "Back", "Stand" ({"LHandPos": [x, y, z], "LHandRot": [Euler degrees], ...}), "IdleStand".
 void RegisterRidingAbilityComponentTypes();
 
 }  // namespace mx

@@ -1,7 +1,7 @@
 // A real ride of the test track on bike "1975" with its abilities: the tier key, an animated trick off
 // the kicker and a backflip in the same air time, scored and judged through the vehicle core's own
-// events. The scoring is wired the way the level will wire it, and a stand-in for the rider animation
-// turns the pressed slot into the trick number slot + tier x 8.
+// events. The scoring is wired the way the level will wire it; the rider animation turns the pressed
+// slot into the trick number slot + tier x 8 by the scene's tier selector.
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -19,7 +19,9 @@
 #include "src/race/scoring/ScoreController.h"
 #include "src/race/scoring/ScoreMXControllerSetup.h"
 #include "src/race/scoring/TierController.h"
-#include "src/riding/AnimationMXController.h"
+#include "src/race/scoring/SceneTrickTier.h"
+#include "src/riding/animation/AnimationMXController.h"
+#include "src/riding/animation/RiderAnimationTemplates.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/RideScript.h"
@@ -28,7 +30,6 @@
 #include "src/riding/RidingLayers.h"
 #include "src/riding/TestTrack.h"
 #include "src/riding/UIGameInputHandler.h"
-#include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/riding/abilities/TrickIndexLink.h"
 #include "tests/support/RidingFixture.h"
 #include "tests/src/race_scoring/ScoringFixture.h"
@@ -42,40 +43,6 @@ std::shared_ptr<engine::TextAsset> ShippedText(const std::string& name) {
     s << in.rdbuf();
     return engine::TextAsset::Create(name, s.str());
 }
-
-// Until the rider animation exists: a trick key pressed in the air starts trick number
-// slot + tier x 8 when the vehicle's trick check allows it, returns the tier selector to tier 0
-// (unless fixed), and reports the trick held every frame the key stays down.
-class SlotToTrickNumber : public engine::MonoBehaviour {
-public:
-    engine::Ref<mx::CoreMX> core;
-    engine::Ref<TierController> tiers;
-    std::vector<int> started;
-
-    void Update() override {
-        mx::CoreMX* c = core.Get();
-        TierController* t = tiers.Get();
-        if (c == nullptr || t == nullptr) return;
-        const int slot = UIGameInputHandler::TrickButtonPressed();
-        if (slot < 0) {
-            running_ = -1;
-            return;
-        }
-        if (running_ >= 0) {
-            if (AnimationMXController* animation = c->_animation.Get()) animation->OnTrickFixHolded.Invoke(running_);
-            return;
-        }
-        const int number = slot + t->CurrentTier() * AllMXTricksManager::TRICKS_IN_TIER;
-        if (!c->IsInAir() || !c->CheckTrick || !c->CheckTrick(number)) return;
-        running_ = number;
-        started.push_back(number);
-        c->OnStartTrick.Invoke(number);
-        t->ResetTier();
-    }
-
-private:
-    int running_ = -1;
-};
 
 // Presses the tier key on the run-up and a trick key for a few frames from the take-off.
 class TrickFingers : public engine::MonoBehaviour {
@@ -127,10 +94,12 @@ protected:
         StartRuntime(0.02f);
         ResetInput();
         RidingLayers::Install();
-        AbilityRiderTemplates::InstallDefaults();
+        RiderAnimationTemplates::InstallDefaults();
+        AnimationMXController::set_Tiers(std::make_shared<SceneTrickTier>());
     }
     void TearDown() override {
         session.reset();
+        AnimationMXController::set_Tiers(nullptr);
         ResetInput();
         ScoringFixture::TearDown();
     }
@@ -188,11 +157,15 @@ TEST_F(BackflipRideTest, AnAnimatedTrickAndABackflipOffTheKickerAreScoredAndJudg
     for (auto& spawned : level.spawned) spawned(core);
     EXPECT_EQ(score->BestScore, 50);
 
-    auto* animation = engine::GameObject::Create("AnimationStandIn")->AddComponent<SlotToTrickNumber>();
-    animation->core = core;
-    animation->tiers = tiers;
+    auto* animation = dynamic_cast<AnimationMXController*>(core->_animation.Get());
+    ASSERT_NE(animation, nullptr);
+    std::vector<int> started;
+    animation->DoTrickEvent.Add(engine::Delegate<void(int)>::Lambda([&started](int n) { started.push_back(n); }));
+    int heldFrames = 0;
+    animation->OnTrickFixHolded.Add(engine::Delegate<void(int)>::Lambda([&heldFrames](int) { ++heldFrames; }));
     auto* fingers = engine::GameObject::Create("Fingers")->AddComponent<TrickFingers>();
     fingers->core = core;
+    fingers->holdFrames = 30;  // past the frame the trick's hold pose is reached
     session->script()->targetSpeed = 16.0f;
     session->script()->airMode = RideScript::AirMode::Flip;
     session->Run(12.0f);
@@ -202,14 +175,13 @@ TEST_F(BackflipRideTest, AnAnimatedTrickAndABackflipOffTheKickerAreScoredAndJudg
     ASSERT_GT(stats.X(), TestTrack::SlopeEndX() + 30.0f);
     // Slot 2 of tier 1 is trick number 10; the straight jump reported on landing came after other
     // tricks, so it does not count.
-    EXPECT_EQ(animation->started, std::vector<int>{10});
+    EXPECT_EQ(started, std::vector<int>{10});
     EXPECT_EQ(tiers->CurrentTier(), 0);
     ASSERT_EQ(reported, (std::vector<std::string>{"Hart Attack", "Backflip", "StraightJump"}));
 
     const auto& trick = catalogue->Tricks()[10];
     const auto& flip = catalogue->Tricks()[static_cast<std::size_t>(catalogue->GetTrickIndexByName("Backflip"))];
-    // Bonus 1 for the first trick, 1.2 for the second; the five frames held at 50 frames a second add
-    // 0.02 x 22 = 0.44 a frame, which the per-frame rounding drops.
+    // Bonus 1 for the first trick, 1.2 for the second.
     const int expected = trick.Score + static_cast<int>(std::nearbyint(static_cast<float>(flip.Score) * 1.2f));
     EXPECT_EQ(score->TotalScore, expected);
     EXPECT_EQ(score->TotalCounterRace(), 2);
@@ -223,7 +195,10 @@ TEST_F(BackflipRideTest, AnAnimatedTrickAndABackflipOffTheKickerAreScoredAndJudg
         if (e.FigureName == "Hart Attack") held = &e;
     }
     ASSERT_NE(held, nullptr);
-    EXPECT_NEAR(held->RaceResults.duration, 4 * 0.02f, 1e-4f);  // held after the frame it started
+    // The tier went back to 0 when the trick started, so the key still down asks for trick 2, not 10:
+    // trick 10 is not held (the tier was not fixed).
+    EXPECT_EQ(heldFrames, 0);
+    EXPECT_EQ(held->RaceResults.duration, 0.0f);
     EXPECT_EQ(held->RaceResults.stylePoints, trick.StylePoints);
     EXPECT_EQ(score->BestScore, expected);
     EXPECT_EQ(PrefsHelper::GetInt("BestScore_CoreMX"), expected);

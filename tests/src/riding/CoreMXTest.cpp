@@ -6,7 +6,7 @@
 #include "RidingTestSupport.h"
 #include "src/riding/RidingContent.h"
 #include "engine/core/Template.h"
-#include "src/riding/AnimationMXController.h"
+#include "src/riding/RiderAnimation.h"
 #include "src/riding/IInstanceCore.h"
 
 using namespace engine;
@@ -147,6 +147,8 @@ TEST_F(CoreFrames, TheWiringInterfaceStoresWhatTheLevelHandsIn) {
     int started = -1;
     int held = -1;
     i.AddStartTrickEvent(Delegate<void(int)>::Lambda([&started](int t) { started = t; }));
+    // The core-only template has no rider animation: give it the part the core reads.
+    core->_animation = core->gameObject()->AddComponent<RiderAnimation>();
     i.AddTrickFixHoldedEvent(Delegate<void(int)>::Lambda([&held](int t) { held = t; }));
     core->OnStartTrick.Invoke(5);
     core->_animation->OnTrickFixHolded.Invoke(6);

@@ -24,7 +24,7 @@
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/VehicleBody.h"
 #include "src/riding/WheelMXTrigger.h"
-#include "src/riding/AnimationMXController.h"
+#include "src/riding/RiderAnimation.h"
 #include "src/riding/abilities/AbilityRiderTemplates.h"
 #include "src/riding/abilities/ITrickIndexSource.h"
 #include "src/riding/abilities/TrickIndexLink.h"
@@ -93,6 +93,9 @@ protected:
     }
 
     void Record(mx::CoreMX* core) {
+        // The rider animation sits above the abilities: these vehicles get the part of it the core and
+        // the wheelie report held tricks through.
+        if (!core->_animation) core->_animation = core->gameObject()->AddComponent<mx::RiderAnimation>();
         auto source = tricks;
         TrickLog* out = &trickLog;
         core->AddStartTrickEvent(

@@ -1,5 +1,5 @@
 // mx_bundler: builds a bundle file from a content source folder, or lists a bundle.
-//   mx_bundler <source-folder> <output-file> [--level 0-9] [--name NAME] [--no-bundle-items]
+//   mx_bundler <source-folder> <output-file> [--level 0-9] [--name NAME] [--overlay DIR]... [--no-bundle-items]
 //   mx_bundler --list <bundle-file>
 // Exit codes: 0 done, 1 the bundle could not be built or read, 2 a wrong command line.
 #include <cstdio>
@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
         ->excludes(listOption);
     app.add_option("--name", options.bundleName,
                    "Bundle name recorded in bundle_items (default: the output file's name without extension)")
+        ->excludes(listOption);
+    app.add_option("--overlay", options.overlayDirs,
+                   "A folder whose files join the bundle as if they were below SOURCE (generated content); "
+                   "may be repeated")
+        ->check(CLI::ExistingDirectory)
         ->excludes(listOption);
     app.add_flag_callback(
            "--no-bundle-items", [&options] { options.writeBundleItems = false; },

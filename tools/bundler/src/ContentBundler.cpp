@@ -101,13 +101,23 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
     }
 
     std::vector<Source> sources;
-    for (auto it = fs::recursive_directory_iterator(sourceDir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        if (AnyHidden(fs::relative(it->path(), sourceDir))) continue;
-        sources.push_back(Classify(sourceDir, it->path()));
+    std::vector<fs::path> roots{sourceDir};
+    for (const fs::path& overlay : options.overlayDirs) {
+        if (!fs::is_directory(overlay, ec)) {
+            report.errors.push_back("overlay folder '" + overlay.string() + "' does not exist");
+            return false;
+        }
+        roots.push_back(overlay);
     }
-    if (ec) report.errors.push_back("cannot list '" + sourceDir.string() + "': " + ec.message());
+    for (const fs::path& root : roots) {
+        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            if (AnyHidden(fs::relative(it->path(), root))) continue;
+            sources.push_back(Classify(root, it->path()));
+        }
+        if (ec) report.errors.push_back("cannot list '" + root.string() + "': " + ec.message());
+    }
     std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.rel < b.rel; });
 
     std::map<std::string, const Source*> spriteSettings;  // by texture asset name

@@ -16,6 +16,9 @@ struct BundleBuildOptions {
     // Makes the output's folder when it is missing. mx_bundler turns this off: on a command line a
     // missing folder is most often a mistyped path.
     bool makeOutputFolder = true;
+    // Folders whose files join the bundle as if they were below the source folder: content that a
+    // build tool generates lives outside the source tree. A name made twice is an error as usual.
+    std::vector<std::filesystem::path> overlayDirs;
 };
 
 struct BundleBuildReport {

@@ -1,0 +1,22 @@
+#pragma once
+// The rider's animator controller, read from a text asset of the resources (written at build time by
+// tools/animclips). Parsed once per asset: every spawned rider shares the same controller.
+#include <memory>
+#include <string>
+
+namespace engine {
+class AnimatorController;
+}
+
+namespace mx {
+
+class RiderAnimatorAsset {
+public:
+    RiderAnimatorAsset() = delete;
+    static constexpr const char* Rider1975 = "Riding/RiderAnimator_1975";
+
+    // Null, with an error line, when the asset is missing or is not a controller.
+    static std::shared_ptr<const engine::AnimatorController> Load(const std::string& asset);
+};
+
+}  // namespace mx
