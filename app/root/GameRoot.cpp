@@ -7,6 +7,7 @@
 #include "app/root/FirstSceneStarter.h"
 #include "app/root/bind/BundleDivisionDownloads.h"
 #include "app/root/bind/CurrencyControllerAccounts.h"
+#include "app/root/bind/DictionaryLanguageFlags.h"
 #include "app/root/bind/LoadedLevelsCatalogue.h"
 #include "app/root/bind/MenuLevelsLookup.h"
 #include "engine/core/Debug.h"
@@ -86,6 +87,9 @@
 #include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/popups/IRefillPopupGate.h"
 #include "src/frame/order/ui/StartOrderPopups.h"
+#include "src/frame/panels/GameLanguage.h"
+#include "src/frame/panels/ILanguageFlags.h"
+#include "src/frame/panels/PanelsInstall.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/popups/PopupsInstall.h"
 #include "src/frame/popups/PopupsRefillGate.h"
@@ -240,7 +244,8 @@ void ComposeFrame(AllServices& c) {
     OrderInstall::RegisterComponentTypes();
     PopupsInstall::RegisterComponentTypes();
     SetupInstall::RegisterComponentTypes();
-    SettingsInstall::RegisterTemplate();
+    // The settings popup with the language list on its system tab.
+    SettingsInstall::RegisterTemplate(PanelsInstall::AddLanguageList);
 }
 
 void ComposeAccount(AllServices& c) {
@@ -265,6 +270,7 @@ void ComposeContent(AllServices& c) {
     AllServiceBootstrap2::Provide(Step2::GameDictionaryManager,
                                   Registrations::SingletonInstance<GameDictionaryManager>());
     Put<IMenuSceneLoader>(c, Make<IMenuSceneLoader, LoaderMenuSceneLink>());
+    Put<ILanguageFlags>(c, Make<ILanguageFlags, DictionaryLanguageFlags>());
     auto holders = std::make_shared<HoldersServiceLink>();
     Put<IBundleCatalogue>(c, As<IBundleCatalogue>(holders));
     Put<ILoadingTipsSource>(c, As<ILoadingTipsSource>(holders));
@@ -388,6 +394,8 @@ engine::MonoBehaviour* BuildRiderSetup(engine::GameObject&) {
 }
 
 void BuildFirstScene() {
+    // The shipped texts and the stored language, before any text is shown.
+    GameLanguage::Start();
     engine::GameObject::Create("FirstLoad")->AddComponent<FirstSceneStarter>();
     // The two start-up groups of the service container, in their fixed order.
     engine::GameObject* services = engine::GameObject::Create("AllServices");
@@ -516,6 +524,7 @@ std::shared_ptr<const ITuningSource> GameRoot::RidingTuning() {
 
 void GameRoot::Release() {
     MoveMXAbility::set_DriveGate(nullptr);
+    GameLanguage::Release();
     AllServices::Container().Clear();
     AnimationMXController::set_Tiers(nullptr);
     AllServiceBootstrap::ClearSteps();

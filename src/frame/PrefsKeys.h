@@ -42,6 +42,7 @@ public:
     static constexpr const char* FmxDetails = "FmxDetails";
     static constexpr const char* MxDetails = "MxDetails";
     static constexpr const char* AppliedBike = "AppliedBike";
+    static constexpr const char* CurrentLanguage = "CurrentLanguage";  // the name of the chosen language
     static constexpr const char* BoughtPrefix = "_Bought";
     static constexpr const char* LastScorePrefix = "_LastScore";
     static constexpr const char* LastTimePrefix = "_LastTime";

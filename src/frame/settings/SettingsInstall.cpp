@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,16 +41,30 @@ engine::SdfText* Label(const std::string& name, RectTransform* parent, Vector2 p
     return label;
 }
 
-engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 position, const std::string& text) {
+// A label that shows a term of the texts in the current language and follows every change of it.
+engine::SdfText* Term(const std::string& name, RectTransform* parent, Vector2 position, const std::string& term) {
+    engine::SdfText* label = Label(name, parent, position, "");
+    label->gameObject()->AddComponent<engine::Localize>()->SetTerm(term);
+    return label;
+}
+
+// A button labelled with a term of the texts, or with a sign shown as it is.
+engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 position, const std::string& term,
+                           bool isTerm = true) {
     RectTransform* rect = Box(name, parent, position, {260, 80});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Label("Label", rect, {0, 0}, text);
+    if (isTerm) {
+        Term("Label", rect, {0, 0}, term);
+    } else {
+        Label("Label", rect, {0, 0}, term);
+    }
     return button;
 }
 
+// Labels are terms of the texts when `terms` is set, else shown as they are (numbers).
 SliderLevelWrapper* LevelSlider(const std::string& name, RectTransform* parent, Vector2 position,
-                                const std::vector<std::string>& labels) {
+                                const std::vector<std::string>& labels, bool terms = false) {
     RectTransform* rect = Box(name, parent, position, {600, 60});
     rect->gameObject()->AddComponent<engine::Image>();
     RectTransform* area = Box("FillArea", rect, {0, 0}, {600, 20});
@@ -62,7 +77,9 @@ SliderLevelWrapper* LevelSlider(const std::string& name, RectTransform* parent, 
     slider->_handleImg = handle;
     const float step = labels.size() > 1 ? 600.0f / static_cast<float>(labels.size() - 1) : 0.0f;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        slider->Texts.emplace_back(Label("Level" + std::to_string(i), rect, {-300.0f + step * i, 50}, labels[i]));
+        const std::string level = "Level" + std::to_string(i);
+        const Vector2 at{-300.0f + step * i, 50};
+        slider->Texts.emplace_back(terms ? Term(level, rect, at, labels[i]) : Label(level, rect, at, labels[i]));
     }
     return slider;
 }
@@ -76,7 +93,7 @@ SliderSwitchWrapper* Switch(const std::string& name, RectTransform* parent, Vect
     return toggle;
 }
 
-engine::GameObject* BuildPopup(const std::string& name) {
+engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::PageBuilder& addToSystemPage) {
     RectTransform* root = RectTransform::Create(name);
     root->set_anchorMin({0, 0});
     root->set_anchorMax({1, 1});
@@ -87,6 +104,7 @@ engine::GameObject* BuildPopup(const std::string& name) {
 
     auto* group = panel->gameObject()->AddComponent<engine::ToggleGroup>();
     const char* tabNames[] = {"SYSTEM", "CONTROL", "PROFILE"};
+    const char* tabTerms[] = {"Settings/System", "Settings/Control", "Settings/Profile"};
     std::vector<RectTransform*> pages;
     for (int i = 0; i < 3; ++i) {
         RectTransform* rect = Box(std::string("Tab") + tabNames[i], panel, {-300.0f + 300.0f * i, 600}, {280, 90});
@@ -94,7 +112,7 @@ engine::GameObject* BuildPopup(const std::string& name) {
         auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
         toggle->set_group(group);
         toggle->set_isOn(i == 0);
-        engine::SdfText* label = Label("Label", rect, {0, 0}, tabNames[i]);
+        engine::SdfText* label = Term("Label", rect, {0, 0}, tabTerms[i]);
         if (i == static_cast<int>(SettingsPopupView::kProfileToggle)) view->_profileToggleText = label;
         view->_toggles.emplace_back(toggle);
         pages.push_back(Box(std::string("Page") + tabNames[i], panel, {0, -50}, {950, 1100}));
@@ -102,50 +120,56 @@ engine::GameObject* BuildPopup(const std::string& name) {
     }
 
     auto* system = pages[0]->gameObject()->AddComponent<SettingsSystemTab>();
-    Label("QualityTitle", pages[0], {0, 420}, "GRAPHICS");
-    system->_qualitySlider = LevelSlider("Quality", pages[0], {0, 320}, {"LOW", "MEDIUM", "HIGH"});
-    Label("MusicTitle", pages[0], {-250, 150}, "MUSIC");
+    Term("QualityTitle", pages[0], {0, 420}, "Settings/Graphics");
+    system->_qualitySlider =
+        LevelSlider("Quality", pages[0], {0, 320}, {"Settings/Low", "Settings/Medium", "Settings/High"}, true);
+    Term("MusicTitle", pages[0], {-250, 150}, "Settings/Music");
     system->_musicToggle = Switch("Music", pages[0], {200, 150});
-    Label("SoundsTitle", pages[0], {-250, 30}, "SOUNDS");
+    Term("SoundsTitle", pages[0], {-250, 30}, "Settings/Sounds");
     system->_soundsToggle = Switch("Sounds", pages[0], {200, 30});
     view->_systemTab = system;
+    if (addToSystemPage) {
+        Term("LanguageTitle", pages[0], {0, -90}, "Settings/Language");
+        RectTransform* languages = Box("Languages", pages[0], {0, -330}, {600, 400});
+        addToSystemPage(languages);
+    }
 
     auto* control = pages[1]->gameObject()->AddComponent<SettingsControlTab>();
     const std::vector<std::string> levels = {"1", "2", "3", "4", "5"};
-    Label("SensitivityTitle", pages[1], {0, 420}, "SENSITIVITY");
+    Term("SensitivityTitle", pages[1], {0, 420}, "Settings/Sensitivity");
     control->_sensitivity = LevelSlider("Sensitivity", pages[1], {0, 320}, levels);
-    Label("StabilizationTitle", pages[1], {0, 180}, "STABILIZATION");
+    Term("StabilizationTitle", pages[1], {0, 180}, "Settings/Stabilization");
     control->_stabilization = LevelSlider("Stabilization", pages[1], {0, 80}, levels);
-    Label("SideTitle", pages[1], {-250, -80}, "ACCELERATOR RIGHT");
+    Term("SideTitle", pages[1], {-250, -80}, "Settings/AcceleratorRight");
     control->_leftRightControlSwitcher = Switch("AcceleratorSide", pages[1], {200, -80});
     view->_controlTab = control;
 
     auto* profile = pages[2]->gameObject()->AddComponent<SettingsProfileTab>();
     profile->_nickname = Label("Nickname", pages[2], {-150, 420}, "");
-    profile->_changeNameButtons = {MakeButton("ChangeName", pages[2], {300, 420}, "CHANGE")};
+    profile->_changeNameButtons = {MakeButton("ChangeName", pages[2], {300, 420}, "Settings/Change")};
     auto* instaField = Box("InstaField", pages[2], {-150, 300}, {400, 70})->gameObject()->AddComponent<engine::Image>();
     profile->_instaUsernameFieldView = instaField;
     profile->_instaUsername = Label("InstaName", instaField->gameObject()->GetComponent<RectTransform>(), {0, 0}, "");
     profile->_facebookName = Label("FacebookName", pages[2], {-150, 150}, "");
-    profile->_facebookLogin = MakeButton("FacebookLogin", pages[2], {300, 150}, "LOG IN");
+    profile->_facebookLogin = MakeButton("FacebookLogin", pages[2], {300, 150}, "Settings/LogIn");
     auto* tick = Box("GreenTick", pages[2], {120, 150}, {50, 50})->gameObject()->AddComponent<engine::Image>();
     tick->gameObject()->SetActive(false);
     profile->_facebookGreenTick = tick;
     view->_profileTab = profile;
 
-    view->_closeButtons = {MakeButton("CloseButton", panel, {430, 660}, "X")};
-    view->_privacyPolicy = MakeButton("PrivacyPolicy", panel, {-320, -640}, "PRIVACY");
-    view->_termsOfUse = MakeButton("TermsOfUse", panel, {0, -640}, "TERMS");
-    view->_gdpr = MakeButton("Gdpr", panel, {320, -640}, "DATA");
+    view->_closeButtons = {MakeButton("CloseButton", panel, {430, 660}, "X", false)};
+    view->_privacyPolicy = MakeButton("PrivacyPolicy", panel, {-320, -640}, "Settings/Privacy");
+    view->_termsOfUse = MakeButton("TermsOfUse", panel, {0, -640}, "Settings/Terms");
+    view->_gdpr = MakeButton("Gdpr", panel, {320, -640}, "Settings/Data");
     return root->gameObject();
 }
 
 }  // namespace
 
-void SettingsInstall::RegisterTemplate() {
+void SettingsInstall::RegisterTemplate(PageBuilder addToSystemPage) {
     const std::string name = PopupDictioary::TemplateName(PopupType::Settings);
     if (engine::Template::Find(name)) return;
-    engine::Template::Register(name, [name] { return BuildPopup(name); });
+    engine::Template::Register(name, [name, addToSystemPage] { return BuildPopup(name, addToSystemPage); });
 }
 
 }  // namespace mx
