@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SdfText.h"
 #include "src/social/SocialClock.h"
 #include "src/social/leaderboards/BoardTemplates.h"
 #include "src/social/leagues/LeagueTemplates.h"
@@ -29,6 +30,15 @@ SliderWithValue* Bar(const char* name, engine::Transform* parent, engine::Vector
     return bar;
 }
 
+CounterTextView* Counter(const char* name, engine::Transform* parent, engine::Vector2 at) {
+    engine::RectTransform* rect = SocialLayout::Box(name, parent, at, {140, 60});
+    auto* text = rect->gameObject()->AddComponent<engine::SdfText>();
+    text->set_raycastTarget(false);
+    auto* counter = rect->gameObject()->AddComponent<CounterTextView>();
+    counter->_text = text;
+    return counter;
+}
+
 void BuildTopBar() {
     engine::RectTransform* root = engine::RectTransform::Create("TopUserInfo");
     auto* top = root->gameObject()->AddComponent<TopUserInfo>();
@@ -36,8 +46,8 @@ void BuildTopBar() {
                            ->gameObject()
                            ->AddComponent<engine::RawImage>();
     top->playerTrophies = SocialLayout::Label("Trophies", root->transform(), {-380, 0});
-    top->_coinsText = SocialLayout::Label("Coins", root->transform(), {-200, 0});
-    top->_gemsText = SocialLayout::Label("Gems", root->transform(), {-40, 0});
+    top->_coinsText = Counter("Coins", root->transform(), {-200, 0});
+    top->_gemsText = Counter("Gems", root->transform(), {-40, 0});
     top->_energySlider = Bar("EnergyBar", root->transform(), {160, 0});
     top->_fuelSider = Bar("FuelBar", root->transform(), {400, 0});
     engine::Button* news = SocialLayout::Button("NewsButton", root->transform(), {560, 0}, "NEWS");

@@ -11,6 +11,21 @@
 #include "src/social/leaderboards/LeaderboardList.h"
 
 namespace mx {
+namespace {
+
+// The last board asked for: a popup opened for a division without levels shows it again.
+struct Selection {
+    int division = 0;
+    int discipline = 0;
+    std::string trackId;
+};
+
+Selection& Last() {
+    static Selection last;
+    return last;
+}
+
+}  // namespace
 
 void Leaderboard::OnEnable() {
     for (const auto& button : _closeBUttons) {
@@ -56,6 +71,10 @@ void Leaderboard::Show(const std::shared_ptr<Division>& division) {
         currentTrackId = division->Levels().front().Name;
         currentDivision = division->Id();
         currentDiscipline = division->Levels().front().Discipline;
+    } else {
+        currentTrackId = Last().trackId;
+        currentDivision = Last().division;
+        currentDiscipline = Last().discipline;
     }
     engine::Button* mould = TrackButtonMouldset.Get();
     if (division && mould != nullptr) {
@@ -93,6 +112,7 @@ void Leaderboard::Select(const std::string& trackId) {
 
 void Leaderboard::CallServerRequest() {
     LeaderboardList::Clear(_allAddedItems);
+    Last() = {currentDivision, currentDiscipline, currentTrackId};
     ProfileServerCommands* client = ProfileServerCommands::Instance();
     if (client == nullptr) return;
     // The track id is escaped: a level name never changes the query.

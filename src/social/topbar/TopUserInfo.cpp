@@ -101,11 +101,11 @@ void TopUserInfo::SetTrophiesValues(const std::string& value) {
 }
 
 void TopUserInfo::SetCoinsValueText(const std::string& value) {
-    if (engine::Text* text = _coinsText.Get()) text->set_text(value);
+    if (CounterTextView* counter = _coinsText.Get()) counter->SetValue(value);
 }
 
 void TopUserInfo::SetGemsValueText(const std::string& value) {
-    if (engine::Text* text = _gemsText.Get()) text->set_text(value);
+    if (CounterTextView* counter = _gemsText.Get()) counter->SetValue(value);
 }
 
 void TopUserInfo::SetEnergyValue(const std::string& value) {

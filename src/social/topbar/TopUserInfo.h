@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/account/protocol/CurrencyType.h"
 #include "src/frame/settings/SliderWithValue.h"
+#include "src/frame/views/CounterTextView.h"
 
 namespace mx {
 
@@ -31,8 +32,8 @@ public:
 
     engine::Ref<engine::RawImage> avatarImage;
     engine::Ref<engine::Text> playerTrophies;
-    engine::Ref<engine::Text> _coinsText;
-    engine::Ref<engine::Text> _gemsText;
+    engine::Ref<CounterTextView> _coinsText;
+    engine::Ref<CounterTextView> _gemsText;
     engine::Ref<SliderWithValue> _energySlider;
     engine::Ref<SliderWithValue> _fuelSider;
 

@@ -171,5 +171,29 @@ TEST_F(RatingSystemTest, TheResultsChainShowsThePromotionAndThenOffersTheSalary)
     ASSERT_EQ(Open<StandardPopup>().size(), 1u) << "closing the results offers the salary";
 }
 
+TEST_F(RatingSystemTest, TheBoardShowsTheGroupWithItsSplittersAndAResultsBoardWithoutALastWeekCloses) {
+    Answer(Ranking(40, false));
+    RatingSystem* rating = RatingSystem::Instance();
+    rating->ShowRankingLeaderBoardPopup();
+    ASSERT_TRUE(Calm());
+    ASSERT_EQ(Open<RatingPopup>().size(), 1u);
+    RatingPopup* board = Open<RatingPopup>().front();
+    EXPECT_EQ(board->_leagueText.Get()->text(), "CGrade");
+    EXPECT_EQ(board->_endLeagueTime.Get()->text(), "00  00  10");
+    // Four rows: no promoted splitter, the demoted one after the second row.
+    const auto& added = board->addedItems();
+    ASSERT_EQ(added.size(), 5u);
+    EXPECT_EQ(added[2].Get()->GetComponent<RatingLeaderboardItem>(), nullptr);
+    const auto* second = added[1].Get()->GetComponent<RatingLeaderboardItem>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->_username.Get()->text(), "Bo");
+    EXPECT_TRUE(second->_selector.Get()->gameObject()->activeSelf()) << "the player's row";
+    EXPECT_FALSE(added[0].Get()->GetComponent<RatingLeaderboardItem>()->_selector.Get()->gameObject()->activeSelf());
+    popups_->CloseAllPopups();
+
+    rating->ShowWeeklyRanksPromotion();
+    EXPECT_TRUE(Open<RatingPopup>().empty()) << "no previous week to show";
+}
+
 }  // namespace
 }  // namespace mx::test

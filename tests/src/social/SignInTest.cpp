@@ -8,7 +8,9 @@
 #include "engine/storage/SecureStorage.h"
 #include "src/social/login/LinkSocialAccountsPopup.h"
 #include "src/social/login/ReturnOrLinkToSoc.h"
+#include "src/account/TokenHelper.h"
 #include "src/social/signin/AppleInit.h"
+#include "src/social/signin/FBInit.h"
 #include "src/social/signin/GoogleInit.h"
 #include "tests/src/social/SocialFixture.h"
 
@@ -97,6 +99,47 @@ TEST_F(SignInTest, AConflictForAPlayerWithoutSocialLinksOffersOnlySigningInAsThe
     EXPECT_EQ(rights, 1);
     for (int i = 0; i < 30; ++i) runtime_->Step();
     EXPECT_TRUE(Open<ReturnOrLinkToSoc>().empty());
+}
+
+TEST_F(SignInTest, AFacebookLoginTheSdkRestoresIsRecognisedWithoutLinkingAgain) {
+    engine::SdkSettings sdk;
+    sdk.facebook.userId = "alice-fb";
+    sdk.facebook.accessToken = "fb-token-alice";
+    sdk.facebook.restoreLogin = true;
+    engine::SdkSettings::Set(sdk);
+    int tokens = 0;
+    int alreadySignedIn = 0;
+    std::vector<bool> willLink;
+    auto onToken = social_->LoggedInToFB().Add([&](std::string) { ++tokens; });
+    auto onAlready = manager_->AlreadySignInEvent.Add([&] { ++alreadySignedIn; });
+    auto onWill = FBInit::LoginToQuorServicesWillBeCalled.Add([&](bool will) { willLink.push_back(will); });
+    engine::GameObject::Create("FBInit")->AddComponent<FBInit>();
+    ASSERT_TRUE(Pump([&] { return alreadySignedIn > 0; }, 300));
+    for (int i = 0; i < 10; ++i) runtime_->Step();
+    EXPECT_EQ(alreadySignedIn, 1) << "the profile is fetched once";
+    EXPECT_EQ(tokens, 0);
+    EXPECT_EQ(willLink, std::vector<bool>{false});
+    EXPECT_EQ(FBInit::Instance()->UserName, sdk.facebook.name);
+    social_->LoggedInToFB().Remove(onToken);
+    manager_->AlreadySignInEvent.Remove(onAlready);
+    FBInit::LoginToQuorServicesWillBeCalled.Remove(onWill);
+}
+
+TEST_F(SignInTest, ALongLivedFacebookTokenYoungerThan29DaysIsLinkedInPlaceOfTheSdksToken) {
+    engine::SdkSettings sdk;
+    sdk.facebook.accessToken = "fb-sdk-token";
+    engine::SdkSettings::Set(sdk);
+    FBInit* fb = FBInit::Instance();
+    for (int i = 0; i < 3; ++i) runtime_->Step();
+    std::vector<std::string> linked;
+    auto onToken = social_->LoggedInToFB().Add([&](std::string token) { linked.push_back(token); });
+    TokenHelper::UpdateLLTokenInPrefs(0, "fb-long-lived");
+    fb->SignIn();
+    ASSERT_TRUE(Pump([&] { return !linked.empty(); }, 300));
+    EXPECT_EQ(linked, std::vector<std::string>{"fb-long-lived"});
+    EXPECT_EQ(FBInit::AvailableToken(0, true), "fb-sdk-token") << "forced: the SDK's";
+    EXPECT_TRUE(LogNeverShows("fb-long-lived"));
+    social_->LoggedInToFB().Remove(onToken);
 }
 
 }  // namespace

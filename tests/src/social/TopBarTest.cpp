@@ -19,7 +19,7 @@ protected:
         auto* top = go->AddComponent<TopUserInfo>();
         top->avatarImage = engine::GameObject::Create("Avatar")->AddComponent<engine::RawImage>();
         top->avatarImage.Get()->set_texture(engine::Texture2D::whiteTexture());
-        top->_coinsText = engine::GameObject::Create("Coins")->AddComponent<engine::Text>();
+        top->_coinsText = engine::GameObject::Create("Coins")->AddComponent<CounterTextView>();
         top->_fuelSider = engine::GameObject::Create("Fuel")->AddComponent<SliderWithValue>();
         top->_energySlider = engine::GameObject::Create("Energy")->AddComponent<SliderWithValue>();
         go->SetActive(true);
@@ -52,10 +52,10 @@ TEST_F(TopBarTest, TheRefillTimersMoveOnlyTheFuelAndEnergyBars) {
     EXPECT_FLOAT_EQ(top->_fuelSider.Get()->targetValue, 40.0f);
     EXPECT_FALSE(top->_energySlider.Get()->ChangeVisualBySetValue);
     EXPECT_TRUE(top->_fuelSider.Get()->ChangeVisualBySetValue);
-    EXPECT_NE(top->_coinsText.Get()->text(), "999") << "coins have no bar";
+    EXPECT_NE(top->_coinsText.Get()->_targetValue, 999) << "coins have no bar";
 
     currencies_->Coins.IncreaseWithoutServerUpdate(25);
-    EXPECT_EQ(top->_coinsText.Get()->text(), std::to_string(currencies_->Coins.Value()));
+    EXPECT_EQ(top->_coinsText.Get()->_targetValue, currencies_->Coins.Value()) << "the coins count to the balance";
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "src/levels/Division.h"
+#include "src/social/leaderboards/Leaderboard.h"
+#include "tests/src/social/SocialFixture.h"
+
+namespace mx::test {
+namespace {
+
+class LeaderboardTest : public SocialFixture {
+protected:
+    static std::shared_ptr<Division> MakeDivision(int id, std::vector<std::string> tracks) {
+        std::vector<GameLevel> levels;
+        for (const std::string& name : tracks) levels.emplace_back("bundle", "", name, 1, 0, 0, 0);
+        return std::make_shared<Division>(id, "Division", LevelDisciplineMode::MX, std::nullopt, "",
+                                          std::vector<std::string>{}, levels, std::nullopt);
+    }
+
+    Leaderboard* Show(const std::shared_ptr<Division>& division) {
+        return popups_->ShowPopup(PopupInfo<Leaderboard>(popups_->GetPopupByType(PopupType::Leaderboard), false),
+                                  division);
+    }
+
+    std::vector<backend::RecordedRequest> Boards() const { return Requests("/leaderboard", "GET"); }
+};
+
+TEST_F(LeaderboardTest, EveryChangeOfTheSelectionAsksForItsBoardWithTheTrackIdEscaped) {
+    server_->Script("GET", "/leaderboard",
+                    ProfileFixture::Answer(200, nlohmann::json{{"position", 2},
+                                                               {"board",
+                                                                {{{"playerNickname", "Ana"}, {"position", 1}},
+                                                                 {{"playerNickname", "Bo"}, {"position", 2}}}},
+                                                               {"boardSequenceType", 0}}
+                                                    .dump()));
+    Leaderboard* board = Show(MakeDivision(3, {"Dunes&division=9", "Quarry"}));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Calm());
+    ASSERT_EQ(Boards().size(), 1u);
+    EXPECT_EQ(Boards().back().target,
+              "/leaderboard?trackId=Dunes%26division%3D9&division=3&timeRange=0&boardType=0&trackType=0");
+    ASSERT_EQ(board->addedItems().size(), 2u);
+    EXPECT_EQ(board->addedTrackButtons().size(), 2u);
+
+    board->BoardTypeToggles[0].Get()->set_isOn(false);
+    ASSERT_TRUE(Calm());
+    EXPECT_EQ(Boards().size(), 1u) << "a toggle turned off asks for nothing";
+    board->BoardTypeToggles[1].Get()->set_isOn(true);
+    ASSERT_TRUE(Calm());
+    ASSERT_EQ(Boards().size(), 2u);
+    EXPECT_NE(Boards().back().target.find("boardType=1"), std::string::npos);
+
+    board->addedTrackButtons()[1].Get()->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(Calm());
+    ASSERT_EQ(Boards().size(), 3u);
+    EXPECT_EQ(Boards().back().target.rfind("/leaderboard?trackId=Quarry&", 0), 0u);
+
+    // A division without levels keeps the previous selection.
+    popups_->CloseAllPopups();
+    for (int i = 0; i < 30; ++i) runtime_->Step();
+    board = Show(MakeDivision(5, {}));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Calm());
+    EXPECT_NE(Boards().back().target.find("division=3"), std::string::npos);
+}
+
+TEST_F(LeaderboardTest, AnUnreadableReplyLeavesTheListEmpty) {
+    server_->Script("GET", "/leaderboard", ProfileFixture::Answer(502, "<html>bad gateway</html>"));
+    Leaderboard* board = Show(MakeDivision(1, {"Quarry"}));
+    ASSERT_TRUE(Calm());
+    EXPECT_TRUE(board->addedItems().empty());
+    EXPECT_FALSE(board->currentLeaderboard.has_value());
+}
+
+}  // namespace
+}  // namespace mx::test
