@@ -37,12 +37,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     CLI::App app{
         "Korvo MX. Without --ride: the main job, headless against the embedded local backend, from the first\n"
         "scene to the start-game order's Complete in the menu; exit 0 when it completes, 1 when SECONDS pass\n"
-        "first. With --ride: bike 1975 rides the test track with a scripted rider and prints what it did.",
+        "first. With --ride: bike 1975 rides the first division's first track with a scripted rider and prints\n"
+        "what it did.",
         "mx_game"};
     app.add_option("SECONDS", options.seconds, "Bound on the virtual clock (default 60; the ride's length with --ride)")
         ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
     bool rideRequested = false;
-    auto* rideFlag = app.add_flag("--ride", rideRequested, "Headless ride on the test track instead of the main job");
+    auto* rideFlag =
+        app.add_flag("--ride", rideRequested, "Headless ride on the first division's track instead of the main job");
     app.add_option("--speed", ride.speed, "Ride: target speed the throttle holds (default 15)")
         ->type_name("M/S")
         ->check(NumberIn(MinSpeed, MaxSpeed, "speed", "m/s"))

@@ -2,16 +2,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/root/GameRoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "src/content/holders/LoadedBundlesJson.h"
+#include "src/content/holders/LoadedLevelsJson.h"
+#include "src/levels/Division.h"
+#include "src/levels/LevelsPlayMode.h"
+#include "src/levels/MenuLevels.h"
+#include "src/levels/track/LevelBuilder.h"
+#include "src/levels/track/TrackGround.h"
 #include "src/riding/GroundedState.h"
 #include "src/riding/RideScript.h"
 #include "src/riding/RideSession.h"
 #include "src/riding/RideStats.h"
 #include "src/riding/RideVerdict.h"
-#include "src/riding/TestTrack.h"
 
 namespace mx::app {
 
@@ -19,6 +29,76 @@ namespace {
 
 // Far more than the air time allows: the rider leans back all the way down.
 constexpr float CrashFlipDegrees = 720.0f;
+// The ride's track: the first MX division's first track.
+constexpr const char* kDivision = "0_1";
+
+// The ridden track as the builder placed it.
+struct BuiltTrack {
+    std::string level;
+    engine::Vector3 spawn{0.0f};
+    float kickerStart = 0.0f;  // the foot of the track's first kicker
+    float kickerLip = 0.0f;    // where it takes off
+};
+
+// A flip (or the crash's over-rotated one) is tried over the first kicker only; every other hop and
+// jump of the track is ridden level.
+class FlipAtTheKicker final : public engine::MonoBehaviour {
+public:
+    RideSession* ride = nullptr;
+    RideScript::AirMode mode = RideScript::AirMode::Flip;
+    float from = 0.0f, to = 0.0f;
+
+    void Update() override {
+        RideScript* script = ride != nullptr ? ride->script() : nullptr;
+        const RideStats* stats = ride != nullptr ? ride->stats() : nullptr;
+        if (script == nullptr || stats == nullptr) return;
+        // After a respawn the new bike rides on level.
+        const bool jump = ride->respawns().empty() && stats->X() > from && stats->X() < to;
+        script->airMode = jump ? mode : RideScript::AirMode::Level;
+    }
+};
+
+// The game's catalogues read as a first run reads them, then the division's first track built from its
+// shipped bundles through the track builder; nothing when any part is missing.
+std::optional<BuiltTrack> BuildFirstTrack(engine::Runtime& runtime) {
+    LoadedBundlesJson* bundles = LoadedBundlesJson::Instance();
+    LoadedLevelsJson::Instance();
+    MenuLevels* menus = MenuLevels::Instance();
+    runtime.RunUntil([&] { return bundles->Initialized() && menus->IsInitialize(); }, 30.0f);
+    const auto division = menus->IsInitialize() && menus->Multiplayer()
+                              ? menus->Multiplayer()->FindDivisionByDisciplineId(kDivision)
+                              : nullptr;
+    if (!division || division->Levels().empty()) {
+        std::fprintf(stderr, "ride: the catalogue has no division %s with a track\n", kDivision);
+        return std::nullopt;
+    }
+    engine::GameObject* host = engine::GameObject::Create("TrackBuilder");
+    host->SetActive(false);
+    auto* builder = host->AddComponent<LevelBuilder>();
+    builder->_autoStart = false;
+    builder->_trackParent = engine::GameObject::Create("Track")->transform();
+    builder->_backParent = engine::GameObject::Create("Background")->transform();
+    builder->_levelBundleName = division->Levels().front().BundleName;
+    const auto backs = division->GetBackBundles();
+    if (!backs.empty()) builder->_backBundleName = backs.front();
+    host->SetActive(true);
+    bool built = false;
+    builder->BuildLevelComplete.Add([&built] { built = true; });
+    builder->Build();
+    runtime.RunUntil([&built] { return built; }, 60.0f);
+    engine::GameObject* track = builder->PlacedTrack();
+    engine::Transform* start = track != nullptr ? track->transform()->Find("StartTrack") : nullptr;
+    if (start == nullptr) {
+        std::fprintf(stderr, "ride: the track %s did not build\n", builder->_levelBundleName.c_str());
+        return std::nullopt;
+    }
+    BuiltTrack out;
+    out.level = builder->_levelBundleName;
+    out.spawn = start->position() + engine::Vector3(0.0f, LevelBuilder::kSpawnHeight, 0.0f);
+    if (engine::Transform* foot = track->transform()->Find("Marks/kicker1Start")) out.kickerStart = foot->position().x;
+    if (engine::Transform* lip = track->transform()->Find("Marks/kicker1Lip")) out.kickerLip = lip->position().x;
+    return out;
+}
 
 const char* StateName(GroundedState s) {
     switch (s) {
@@ -45,7 +125,11 @@ int RunRideMode(const RideOptions& options) {
     // The bike a race spawns (every ability, from the root), on the game's tuning (the downloaded
     // file, else the shipped one).
     root::GameRoot::Compose();
-    auto ride = RideSession::Start("1975", root::GameRoot::RidingTuning());
+    const std::optional<BuiltTrack> track = BuildFirstTrack(runtime);
+    auto ride = track ? RideSession::StartAt(
+                            track->spawn, [](float x) { return TrackGround::SlopeAt(x); }, "1975",
+                            root::GameRoot::RidingTuning())
+                      : nullptr;
     if (!ride) {
         std::fprintf(stderr, "ride: the ride could not start\n");
         root::GameRoot::Release();
@@ -61,10 +145,19 @@ int RunRideMode(const RideOptions& options) {
         RideScript* script = ride->script();
         ride->onRespawn = [script](CoreMX&) { script->airMode = RideScript::AirMode::Level; };
     }
+    if (options.flip || options.crash) {
+        // From the kicker's foot until well past the landing the jump's air mode holds.
+        auto* flipper = engine::GameObject::Create("FlipAtTheKicker")->AddComponent<FlipAtTheKicker>();
+        flipper->ride = ride.get();
+        flipper->mode = RideScript::AirMode::Flip;
+        flipper->from = track->kickerStart;
+        flipper->to = track->kickerLip + 25.0f;
+        ride->script()->airMode = RideScript::AirMode::Level;
+    }
     ride->Run(options.seconds);
 
     const RideStats& stats = *ride->stats();
-    std::printf("ride: bike 1975 on the test track, %.1f s, target speed %.1f m/s%s\n",
+    std::printf("ride: bike 1975 on track %s, %.1f s, target speed %.1f m/s%s\n", track->level.c_str(),
                 static_cast<double>(options.seconds), static_cast<double>(options.speed),
                 options.crash  ? ", backflip over-rotated into the landing"
                 : options.flip ? ", backflip over the gap"
@@ -103,7 +196,7 @@ int RunRideMode(const RideOptions& options) {
     }
     if (options.flip) {
         const float degrees = ride->script()->flipDegrees;
-        const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, TestTrack::KickerLipX());
+        const RideVerdict::Flip flip = RideVerdict::FlipOf(stats, degrees, track->kickerLip);
         std::printf("verdict: %s\n", RideVerdict::Describe(flip, degrees).c_str());
     }
     ride.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's headless ride mode: rides bike "1975" with all its abilities (the rider template a race
-// spawns) on the riding test track with a scripted rider, prints what the ride did and a verdict: the
+// spawns) on the first MX division's first track, built from its shipped bundles by the track
+// builder, with a scripted rider, prints what the ride did and a verdict: the
 // target speed reached or not, and with a flip, completed or short by how much. The crash ride
 // over-rotates its backflip into the landing and prints the crash, where the rider was respawned and
 // how far the new bike rode after it.

@@ -1,4 +1,4 @@
-# The ride mode's crash run: the over-rotated backflip crashes, the rider is respawned on the deck's
+# The ride mode's crash run: the over-rotated backflip crashes, the rider is respawned on the landing deck's
 # respawn point and the new bike rides on.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -8,7 +8,7 @@ execute_process(
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "mx_game --ride 20 --crash: exit ${rc}:\n${out}${err}")
 endif()
-foreach(line "backflip over-rotated into the landing" "crash: at x " "respawn: at x 104.0 m"
+foreach(line "backflip over-rotated into the landing" "crash: at x " "respawn: at x 149.0 m"
              "after the respawn: " "verdict: crashed, respawned and rode on")
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)
