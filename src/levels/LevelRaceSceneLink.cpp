@@ -41,7 +41,9 @@ bool LevelRaceSceneLink::BindLevel() {
     if (level == nullptr) return false;
     if (_level.Get() != level) {
         _level = level;
-        level->OnPrepareRace().Add([this] { _prepareRace.Invoke(); });
+        level->OnPrepareRace().Add([link = weak_from_this()] {
+            if (auto held = link.lock()) held->_prepareRace.Invoke();
+        });
     }
     return true;
 }
@@ -51,8 +53,12 @@ bool LevelRaceSceneLink::BindStart() {
     if (start == nullptr) return false;
     if (_start.Get() != start) {
         _start = start;
-        start->RoundTitleTransition.Add([this] { _roundTitle.Invoke(); });
-        start->RedStateEvent.Add([this] { _redState.Invoke(); });
+        start->RoundTitleTransition.Add([link = weak_from_this()] {
+            if (auto held = link.lock()) held->_roundTitle.Invoke();
+        });
+        start->RedStateEvent.Add([link = weak_from_this()] {
+            if (auto held = link.lock()) held->_redState.Invoke();
+        });
     }
     return true;
 }

@@ -2,13 +2,15 @@
 // The energy code's view of the race scene: the series the scene loader carried, the start sequence's
 // tutorial flag and events, and the level manager's race preparation. The events handed out are the
 // link's own, fed by the scene's: a listener may outlive the track scene it listened in.
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/account/economy/IRaceSceneLink.h"
 
 namespace mx {
 
-class LevelRaceSceneLink final : public IRaceSceneLink {
+class LevelRaceSceneLink final : public IRaceSceneLink, public std::enable_shared_from_this<LevelRaceSceneLink> {
 public:
     bool HasSeries() const override;
     PlayMode SeriesPlayMode() const override;
