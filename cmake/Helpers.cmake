@@ -19,10 +19,11 @@ function(mx_library name)
   endif()
 endfunction()
 
-# mx_test(name DIR dir DEPS ... [SHIPPED_DATA]): one GoogleTest executable from every .cpp under dir.
-# SHIPPED_DATA: the tests read the built shipped data (MX_DATA_PATH points at it; built first).
+# mx_test(name DIR dir DEPS ... [SHIPPED_DATA] [ENVIRONMENT VAR=value...]): one GoogleTest executable from
+# every .cpp under dir. SHIPPED_DATA: the tests read the built shipped data (MX_DATA_PATH points at it; built
+# first). ENVIRONMENT: more variables for every test of the executable.
 function(mx_test name)
-  cmake_parse_arguments(A "SHIPPED_DATA" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "SHIPPED_DATA" "DIR" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
   if(NOT srcs)
     message(STATUS "${name}: no sources yet, skipped")
@@ -31,10 +32,13 @@ function(mx_test name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(env ${A_ENVIRONMENT})
   if(A_SHIPPED_DATA AND DEFINED MX_SHIPPED_DATA_DIR)
     add_dependencies(${name} mx_content)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-      ENVIRONMENT "MX_DATA_PATH=${MX_SHIPPED_DATA_DIR}")
+    list(APPEND env "MX_DATA_PATH=${MX_SHIPPED_DATA_DIR}")
+  endif()
+  if(env)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${env}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
