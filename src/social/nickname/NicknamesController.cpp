@@ -2,15 +2,25 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "src/account/GeoCountry.h"
+#include "src/account/profile/ProfileManager.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/ui/UIChildMotion.h"
 
 namespace mx {
 
-void NicknamesController::OnEnable() {
+void NicknamesController::Refresh() {
     _fields.Fill();
+    SettingsPanel* panel = _settingsPanel.Get();
+    const ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>();
+    if (panel != nullptr && profile != nullptr)
+        panel->SetNamesView(profile->Nickname, profile->InstNickname.value_or(""));
+}
+
+void NicknamesController::OnEnable() {
+    Refresh();
     EventManager::Instance().AddListener<ProfileChanged>(this, &NicknamesController::OnProfileChanged);
 }
 

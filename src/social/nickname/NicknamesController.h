@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "src/frame/BusEvents.h"
+#include "src/frame/panels/SettingsPanel.h"
 #include "src/social/nickname/NicknameFields.h"
 
 namespace mx {
@@ -14,6 +16,8 @@ public:
     NicknamesController() = default;
     NicknamesController(const NicknamesController&) = default;
 
+    // The settings panel that shows both names.
+    engine::Ref<SettingsPanel> _settingsPanel;
     NicknameFields _fields;
 
     void OnEnable() override;
@@ -23,7 +27,8 @@ public:
     void Apply();
 
 private:
-    void OnProfileChanged(const ProfileChanged&) { _fields.Fill(); }
+    void OnProfileChanged(const ProfileChanged&) { Refresh(); }
+    void Refresh();
 };
 
 }  // namespace mx

@@ -82,6 +82,10 @@
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/social/avatars/AvatarService.h"
+#include "src/social/leagues/RatingSystem.h"
+#include "src/social/login/FBButtonsAndViews.h"
+#include "src/social/signin/FBInit.h"
+#include "src/social/topbar/TopUserInfo.h"
 #include "tests/app/root/RootFixture.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LocalBackend.h"
@@ -217,6 +221,20 @@ TEST_F(ComposedGame, TheMenuHasItsPanelsCurrencyAndRefillViewsAndOpensSettings) 
     EnergyController* energy = EnergyController::Instance();
     ASSERT_NE(energy, nullptr);
     EXPECT_NE(engine::Object::FindObjectOfType<EnrgyPercentageSliderView>(), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(ComposedGame, TheMenuHasItsTopBarLoginViewsAndLeagueKeeper) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    TopUserInfo* top = TopUserInfo::Instance();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(CurrencyController::Instance(), nullptr);
+    EXPECT_EQ(top->_coinsText.Get()->_targetValue, CurrencyController::Instance()->Coins.Value());
+    EXPECT_NE(engine::Object::FindObjectOfType<FBButtonsAndViews>(), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<FBInit>(), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<RatingSystem>(), nullptr);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 
