@@ -119,16 +119,22 @@
 #include "src/race/IRaceSounds.h"
 #include "src/presentation/standin/StandinAudioPlayer.h"
 #include "src/race/TrackSeriesFactory.h"
+#include "src/race/scoring/AllMXTricksManager.h"
+#include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/SceneTrickTier.h"
 #include "src/race/scoring/TrickCatalogueSync.h"
+#include "src/race/scoring/TrickJoystikMXSetup.h"
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/replays/standin/StandinGhostSpawner.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/riding/MoveMXAbility.h"
+#include "src/riding/TrickJoystik.h"
+#include "src/riding/UIGameInputHandler.h"
 #include "src/riding/animation/AnimationMXController.h"
 #include "src/riding/animation/RiderAnimationTemplates.h"
+#include "src/riding/controls/RaceControls.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -442,6 +448,12 @@ void BuildLevelScene(const std::string& name) {
             engine::GameObject::Create("GhostSpawner")->AddComponent<standin::StandinGhostSpawner>();
         if (state.trackSceneIntroCamera)
             engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
+        // The riding controls: the input learns the scene's bought tricks and tiers before the
+        // joystick's tier locks and the scrub switch's lock are decided.
+        UIGameInputHandler::set_TrickAvailability(
+            std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
+        if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
+            joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
     }
     EconomyInstall::AddEnergyController();
     PopupsInstall::BuildGate();

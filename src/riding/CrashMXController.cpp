@@ -42,6 +42,10 @@ void CrashMXController::set_RespawnHost(std::weak_ptr<IRespawnHost> host) {
     gRespawnHost = std::move(host);
 }
 
+std::shared_ptr<IRespawnHost> CrashMXController::RespawnHost() {
+    return gRespawnHost.lock();
+}
+
 void CrashMXController::ClearLatestCrashPosition() {
     LatestCrashPosition = Vector3(0.0f);
     HasLatestCrashPosition = false;

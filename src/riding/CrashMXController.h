@@ -54,6 +54,7 @@ public:
     static void NotifyRaceRestarted();
     // The level or tutorial host that respawns the rider (none: the crash only logs that it waits).
     static void set_RespawnHost(std::weak_ptr<IRespawnHost> host);
+    static std::shared_ptr<IRespawnHost> RespawnHost();
 
     void Awake() override;
     void OnEnable() override;

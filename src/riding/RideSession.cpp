@@ -116,7 +116,8 @@ const std::vector<RideSession::Respawn>& RideSession::respawns() const {
 }
 
 RideSession::~RideSession() {
-    CrashMXController::set_RespawnHost({});
+    // A host registered after this session (a level) stays.
+    if (host_ && CrashMXController::RespawnHost() == host_) CrashMXController::set_RespawnHost({});
     UIGameInputHandler::set_IsInput(false);
     if (RideScript* s = script_.Get()) s->set_enabled(false);  // lets go of its keys
     engine::Input::Reset();

@@ -27,7 +27,12 @@
 #include "src/race/start/StartGate.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/RideScript.h"
+#include "src/riding/TrickJoystik.h"
 #include "src/riding/UIGameInputHandler.h"
+#include "src/riding/controls/RaceControls.h"
+#include "engine/ui/TextGraphic.h"
+#include "src/frame/buttons/ButtonExtended.h"
+#include "src/riding/ITrickAvailability.h"
 #include "tests/support/TestFolders.h"
 
 namespace mx::test {
@@ -145,6 +150,23 @@ TEST_F(TrackRaceTest, ACrashedRiderIsRespawnedWhereItCrashedAndRacesOn) {
     EXPECT_EQ(engine::Object::FindObjectsOfType<CoreMX>().size(), 1u);
     ASSERT_TRUE(RunUntil([this] { return finishes_ > 0; }, 60.0f)) << "the respawned rider never finished";
     EXPECT_EQ(finishes_, 1);
+}
+
+TEST_F(TrackRaceTest, TheTrackSceneHasTheRidingControlsFilledFromTheCatalogue) {
+    engine::GameObject* controls = engine::GameObject::Find("RaceControls");
+    ASSERT_NE(controls, nullptr);
+    TrickJoystik* joystick = RaceControls::JoystickOf(controls);
+    ASSERT_NE(joystick, nullptr);
+    runtime_->Step();
+    EXPECT_FALSE(joystick->_tricks.empty());  // the catalogue's animated tricks
+    ASSERT_FALSE(joystick->ArrowsTricksNames.empty());
+    EXPECT_FALSE(joystick->ArrowsTricksNames[0]->text().empty());
+    ASSERT_NE(UIGameInputHandler::TrickAvailability(), nullptr);
+    // Tiers not bought are locked.
+    for (std::size_t i = 0; i < joystick->Tiers.size(); ++i)
+        EXPECT_EQ(joystick->Tiers[i]->interactable(),
+                  UIGameInputHandler::TrickAvailability()->CheckTier(static_cast<int>(i)))
+            << i;
 }
 
 TEST_F(TrackRaceTest, ARestartMidRaceResetsTheClockTheScoringAndTheCrashPosition) {
