@@ -1,5 +1,6 @@
 #include "src/riding/controls/RaceControls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,6 +67,19 @@ TransformSet ReadSet(const json& d, const TransformSet& fallback) {
     return s;
 }
 
+engine::Color Tint(const json& d, const char* key, engine::Color fallback) {
+    const auto it = d.find(key);
+    if (it == d.end() || !it->is_array() || it->size() != 4) return fallback;
+    float c[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const json& e = (*it)[i];
+        if (!e.is_number()) return fallback;
+        c[i] = e.get<float>();
+        if (!(c[i] >= 0.0f && c[i] <= 1.0f)) return fallback;
+    }
+    return engine::Color(c[0], c[1], c[2], c[3]);
+}
+
 const json& Section(const json& d, const char* key) {
     static const json kEmpty = json::object();
     const auto it = d.find(key);
@@ -81,24 +95,25 @@ RectTransform* Rect(const std::string& name, RectTransform* parent, Vector2 anch
     return r;
 }
 
-engine::Image* Picture(RectTransform* r, bool catchesPointer) {
+engine::Image* Picture(RectTransform* r, bool catchesPointer, engine::Color color) {
     auto* img = r->gameObject()->AddComponent<engine::Image>();
     img->set_raycastTarget(catchesPointer);
+    img->set_color(color);
     return img;
 }
 
-ButtonExtended* PressButton(const std::string& name, RectTransform* parent, Vector2 size) {
+ButtonExtended* PressButton(const std::string& name, RectTransform* parent, Vector2 size, engine::Color color) {
     RectTransform* r = Rect(name, parent, Vector2(0.5f), Vector2(0.0f), size);
-    engine::Image* img = Picture(r, true);
+    engine::Image* img = Picture(r, true, color);
     auto* button = r->gameObject()->AddComponent<ButtonExtended>();
     button->set_targetGraphic(img);
     return button;
 }
 
 // A press button with its picture (an arrow turned by the layout) as the child "Img".
-ButtonExtended* LeanButton(const std::string& name, RectTransform* parent, Vector2 size) {
-    ButtonExtended* b = PressButton(name, parent, size);
-    Picture(Rect("Img", b->GetComponent<RectTransform>(), Vector2(0.5f), Vector2(0.0f), size * 0.6f), false);
+ButtonExtended* LeanButton(const std::string& name, RectTransform* parent, Vector2 size, engine::Color color) {
+    ButtonExtended* b = PressButton(name, parent, size, color);
+    Picture(Rect("Img", b->GetComponent<RectTransform>(), Vector2(0.5f), Vector2(0.0f), size * 0.6f), false, color);
     return b;
 }
 
@@ -130,6 +145,9 @@ RaceControls::Layout RaceControls::Read(const json& d) {
     const json& s = Section(d, "scrubSwitch");
     l.scrubPosition = Vec2(s, "position", l.scrubPosition);
     l.scrubSize = Vec2(s, "size", l.scrubSize);
+    l.buttonColor = Tint(d, "buttonColor", l.buttonColor);
+    l.joystickColor = Tint(d, "joystickColor", l.joystickColor);
+    l.thumbColor = Tint(d, "thumbColor", l.thumbColor);
     // Counts outside what the joystick and the tier keys can serve fall back.
     if (l.arrows < 1 || l.arrows > 360) l.arrows = 8;
     if (l.tiers < 0 || l.tiers > static_cast<int>(UIGameInputHandler::tierKeyCodes.size())) l.tiers = 8;
@@ -151,10 +169,11 @@ engine::GameObject* RaceControls::Build(const Layout& l) {
     RectTransform* left = Rect("RootLeftButtons", root, Vector2(0.0f, 0.0f), l.panelInset, l.panelSize);
     RectTransform* right =
         Rect("RootRightButtons", root, Vector2(1.0f, 0.0f), Vector2(-l.panelInset.x, l.panelInset.y), l.panelSize);
-    ButtonExtended* back = LeanButton("ButtonDown", left, l.buttonSize);
-    ButtonExtended* forward = LeanButton("ButtonUp", left, l.buttonSize);
-    ButtonExtended* brake = PressButton("ButtonRedRoot", right, l.buttonSize);
-    ButtonExtended* accel = PressButton("ButtonGreenRoot", right, l.buttonSize);
+    const engine::Color tint = l.buttonColor;
+    ButtonExtended* back = LeanButton("ButtonDown", left, l.buttonSize, tint);
+    ButtonExtended* forward = LeanButton("ButtonUp", left, l.buttonSize, tint);
+    ButtonExtended* brake = PressButton("ButtonRedRoot", right, l.buttonSize, tint);
+    ButtonExtended* accel = PressButton("ButtonGreenRoot", right, l.buttonSize, tint);
 
     auto* handler = canvas->AddComponent<UIGameInputHandler>();
     handler->MassBackButton = back;
@@ -167,12 +186,12 @@ engine::GameObject* RaceControls::Build(const Layout& l) {
     sides->AccelOnRight = l.accelOnRight;
     sides->AccelOnLeft = l.accelOnLeft;
 
-    // The joystick, its slot arrows and names around it, the tier row and the names button.
+    // The joystick, its slot arrows and names around it, the tier row and the names button (at the top).
     RectTransform* stick =
         Rect("TrickJoystik", root, Vector2(0.5f, 0.0f), l.joystickPosition, Vector2(l.joystickSize, l.joystickSize));
-    engine::Image* background = Picture(stick, false);
+    engine::Image* background = Picture(stick, false, l.joystickColor);
     RectTransform* thumbRect = Rect("Thumb", stick, Vector2(0.5f), Vector2(0.0f), Vector2(l.thumbSize, l.thumbSize));
-    engine::Image* thumb = Picture(thumbRect, true);
+    engine::Image* thumb = Picture(thumbRect, true, l.thumbColor);
     auto* joystick = stick->gameObject()->AddComponent<TrickJoystik>();
     joystick->thumb = thumb;
     joystick->background = background;
@@ -182,31 +201,36 @@ engine::GameObject* RaceControls::Build(const Layout& l) {
         const float a = static_cast<float>(i) * 360.0f / TrickJoystik::TricksInTier * engine::Mathf::Deg2Rad;
         const Vector2 dir(std::sin(a), std::cos(a));  // 0 up, clockwise, as the sectors
         RectTransform* arrow =
-            Rect("Arrow" + std::to_string(i), stick, Vector2(0.5f), dir * (l.joystickSize * 0.5f), Vector2(40.0f));
+            Rect("Arrow" + std::to_string(i), stick, Vector2(0.5f), dir * (l.joystickSize * 0.5f), Vector2(16.0f));
         arrow->transform()->set_localEulerAngles(Vector3(0.0f, 0.0f, -static_cast<float>(i) * 45.0f));
-        joystick->ArrowsTricksImages.emplace_back(Picture(arrow, false));
+        joystick->ArrowsTricksImages.emplace_back(Picture(arrow, false, l.thumbColor));
         RectTransform* name =
-            Rect("Name" + std::to_string(i), stick, Vector2(0.5f), dir * l.labelRadius, Vector2(180.0f, 40.0f));
+            Rect("Name" + std::to_string(i), stick, Vector2(0.5f), dir * l.labelRadius, Vector2(150.0f, 30.0f));
         auto* label = name->gameObject()->AddComponent<engine::Text>();
         label->set_raycastTarget(false);
         joystick->ArrowsTricksNames.emplace_back(label);
     }
+    // The tier colours see-through like the buttons; the current tier stands out.
+    joystick->defaultColor = tint;
+    joystick->yellowColor = engine::Color(1.0f, 0.92f, 0.02f, std::min(1.0f, tint.a * 2.0f));
+    joystick->redColor = engine::Color(1.0f, 0.0f, 0.0f, std::min(1.0f, tint.a * 2.0f));
     const float firstTier = -0.5f * l.tierSpacing * static_cast<float>(l.tiers - 1);
     for (int i = 0; i < l.tiers; ++i) {
-        RectTransform* slot = Rect("TierSlot" + std::to_string(i), root, Vector2(0.5f, 0.0f),
+        RectTransform* slot = Rect("TierSlot" + std::to_string(i), root, Vector2(0.5f, 1.0f),
                                    l.tiersPosition + Vector2(firstTier + l.tierSpacing * static_cast<float>(i), 0.0f),
                                    Vector2(l.tierSize, l.tierSize));
-        ButtonExtended* tier = PressButton("Tier" + std::to_string(i + 1), slot, Vector2(l.tierSize, l.tierSize));
+        ButtonExtended* tier = PressButton("Tier" + std::to_string(i + 1), slot, Vector2(l.tierSize, l.tierSize), tint);
         RectTransform* tierRect = tier->GetComponent<RectTransform>();
         for (const char* highlight : {"yellow", "red"}) {
+            const engine::Color c = highlight[0] == 'y' ? joystick->yellowColor : joystick->redColor;
             engine::Image* img =
-                Picture(Rect(highlight, tierRect, Vector2(0.5f), Vector2(0.0f), Vector2(l.tierSize)), false);
+                Picture(Rect(highlight, tierRect, Vector2(0.5f), Vector2(0.0f), Vector2(l.tierSize * 0.3f)), false, c);
             img->set_enabled(false);
         }
         joystick->Tiers.emplace_back(tier);
     }
     ButtonExtended* names = PressButton(
-        "HideNames", Rect("NamesSlot", root, Vector2(0.5f, 0.0f), l.namesPosition, l.namesSize), l.namesSize);
+        "HideNames", Rect("NamesSlot", root, Vector2(0.5f, 1.0f), l.namesPosition, l.namesSize), l.namesSize, tint);
     auto* caption = Rect("Caption", names->GetComponent<RectTransform>(), Vector2(0.5f), Vector2(0.0f), l.namesSize)
                         ->gameObject()
                         ->AddComponent<engine::Text>();
@@ -215,7 +239,7 @@ engine::GameObject* RaceControls::Build(const Layout& l) {
     handler->TrickJoystik = joystick;
 
     RectTransform* scrub = Rect("ScrubWhipSwitch", root, Vector2(0.5f, 0.0f), l.scrubPosition, l.scrubSize);
-    Picture(scrub, true);
+    Picture(scrub, true, tint);
     canvas->AddComponent<LockScrubSwitcher>()->_swither = scrub->gameObject();
 
     canvas->SetActive(true);

@@ -6,6 +6,7 @@
 // lacks takes the builder's default.
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/MathTypes.h"
 #include "src/riding/controls/TransformSet.h"
 
@@ -22,25 +23,29 @@ public:
     static constexpr const char* LayoutAsset = "Riding/RaceControls";
 
     struct Layout {
-        engine::Vector2 buttonSize{200.0f, 200.0f};
-        engine::Vector2 panelSize{460.0f, 460.0f};
-        engine::Vector2 panelInset{250.0f, 250.0f};  // a panel's centre from its bottom corner
+        engine::Vector2 buttonSize{110.0f, 110.0f};
+        engine::Vector2 panelSize{260.0f, 130.0f};
+        engine::Vector2 panelInset{150.0f, 85.0f};  // a panel's centre from its bottom corner
         TransformSet accelOnRight;
         TransformSet accelOnLeft;
-        engine::Vector2 joystickPosition{0.0f, 330.0f};  // from the bottom centre
-        float joystickSize = 260.0f;
-        float thumbSize = 110.0f;
+        engine::Vector2 joystickPosition{0.0f, 110.0f};  // from the bottom centre
+        float joystickSize = 150.0f;
+        float thumbSize = 60.0f;
         float radius = 75.0f;
         int arrows = 8;
-        float labelRadius = 170.0f;
+        float labelRadius = 105.0f;
         int tiers = 8;
-        engine::Vector2 tiersPosition{0.0f, 620.0f};
-        float tierSize = 80.0f;
-        float tierSpacing = 95.0f;
-        engine::Vector2 namesPosition{0.0f, 720.0f};
-        engine::Vector2 namesSize{220.0f, 70.0f};
-        engine::Vector2 scrubPosition{0.0f, 120.0f};
-        engine::Vector2 scrubSize{160.0f, 70.0f};
+        engine::Vector2 tiersPosition{0.0f, -45.0f};  // from the top centre
+        float tierSize = 48.0f;
+        float tierSpacing = 56.0f;
+        engine::Vector2 namesPosition{0.0f, -100.0f};  // from the top centre
+        engine::Vector2 namesSize{150.0f, 36.0f};
+        engine::Vector2 scrubPosition{0.0f, 25.0f};  // from the bottom centre
+        engine::Vector2 scrubSize{110.0f, 36.0f};
+        // See-through, so the ride stays visible under the controls.
+        engine::Color buttonColor{1.0f, 1.0f, 1.0f, 0.3f};
+        engine::Color joystickColor{1.0f, 1.0f, 1.0f, 0.15f};
+        engine::Color thumbColor{1.0f, 1.0f, 1.0f, 0.45f};
     };
 
     RaceControls() = delete;
