@@ -22,6 +22,8 @@
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/TrackLevelInfo.h"
+#include "src/race/scoring/AllMXTricksManager.h"
+#include "src/race/scoring/ScoreController.h"
 #include "src/race/finish/LapCounter.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/race/start/StartGate.h"
@@ -192,6 +194,24 @@ TEST_F(TrackRaceTest, ARestartMidRaceResetsTheClockTheScoringAndTheCrashPosition
     EXPECT_EQ(engine::Object::FindObjectsOfType<CoreMX>().size(), 1u) << "a rider is never spawned twice";
     ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
     EXPECT_TRUE(Clock()->IsActive());
+}
+
+// The spawned rider's trick events reach the scoring by catalogue name; an index outside the catalogue
+// reaches nothing.
+TEST_F(TrackRaceTest, TheRidersTrickEventsReachTheScoringByName) {
+    ASSERT_TRUE(RunUntil([this] { return level_->PlayerCore() != nullptr; }, 5.0f));  // once the track is built
+    auto* core = dynamic_cast<CoreMX*>(level_->PlayerCore());
+    AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    ScoreController* score = level_->GetScoreController();
+    const int backflip = catalogue->GetTrickIndexByName("Backflip");
+    ASSERT_GE(backflip, 0);
+    core->OnStartTrick.Invoke(static_cast<int>(catalogue->Tricks().size()) + 5);
+    EXPECT_EQ(score->_lastTrickName, "");
+    core->OnStartTrick.Invoke(backflip);
+    EXPECT_EQ(score->_lastTrickName, "Backflip");
+    EXPECT_TRUE(core->CheckTrick != nullptr);
+    EXPECT_EQ(core->GetTrickIndexByName("Backflip"), backflip);
 }
 
 // What the energy code sees of the track scene: the series, and the race's preparation and start events.
