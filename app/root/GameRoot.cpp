@@ -8,6 +8,7 @@
 #include "app/root/bind/BundleDivisionDownloads.h"
 #include "app/root/bind/CurrencyControllerAccounts.h"
 #include "app/root/bind/DictionaryLanguageFlags.h"
+#include "app/root/bind/LoaderMenuLoading.h"
 #include "app/root/bind/LoadedLevelsCatalogue.h"
 #include "app/root/bind/MenuLevelsLookup.h"
 #include "engine/core/Debug.h"
@@ -43,6 +44,7 @@
 #include "src/account/sync/ProfileCoinsEarned.h"
 #include "src/account/sync/ProfileService.h"
 #include "src/content/ContentScenes.h"
+#include "src/content/DebugConfigs.h"
 #include "src/content/download/CDNService.h"
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/ILoadingTipsSource.h"
@@ -87,6 +89,11 @@
 #include "src/frame/popups/ICurrencyShopGate.h"
 #include "src/frame/popups/IRefillPopupGate.h"
 #include "src/frame/order/ui/StartOrderPopups.h"
+#include "src/frame/dev/DebugService.h"
+#include "src/frame/dev/DevInstall.h"
+#include "src/frame/dev/ExternalLinks.h"
+#include "src/frame/dev/IDevLootboxes.h"
+#include "src/frame/dev/ILoadMenuScene.h"
 #include "src/frame/panels/GameLanguage.h"
 #include "src/frame/panels/ILanguageFlags.h"
 #include "src/frame/panels/PanelsInstall.h"
@@ -97,7 +104,6 @@
 #include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/ISettingsProfile.h"
 #include "src/frame/settings/SettingsInstall.h"
-#include "src/frame/settings/standin/StandinExternalLinks.h"
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/IMenuCamera.h"
 #include "src/frame/setup/IRiderSetupServices.h"
@@ -128,6 +134,7 @@
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/replays/standin/StandinGhostSpawner.h"
+#include "src/rewards/standin/StandinDevLootboxes.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/riding/MoveMXAbility.h"
 #include "src/riding/TrickJoystik.h"
@@ -239,6 +246,7 @@ void ComposeFrame(AllServices& c) {
     AllServiceBootstrap::Provide(Step1::FlagsService, Registrations::SingletonInstance<FlagsService>());
     AllServiceBootstrap::Provide(Step1::SteproutineRunnerService,
                                  Registrations::SingletonInstance<SteproutineRunnerService>());
+    AllServiceBootstrap::Provide(Step1::DebugService, Registrations::NewObject<DebugService>());
     AllServiceBootstrap2::Provide(Step2::PopupController, Registrations::SingletonInstance<PopupController>());
     // Reads the profile manager back from the container: its step comes just before this one.
     AllServiceBootstrap2::Provide(Step2::PrefsUpdaterService, Registrations::NewObject<PrefsUpdaterService>([] {
@@ -247,6 +255,7 @@ void ComposeFrame(AllServices& c) {
                                   }));
     Put<IStartOrderPopups>(c, Make<IStartOrderPopups, StartOrderPopups>());
     Put<IRefillPopupGate>(c, Make<IRefillPopupGate, PopupsRefillGate>());
+    Put<IExternalLinks>(c, Make<IExternalLinks, ExternalLinksService>());
     OrderInstall::RegisterComponentTypes();
     PopupsInstall::RegisterComponentTypes();
     SetupInstall::RegisterComponentTypes();
@@ -277,6 +286,7 @@ void ComposeContent(AllServices& c) {
                                   Registrations::SingletonInstance<GameDictionaryManager>());
     Put<IMenuSceneLoader>(c, Make<IMenuSceneLoader, LoaderMenuSceneLink>());
     Put<ILanguageFlags>(c, Make<ILanguageFlags, DictionaryLanguageFlags>());
+    Put<ILoadMenuScene>(c, Make<ILoadMenuScene, LoaderMenuLoading>());
     auto holders = std::make_shared<HoldersServiceLink>();
     Put<IBundleCatalogue>(c, As<IBundleCatalogue>(holders));
     Put<ILoadingTipsSource>(c, As<ILoadingTipsSource>(holders));
@@ -341,8 +351,6 @@ void ComposeSocial(AllServices& c) {
 // builds one replaces its lines here with the real services and deletes its stand-ins.
 void ComposeStandIns(AllServices& c) {
     using S = Subsystem;
-    // The frame's outside links until the developer panel gives their addresses.
-    StandInFor<IExternalLinks, standin::StandinExternalLinks>(S::Frame, c);
     // The ghost of a head-to-head race: a stand-in that is ready at the start and finishes at a set time.
     if (Composing(S::Replays)) {
         State().trackSceneGhost = true;
@@ -359,6 +367,7 @@ void ComposeStandIns(AllServices& c) {
     if (Composing(S::Rewards)) {
         NoneFor<IInterstitialAds>(S::Rewards, c);
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
+        StandInFor<IDevLootboxes, standin::StandinDevLootboxes>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
     }
     Substitute(S::Presentation, c);
@@ -434,6 +443,8 @@ void BuildMenu() {
     if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
     PopupsInstall::BuildGate();
     if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
+    // The developer panel can mint lootboxes: only a debug configuration's switch places it.
+    if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();
     if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
 }
 
@@ -537,6 +548,7 @@ std::shared_ptr<const ITuningSource> GameRoot::RidingTuning() {
 void GameRoot::Release() {
     MoveMXAbility::set_DriveGate(nullptr);
     GameLanguage::Release();
+    ExternalLinks::Forget();
     AllServices::Container().Clear();
     AnimationMXController::set_Tiers(nullptr);
     AllServiceBootstrap::ClearSteps();

@@ -12,6 +12,7 @@ void DebugConfigs::ReleaseBuild() {
     _isCDN = true;
     _isContentDebug = true;
     _isAllwaysRelease = false;
+    _showDevPanel = false;
     _showSuddenDeathTrack = false;
     _autoCompliteStartTutorial = false;
     _autoCompliteRiderSetup = false;
@@ -23,6 +24,7 @@ void DebugConfigs::ReplayBuild() {
     _isContentDebug = true;
     _isAllwaysRelease = false;
     _showSuddenDeathTrack = true;
+    _showDevPanel = true;
     _autoCompliteStartTutorial = true;
     _autoCompliteRiderSetup = true;
 }
@@ -35,6 +37,7 @@ void DebugConfigs::Apply(const DebugConfigsSettings& settings) {
     _autoCompliteRiderSetup = settings._autoCompliteRiderSetup;
     _isCDN = settings._isCDN;
     _isContentDebug = settings._isContentDebug;
+    _showDevPanel = settings._showDevPanel;
 }
 
 bool DebugConfigs::LoadSettings(const std::string& resourcePath) {
@@ -53,6 +56,7 @@ bool DebugConfigs::LoadSettings(const std::string& resourcePath) {
 }
 
 void DebugConfigs::ClearSwitches() {
+    _showDevPanel = false;
     _isCDN = false;
     _isContentDebug = false;
     _isAllwaysRelease = false;

@@ -25,6 +25,7 @@ public:
     bool _autoCompliteRiderSetup = false;
     bool _isCDN = false;
     bool _isContentDebug = false;
+    bool _showDevPanel = false;  // the developer panel in the menu; never in a release configuration
 
     // The settings file read at wake; empty for none (an instance created on first use, whose
     // switches all stay off).
@@ -36,6 +37,7 @@ public:
     bool AutoCompliteRiderSetup() const { return _autoCompliteRiderSetup; }
     bool IsCDN() const { return _isCDN; }
     bool IsContentDebug() const { return _isContentDebug; }
+    bool ShowDevPanel() const { return _showDevPanel; }
 
     // The presets of a build.
     void ReleaseBuild();
@@ -49,7 +51,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Switch the six switches off (what wake does without _isDebugInBuild).
+    // Switch the seven switches off (what wake does without _isDebugInBuild).
     void ClearSwitches();
 
 private:

@@ -14,8 +14,9 @@ struct DebugConfigsSettings {
     bool _autoCompliteRiderSetup = false;
     bool _isCDN = false;
     bool _isContentDebug = false;
+    bool _showDevPanel = false;
 };
 MX_JSON_RECORD(DebugConfigsSettings, _isDebugInBuild, _isAllwaysRelease, _showSuddenDeathTrack,
-               _autoCompliteStartTutorial, _autoCompliteRiderSetup, _isCDN, _isContentDebug)
+               _autoCompliteStartTutorial, _autoCompliteRiderSetup, _isCDN, _isContentDebug, _showDevPanel)
 
 }  // namespace mx

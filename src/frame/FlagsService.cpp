@@ -44,8 +44,11 @@ engine::Routine FlagsService::DownloadFlag(engine::Ref<engine::RawImage> flagPla
 
 std::string FlagsService::FlagUrl(std::string_view baseAddress, const std::optional<std::string>& countryCode) {
     std::string code = (countryCode && !countryCode->empty()) ? *countryCode : std::string("AU");
-    // The code comes from server replies: anything but letters would reach into the service's paths.
-    if (!std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c) != 0; })) code = "AU";
+    // The code comes from server replies: anything but two letters would reach into the service's paths.
+    const bool twoLetters = code.size() == 2 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
+                                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                            });
+    if (!twoLetters) code = "AU";
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::string(baseAddress) + code + "/shiny/64.png";

@@ -31,7 +31,7 @@ public:
     void SetFlag(engine::RawImage* flagPlace, const std::optional<std::string>& countryCode);
 
     // The flag image address: base + lower-cased code + "/shiny/64.png"; a missing or empty code is
-    // "AU", and so is a code with anything but letters.
+    // "AU", and so is anything but two letters.
     static std::string FlagUrl(std::string_view baseAddress, const std::optional<std::string>& countryCode);
 
     static void set_flagServiceBaseAddress(std::string address);

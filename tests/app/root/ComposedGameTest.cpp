@@ -66,6 +66,7 @@
 #include "src/frame/popups/IRefillPopupGate.h"
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/frame/settings/IAudioSettings.h"
+#include "src/frame/dev/DevInstall.h"
 #include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/ISettingsProfile.h"
 #include "src/frame/settings/SettingsPopupView.h"
@@ -144,6 +145,8 @@ protected:
 TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
     engine::LogCapture log;
     RunToTheMenu();
+    // What we ship is a release configuration: the developer panel, which can mint lootboxes, is not there.
+    EXPECT_EQ(engine::GameObject::Find(DevInstall::PanelName), nullptr);
 
     AllServices& c = AllServices::Container();
     EXPECT_EQ(c.Faults(), std::vector<std::string>{});
@@ -283,9 +286,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     std::set<std::pair<Subsystem, std::string>> standIns;
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
-        // Parts of built subsystems that are not there yet: the settings' outside links (their
-        // addresses come with the developer panel).
-        {Subsystem::Frame, "mx::IExternalLinks"},
         {Subsystem::Replays, "mx::standin::StandinGhostSpawner"},
         {Subsystem::Customization, "mx::IAllCustomizators"},
         {Subsystem::Customization, "mx::IBikeSelectorServerAdapter"},
@@ -294,6 +294,7 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Customization, "mx::IBikeCatalog"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
+        {Subsystem::Rewards, "mx::IDevLootboxes"},
         {Subsystem::Presentation, "mx::standin::AudioService"},
         {Subsystem::Presentation, "mx::IAudioSettings"},
         {Subsystem::Presentation, "mx::IRaceSounds"},
@@ -302,8 +303,7 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());
-    EXPECT_TRUE(log.Contains(
-        "Stand-ins in use: frame: mx::IExternalLinks; replays: mx::standin::StandinGhostSpawner; customization: "));
+    EXPECT_TRUE(log.Contains("Stand-ins in use: replays: mx::standin::StandinGhostSpawner; customization: "));
     EXPECT_TRUE(AllServices::Container().Faults().empty());
 }
 

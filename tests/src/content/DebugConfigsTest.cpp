@@ -25,6 +25,7 @@ engine::Ref<DebugConfigs> Placed(bool debugInBuild) {
     configs->_showSuddenDeathTrack = true;
     configs->_autoCompliteStartTutorial = true;
     configs->_autoCompliteRiderSetup = true;
+    configs->_showDevPanel = true;
     return configs;  // the wake runs as the scope ends
 }
 
@@ -38,6 +39,7 @@ TEST_F(DebugConfigsTest, SwitchesAreClearedAtWakeUnlessTheBuildKeepsThem) {
         EXPECT_EQ(configs->ShowSuddenDeathTrack(), keep);
         EXPECT_EQ(configs->AutoCompliteStartTutorial(), keep);
         EXPECT_EQ(configs->AutoCompliteRiderSetup(), keep);
+        EXPECT_EQ(configs->ShowDevPanel(), keep);
         engine::Object::DestroyImmediate(configs->gameObject());
     }
 }
@@ -57,7 +59,7 @@ TEST_F(DebugConfigsTest, Presets) {
     configs.ReleaseBuild();
     EXPECT_TRUE(configs._isDebugInBuild && configs.IsCDN() && configs.IsContentDebug());
     EXPECT_FALSE(configs.IsAllwaysRelease() || configs.ShowSuddenDeathTrack() || configs.AutoCompliteStartTutorial() ||
-                 configs.AutoCompliteRiderSetup());
+                 configs.AutoCompliteRiderSetup() || configs.ShowDevPanel());
     configs.ReplayBuild();
     EXPECT_TRUE(configs._isDebugInBuild && configs.IsCDN() && configs.IsContentDebug() &&
                 configs.ShowSuddenDeathTrack() && configs.AutoCompliteStartTutorial() &&
@@ -73,6 +75,7 @@ TEST_F(DebugConfigsTest, SwitchesComeFromOurSettingsFile) {
     ASSERT_TRUE(configs.LoadSettings(DebugConfigs::SettingsAssetPath));
     EXPECT_FALSE(configs._isDebugInBuild);  // what we ship: a release build, every switch off
     EXPECT_FALSE(configs.IsCDN());
+    EXPECT_FALSE(configs.ShowDevPanel());
 
     engine::LogCapture log;
     EXPECT_FALSE(configs.LoadSettings("Settings/Missing"));

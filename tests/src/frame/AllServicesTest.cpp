@@ -12,6 +12,7 @@
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/FlagsService.h"
+#include "src/frame/dev/DebugService.h"
 #include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsUpdaterService.h"
 #include "src/frame/SteproutineRunnerService.h"
@@ -118,8 +119,8 @@ TEST(ServiceBootstraps, FixedOrderWithFrameStepsAndOneLineProviders) {
     AllServices& c = AllServices::Container();
     EXPECT_NE(c.Single<FlagsService>(), nullptr);
     EXPECT_EQ(c.Single<SteproutineRunnerService>(), Singleton<SteproutineRunnerService>::Instance());
+    EXPECT_NE(c.Single<DebugService>(), nullptr);
     // Steps nobody filled are named, not fatal (the avatar and audio steps are higher subsystems').
-    EXPECT_TRUE(log.Contains("DebugService"));
     EXPECT_TRUE(log.Contains("AvatarService"));
     EXPECT_TRUE(log.Contains("AudioService"));
 

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 #include <string>
 #include <chrono>
 #include <thread>
@@ -95,6 +97,17 @@ TEST_F(FlagsServiceTest, FailedDownloadShowsTheDefault) {
     service->SetFlag(place, std::string("ZZ"));
     ASSERT_TRUE(Until([&] { return place->texture() != nullptr; }));
     EXPECT_EQ(place->texture(), service->defaultFlag);
+}
+
+TEST(FlagsServiceUrl, OnlyTwoLettersReachTheServicesPath) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"RU", "ru"},  {"de", "de"}, {std::nullopt, "au"}, {"", "au"},   {"R", "au"},
+        {"RUS", "au"}, {"r1", "au"}, {"..", "au"},         {"a/", "au"}, {"\xc3\xa9x", "au"}};
+    for (const auto& [code, expected] : cases) {
+        EXPECT_EQ(FlagsService::FlagUrl("http://flags/", code),
+                  std::string("http://flags/") + expected + "/shiny/64.png")
+            << code.value_or("(none)");
+    }
 }
 
 }  // namespace
