@@ -79,10 +79,11 @@ void GlRenderer::RenderCameraToTexture(Camera& camera, RenderTexture& target) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    scene_->Draw(camera, viewport, options_);
+    scene_->Draw(camera, viewport, options_, true);
     const Matrix4x4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Coverage adds to the target's alpha, so text on a clear background stays visible where it is drawn.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     canvas_->DrawWorld(viewProj, camera.cullingMask());
     glDisable(GL_BLEND);
     textureTarget_->Read(readBack_);

@@ -167,14 +167,14 @@ void SceneDrawer::Bind(const Material* material, const MaterialPropertyBlock* bl
     glBindTexture(GL_TEXTURE_2D, textures_.Get(tex.get()));
 }
 
-void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const SceneOptions& options) {
+void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const SceneOptions& options, bool intoTexture) {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
         const Color bg = camera.backgroundColor();
-        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClearColor(bg.r, bg.g, bg.b, intoTexture ? bg.a : 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (flags == CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -36,7 +36,8 @@ public:
     SceneDrawer(GlTextures& textures, GlMeshes& meshes, ColliderShapes& shapes);
 
     // Draws into the currently bound target; `viewport` in its pixels (x, y, width, height).
-    void Draw(const Camera& camera, const int (&viewport)[4], const SceneOptions& options);
+    // `intoTexture`: the background's alpha is kept (a render texture shows through where nothing is drawn).
+    void Draw(const Camera& camera, const int (&viewport)[4], const SceneOptions& options, bool intoTexture = false);
     // The probe lighting renderers that bring none of their own.
     void set_ambientProbe(const SphericalHarmonicsL2& probe) { ambient_ = probe; }
     int drawCalls() const { return drawCalls_; }

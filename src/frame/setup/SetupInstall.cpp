@@ -9,6 +9,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +47,17 @@ engine::InputField* Field(const std::string& name, engine::RectTransform* parent
     return field;
 }
 
+// A text of the jersey in front of its camera, centred on `position` (texture pixels from the centre).
+engine::SdfText* JerseyText(const std::string& name, engine::GameObject* camera, engine::Vector2 position, float size) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(camera->transform(), false);
+    go->transform()->set_localPosition({position.x, position.y, 10.0f});
+    auto* text = go->AddComponent<engine::SdfText>();
+    text->set_fontSize(size);
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
+
 }  // namespace
 
 FirstRiderSetup* SetupInstall::BuildSetup() {
@@ -69,14 +81,24 @@ FirstRiderSetup* SetupInstall::BuildSetup() {
     renderer->set_sharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Standard")));
     setup->JerseyInfoRenderer = renderer;
 
+    BuildJerseyTexts();
+    return setup;
+}
+
+SdftextToTexture* SetupInstall::BuildJerseyTexts() {
     engine::GameObject* texts = engine::GameObject::Create("JerseyTexts");
     auto* toTexture = texts->AddComponent<SdftextToTexture>();
     auto* camera = texts->AddComponent<engine::Camera>();
     camera->set_enabled(false);  // renders on request only
+    // One world unit is one pixel of the texture; where no text is drawn the jersey shows through.
+    camera->set_orthographic(true);
+    camera->set_orthographicSize(SdftextToTexture::kSize * 0.5f);
+    camera->set_clearFlags(engine::CameraClearFlags::SolidColor);
+    camera->set_backgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     toTexture->camera = camera;
-    toTexture->NumberText = engine::GameObject::Create("JerseyNumberText")->AddComponent<engine::SdfText>();
-    toTexture->NameText = engine::GameObject::Create("JerseyNameText")->AddComponent<engine::SdfText>();
-    return setup;
+    toTexture->NumberText = JerseyText("JerseyNumberText", texts, {0.0f, 28.0f}, 120.0f);
+    toTexture->NameText = JerseyText("JerseyNameText", texts, {0.0f, -78.0f}, 36.0f);
+    return toTexture;
 }
 
 void SetupInstall::AddScriptPlayer(const std::filesystem::path& file) {
