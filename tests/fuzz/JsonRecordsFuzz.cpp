@@ -1,6 +1,6 @@
 // JSON records as the game reads server replies and downloaded content: any text into the account
-// protocol's records and the customization catalogue and palette lists, by the strict reader and by the
-// tolerant one, and what was read written back.
+// protocol's records, the customization catalogue and palette lists and a track bundle's texts, by the strict reader
+// and by the tolerant one, and what was read written back.
 #include <cstdint>
 
 #include "engine/json/JsonText.h"
@@ -13,6 +13,7 @@
 #include "src/account/protocol/ProfileResponse.h"
 #include "src/customization/catalogue/ShopDTO.h"
 #include "src/customization/unpack/PaletteItemsDTO.h"
+#include "src/levels/track/TrackItems.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using engine::json::JsonReadOptions;
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::string_view text = fuzz::Text(data + 1, size - 1);
-    switch (data[0] % 9) {
+    switch (data[0] % 12) {
         case 0:
             ReadAs<mx::ProfileResponse>(text);
             break;
@@ -69,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 8:
             ReadAs<mx::PaletteItemsDTO>(text);
+            break;
+        case 9:
+            ReadAs<mx::TrackItems>(text);
+            break;
+        case 10:
+            ReadAs<mx::BackItem>(text);
+            break;
+        case 11:
+            ReadAs<mx::UniqueItems>(text);
             break;
         default:
             ReadAs<mx::CurrencyGetResponseDTO>(text);

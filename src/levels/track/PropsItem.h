@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Template.h"
 #include "engine/json/JsonRecord.h"
 #include "src/levels/track/CustomVector3.h"
+
+namespace engine {
+class Template;
+}
 
 namespace mx {
 

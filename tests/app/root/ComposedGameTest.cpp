@@ -43,6 +43,9 @@
 #include "src/content/GameDictionaryManager.h"
 #include "src/content/Loader.h"
 #include "src/content/download/CDNService.h"
+#include "src/levels/Division.h"
+#include "src/content/holders/LoadedBundlesJson.h"
+#include "src/levels/MenuLevels.h"
 #include "src/content/ILoadingTipsSource.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/content/ITrackSeriesFactory.h"
@@ -261,6 +264,32 @@ TEST_F(ComposedGame, TheFirstRunShowsTheContentUpdateViewWhileItDownloads) {
     EXPECT_TRUE(viewSeen);
     EXPECT_TRUE(checkingShown);
     EXPECT_TRUE(loaderForLastGroup);
+}
+
+// A new player's first division: its bundles (tracks, background, props) are the shipped ones, taken as
+// current on the first run with their item lists read, so its card offers no download; the CDN manifest
+// of the local backend knows each one's size for when a newer one is published.
+TEST_F(ComposedGame, ANewPlayersFirstDivisionHasItsTracksAtHand) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    MenuLevels* menus = MenuLevels::Instance();
+    ASSERT_TRUE(menus->IsInitialize());
+    const auto division = menus->FindDivisionByDisciplineId(PlayMode::Multiplayer, "0_1");
+    ASSERT_NE(division, nullptr);
+    const std::vector<std::string> bundles = division->GetAllBundles();
+    ASSERT_EQ(bundles.size(), 6u);  // three tracks, two backgrounds, the props
+    LoadedBundlesJson* catalogue = LoadedBundlesJson::Registered();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_TRUE(catalogue->GetNotUpdatedBundles(bundles).empty());
+    for (const char* item : {"Track_MX_Dunes", "Track_MX_Canyon", "Track_MX_Woods", "BG_Desert", "HayBale"})
+        EXPECT_NE(catalogue->SceneBundlesCache.GetBundleByItemName(item), nullptr) << item;
+    CDNService* cdn = CDNService::Instance();
+    ASSERT_NE(cdn, nullptr);
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [cdn] { return !cdn->CurrentManifest().entries.empty(); }, 300));
+    for (const std::string& name : bundles) EXPECT_GT(cdn->GetSize("assetbundles/android/levels/" + name), 0) << name;
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 
 // The version list names the CDN manifest, so the first run asks "/config" for the CDN host and fetches
