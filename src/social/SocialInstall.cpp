@@ -83,7 +83,8 @@ void SocialInstall::RegisterTemplates() {
 
 void SocialInstall::BuildMenu() {
     engine::GameObject::Create("FBInit")->AddComponent<FBInit>();
-    AppleInit::Instance()->Initialize();
+    // Once per run: the wrapper is kept across the menu's reloads.
+    if (AppleInit* apple = AppleInit::Instance(); !apple->IsInitialize()) apple->Initialize();
     GoogleInit::Instance();
     RatingSystem::Instance();
     BuildLoginViews();
