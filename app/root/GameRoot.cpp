@@ -110,6 +110,7 @@
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/MenuPanels.h"
 #include "src/frame/ui/PopupController.h"
+#include "src/frame/views/ViewsInstall.h"
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
@@ -259,6 +260,7 @@ void ComposeFrame(AllServices& c) {
     OrderInstall::RegisterComponentTypes();
     PopupsInstall::RegisterComponentTypes();
     SetupInstall::RegisterComponentTypes();
+    ViewsInstall::RegisterBehaviours();
     // The settings popup with the language list on its system tab.
     SettingsInstall::RegisterTemplate(PanelsInstall::AddLanguageList);
 }

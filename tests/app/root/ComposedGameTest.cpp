@@ -15,6 +15,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/ui/Button.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
@@ -72,6 +73,7 @@
 #include "src/frame/dev/DevInstall.h"
 #include "src/frame/settings/IExternalLinks.h"
 #include "src/frame/settings/ISettingsProfile.h"
+#include "src/frame/panels/LanguagePanel.h"
 #include "src/frame/settings/SettingsPopupView.h"
 #include "src/frame/setup/IMenuCamera.h"
 #include "src/frame/setup/IRiderSetupServices.h"
@@ -220,6 +222,17 @@ TEST_F(ComposedGame, TheMenuHasItsPanelsCurrencyAndRefillViewsAndOpensSettings) 
     settings->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(PumpFrames(
         *runtime_, [] { return engine::Object::FindObjectOfType<SettingsPopupView>() != nullptr; }, 60));
+    // Its language list: the shipped texts' six languages with their flags; a choice is the game's and stored.
+    runtime_->Step();
+    LanguagePanel* languages = engine::Object::FindObjectOfType<LanguagePanel>();
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->toggles.size(), 6u);
+    for (const auto& toggle : languages->toggles) EXPECT_NE(toggle->_flag->texture(), nullptr);
+    EXPECT_TRUE(languages->toggles[0]->_toggle->isOn());
+    languages->toggles[2]->SetOn(true);
+    EXPECT_EQ(engine::LocalizationManager::CurrentLanguage(), "German");
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::CurrentLanguage), "German");
+    languages->toggles[0]->SetOn(true);
 
     ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(Loader::PracticeScene));
     EXPECT_TRUE(PumpFrames(

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SdfText.h"
@@ -15,6 +19,7 @@
 #include "src/frame/views/SelecterPointsView.h"
 #include "src/frame/views/ShowAlpha.h"
 #include "src/frame/views/TooltipShow.h"
+#include "src/frame/views/ViewsInstall.h"
 #include "tests/support/CanvasFixture.h"
 
 namespace mx::test {
@@ -154,6 +159,15 @@ TEST_F(SmallViewsTest, ATooltipFollowsTheAcceleratorSide) {
     PrefsHelper::SetInt(PrefsKeys::IsAccelOnRightSide, 0);
     SettingsControlTab::OnSwitcherChanged.Invoke();
     EXPECT_TRUE(right->activeSelf());
+}
+
+TEST_F(SmallViewsTest, LeavingAnAnimationStateHidesTheObjectWithTheRegisteredBehaviour) {
+    ViewsInstall::RegisterBehaviours();
+    std::unique_ptr<engine::StateMachineBehaviour> behaviour = engine::StateMachineBehaviour::Create("SetActiveOnEnd");
+    ASSERT_NE(behaviour, nullptr);
+    auto* animator = engine::GameObject::Create("Flash")->AddComponent<engine::Animator>();
+    behaviour->OnStateExit(*animator, engine::AnimatorStateInfo{}, 0);
+    EXPECT_FALSE(animator->gameObject()->activeSelf());
 }
 
 }  // namespace
