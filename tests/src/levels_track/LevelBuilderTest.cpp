@@ -14,6 +14,9 @@
 #include "engine/physics/MeshCollider.h"
 #include "src/content/JsonSaveLoad.h"
 #include "src/content/Loader.h"
+#include "src/levels/Division.h"
+#include "src/levels/LevelsPlayMode.h"
+#include "src/levels/MenuLevels.h"
 #include "src/levels/track/BackOverride.h"
 #include "src/levels/track/ILevelBuildReceiver.h"
 #include "src/levels/track/LevelBuilder.h"
@@ -45,6 +48,17 @@ protected:
         scene_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+    // The first MX division's first race as the scene loader carries it, once the menus know it.
+    std::shared_ptr<TrackLevelInfo> FirstDivisionSeries() {
+        MenuLevels* menus = MenuLevels::Instance();
+        rt().RunUntil([menus] { return menus->IsInitialize(); }, 10.0f);
+        const auto division = menus->FindDivisionByDisciplineId(PlayMode::Multiplayer, "0_1");
+        if (!division) return nullptr;
+        auto series = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string("0_1"),
+                                                       division->Levels().front(), false, nullptr);
+        Loader::Instance()->set_LoadingTrackLevel(series);
+        return series;
     }
     // A bundle of these texts where the game keeps downloaded bundles.
     void WriteBundle(const std::string& name, const std::map<std::string, std::string>& texts) {
@@ -214,6 +228,25 @@ TEST_F(LevelBuilderTest, TheSuddenDeathTrackIsBuiltHiddenThenSwappedInBeforeTheC
     EXPECT_TRUE(sudden->_backParent.Get()->gameObject()->activeSelf());
     ASSERT_NE(sudden->PlacedTrack(), nullptr);
     EXPECT_EQ(sudden->PlacedTrack()->name(), "Track_MX_Canyon(Clone)");
+}
+
+TEST_F(LevelBuilderTest, TheSeriesNamesTheBundlesAndItsDivisionTheBackgroundAndSkybox) {
+    const auto series = FirstDivisionSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_TRUE(series->SuddenDeathLevel());
+    LevelBuilderController* controller = LevelBuilderController::BuildInScene();
+    LevelBuilder* regular = controller->_defaultBuilder.Get();
+    LevelBuilder* sudden = controller->_suddenBuilder.Get();
+    // The division has one background: every build uses it.
+    EXPECT_EQ(regular->_levelBundleName, "mx_d1_l1");
+    EXPECT_EQ(regular->_backBundleName, "bg_desert");
+    EXPECT_EQ(sudden->_levelBundleName, series->SuddenDeathLevel()->BundleName);
+    EXPECT_EQ(sudden->_backBundleName, series->SuddenDeathLevel()->BackgroundBundle);
+    rt().RunUntil([&] { return manager_.built > 0; }, 60.0f);
+    ASSERT_NE(regular->PlacedSkyBox(), nullptr);
+    EXPECT_EQ(regular->PlacedSkyBox()->name(), "skybox_desert(Clone)");
+    EXPECT_EQ(regular->PlacedSkyBox()->transform()->parent(), nullptr);
+    Loader::Instance()->set_LoadingTrackLevel(nullptr);
 }
 
 TEST_F(LevelBuilderTest, ASceneOpeningAtTheSuddenDeathRaceReportsItsBuild) {

@@ -34,8 +34,8 @@ struct ShippedTrack {
 
 const ShippedTrack kTracks[] = {
     {"mx_d1_l1", "bg_desert", 14.0f, 16.0f, 26.0f},  {"mx_d1_l2", "bg_forest", 14.0f, 20.0f, 32.0f},
-    {"mx_d1_l3", "bg_forest", 14.0f, 21.0f, 33.0f},  {"fmx_d1_l1", "bg_desert", 14.0f, 19.0f, 30.0f},
-    {"fmx_d1_l2", "bg_forest", 14.0f, 18.0f, 29.0f}, {"fmx_d1_l3", "bg_desert", 14.0f, 19.0f, 31.0f},
+    {"mx_d1_l3", "bg_forest", 14.0f, 21.0f, 33.0f},  {"fmx_d1_l1", "bg_desert", 15.0f, 19.0f, 30.0f},
+    {"fmx_d1_l2", "bg_forest", 15.0f, 18.0f, 29.0f}, {"fmx_d1_l3", "bg_desert", 15.0f, 19.0f, 31.0f},
     {"sx_d1_l1", "bg_stadium", 12.0f, 17.0f, 27.0f}, {"sx_d1_l2", "bg_stadium", 12.0f, 17.0f, 27.0f},
     {"sx_d1_l3", "bg_stadium", 12.0f, 16.0f, 26.0f},
 };
