@@ -13,11 +13,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "src/riding/RidingContent.h"
 #include "src/riding/RidingLayers.h"
+#include "src/riding/crash/FoamPitTrigger.h"
 #include "src/riding/crash/RespawnPoint.h"
 
 namespace mx {
@@ -86,9 +88,22 @@ bool TestTrack::Read(const json& d, std::string* why) {
             zones.push_back(zone);
         }
     }
+    std::vector<FoamPit> pits;
+    if (d.contains("foamPits")) {
+        if (!d["foamPits"].is_array()) return fail("\"foamPits\" must be a list");
+        for (const json& f : d["foamPits"]) {
+            FoamPit pit;
+            if (!f.is_object() || !f.contains("from") || !Number(f["from"], pit.fromX) || !f.contains("to") ||
+                !Number(f["to"], pit.toX) || !(pit.toX > pit.fromX) || !f.contains("height") ||
+                !Number(f["height"], pit.height) || !(pit.height > 0.0f))
+                return fail("a foam pit needs \"from\" below \"to\" and a positive \"height\"");
+            pits.push_back(pit);
+        }
+    }
     profile_ = std::move(profile);
     marks_ = std::move(marks);
     respawnZones_ = std::move(zones);
+    foamPits_ = std::move(pits);
     halfWidth_ = halfWidth;
     friction_ = friction;
     spawn_ = spawn;
@@ -175,6 +190,10 @@ std::vector<TestTrack::RespawnZone> TestTrack::RespawnZones() {
     return Current().respawnZones_;
 }
 
+std::vector<TestTrack::FoamPit> TestTrack::FoamPits() {
+    return Current().foamPits_;
+}
+
 engine::GameObject* TestTrack::Build() {
     RidingLayers::Install();
     const TestTrack& t = Current();
@@ -219,6 +238,21 @@ engine::GameObject* TestTrack::Build() {
         auto* point = marker->AddComponent<RespawnPoint>();
         point->_lengthObject = length->transform();
         point->_respawnToLeft = zone.toLeft;
+    }
+    for (const FoamPit& pit : t.foamPits_) {
+        const float mid = 0.5f * (pit.fromX + pit.toX);
+        engine::GameObject* foam = engine::GameObject::Create("FoamPit");
+        foam->transform()->SetParent(track->transform(), false);
+        foam->transform()->set_position(Vector3(mid, HeightAt(mid) + 0.5f * pit.height, 0.0f));
+        auto* volume = foam->AddComponent<engine::BoxCollider>();
+        volume->set_size(Vector3(pit.toX - pit.fromX, pit.height, 2.0f * t.halfWidth_));
+        volume->set_isTrigger(true);
+        engine::GameObject* splash = engine::GameObject::Create("Splash");
+        splash->transform()->SetParent(foam->transform(), false);
+        splash->SetActive(false);
+        auto* trigger = foam->AddComponent<FoamPitTrigger>();
+        trigger->Particle = splash->transform();
+        trigger->TriggerLayers = 1 << RidingLayers::Bike;
     }
     return track;
 }

@@ -50,17 +50,23 @@ public:
         bool toLeft = false;
     };
     static std::vector<RespawnZone> RespawnZones();
+    struct FoamPit {
+        float fromX = 0.0f;
+        float toX = 0.0f;
+        float height = 0.0f;  // above the ground at its middle
+    };
+    static std::vector<FoamPit> FoamPits();
 
     // Installs the riding layers and builds the track in the active scene, with a respawn point on the
-    // ground at each zone; returns its object, or null with an error line when the track content is
-    // missing or broken.
+    // ground at each zone and a foam pit trigger over each pit; returns its object, or null with an error line when the
+    // track content is missing or broken.
     static engine::GameObject* Build();
     // Registers SceneName with the scene manager (the scene holds just the track).
     static void RegisterScene();
 
     // Reads a track description; false (with the reason) when it is not a usable track: at least two
     // finite points with x rising, a positive half width, respawn zones of a finite x and a positive
-    // length.
+    // length, foam pits from x to a larger x with a positive height.
     bool Read(const nlohmann::json& description, std::string* why);
 
 private:
@@ -72,6 +78,7 @@ private:
     float friction_ = 1.0f;
     engine::Vector3 spawn_{0.0f, 0.05f, 0.0f};
     std::vector<RespawnZone> respawnZones_;
+    std::vector<FoamPit> foamPits_;
 };
 
 }  // namespace mx

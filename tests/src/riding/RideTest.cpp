@@ -174,3 +174,15 @@ TEST(RideDeterminism, TheSameScriptedRideGivesTheSameResult) {
     };
     EXPECT_EQ(once(), once());
 }
+
+TEST_F(Ride, ARiderTooSlowForTheGapIsCaughtByTheFoamPit) {
+    Begin(4.0f, RideScript::AirMode::Level);
+    session->Run(40.0f);
+    const RideStats& stats = *session->stats();
+    // Short of the landing, in the pit against the landing's face, held there by the foam's drag.
+    EXPECT_GT(stats.X(), TestTrack::KickerLipX());
+    EXPECT_LT(stats.X(), TestTrack::LandingStartX() + 1.0f);
+    EXPECT_FLOAT_EQ(session->core()->rigidBody->drag(), 200.0f);
+    EXPECT_FLOAT_EQ(session->core()->FrontWheel->drag(), 200.0f);
+    EXPECT_TRUE(GameObject::Find("Splash")->activeSelf());
+}

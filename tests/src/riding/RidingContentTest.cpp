@@ -108,6 +108,10 @@ TEST(TestTrackFile, ABadTrackIsRefusedWithTheReason) {
         {R"({"profile": [[0, 0], [5, 1]], "halfWidth": -1})", "positive"},
         {R"({"profile": [[0, 0], [5, 1]], "spawn": [1]})", "\"spawn\""},
         {R"({"profile": [[0, 0], [5, 1]], "marks": {"lip": "here"}})", "mark \"lip\""},
+        {R"({"profile": [[0, 0], [5, 1]], "respawnPoints": [{"x": 3, "length": 0}]})", "positive \"length\""},
+        {R"({"profile": [[0, 0], [5, 1]], "respawnPoints": {"x": 3}})", "must be a list"},
+        {R"({"profile": [[0, 0], [5, 1]], "foamPits": [{"from": 3, "to": 2, "height": 1}]})", "foam pit"},
+        {R"({"profile": [[0, 0], [5, 1]], "foamPits": [{"from": 1, "to": 2}]})", "foam pit"},
     };
     for (const Case& c : cases) {
         TestTrack track;
