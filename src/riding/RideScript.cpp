@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/GroundMXController.h"
+#include "src/riding/UIGameInputHandler.h"
 
 namespace mx {
 
@@ -67,6 +68,7 @@ RideScript::Keys RideScript::Decide() {
         wasInAir_ = true;
         airStartRotation_ = unwrapped_;
     }
+    if (trickSlot >= 0 && ground != nullptr && ground->TimeInAir < hopSeconds + trickSeconds) k.trick = trickSlot;
     k.accel = throttleInAir && v.x < targetSpeed;
     // Where the bike will come down: look a little ahead along the flight.
     const float ahead = x + v.x * 0.4f;
@@ -113,6 +115,11 @@ void RideScript::Press(const Keys& k) {
     set(KeyCode::DownArrow, k.brake, pressed_.brake);
     set(KeyCode::LeftArrow, k.back, pressed_.back);
     set(KeyCode::RightArrow, k.forward, pressed_.forward);
+    if (k.trick != pressed_.trick) {
+        const auto& keys = UIGameInputHandler::trickKeyCodes;
+        if (pressed_.trick >= 0) Input::InjectKey(keys[static_cast<std::size_t>(pressed_.trick)], false);
+        if (k.trick >= 0) Input::InjectKey(keys[static_cast<std::size_t>(k.trick)], true);
+    }
     pressed_ = k;
 }
 

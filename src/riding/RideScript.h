@@ -26,6 +26,7 @@ public:
         bool brake = false;
         bool back = false;
         bool forward = false;
+        int trick = -1;  // the trick key of this slot held down, -1 none
     };
 
     RideScript() = default;
@@ -45,6 +46,9 @@ public:
     float hopSeconds = 0.1f;
     // A time (s, since the script started) after which it brakes to a stop; negative: never.
     float stopAfter = -1.0f;
+    // In each jump, the trick key of this slot held from the take-off for trickSeconds; -1: none.
+    int trickSlot = -1;
+    float trickSeconds = 0.0f;
 
     const Keys& keys() const { return pressed_; }
 

@@ -15,6 +15,7 @@
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/ScoreController.h"
 #include "src/race/scoring/ScoreMXControllerSetup.h"
+#include "src/race/scoring/ScrubController.h"
 #include "src/race/scoring/TierController.h"
 #include "src/race/start/GreenRedLight.h"
 #include "src/race/start/InitialRaceBehaviour.h"
@@ -32,6 +33,7 @@ void AddScoring() {
     hud->AddComponent<TierController>();
     hud->AddComponent<ScoreController>();
     hud->AddComponent<ScoreMXControllerSetup>();
+    hud->AddComponent<ScrubController>();  // the slider's scrubs and whips for the player's vehicle
     hud->SetActive(true);
 }
 

@@ -14,7 +14,7 @@ namespace {
 using json = nlohmann::json;
 using Keys = std::vector<std::pair<float, Pose>>;
 
-constexpr float TrickLength = 1.0f;
+constexpr float TrickLength = 0.8f;     // room for a held pose within a kicker's air time
 constexpr float TrickHoldTime = 0.45f;  // inside the held part of the pose (0.4 .. 0.6)
 
 // A clip keying the bones of its poses; `allBones` keys every bone (at rest where a pose leaves it
