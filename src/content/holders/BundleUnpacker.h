@@ -27,7 +27,7 @@ namespace mx {
 // its last user is done with it.
 //
 //   BundleUnpacker unpacker;
-//   const int index = unpacker.Open("sample_track");
+//   const int index = unpacker.Open("mx_d1_l1");
 //   auto items = unpacker.LoadJson<SceneBundle>(index, "bundle_items");
 //   unpacker.Dispose();
 //

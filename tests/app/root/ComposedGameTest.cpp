@@ -317,7 +317,7 @@ TEST_F(ComposedGame, TheFirstRunFetchesTheManifestFromTheCdnHostThatTheConfigNam
         *runtime_, [cdn] { return !cdn->CurrentManifest().entries.empty(); }, 300));
     EXPECT_EQ(cdn->_downloadHost, server_->BaseUrl());
     EXPECT_TRUE(std::filesystem::is_regular_file(Persistent() / "json" / "manifest.json"));
-    EXPECT_GT(cdn->GetSize("assetbundles/android/levels/sample_track"), 0);
+    EXPECT_GT(cdn->GetSize("assetbundles/android/levels/mx_d1_l1"), 0);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, ""));
 }

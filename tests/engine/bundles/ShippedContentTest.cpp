@@ -20,12 +20,12 @@ namespace {
 
 const std::string kShipped = MX_TEST_SHIPPED_DATA_DIR;
 
-TEST(ShippedContent, SampleTrackBundleOpensAndItsTemplatesBuild) {
+TEST(ShippedContent, ATrackBundleOpensAndItsTrackBuilds) {
     Runtime runtime;
 #if defined(MX_HAVE_PHYSICS)
     RegisterPhysicsComponentTypes();
 #endif
-    auto bundle = AssetBundle::LoadFromFile(kShipped + "/assetbundles/android/levels/sample_track");
+    auto bundle = AssetBundle::LoadFromFile(kShipped + "/assetbundles/android/levels/mx_d1_l1");
     ASSERT_TRUE(bundle);
     auto items = bundle->LoadAsset<TextAsset>("track_items");
     ASSERT_TRUE(items);
@@ -43,9 +43,8 @@ TEST(ShippedContent, SampleTrackBundleOpensAndItsTemplatesBuild) {
     ASSERT_TRUE(collider);
     EXPECT_TRUE(collider->sharedMesh());
 #endif
-    for (const auto& prop : trackItems["Props"])
-        EXPECT_TRUE(bundle->LoadAsset<Template>(prop["Name"].get<std::string>()));
-    EXPECT_TRUE(bundle->LoadAsset<Mesh>("track_ground"));
+    EXPECT_FALSE(trackItems["Props"].empty());  // their templates are in the props bundle
+    EXPECT_TRUE(bundle->LoadAsset<Mesh>(trackName + "_ground"));
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("bundle_items"));
     bundle->Unload(true);
 }
