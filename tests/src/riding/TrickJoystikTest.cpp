@@ -1,7 +1,7 @@
 // The trick joystick on a canvas: drags measured into a value and a sector (dead zone, rim, one-axis
 // joysticks, a release anywhere), the virtual axes, taps and double taps on the game clock, the slot
-// labels of a tier, the tier highlights and locks, the names button with its stored setting, and the
-// dynamic joystick's touch area.
+// labels of a tier, the tier highlights and locks, the names button with its stored setting, the
+// dynamic joystick's touch area, and the selector highlight's crossfade.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "src/frame/buttons/ButtonExtended.h"
 #include "src/riding/ITrickAvailability.h"
 #include "src/riding/TrickJoystik.h"
+#include "src/riding/TrickSelectorHighlightHelper.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "tests/support/CanvasFixture.h"
 
@@ -290,4 +291,33 @@ TEST_F(Joystick, ADynamicJoystickComesToTheFingerAndFadesIn) {
     UiTestDriver::Up(touch);
     Frames(1);
     EXPECT_NEAR(j->opacity, 0.2f, 1e-3f);
+}
+
+TEST_F(Joystick, TheSelectorHighlightCrossfadesToTheCurrentSelector) {
+    RectTransform* shop = Box("Shop", {400, 400});
+    std::vector<Image*> selectors;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* slot = Box("Slot" + std::to_string(i), {100, 100}, shop);
+        selectors.push_back(Box("Selector", {100, 100}, slot)->gameObject()->GetComponent<Image>());
+    }
+    selectors[2]->gameObject()->SetActive(false);  // inactive ones count too
+    Box("Other", {10, 10}, shop);
+    auto* helper = shop->gameObject()->AddComponent<TrickSelectorHighlightHelper>();
+    helper->ForceInit();
+    ASSERT_EQ(helper->AllSelectors.size(), 3u);
+    for (Image* s : selectors) EXPECT_FLOAT_EQ(s->color().a, 0.0f);
+    Frames(3);  // nothing current yet: nothing moves
+    EXPECT_FLOAT_EQ(selectors[0]->color().a, 0.0f);
+
+    helper->ForceCurrentSelector();
+    EXPECT_EQ(helper->currentSelector.Get(), selectors[1]);
+    Frames(3);  // 0.15 s of a 0.3 s fade
+    EXPECT_NEAR(selectors[1]->color().a, 0.5f, 1e-3f);
+    Frames(4);
+    EXPECT_FLOAT_EQ(selectors[1]->color().a, 1.0f);
+    helper->SetAsCurrent(selectors[0]);
+    Frames(3);
+    EXPECT_NEAR(selectors[0]->color().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(selectors[1]->color().a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(selectors[2]->color().a, 0.0f);
 }
