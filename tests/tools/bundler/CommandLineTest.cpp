@@ -84,4 +84,33 @@ TEST_F(BundlerCommandLine, BuildsListsAndNeverMakesAMissingFolder) {
     EXPECT_EQ(Run("--list " + (dir / "none.bundle").string()), 1);
 }
 
+TEST_F(BundlerCommandLine, AnOverlayFolderJoinsTheBundleAndANameMadeTwiceIsRefused) {
+    const fs::path src = dir / "src";
+    const fs::path overlay = dir / "generated";
+    fs::create_directories(src / "Riding");
+    fs::create_directories(overlay / "Riding");
+    auto write = [](const fs::path& p, const char* text) {
+        FILE* f = std::fopen(p.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    write(src / "Riding" / "Bikes.json", "{}");
+    write(overlay / "Riding" / "Made.json", "{\"made\": true}");
+    const fs::path made = dir / "o.bundle";
+    ASSERT_EQ(Run(src.string() + " " + made.string() + " --overlay " + overlay.string()), 0) << Out();
+    auto file = engine::BundleFile::OpenPath(made.string(), nullptr);
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->FindByName("Riding/Bikes").empty());
+    EXPECT_FALSE(file->FindByName("Riding/Made").empty());
+
+    // The overlay may not make an asset the source folder makes, and a missing overlay is a wrong command.
+    write(overlay / "Riding" / "Bikes.json", "{}");
+    const fs::path clash = dir / "c.bundle";
+    EXPECT_EQ(Run(src.string() + " " + clash.string() + " --overlay " + overlay.string()), 1);
+    EXPECT_NE(Out().find("already made by"), std::string::npos) << Out();
+    EXPECT_FALSE(fs::exists(clash));
+    EXPECT_EQ(Run(src.string() + " " + clash.string() + " --overlay " + (dir / "nowhere").string()), 2);
+}
+
 }  // namespace
