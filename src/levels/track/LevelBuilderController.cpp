@@ -1,5 +1,6 @@
 #include "src/levels/track/LevelBuilderController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,8 @@ void LevelBuilderController::Awake() {
 void LevelBuilderController::Start() {
     const Loader* loader = engine::Object::FindObjectOfType<Loader>(true);
     const TrackLevelInfo* series = loader != nullptr ? loader->LoadingTrackLevel().get() : nullptr;
-    if (series != nullptr && series->IsSuddenDeath()) {
+    const LevelBuilder* sudden = _suddenBuilder.Get();
+    if (series != nullptr && series->IsSuddenDeath() && sudden != nullptr && !sudden->_levelBundleName.empty()) {
         // A scene that opens at the sudden-death race builds only that track, and its first race
         // waits on this report like any other.
         StartCoroutine(BuildSuddenSteproutine([] {
@@ -40,6 +42,15 @@ void LevelBuilderController::BuildSudden(std::function<void()> callback) {
 }
 
 engine::Routine LevelBuilderController::BuildSuddenSteproutine(std::function<void()> callback) {
+    LevelBuilder* named = _suddenBuilder.Get();
+    if (named == nullptr || named->_levelBundleName.empty()) {
+        // A series without a sudden-death level (no division): the race goes on on the regular track
+        // rather than on an empty one.
+        engine::Debug::Log("No sudden-death level to build: the regular track stays");
+        if (callback) callback();
+        OnSuddenLevelBuildComplete.Invoke();
+        co_return;
+    }
     if (LevelBuilder* sudden = _suddenBuilder.Get()) {
         sudden->SetActive(false);
         co_await sudden->BuildAwait(true);

@@ -230,6 +230,19 @@ TEST_F(LevelBuilderTest, TheSuddenDeathTrackIsBuiltHiddenThenSwappedInBeforeTheC
     EXPECT_EQ(sudden->PlacedTrack()->name(), "Track_MX_Canyon(Clone)");
 }
 
+TEST_F(LevelBuilderTest, WithoutASuddenDeathLevelTheRegularTrackStaysShown) {
+    LevelBuilderController* controller = LevelBuilderController::BuildInScene();
+    LevelBuilder* regular = controller->_defaultBuilder.Get();
+    regular->_levelBundleName = "sx_d1_l1";
+    regular->_backBundleName = "bg_stadium";
+    rt().RunUntil([&] { return manager_.built == 1; }, 60.0f);
+    bool called = false;
+    controller->BuildSudden([&called] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(regular->_trackParent.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(controller->_suddenBuilder.Get()->PlacedTrack(), nullptr);
+}
+
 TEST_F(LevelBuilderTest, TheSeriesNamesTheBundlesAndItsDivisionTheBackgroundAndSkybox) {
     const auto series = FirstDivisionSeries();
     ASSERT_NE(series, nullptr);
