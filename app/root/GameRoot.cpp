@@ -143,6 +143,7 @@
 #include "src/riding/animation/AnimationMXController.h"
 #include "src/riding/animation/RiderAnimationTemplates.h"
 #include "src/riding/controls/RaceControls.h"
+#include "src/riding/crash/CrashSceneReset.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -305,6 +306,8 @@ void ComposeContent(AllServices& c) {
 // animation), each spawn given RidingTuning().
 void ComposeRiding(AllServices&) {
     RiderAnimationTemplates::InstallDefaults();
+    // No ride after a scene change respawns at a crash of the scene before.
+    CrashSceneReset::Install();
 }
 
 void ComposeRace(AllServices& c) {

@@ -154,6 +154,18 @@ TEST_F(TrackRaceTest, ACrashedRiderIsRespawnedWhereItCrashedAndRacesOn) {
     EXPECT_EQ(finishes_, 1);
 }
 
+TEST_F(TrackRaceTest, TheCrashPositionIsForgottenWhenTheNextSceneLoads) {
+    ASSERT_TRUE(RunUntil([this] { return State() == InitialRaceState::InRace; }, 20.0f));
+    CoreMX* rider = dynamic_cast<CoreMX*>(level_->PlayerCore());
+    ASSERT_NE(rider, nullptr);
+    rider->_crash->DoCrash();
+    ASSERT_TRUE(CrashMXController::HasLatestCrashPosition);
+    // The next scene (a tutorial after the race, say) must not respawn its rider here.
+    engine::SceneManager::LoadScene(Loader::PracticeScene);
+    RunUntil([] { return false; }, 0.1f);
+    EXPECT_FALSE(CrashMXController::HasLatestCrashPosition);
+}
+
 TEST_F(TrackRaceTest, TheTrackSceneHasTheRidingControlsFilledFromTheCatalogue) {
     engine::GameObject* controls = engine::GameObject::Find("RaceControls");
     ASSERT_NE(controls, nullptr);
