@@ -30,7 +30,10 @@ void SocialSettings::Reset() {
 }
 
 std::string SocialSettings::PictureUrl(const std::string& accountId) {
-    return Current().pictureBase + engine::web::EscapeQueryValue(accountId) + "/picture?type=large";
+    std::string segment = engine::web::EscapeQueryValue(accountId);
+    // "." and ".." would be read as steps through the path, not as an id.
+    if (segment == "." || segment == "..") segment = segment == "." ? "%2E" : "%2E%2E";
+    return Current().pictureBase + segment + "/picture?type=large";
 }
 
 std::optional<std::string> SocialSettings::FlagUrl(const std::string& country) {
