@@ -5,6 +5,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/localization/LocalizationManager.h"
+#include "engine/localization/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +50,17 @@ const std::array<TwinableLook, 16> kTwinableLooks{{
 
 constexpr Look kCheckHaveAccountLook{"ACCOUNT", "Do you already have an account?"};
 
+// The text follows the term in the current language when the texts have it.
+void BindTerm(engine::TextGraphic* text, const std::string& term) {
+    if (text == nullptr || term.empty()) return;
+    for (const auto& source : engine::LocalizationManager::Sources()) {
+        if (source->HasTerm(term)) {
+            text->gameObject()->AddComponent<engine::Localize>()->SetTerm(term);
+            return;
+        }
+    }
+}
+
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                            engine::Vector2 size) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
@@ -57,7 +70,7 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
 }
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                           engine::Vector2 size, const std::string& label) {
+                           engine::Vector2 size, const std::string& label, const std::string& term = {}) {
     engine::RectTransform* rect = Box(name, parent, position, size);
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
@@ -65,23 +78,24 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, e
     auto* text = labelRect->gameObject()->AddComponent<engine::Text>();
     text->set_text(label);
     text->set_raycastTarget(false);
+    BindTerm(text, term);
     return button;
 }
 
-void Register(const std::string& name, Look look, bool refillIcons, bool onlyMissing) {
+void Register(const std::string& name, Look look, bool refillIcons, bool onlyMissing, std::string termBase) {
     if (onlyMissing && engine::Template::Find(name)) return;
-    engine::Template::Register(name, [name, look, refillIcons] {
-        return StandardPopupTemplates::Build(name, look.title, look.message, refillIcons);
+    engine::Template::Register(name, [name, look, refillIcons, termBase] {
+        return StandardPopupTemplates::Build(name, look.title, look.message, refillIcons, termBase);
     });
 }
 
 void RegisterEvery(bool onlyMissing) {
     for (const TwinableLook& entry : kTwinableLooks) {
         Register(PopupDictioary::TemplateName(entry.id), entry.look, entry.id == TwinablePopup::LowOnRefill,
-                 onlyMissing);
+                 onlyMissing, "Popups/" + ToString(entry.id));
     }
     Register(PopupDictioary::TemplateName(PopupType::CheckHaveAccountStartSetup), kCheckHaveAccountLook, false,
-             onlyMissing);
+             onlyMissing, "Popups/" + ToString(PopupType::CheckHaveAccountStartSetup));
 }
 
 }  // namespace
@@ -102,7 +116,8 @@ bool StandardPopupTemplates::IsYesNoTemplate(TwinablePopup id) {
 }
 
 engine::GameObject* StandardPopupTemplates::Build(const std::string& name, const std::string& title,
-                                                  const std::string& message, bool refillIcons) {
+                                                  const std::string& message, bool refillIcons,
+                                                  const std::string& termBase) {
     engine::RectTransform* root = engine::RectTransform::Create(name);
     root->set_anchorMin({0, 0});
     root->set_anchorMax({1, 1});
@@ -120,9 +135,16 @@ engine::GameObject* StandardPopupTemplates::Build(const std::string& name, const
         Box("Message", panel->transform(), {0, 40}, {700, 160})->gameObject()->AddComponent<engine::Text>();
     messageText->set_text(message);
     messageText->set_raycastTarget(false);
+    // The low-refill title is chosen when the popup shows (fuel or energy): the texts have no term for it.
+    if (!termBase.empty()) {
+        BindTerm(titleText, termBase + "/Title");
+        BindTerm(messageText, termBase + "/Text");
+    }
 
-    engine::Button* yes = MakeButton("YesButton", panel->transform(), {180, -170}, {280, 100}, "YES");
-    engine::Button* no = MakeButton("NoButton", panel->transform(), {-180, -170}, {280, 100}, "NO");
+    engine::Button* yes = MakeButton("YesButton", panel->transform(), {180, -170}, {280, 100}, "YES",
+                                     termBase.empty() ? "" : "Popups/Yes");
+    engine::Button* no =
+        MakeButton("NoButton", panel->transform(), {-180, -170}, {280, 100}, "NO", termBase.empty() ? "" : "Popups/No");
     engine::Button* cross = MakeButton("CloseButton", panel->transform(), {360, 210}, {70, 70}, "X");
 
     auto* popup = root->gameObject()->AddComponent<StandardPopup>();

@@ -25,9 +25,11 @@ public:
     // Whether the id names a yes/no template of the popup manager (not a scene popup, nor another class).
     static bool IsYesNoTemplate(TwinablePopup id);
 
-    // The hierarchy of one template (for builders of other yes/no looks).
+    // The hierarchy of one template (for builders of other yes/no looks). With a term base, the title and
+    // message follow the terms base + "/Title" and base + "/Text" of the texts in the current language, and
+    // the buttons "Popups/Yes" and "Popups/No"; a term the texts lack keeps the text given here.
     static engine::GameObject* Build(const std::string& name, const std::string& title, const std::string& message,
-                                     bool refillIcons);
+                                     bool refillIcons, const std::string& termBase = {});
 };
 
 }  // namespace mx

@@ -12,6 +12,7 @@
 #include "engine/localization/LocalizationManager.h"
 #include "engine/localization/Localize.h"
 #include "engine/ui/SdfText.h"
+#include "engine/ui/TextGraphic.h"
 #include "engine/ui/UiTestDriver.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -25,6 +26,8 @@
 #include "src/frame/panels/PanelsInstall.h"
 #include "src/frame/settings/SettingsInstall.h"
 #include "src/frame/ui/PopupDictioary.h"
+#include "src/frame/ui/StandardPopupTemplates.h"
+#include "src/frame/ui/TwinablePopup.h"
 #include "tests/support/CanvasFixture.h"
 
 namespace mx::test {
@@ -158,6 +161,26 @@ TEST_F(LanguageTest, TheSettingsPopupSpeaksEachShippedLanguage) {
         }
     }
     EXPECT_EQ(GameLanguage::Stored(), "Portuguese");
+}
+
+TEST_F(LanguageTest, TheYesNoPopupsSpeakTheChosenLanguage) {
+    engine::Resources::set_rootFolder(std::string(MX_TEST_SHIPPED_DATA_DIR) + "/Resources");
+    GameLanguage::Start();
+    StandardPopupTemplates::RegisterAll();
+    for (TwinablePopup id : {TwinablePopup::StartTutorialOffer, TwinablePopup::SeverDisconnect}) {
+        engine::GameObject* popup = engine::Object::Instantiate(
+            *engine::Template::Find(PopupDictioary::TemplateName(id)), canvas_->transform());
+        ASSERT_TRUE(GameLanguage::Choose("Russian"));
+        std::vector<engine::Localize*> labels = popup->GetComponentsInChildren<engine::Localize>(true);
+        EXPECT_EQ(labels.size(), 4u) << ToString(id);  // title, message, yes, no
+        for (engine::Localize* label : labels) {
+            std::string russian;
+            ASSERT_TRUE(LocalizationManager::TryGetTranslation(label->Term(), russian, "Russian")) << label->Term();
+            EXPECT_EQ(label->GetComponent<engine::TextGraphic>()->text(), russian);
+        }
+        GameLanguage::Choose("English");
+        engine::Object::DestroyImmediate(popup);
+    }
 }
 #endif
 
