@@ -12,6 +12,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
 #include "engine/physics/MeshCollider.h"
+#include "src/content/FakeLoadedScreen.h"
 #include "src/content/JsonSaveLoad.h"
 #include "src/content/Loader.h"
 #include "src/levels/Division.h"
@@ -163,6 +164,37 @@ TEST_F(LevelBuilderTest, ASecondRequestJoinsTheRunningBuildInsteadOfPlacingTwice
     for (engine::Transform* child : builder->PlacedTrack()->transform()->children())
         if (child->gameObject()->name().ends_with("(Clone)")) ++copies;
     EXPECT_EQ(copies, 9);
+}
+
+// Five seconds after a build the loading cover still up is hidden, unless the scene's level manager
+// is switched off (a tutorial's own flow hides it); a cover hidden already stays as it is.
+TEST_F(LevelBuilderTest, TheCoverStillUpAfterTheBuildIsHiddenForARunningLevel) {
+    struct Case {
+        bool disabled;
+        bool coverUp;
+        bool hiddenAfter;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, true}}) {
+        struct Manager final : ILevelBuildReceiver {
+            bool disabled = false;
+            void OnLevelBuildComlete() override {}
+            bool IsDisabled() const override { return disabled; }
+        } manager;
+        manager.disabled = c.disabled;
+        ILevelBuildReceiver::Register(&manager);
+        engine::GameObject* coverObject = engine::GameObject::Create("Cover");
+        auto* cover = coverObject->AddComponent<FakeLoadedScreen>();
+        cover->_offAutoDisable = true;
+        cover->SetActive(c.coverUp);
+        LevelBuilder* builder = scene_->Build("sx_d1_l3", "bg_stadium");
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(cover->IsActive(), c.coverUp);  // the build itself leaves it
+        rt().RunUntil([builder] { return !builder->IsBuilding(); }, 10.0f);
+        EXPECT_EQ(!cover->IsActive(), c.hiddenAfter) << c.disabled << c.coverUp;
+        ILevelBuildReceiver::Unregister(&manager);
+        engine::Object::DestroyImmediate(coverObject);
+        ILevelBuildReceiver::Register(&manager_);
+    }
 }
 
 TEST_F(LevelBuilderTest, BrokenOrMissingBundlesAreLoggedAndTheBuildStillEnds) {
