@@ -7,6 +7,7 @@
 
 #include "src/levels/Division.h"
 #include "src/social/leaderboards/Leaderboard.h"
+#include "src/social/leaderboards/TrophiesLeaderboard.h"
 #include "tests/src/social/SocialFixture.h"
 
 namespace mx::test {
@@ -74,6 +75,29 @@ TEST_F(LeaderboardTest, AnUnreadableReplyLeavesTheListEmpty) {
     ASSERT_TRUE(Calm());
     EXPECT_TRUE(board->addedItems().empty());
     EXPECT_FALSE(board->currentLeaderboard.has_value());
+}
+
+TEST_F(LeaderboardTest, TheTrophyBoardShowsTrophyCountsOnceItsReplyIsIn) {
+    server_->Script(
+        "GET", "/leaderboard/trophies",
+        ProfileFixture::Answer(200, nlohmann::json{{"position", nullptr},
+                                                   {"board",
+                                                    {{{"playerNickname", "Ana"}, {"position", 1}, {"trophies", 340}},
+                                                     {{"playerNickname", "Bo"}, {"position", 2}, {"trophies", 12}}}},
+                                                   {"boardSequenceType", 0}}
+                                        .dump()));
+    TrophiesLeaderboard* board = popups_->ShowPopup(
+        PopupInfo<TrophiesLeaderboard>(popups_->GetPopupByType(PopupType::TrophiesLeaderboard), false));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->_scrolView.Get()->activeSelf()) << "hidden until the board is in";
+    ASSERT_TRUE(Calm());
+    EXPECT_TRUE(board->_scrolView.Get()->activeSelf());
+    ASSERT_EQ(board->addedItems().size(), 2u);
+    const auto* first = board->addedItems()[0].Get()->GetComponent<LeaderboardViewItem>();
+    EXPECT_EQ(first->Trophies.Get()->text(), "340");
+    EXPECT_EQ(first->Username.Get()->text(), "Ana");
+    ASSERT_EQ(Requests("/leaderboard/trophies", "GET").size(), 1u);
+    EXPECT_EQ(Requests("/leaderboard/trophies", "GET")[0].target, "/leaderboard/trophies?boardType=0");
 }
 
 }  // namespace
