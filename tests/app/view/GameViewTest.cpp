@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +48,39 @@ TEST(GameView, AScreenshotOfTheMainJobShowsTheRiderOnTheTrackAtThatTime) {
     }
     EXPECT_GT(bike, 500);
     EXPECT_GT(sky, int(image->pixels.size() / 4));
+    std::filesystem::remove_all(folder);
+}
+
+// The window as a person starts it: start-up, the menu and into the race in real time, then Ctrl+C
+// closes it like the window's close button, and the run ends cleanly.
+TEST(GameView, TheWindowReachesTheRaceInRealTimeAndClosesOnInterrupt) {
+    mx::test::VirtualDisplay display;
+    ASSERT_TRUE(display.ready()) << display.why();
+    const auto folder = mx::test::FreshTestFolder("mx_view_");
+    const std::string command = "exec env MX_PERSISTENT_DATA_PATH=" + (folder / "persistent").string() + " " +
+                                MX_GAME_BINARY + " --window > " + (folder / "out.txt").string() + " 2>&1";
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+    // Real time: the start-up takes a few seconds of frames; bounded so a stuck window fails the test.
+    bool racing = false;
+    for (int i = 0; i < 600 && !racing; ++i) {
+        usleep(50 * 1000);
+        racing = Slurp(folder / "out.txt").find("Race: lap 1") != std::string::npos;
+    }
+    kill(pid, SIGINT);
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(50 * 1000);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the window did not close on Ctrl+C";
+    }
+    const std::string log = Slurp(folder / "out.txt");
+    EXPECT_TRUE(racing) << log;
+    EXPECT_NE(log.find("Window: 1280x720"), std::string::npos) << log;
+    EXPECT_NE(log.find("Window closed"), std::string::npos) << log;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
     std::filesystem::remove_all(folder);
 }
 
