@@ -1,5 +1,6 @@
 #include "src/frame/settings/SettingsInstall.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/localization/LocalizationManager.h"
 #include "engine/localization/Localize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,10 +43,41 @@ engine::SdfText* Label(const std::string& name, RectTransform* parent, Vector2 p
     return label;
 }
 
-// A label that shows a term of the texts in the current language and follows every change of it.
+// The English text of each label's term, shown when the texts lack the term.
+const std::map<std::string, std::string>& EnglishOf() {
+    static const std::map<std::string, std::string> english = {
+        {"Settings/System", "SYSTEM"},
+        {"Settings/Control", "CONTROL"},
+        {"Settings/Profile", "PROFILE"},
+        {"Settings/Graphics", "GRAPHICS"},
+        {"Settings/Low", "LOW"},
+        {"Settings/Medium", "MEDIUM"},
+        {"Settings/High", "HIGH"},
+        {"Settings/Music", "MUSIC"},
+        {"Settings/Sounds", "SOUNDS"},
+        {"Settings/Language", "LANGUAGE"},
+        {"Settings/Sensitivity", "SENSITIVITY"},
+        {"Settings/Stabilization", "STABILIZATION"},
+        {"Settings/AcceleratorRight", "ACCELERATOR RIGHT"},
+        {"Settings/Change", "CHANGE"},
+        {"Settings/LogIn", "LOG IN"},
+        {"Settings/Privacy", "PRIVACY"},
+        {"Settings/Terms", "TERMS"},
+        {"Settings/Data", "DATA"},
+    };
+    return english;
+}
+
+// A label that shows a term of the texts in the current language and follows every change of it; without
+// the term in the texts (none loaded, a broken table) it keeps its English text.
 engine::SdfText* Term(const std::string& name, RectTransform* parent, Vector2 position, const std::string& term) {
-    engine::SdfText* label = Label(name, parent, position, "");
-    label->gameObject()->AddComponent<engine::Localize>()->SetTerm(term);
+    const auto english = EnglishOf().find(term);
+    engine::SdfText* label = Label(name, parent, position, english != EnglishOf().end() ? english->second : term);
+    for (const auto& source : engine::LocalizationManager::Sources()) {
+        if (!source->HasTerm(term)) continue;
+        label->gameObject()->AddComponent<engine::Localize>()->SetTerm(term);
+        break;
+    }
     return label;
 }
 

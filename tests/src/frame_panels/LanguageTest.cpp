@@ -129,6 +129,19 @@ TEST_F(LanguageTest, AStoredLanguageTheTextsLackFallsBackToTheFirstListed) {
     EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::CurrentLanguage), "English");
 }
 
+TEST_F(LanguageTest, WithoutItsTermsInTheTextsASettingsLabelKeepsItsEnglish) {
+    FiveLanguages();  // texts without the settings' terms
+    SettingsInstall::RegisterTemplate(PanelsInstall::AddLanguageList);
+    engine::GameObject* popup = engine::Object::Instantiate(
+        *engine::Template::Find(PopupDictioary::TemplateName(PopupType::Settings)), canvas_->transform());
+    runtime_->Step();
+    engine::GameObject* title = engine::GameObject::Find("QualityTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::SdfText>()->text(), "GRAPHICS");
+    EXPECT_EQ(title->GetComponent<engine::Localize>(), nullptr);
+    EXPECT_TRUE(popup->GetComponentsInChildren<engine::Localize>(true).empty());
+}
+
 #ifdef MX_TEST_SHIPPED_DATA_DIR
 // The shipped texts: six languages, each term in each, and the settings popup shown wholly in the chosen one.
 TEST_F(LanguageTest, TheSettingsPopupSpeaksEachShippedLanguage) {
