@@ -7,6 +7,10 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,20 +18,6 @@ namespace {
 
 bool Active(const Component* c) {
     return c->gameObject()->activeInHierarchy() && c->enabledSelf();
-}
-
-template <class F>
-void PostOrder(Transform* t, F& f) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    for (Transform* c : std::vector<Transform*>(t->children())) PostOrder(c, f);
-    f(t->gameObject());
-}
-
-template <class F>
-void PreOrder(Transform* t, F& f) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    f(t->gameObject());
-    for (Transform* c : std::vector<Transform*>(t->children())) PreOrder(c, f);
 }
 
 template <class F>
@@ -39,32 +29,84 @@ void Guard(F&& f) {
     }
 }
 
-void Controllers(GameObject* go, bool horizontal) {
-    // Self controllers (fitters) first: a group lays its children out in the size they set.
-    for (int pass = 0; pass < 2; ++pass)
-        for (Component* c : go->GetComponents<Component>()) {
-            auto* lc = dynamic_cast<ILayoutController*>(c);
-            if (!lc || !Active(c) || lc->isSelfController() != (pass == 0)) continue;
-            Guard([&] { horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical(); });
-        }
+// Whether a component's type is a layout element or a layout controller, remembered per type: every
+// root canvas is laid out each frame, and a cross-cast that fails walks the class tree comparing names.
+struct LayoutRoles {
+    bool element = false;
+    bool controller = false;
+};
+
+const LayoutRoles& RolesOf(Component* c) {
+    static std::unordered_map<const std::type_info*, LayoutRoles> known;
+    const std::type_info* type = &typeid(*c);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    LayoutRoles roles;
+    roles.element = dynamic_cast<ILayoutElement*>(c) != nullptr;
+    roles.controller = dynamic_cast<ILayoutController*>(c) != nullptr;
+    return known.emplace(type, roles).first->second;
 }
+
+// The active subtree with its layout components, gathered once for the four passes: nodes in pre-order
+// (parents before children), the post-order of their indices, and each node's elements and controllers
+// in component order.
+struct LayoutTree {
+    struct Node {
+        std::size_t firstElement = 0, elementEnd = 0, firstController = 0, controllerEnd = 0;
+    };
+    std::vector<Node> nodes;
+    std::vector<std::size_t> postOrder;
+    std::vector<std::pair<Component*, ILayoutElement*>> elements;
+    std::vector<std::pair<Component*, ILayoutController*>> controllers;
+
+    void Collect(Transform* t) {
+        GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) return;
+        const std::size_t index = nodes.size();
+        Node node;
+        node.firstElement = elements.size();
+        node.firstController = controllers.size();
+        for (int i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAtIndex(i);
+            const LayoutRoles& roles = RolesOf(c);
+            if (roles.element) elements.emplace_back(c, dynamic_cast<ILayoutElement*>(c));
+            if (roles.controller) controllers.emplace_back(c, dynamic_cast<ILayoutController*>(c));
+        }
+        node.elementEnd = elements.size();
+        node.controllerEnd = controllers.size();
+        nodes.push_back(node);
+        for (Transform* child : t->children()) Collect(child);
+        postOrder.push_back(index);
+    }
+};
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->transform()) return;
-    Transform* t = root->transform();
+    LayoutTree tree;
+    tree.Collect(root->transform());
     for (bool horizontal : {true, false}) {
-        auto calc = [&](GameObject* go) {
-            for (Component* c : go->GetComponents<Component>())
-                if (auto* le = dynamic_cast<ILayoutElement*>(c); le && Active(c))
-                    Guard([&] {
-                        horizontal ? le->CalculateLayoutInputHorizontal() : le->CalculateLayoutInputVertical();
-                    });
-        };
-        PostOrder(t, calc);
-        auto set = [&](GameObject* go) { Controllers(go, horizontal); };
-        PreOrder(t, set);
+        // Sizes bottom-up...
+        for (std::size_t index : tree.postOrder) {
+            const LayoutTree::Node& node = tree.nodes[index];
+            for (std::size_t i = node.firstElement; i < node.elementEnd; ++i) {
+                auto [c, le] = tree.elements[i];
+                if (!Active(c)) continue;
+                Guard([&] { horizontal ? le->CalculateLayoutInputHorizontal() : le->CalculateLayoutInputVertical(); });
+            }
+        }
+        // ...applied top-down; a node's self controllers (fitters) first: a group lays its children out in
+        // the size they set.
+        for (const LayoutTree::Node& node : tree.nodes) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t i = node.firstController; i < node.controllerEnd; ++i) {
+                    auto [c, lc] = tree.controllers[i];
+                    if (!Active(c) || lc->isSelfController() != (pass == 0)) continue;
+                    Guard([&] { horizontal ? lc->SetLayoutHorizontal() : lc->SetLayoutVertical(); });
+                }
+            }
+        }
     }
 }
 
