@@ -68,11 +68,11 @@
 #include "src/customization/CustomizationInstall.h"
 #include "src/customization/RiderSetupServices.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
-#include "src/customization/standin/StandinAllCustomizators.h"
 #include "src/customization/prefs/AppliedBikePreference.h"
 #include "src/customization/prefs/CataloguePlayerRig.h"
-#include "src/customization/standin/StandinBikeCatalog.h"
-#include "src/customization/standin/StandinBikeSelector.h"
+#include "src/customization/controller/CustomiztionController.h"
+#include "src/customization/controller/SceneCustomizators.h"
+#include "src/customization/garage/BikeSelectorServerAdapter.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
@@ -329,11 +329,15 @@ void ComposeLevels(AllServices& c) {
     RegisterTrackComponentTypes();
 }
 
-// What is built of customization: the catalogue holder, the applied bike, the player's customization as
-// the replays read it and the first rider setup's services (the stand-ins of the garage parts not built yet follow
-// below).
+// What is built of customization: the catalogue holder, the scene's controllers and the game's bikes, the
+// garage's synced bikes, the applied bike, the player's customization as the replays read it and the first
+// rider setup's services.
 void ComposeCustomization(AllServices& c) {
     CustomizationInstall::ProvideHolder();
+    auto customizators = std::make_shared<SceneCustomizators>();
+    Put<IAllCustomizators>(c, std::static_pointer_cast<IAllCustomizators>(customizators));
+    Put<IBikeCatalog>(c, std::static_pointer_cast<IBikeCatalog>(customizators));
+    Put<IBikeSelectorServerAdapter>(c, Make<IBikeSelectorServerAdapter, BikeSelectorServerAdapter>());
     Put<IAppliedBike>(c, Make<IAppliedBike, AppliedBikePreference>());
     Put<IPlayerRig>(c, Make<IPlayerRig, CataloguePlayerRig>());  // the customization a posted replay carries
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
@@ -362,11 +366,8 @@ void ComposeStandIns(AllServices& c) {
         State().standIns.push_back({S::Replays, "mx::standin::StandinGhostSpawner"});
     }
     if (Composing(S::Customization)) {
-        StandInFor<IAllCustomizators, standin::StandinAllCustomizators>(S::Customization, c);
-        StandInFor<IBikeSelectorServerAdapter, standin::StandinBikeSelector>(S::Customization, c);
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
         NoneFor<ICustomizeUIPanel>(S::Customization, c);
-        StandInFor<IBikeCatalog, standin::StandinBikeCatalog>(S::Customization, c);
     }
     Substitute(S::Rewards, c);
     if (Composing(S::Rewards)) {
@@ -409,8 +410,11 @@ engine::MonoBehaviour* BuildMainGroupHandler(engine::GameObject& order) {
     return menuMainGroups;
 }
 
+FirstRiderSetup* menuRiderSetup = nullptr;
+
 engine::MonoBehaviour* BuildRiderSetup(engine::GameObject&) {
-    return SetupInstall::BuildSetup();
+    menuRiderSetup = SetupInstall::BuildSetup();
+    return menuRiderSetup;
 }
 
 void BuildFirstScene() {
@@ -438,7 +442,14 @@ void BuildSplash() {
 
 void BuildMenu() {
     menuMainGroups = nullptr;
+    menuRiderSetup = nullptr;
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
+    if (Composing(Subsystem::Customization)) {
+        // The rider setup dresses the rider through the rider's controller.
+        CustomiztionController* rider = CustomizationInstall::BuildMenuGarage();
+        if (menuRiderSetup != nullptr) menuRiderSetup->_riderCustomiztion = rider;
+    }
+    menuRiderSetup = nullptr;
     HoldersInstall::BuildUpdatePanel(menuMainGroups);
     menuMainGroups = nullptr;
     MenuPanels::Build();

@@ -2,6 +2,8 @@
 
 namespace mx {
 
+class CustomiztionController;
+
 // Start-up parts of customization for the composition root.
 class CustomizationInstall {
 public:
@@ -11,6 +13,10 @@ public:
     static void ProvideHolder();
     // Brings the catalogue holder up, so its local copy is read shortly after (the splash does this).
     static void EnsureCatalogue();
+    // The menu's customization: the registry, the rider's controller, one controller per bike of the
+    // garage and the garage's bike list (the bikes that can be ridden, in the game's bike order).
+    // Answers the rider's controller, which the first rider setup dresses.
+    static CustomiztionController* BuildMenuGarage();
 };
 
 }  // namespace mx

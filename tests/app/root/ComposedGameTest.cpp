@@ -329,11 +329,8 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
         {Subsystem::Replays, "mx::standin::StandinGhostSpawner"},
-        {Subsystem::Customization, "mx::IAllCustomizators"},
-        {Subsystem::Customization, "mx::IBikeSelectorServerAdapter"},
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
-        {Subsystem::Customization, "mx::IBikeCatalog"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Rewards, "mx::IDevLootboxes"},

@@ -35,7 +35,9 @@
 #include "src/account/customization/CustomizationServices.h"
 #include "src/account/customization/ICustomizableStyle.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
-#include "src/customization/standin/StandinBikeSelector.h"
+#include "src/customization/garage/BikeSelectorServerAdapter.h"
+#include "src/customization/garage/SelectBikeController.h"
+#include "src/frame/PrefsUpdaterService.h"
 #include "src/account/profile/ILevelMenus.h"
 #include "src/account/profile/ITrickCatalogue.h"
 #include "src/account/profile/ProfileManager.h"
@@ -206,7 +208,10 @@ protected:
         customizators_ = std::make_shared<FakeCustomizators>();
         container.RegisterSingle<IAllCustomizators>(std::shared_ptr<IAllCustomizators>(customizators_));
         container.RegisterSingle<IBikeSelectorServerAdapter>(
-            std::shared_ptr<IBikeSelectorServerAdapter>(std::make_shared<standin::StandinBikeSelector>()));
+            std::shared_ptr<IBikeSelectorServerAdapter>(std::make_shared<BikeSelectorServerAdapter>()));
+        // The garage marks bikes bought through the updater, over the profile manager as the game has it.
+        container.RegisterSingle<PrefsUpdaterService>(std::make_shared<PrefsUpdaterService>(
+            [] { return static_cast<IProfilePrefsSync*>(engine::Object::FindObjectOfType<ProfileManager>()); }));
         animations_ = std::make_shared<standin::StandinAdditionalAnimations>();
         animations_->parameters = {"IdleDance"};
         container.RegisterSingle<IAdditionalAnimationsServerAdapter>(
@@ -231,8 +236,12 @@ protected:
         substitutes.Replace<ILowFuelEnergyPopup>(std::make_shared<standin::StandinLowFuelEnergyPopup>());
         root::GameRoot::ComposeSubsystems({root::Subsystem::Account}, std::move(substitutes));
 
-        RegisterOrderScenes(entered,
-                            [] { engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>(); });
+        RegisterOrderScenes(entered, [] {
+            engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>();
+            // The garage of the default bike, which the login sync merges the server's bought bikes into.
+            auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
+            garage->Bikes.push_back(BikeItem{{}, "1975", nullptr, 0, 0, false, false, false, false});
+        });
         // No tutorial offer: the order goes straight to the authorization.
         PrefsHelper::SetInt(PrefsKeys::LastTutorial, 1);
     }

@@ -15,6 +15,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/account/currency/CurrencyController.h"
+#include "src/account/currency/ICoinsEarnedStats.h"
+#include "src/account/currency/ILowFuelEnergyPopup.h"
+#include "src/account/currency/IRefillBookkeeping.h"
 #include "src/account/profile/IUserIdSource.h"
 #include "src/content/holders/BundleUnpacker.h"
 #include "src/customization/mesh/CustomizableMeshRoot.h"
@@ -23,6 +27,7 @@
 #include "src/frame/IProfilePrefsSync.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsUpdaterService.h"
+#include "tests/support/ServiceNeighbours.h"
 #include "tests/support/TestFolders.h"
 
 namespace mx::test {
@@ -112,6 +117,15 @@ protected:
     }
 
     std::filesystem::path Persistent() const { return folder_ / "persistent"; }
+
+    // The menu's currency accounts holding this many coins and gems.
+    CurrencyController* Currencies(int coins, int gems) {
+        RegisterNone<IRefillBookkeeping, ILowFuelEnergyPopup, ICoinsEarnedStats>();
+        auto* currencies = engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>();
+        currencies->Coins.IncreaseWithoutServerUpdate(coins - currencies->Coins.Value());
+        currencies->Gems.IncreaseWithoutServerUpdate(gems - currencies->Gems.Value());
+        return currencies;
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::Runtime> runtime_;

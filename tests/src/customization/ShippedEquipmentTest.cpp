@@ -19,39 +19,13 @@
 #include "src/customization/unpack/CustomizationUnpacker.h"
 #include "src/frame/ContentEvents.h"
 #include "src/frame/EventManager.h"
-#include "tests/src/customization/CustomizationFixture.h"
+#include "tests/src/customization/ShippedCatalogueFixture.h"
 #include "tests/src/customization/TreeBuilder.h"
 
 namespace mx {
 namespace {
 
-// The catalogue and the equipment bundles we ship, as a first run finds them.
-class ShippedEquipmentTest : public test::CustomizationFixture {
-protected:
-    void SetUp() override {
-        CustomizationFixture::SetUp();
-        // The shipped bundle catalogue, every entry found current.
-        auto content = JsonSaveLoad::LoadStreamingFileContainer<GameContentDTO>("json/mx_content");
-        ASSERT_TRUE(content.has_value() && content->SceneBundles.has_value());
-        for (SceneBundle& entry : content->SceneBundles->Bundles) entry.IsNotUpdated = false;
-        LoadedBundlesJson::Instance();
-        EventManager::Instance().Invoke(LoadLocalSuccess(&*content));
-        holder_ = LoadedEquipmentsJson::Instance();
-        for (int i = 0; i < 70; ++i) runtime_->Step(1.0f / 60.0f);
-        ASSERT_TRUE(holder_->Initialized);
-    }
-
-    CustomiztionControllerDTO Unpacked(const std::string& id) {
-        std::optional<CustomiztionControllerDTO> delivered;
-        const engine::Coroutine run = holder_->StartCoroutine(
-            holder_->GetCustomiztionController(id, [&](CustomiztionControllerDTO dto) { delivered = std::move(dto); }));
-        for (int i = 0; i < 30 && run.isRunning(); ++i) runtime_->Step(1.0f / 60.0f);
-        EXPECT_TRUE(delivered.has_value()) << id;
-        return delivered.value_or(CustomiztionControllerDTO{});
-    }
-
-    LoadedEquipmentsJson* holder_ = nullptr;
-};
+using ShippedEquipmentTest = test::ShippedCatalogueFixture;
 
 TEST_F(ShippedEquipmentTest, EveryShippedPaletteHasItsArt) {
     engine::LogCapture log;

@@ -31,12 +31,7 @@ protected:
     }
     CustomizableStyle& StyleAt(CustomizableItem& item, int i) { return *item.Brands[0].Styles[i]; }
 
-    CurrencyController* Currencies(int gems) {
-        test::RegisterNone<IRefillBookkeeping, ILowFuelEnergyPopup, ICoinsEarnedStats>();
-        auto* currencies = engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>();
-        currencies->Gems.IncreaseWithoutServerUpdate(gems - currencies->Gems.Value());
-        return currencies;
-    }
+    CurrencyController* Currencies(int gems) { return CustomizationFixture::Currencies(0, gems); }
 
     test::FakeOwner owner_;
 };

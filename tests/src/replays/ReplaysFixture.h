@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
 #include "src/customization/prefs/AppliedBikePreference.h"
-#include "src/customization/standin/StandinBikeCatalog.h"
+#include "src/customization/controller/SceneCustomizators.h"
 #include "src/customization/prefs/CataloguePlayerRig.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -57,7 +57,7 @@ protected:
         c.Clear();
         c.RegisterSingle<IPlayerRig>(rig ? rig : std::make_shared<CataloguePlayerRig>());
         c.RegisterSingle<IUserIdSource>(user ? user : std::make_shared<NoUser>());
-        c.RegisterSingle<IBikeCatalog>(bikes ? bikes : std::make_shared<standin::StandinBikeCatalog>());
+        c.RegisterSingle<IBikeCatalog>(bikes ? bikes : std::make_shared<SceneCustomizators>());
         c.RegisterSingle<IAppliedBike>(std::make_shared<AppliedBikePreference>());
     }
 
