@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "src/race/scoring/targets/LevelTargetsController.h"
 #include "src/levels/track/ILevelBuildReceiver.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/LevelScenarioDefault.h"
@@ -67,7 +68,7 @@ public:
     engine::Routine EndPointRiched() override;
 
     // ---- IScoreLevelHost ----
-    ILevelTargetsPass* LevelTargets() override { return nullptr; }  // no level trick targets yet
+    ILevelTargetsPass* LevelTargets() override { return &levelTargets; }
     void AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) override;
 
     // ---- the rest of the race flow ----
@@ -95,6 +96,7 @@ public:
     bool isStartSpawn = true;
     engine::Ref<engine::Text> CountDownText;
     bool isDisabled = false;
+    LevelTargetsController levelTargets;  // the scene's trick targets; none unless the scene adds them
     engine::Event<> OnNewLevelBestScore, OnNewLevelBestTime, OnNewLevelBestTricksCount;
 
     void Awake() override;

@@ -94,6 +94,11 @@ public:
     void ResetCompletedTricks() { _completedTricks.clear(); }
     void InsideWheelieBox(bool inside) { _isWheelieBox = inside; }
     void UpdateTricksList() { OnUpdateTricksList.Invoke(); }
+    // Texts of the jump in progress for the score displays: the jump score with its bonus factor
+    // ("450 x1.2"), the held time ("TrickTime: 1.23") and the trick list; empty when there is none.
+    std::string GetCompletedJumpScore() const;
+    std::string GetCompletedJumpDuration() const;
+    std::string GetStatsCompletedTricks() const;
     // Recomputes the live jump score and held time and raises OnUpdateScoreController.
     void UpdateLiveJumpTotals();
 
