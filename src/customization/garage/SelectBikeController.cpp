@@ -104,7 +104,7 @@ bool SelectBikeController::BuyBike(int index, bool isFree) {
     engine::Debug::Log("Try to buy bike #" + std::to_string(index));
     if (index < 0 || static_cast<std::size_t>(index) >= Bikes.size()) return false;
     BikeItem& bike = Bikes[static_cast<std::size_t>(index)];
-    if (bike.isBought) return false;
+    if (bike.isBought || !CanBuy(index)) return false;
     if (!isFree) {
         CurrencyController* currencies = CurrencyController::Instance();
         if (currencies == nullptr) return false;
@@ -113,6 +113,11 @@ bool SelectBikeController::BuyBike(int index, bool isFree) {
     }
     UnlockTheBike(bike);
     return true;
+}
+
+bool SelectBikeController::CanBuy(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= Bikes.size()) return false;
+    return index == 0 || Bikes[static_cast<std::size_t>(index) - 1].isBought;
 }
 
 void SelectBikeController::UnlockTheBike(BikeItem& bike) {

@@ -38,7 +38,10 @@ public:
 
     void SelectBike(int index);
     void ApplySelectedBike();
-    // False when the bike is bought already or the currency refuses (then nothing changes).
+    // Bikes are sold in list order: one can be bought once the one before it is.
+    bool CanBuy(int index) const;
+    // False when the bike is bought already, out of order, or the currency refuses (then nothing
+    // changes).
     bool BuyBike(int index, bool isFree);
     void UnlockTheBike(BikeItem& bike);
     void SetBought(BikeItem& bike);

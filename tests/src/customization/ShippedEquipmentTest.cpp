@@ -87,14 +87,24 @@ TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Helmet", "Jersey", "Pants", "Boots", "Gloves"}));
 
+    // Every shipped bike: its plastics, its engine with the four- and two-stroke styles (the four-stroke
+    // free), then its frame colour.
     engine::LogCapture log;
-    CustomiztionControllerDTO bike = Unpacked("1975").Clone();
-    test::FakeOwner bikeOwner;
-    bikeOwner.id = "1975";
-    bikeOwner.root = MakeModel({{"Plastics", {"Plastics"}}, {"Frame", {"Frame"}}});
-    const auto items = CustomizationTree::BuildAll(bike, bikeOwner);
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[1]->ViewName(), "Frame colour");
+    for (const std::string id : {"1975", "1980", "1985", "1990"}) {
+        CustomiztionControllerDTO bike = Unpacked(id).Clone();
+        test::FakeOwner bikeOwner;
+        bikeOwner.id = id;
+        bikeOwner.root = MakeModel({{"Plastics", {"Plastics"}}, {"Frame", {"Frame"}}});
+        const auto items = CustomizationTree::BuildAll(bike, bikeOwner);
+        ASSERT_EQ(items.size(), 3u) << id;
+        EXPECT_EQ(items[1]->ItemName(), "Engines_4_2_stroke");
+        const auto& engines = items[1]->Brands[0].Styles;
+        ASSERT_EQ(engines.size(), 2u);
+        EXPECT_EQ(engines[0]->StyleName(), "Engine_4_stroke");
+        EXPECT_EQ(engines[1]->StyleName(), "Engine_2_stroke");
+        EXPECT_EQ(engines[0]->GetPalette(0)->StyleBought, 1);
+        EXPECT_EQ(items[2]->ViewName(), "Frame colour");
+    }
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 

@@ -30,6 +30,8 @@ struct Slot {
     std::string viewName;
     int weight = 0;
     bool colour = false;
+    // A slot's own styles (a bike's engine variants); empty for the shared patterns.
+    std::vector<std::string> patterns;
 };
 
 struct Prices {
@@ -163,9 +165,16 @@ private:
         const std::string id = object.at("EquipId").get<std::string>();
         std::vector<Slot> slots;
         int slotId = 1;
-        for (const auto& s : object.at("Slots"))
-            slots.push_back(Slot{slotId++, s.at("Name").get<std::string>(), s.value("ViewName", ""),
-                                 s.value("Weight", 0), s.value("Colour", false)});
+        for (const auto& s : object.at("Slots")) {
+            Slot slot{slotId++,
+                      s.at("Name").get<std::string>(),
+                      s.value("ViewName", ""),
+                      s.value("Weight", 0),
+                      s.value("Colour", false),
+                      {}};
+            for (const auto& p : s.value("Patterns", Json::array())) slot.patterns.push_back(p.get<std::string>());
+            slots.push_back(std::move(slot));
+        }
         record = Json::object();
         record["EquipId"] = id;
         record["SpecialModels"] = Json::array();
@@ -213,18 +222,19 @@ private:
                     list["TexurePaletteItems"] = Json::array();
                     list["ModelPaletteItems"] = Json::array();
                 }
-                for (std::size_t p = 0; p < patterns_.size(); ++p) {
+                const std::vector<std::string>& patterns = slot.patterns.empty() ? patterns_ : slot.patterns;
+                for (std::size_t p = 0; p < patterns.size(); ++p) {
                     const int style = static_cast<int>(p);
                     const int equipId = slot.id * 1000 + brand.id * 100 + style;
-                    record["Equipments"].push_back(Equipment(equipId, patterns_[p], brand.bundle, slot.id, brand.id,
+                    record["Equipments"].push_back(Equipment(equipId, patterns[p], brand.bundle, slot.id, brand.id,
                                                              Cost(style), Category(style),
                                                              brand.id == 1 && style == 0 ? 1 : 0));
                     for (int k = 0; k < palettesPerStyle_; ++k) {
                         const auto& main = brand.colors[static_cast<std::size_t>(k) % brand.colors.size()];
                         const auto& accent = brand.colors[static_cast<std::size_t>(k + 1) % brand.colors.size()];
-                        const std::string texture = Lower(id + "_" + slot.name + "_" + brand.name + "_" + patterns_[p] +
+                        const std::string texture = Lower(id + "_" + slot.name + "_" + brand.name + "_" + patterns[p] +
                                                           "_" + std::to_string(k));
-                        if (!Art(brand.bundle, texture, patterns_[p], main.second, accent.second)) return false;
+                        if (!Art(brand.bundle, texture, patterns[p], main.second, accent.second)) return false;
                         list["TexurePaletteItems"].push_back(
                             PaletteEntry(equipId * 10 + k, equipId, main.first, texture));
                     }
