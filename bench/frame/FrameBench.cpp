@@ -1,7 +1,7 @@
 // The CPU cost of drawing one frame of a race: the shipped track "mx_d1_l1" on its desert background
 // built by the game's track builder, bike "1975" ridden by the scripted rider and a second bike as the
-// ghost, seen side-on following the rider, at 1280 x 720. Each frame steps the engine (not timed), then
-// the renderer draws the frame and waits for GL to finish; the time is the drawing thread's own CPU
+// ghost, seen side-on following the rider, at 1280 x 720, after half a second of warm-up. Each frame steps the engine
+// (not timed), then the renderer draws the frame and waits for GL to finish; the time is the drawing thread's own CPU
 // time (Mesa's software rasteriser threads are not counted, its work on this thread is). Prints the
 // median and the 99th percentile (the target is a p99 of at most 4 ms). Without a display it starts
 // its own Xvfb.
@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "src/levels/track/LevelBuilder.h"
 #include "src/levels/track/TrackGround.h"
+#include "src/riding/CoreMX.h"
 #include "src/riding/RideScript.h"
 #include "src/riding/RideSession.h"
 #include "src/riding/RiderTemplates.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrames = 600;  // ten seconds of racing at 60 frames a second
+constexpr int kWarmUpFrames = 30;
 double gMedian = 0, gP99 = 0;
 
 double ThreadCpuMs() {
@@ -94,14 +96,20 @@ void BM_RaceFrame(benchmark::State& state) {
     std::vector<double> cpu;
     for (auto _ : state) {
         cpu.clear();
-        for (int i = 0; i < kFrames; ++i) {
+        // The first frames upload every mesh and texture and have the driver compile its shader variants;
+        // they are drawn but not counted.
+        for (int i = -kWarmUpFrames; i < kFrames; ++i) {
             scene.runtime().Step(1.0f / 60.0f);
-            const engine::Vector3 bike = ride->vehicle() ? ride->vehicle()->transform()->position() : spawn;
+            const mx::CoreMX* core = ride->core();
+            const engine::Vector3 bike = core && core->GetTransform() ? core->GetTransform()->position() : spawn;
             eye->transform()->set_position(bike + engine::Vector3(4.0f, 3.5f, -14.0f));
             const double before = ThreadCpuMs();
             renderer->RenderFrame(kWidth, kHeight);
             glFinish();
-            cpu.push_back(ThreadCpuMs() - before);
+            if (i >= 0) cpu.push_back(ThreadCpuMs() - before);
+            if (i >= 0 && std::getenv("MX_BENCH_TRACE") && cpu.back() > 3.0)
+                std::fprintf(stderr, "frame %d: %.2f ms, uploads %d/%d\n", i, cpu.back(), renderer->textureUploads(),
+                             renderer->meshUploads());
             window->Swap();
         }
     }

@@ -33,7 +33,8 @@ void UnitBox(std::vector<Vector3>& p, std::vector<Vector3>& n, std::vector<int>&
 
 // A capsule along y: two hemispheres `half` apart (0 gives a sphere).
 void Capsule(float radius, float half, std::vector<Vector3>& p, std::vector<Vector3>& n, std::vector<int>& t) {
-    const int rings = 12, segments = 16;
+    // Coarse: a bike and its rider are some forty of these, and software GL sets up every triangle.
+    const int rings = 6, segments = 8;
     for (int r = 0; r <= rings; ++r) {
         const float phi = 3.1415927f * float(r) / rings;  // from the top
         const float y = std::cos(phi), ring = std::sin(phi);

@@ -17,6 +17,7 @@
 #include "engine/platform/GlTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +117,27 @@ struct Item {
     bool skybox = false;
 };
 
+// Whether a mesh's local box under `model` can be inside the view: each corner is tested against the
+// clip planes, and a box wholly outside one plane is not drawn (software GL would still transform and
+// bin every one of its triangles).
+bool MaybeVisible(const Bounds& local, const Matrix4x4& mvp) {
+    const Vector3 lo = local.min(), hi = local.max();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 c = mvp * Vector4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int n : outside) {
+        if (n == 8) return false;
+    }
+    return true;
+}
+
 bool IsSkybox(const Material* m) {
     return m && m->shader() && m->shader()->name().find("Skybox") != std::string::npos;
 }
@@ -201,6 +223,9 @@ void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const Sce
             const MeshFilter* filter = r->gameObject()->GetComponent<MeshFilter>();
             const auto mesh = filter ? filter->sharedMesh() : nullptr;
             if (!mesh || mesh->vertexCount() == 0) continue;
+            const auto& drawn = r->drawnMaterials();
+            const bool skybox = !drawn.empty() && IsSkybox(drawn.front().get());
+            if (!skybox && !MaybeVisible(mesh->bounds(), viewProj * model)) continue;
             gl = &meshes_.ForMesh(*mesh);
         } else {
             continue;
@@ -217,9 +242,12 @@ void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const Sce
         items.push_back(item);
     }
     if (options.drawColliders) {
+        // Where the scene has art of its own, its static colliders are the ground and walls it already shows.
+        const bool sceneHasArt = !items.empty();
         for (Collider* c : Object::FindObjectsOfType<Collider>()) {
             if (!c->isActiveAndEnabled() || c->isTrigger() || (mask & (1 << c->gameObject()->layer())) == 0) continue;
             if (c->gameObject()->GetComponent<Renderer>()) continue;
+            if (sceneHasArt && c->attachedRigidbody() == nullptr) continue;
             Matrix4x4 local(1.0f);
             GlMesh* gl = shapes_.Shape(*c, local);
             if (!gl) continue;

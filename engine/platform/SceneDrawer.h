@@ -4,7 +4,7 @@
 // colour, vertex colours), lit per pixel by up to four real-time lights plus a spherical-harmonics
 // probe (the renderer's own probe when it provides one, else the scene's ambient probe), fogged
 // through the global fog texture, opaque first then transparent back to front. Colliders without a
-// renderer are drawn as plain solids when asked.
+// renderer are drawn as plain solids when asked (static ones only while no mesh renderer is in view).
 #include "engine/core/MathTypes.h"
 #include "engine/platform/GlProgram.h"
 #include "engine/render/SphericalHarmonicsL2.h"
