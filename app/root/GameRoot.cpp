@@ -120,9 +120,10 @@
 #include "src/levels/RaceDriveGate.h"
 #include "src/levels/track/TrackComponentTypes.h"
 #include "src/levels/track/TrackSceneObjects.h"
+#include "src/presentation/audio/GlobalAudioManager.h"
+#include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/standin/AudioService.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
-#include "src/presentation/standin/StandinRaceSounds.h"
 #include "src/race/IRaceSounds.h"
 #include "src/presentation/standin/StandinAudioPlayer.h"
 #include "src/race/TrackSeriesFactory.h"
@@ -356,6 +357,12 @@ void ComposeSocial(AllServices& c) {
     SocialInstall::RegisterTemplates();
 }
 
+// What is built of presentation: the start sounds through the audio content (the audio module's
+// stand-ins and the camera stand-ins follow below).
+void ComposePresentation(AllServices& c) {
+    Put<IRaceSounds>(c, Make<IRaceSounds, RaceSounds>());
+}
+
 // Every stand-in of the game, for the subsystems (or their parts) that are not built yet. The code that
 // builds one replaces its lines here with the real services and deletes its stand-ins.
 void ComposeStandIns(AllServices& c) {
@@ -376,12 +383,10 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<IDevLootboxes, standin::StandinDevLootboxes>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
     }
-    Substitute(S::Presentation, c);
     if (Composing(S::Presentation)) {
         StandInStep(S::Presentation, Step1::AudioService, Registrations::NewObject<standin::AudioService>(),
                     "mx::standin::AudioService");
         StandInFor<IAudioSettings, standin::StandinAudioPlayer>(S::Presentation, c);
-        StandInFor<IRaceSounds, standin::StandinRaceSounds>(S::Presentation, c);
         State().trackSceneIntroCamera = true;
         State().standIns.push_back({S::Presentation, "mx::standin::StandinIntroCamera"});
         NoneFor<IMenuCamera>(S::Presentation, c);
@@ -421,6 +426,9 @@ void BuildFirstScene() {
     // The shipped texts and the stored language, before any text is shown.
     GameLanguage::Start();
     engine::GameObject::Create("FirstLoad")->AddComponent<FirstSceneStarter>();
+    // The audio front lives for the whole run: the audio content is loaded before any sound plays, and
+    // it is listening when the menu scene first loads.
+    if (Composing(Subsystem::Presentation)) GlobalAudioManager::Instance();
     // The two start-up groups of the service container, in their fixed order.
     engine::GameObject* services = engine::GameObject::Create("AllServices");
     services->AddComponent<AllServiceBootstrap>();
@@ -535,6 +543,7 @@ void GameRoot::ComposeSubsystems(std::set<Subsystem> subsystems, Substitutes sub
         {Subsystem::Levels, ComposeLevels},
         {Subsystem::Customization, ComposeCustomization},
         {Subsystem::Social, ComposeSocial},
+        {Subsystem::Presentation, ComposePresentation},
     };
     for (const auto& [subsystem, compose] : built) {
         Substitute(subsystem, c);

@@ -336,7 +336,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Rewards, "mx::IDevLootboxes"},
         {Subsystem::Presentation, "mx::standin::AudioService"},
         {Subsystem::Presentation, "mx::IAudioSettings"},
-        {Subsystem::Presentation, "mx::IRaceSounds"},
         {Subsystem::Presentation, "mx::standin::StandinIntroCamera"},
         {Subsystem::Presentation, "mx::IMenuCamera (none)"},
     };

@@ -61,9 +61,8 @@ bool MatchTricks(TargetsContainer& container, const std::vector<TargetTrickResul
     }
     if (!AllMet(container)) return false;
     // A trick of the jump that no target asked for spoils the container.
-    return std::all_of(copies.begin(), copies.end(), [](const TargetTrickResults& c) {
-        return c.IsComplete() || c.JumpResults.counter == 0;
-    });
+    return std::all_of(copies.begin(), copies.end(),
+                       [](const TargetTrickResults& c) { return c.IsComplete() || c.JumpResults.counter == 0; });
 }
 
 }  // namespace
@@ -91,8 +90,8 @@ std::vector<int> RunLevelTargetsPass(const TargetFigures& figures, const std::ve
         }
     }
 
-    allComplete = std::all_of(containers.begin(), containers.end(),
-                              [](const TargetsContainer& c) { return c.isTargetComplete; });
+    allComplete =
+        std::all_of(containers.begin(), containers.end(), [](const TargetsContainer& c) { return c.isTargetComplete; });
     return newlyMet;
 }
 
