@@ -25,7 +25,15 @@ class IKLeanController;
 
 class ReplayPlayer : public engine::MonoBehaviour {
 public:
-    enum class ReplayPlayerState { AwaitPlay = 0, StartPlay = 1, Playing = 2, Paused = 3, StopPlay = 4, AwaitRespawn = 5, Respawn = 6 };
+    enum class ReplayPlayerState {
+        AwaitPlay = 0,
+        StartPlay = 1,
+        Playing = 2,
+        Paused = 3,
+        StopPlay = 4,
+        AwaitRespawn = 5,
+        Respawn = 6
+    };
     enum class UpdateMethod { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
 
     ReplayPlayer() = default;

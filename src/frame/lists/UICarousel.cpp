@@ -162,8 +162,8 @@ void UICarousel::UpdateItems() {
         const engine::Vector3 position{StepBetweenItems * static_cast<float>(i) - summary_distance * current_eval,
                                        startYPos, 0.0f};
         moved->set_localPosition(position);
-        const float d = engine::VectorMath::Distance(engine::Vector2(position.x, position.y),
-                                                     engine::Vector2(0.0f, startYPos));
+        const float d =
+            engine::VectorMath::Distance(engine::Vector2(position.x, position.y), engine::Vector2(0.0f, startYPos));
         const float k = engine::Mathf::Clamp01(1.0f - d * MagnitudeFactor);
         const float target = ScaleFactorInactive + (ScaleFactorActive - ScaleFactorInactive) * k;
         const float scale = engine::Mathf::Lerp(moved->localScale().x, target, ScaleLerpSmooth);

@@ -31,8 +31,10 @@ protected:
         auto* carousel = rect->gameObject()->AddComponent<UICarousel>();
         carousel->StepBetweenItems = 200.0f;
         carousel->SwitchType = type;
-        carousel->NextItem = Box("Next", {100, 100}, canvas_, {200, -400})->gameObject()->AddComponent<engine::Button>();
-        carousel->PrevItem = Box("Prev", {100, 100}, canvas_, {-200, -400})->gameObject()->AddComponent<engine::Button>();
+        carousel->NextItem =
+            Box("Next", {100, 100}, canvas_, {200, -400})->gameObject()->AddComponent<engine::Button>();
+        carousel->PrevItem =
+            Box("Prev", {100, 100}, canvas_, {-200, -400})->gameObject()->AddComponent<engine::Button>();
         carousel->ItemSelected().Add([this](int i) { selected_.push_back(i); });
         carousel->ItemPressed.Add([this](int i) { pressed_.push_back(i); });
         rect->gameObject()->SetActive(true);

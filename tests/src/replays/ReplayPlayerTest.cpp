@@ -77,7 +77,7 @@ TEST_F(ReplayPlayerTest, ALongRunShowsTheSampleOfTheTimeAndFinishesAtItsLastSamp
     EXPECT_FLOAT_EQ(ghost->BodyToPlay->position().y, 2.0f);
     EXPECT_NEAR(ghost->BodyToPlay->eulerAngles().z, 10.0f, 1e-3f);
     EXPECT_NEAR(ghost->currentAverageSpeed, 60.0f, 5.0f);  // one sample a 1/60 s, seen in whole samples
-    Frames(30 * 64 - 2);                                    // 59.96875 s: sample 3598
+    Frames(30 * 64 - 2);                                   // 59.96875 s: sample 3598
     EXPECT_EQ(ghost->CurentPlayerState, ReplayPlayer::ReplayPlayerState::Playing);
     EXPECT_EQ(ghost->index, 3598);
     Frames(1);  // 59.984375 s: sample 3599, the last
