@@ -47,13 +47,17 @@ void BikeStrokeToggle::Start() {
     if (_currentStyleStrokeName == Stroke2Style) {
         if (engine::Toggle* toggle = Stroke2.Get()) toggle->set_isOn(true);
     }
-    if (engine::Toggle* toggle = Stroke4.Get()) toggle->onValueChanged.AddListener(this, &BikeStrokeToggle::CheckStroke4);
-    if (engine::Toggle* toggle = Stroke2.Get()) toggle->onValueChanged.AddListener(this, &BikeStrokeToggle::CheckStroke2);
+    if (engine::Toggle* toggle = Stroke4.Get())
+        toggle->onValueChanged.AddListener(this, &BikeStrokeToggle::CheckStroke4);
+    if (engine::Toggle* toggle = Stroke2.Get())
+        toggle->onValueChanged.AddListener(this, &BikeStrokeToggle::CheckStroke2);
 }
 
 void BikeStrokeToggle::OnDestroy() {
-    if (engine::Toggle* toggle = Stroke4.Get()) toggle->onValueChanged.RemoveListener(this, &BikeStrokeToggle::CheckStroke4);
-    if (engine::Toggle* toggle = Stroke2.Get()) toggle->onValueChanged.RemoveListener(this, &BikeStrokeToggle::CheckStroke2);
+    if (engine::Toggle* toggle = Stroke4.Get())
+        toggle->onValueChanged.RemoveListener(this, &BikeStrokeToggle::CheckStroke4);
+    if (engine::Toggle* toggle = Stroke2.Get())
+        toggle->onValueChanged.RemoveListener(this, &BikeStrokeToggle::CheckStroke2);
 }
 
 void BikeStrokeToggle::CheckStroke4(bool isOn) {

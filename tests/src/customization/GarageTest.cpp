@@ -30,7 +30,8 @@ class GarageTest : public test::ShippedCatalogueFixture {
 protected:
     SelectBikeController* Garage(const std::vector<std::string>& ids = {"1975", "1980", "1985", "1990"}) {
         auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
-        for (const std::string& id : ids) garage->Bikes.push_back(BikeItem{{}, id, nullptr, 0, 0, false, false, false, false});
+        for (const std::string& id : ids)
+            garage->Bikes.push_back(BikeItem{{}, id, nullptr, 0, 0, false, false, false, false});
         Step();
         garage->Sync();
         return garage;
