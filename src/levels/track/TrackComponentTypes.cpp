@@ -17,6 +17,7 @@
 #include "src/race/finish/EndPoint.h"
 #include "src/race/finish/FinishTrigger.h"
 #include "src/race/start/StartGate.h"
+#include "src/race/views/WheelieBox.h"
 
 namespace mx {
 
@@ -73,6 +74,11 @@ void RegisterTrackComponentTypes() {
             c.maskFinish = TemplateFields::Int(f, "maskFinish", c.maskFinish.value);
         });
     ComponentRegistry::Register<EndPoint>("EndPoint");
+    // A stretch where wheelies and stoppies score.
+    ComponentRegistry::Register<WheelieBox>(
+        "WheelieBox", [](WheelieBox& c, const json& f, engine::TemplateReadContext&) {
+            c._playerOffset = TemplateFields::Float(f, "_playerOffset", c._playerOffset);
+        });
     ComponentRegistry::Register<VeskRandomProps>(
         "VeskRandomProps", [](VeskRandomProps& c, const json& f, engine::TemplateReadContext& ctx) {
             TemplateFields::ReadRefList(f, "allBanners", ctx, c.allBanners);

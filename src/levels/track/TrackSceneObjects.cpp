@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "src/levels/LevelManager.h"
-#include "src/levels/standin/StandinStartLevelInfoView.h"
+#include "src/levels/hud/TrackHud.h"
 #include "src/levels/track/LevelBuilder.h"
 #include "src/levels/track/LevelBuilderController.h"
 #include "src/race/GameTimer.h"
@@ -71,7 +71,7 @@ void TrackSceneObjects::Build() {
     engine::GameObject* laps = engine::GameObject::Create("LapCounter");
     laps->AddComponent<ViewLapCounter>();
     laps->AddComponent<LapCounter>();
-    engine::GameObject::Create("StartLevelInfoView")->AddComponent<standin::StandinStartLevelInfoView>();
+    TrackHud::Build();
     LevelBuilderController::BuildInScene();
 }
 

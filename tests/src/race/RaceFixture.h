@@ -76,7 +76,7 @@ public:
     void set_IsLevelComplete(bool c) override { complete = c; }
     bool HasRespawn() const override { return respawn; }
     void set_HasRespawn(bool r) override { respawn = r; }
-    ScoreController* GetScoreController() override { return nullptr; }
+    ScoreController* GetScoreController() override { return score; }
     void PrepareRace() override {
         if (scenario) scenario->PrepareRace();
     }
@@ -110,6 +110,7 @@ public:
 
     engine::Event<> prepare, started, finishedEvent, stopped, restarted, spawned, crash;
     LevelScenarioDefault* scenario = nullptr;
+    ScoreController* score = nullptr;  // none unless a test puts one in the scene
     engine::Ref<engine::GameObject> rider;
     std::shared_ptr<BareCore> core;
     bool complete = false;
