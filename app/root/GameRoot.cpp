@@ -118,6 +118,7 @@
 #include "src/levels/IInterstitialAds.h"
 #include "src/levels/LevelRaceSceneLink.h"
 #include "src/levels/RaceDriveGate.h"
+#include "src/levels/hud/PausePopupInstall.h"
 #include "src/levels/track/TrackComponentTypes.h"
 #include "src/levels/track/TrackSceneObjects.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
@@ -328,6 +329,7 @@ void ComposeLevels(AllServices& c) {
     // The throttle waits for the start sequence of a track scene.
     MoveMXAbility::set_DriveGate(std::make_shared<RaceDriveGate>());
     RegisterTrackComponentTypes();
+    PausePopupInstall::RegisterTemplate();
 }
 
 // What is built of customization: the catalogue holder, the scene's controllers and the game's bikes, the

@@ -13,6 +13,7 @@
 #include "src/race/IGhostSpawner.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/IStartLevelInfo.h"
+#include "src/race/ScenarioSwitcher.h"
 #include "src/race/ISuddenDeathTrack.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/scoring/ScoreController.h"
@@ -57,7 +58,7 @@ void LevelScenarioMX::Init() {
         _minRedAwait = _maxRedAwait = 0.1f;
         _textDelay = _startTextAwait = 0.1f;
     }
-    // The MX scene objects are switched on by the level's HUD switcher once it exists.
+    if (ScenarioSwitcher* switcher = ScenarioSwitcher::Instance()) switcher->EnableMX();
 }
 
 void LevelScenarioMX::FirstSpawn() {

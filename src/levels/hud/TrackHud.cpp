@@ -7,6 +7,9 @@
 #include "engine/ui/SdfText.h"
 #include "engine/ui/Text.h"
 #include "src/levels/hud/StartLevelInfoView.h"
+#include "src/levels/hud/UIPauseMenu.h"
+#include "src/levels/hud/UIStatesGame.h"
+#include "engine/ui/Button.h"
 #include "src/race/views/ViewAllScore.h"
 #include "src/race/views/ViewXp.h"
 #include "src/race/views/ViewXpPopup.h"
@@ -59,12 +62,27 @@ void AddStartBanner(engine::GameObject* hud) {
     node->SetActive(true);
 }
 
+// The pause button and the panel switches the level's buttons call.
+void AddPause(engine::GameObject* hud) {
+    engine::GameObject* node = engine::GameObject::Create("UIPauseMenu");
+    node->transform()->SetParent(hud->transform(), false);
+    auto* pause = node->AddComponent<UIPauseMenu>();
+    node->AddComponent<UIStatesGame>();
+    engine::GameObject* buttonNode = engine::GameObject::Create("PauseButton");
+    buttonNode->transform()->SetParent(node->transform(), false);
+    engine::Ref<UIPauseMenu> target(pause);
+    buttonNode->AddComponent<engine::Button>()->onClick.Add([target] {
+        if (UIPauseMenu* p = target.Get()) p->PauseGame();
+    });
+}
+
 }  // namespace
 
 void TrackHud::Build() {
     engine::GameObject* hud = engine::GameObject::Create("LevelHud");
     AddScoreLabels(hud);
     AddStartBanner(hud);
+    AddPause(hud);
 }
 
 }  // namespace mx

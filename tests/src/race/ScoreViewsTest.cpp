@@ -62,7 +62,7 @@ TEST_F(ScoreViewsTest, WheelieBoxCountsTheRiderFromItsMarginBeforeToItsMarginPas
     node->transform()->set_position({10.0f, 0.0f, 0.0f});
     node->AddComponent<engine::BoxCollider>()->set_size({4.0f, 1.0f, 1.0f});  // 8 .. 12
     node->AddComponent<WheelieBox>();
-    const std::vector<std::pair<float, bool>> cases{{0.0f, false}, {7.1f, false}, {7.3f, true}, {10.0f, true},
+    const std::vector<std::pair<float, bool>> cases{{0.0f, false}, {7.1f, false},  {7.3f, true}, {10.0f, true},
                                                     {12.7f, true}, {12.9f, false}, {7.3f, true}, {30.0f, false}};
     for (const auto& [x, inside] : cases) {
         level.rider->transform()->set_position({x, 0.0f, 0.0f});
