@@ -1,5 +1,6 @@
 #include "src/levels/hud/StartLevelInfoView.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 
 namespace mx {
@@ -23,6 +24,8 @@ void StartLevelInfoView::Show(const std::string& levelName, const std::string& r
     if (engine::Text* t = _levelNameText.Get()) t->set_text(levelName);
     if (engine::Text* t = _roundNOfNText.Get()) t->set_text(raceText);
     if (engine::GameObject* banner = _startLevelInfoView.Get()) banner->SetActive(true);
+    // A headless run has only the log to show what the player saw.
+    engine::Debug::Log("Start banner: " + levelName + " / " + raceText);
 }
 
 void StartLevelInfoView::Hide() {

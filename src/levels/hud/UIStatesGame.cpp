@@ -5,7 +5,8 @@
 namespace mx {
 
 void UIStatesGame::ShowResults() {
-    if (UIActionsHolder* ui = UIActionsHolder::Instance()) ui->CallMenuState(ViewState::ResultMultiplayerPanel_Game, false);
+    if (UIActionsHolder* ui = UIActionsHolder::Instance())
+        ui->CallMenuState(ViewState::ResultMultiplayerPanel_Game, false);
 }
 
 void UIStatesGame::ShowLeaderboard() {

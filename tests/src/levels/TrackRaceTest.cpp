@@ -19,6 +19,12 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/levels/LevelManager.h"
 #include "src/levels/LevelRideScript.h"
+#include "src/levels/hud/GamePausePopup.h"
+#include "src/levels/hud/StartLevelInfoView.h"
+#include "src/race/scoring/targets/TargetEngine.h"
+#include "src/race/views/ViewAllScore.h"
+#include "src/race/views/ViewXpPopup.h"
+#include "engine/ui/Button.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/TrackLevelInfo.h"
@@ -267,6 +273,61 @@ TEST_F(TrackRaceTest, AnEqualResultReplacesNoBestButTheFirstWritesThemAll) {
     EXPECT_EQ(bestScores, 2);
     EXPECT_EQ(PrefsHelper::GetInt("TracksGenerator_BestScore"), 121);
     EXPECT_EQ(PrefsHelper::GetInt("TracksGenerator_LastScore"), 121);
+}
+
+}  // namespace
+}  // namespace mx::test
+
+namespace mx::test {
+namespace {
+
+// The interface around the race in the shipped track scene: the start banner, the jump popup and
+// score labels following a trick of the spawned rider, the level's trick targets, the pause button.
+TEST_F(TrackRaceTest, TheTrackScenesInterfaceFollowsTheRiderAndPauses) {
+    StartLevelInfoView* banner = StartLevelInfoView::Instance();
+    ASSERT_NE(banner, nullptr);
+    bool bannerShown = false;
+    RunUntil(
+        [&] {
+            bannerShown = bannerShown || banner->_startLevelInfoView->activeSelf();
+            return State() == InitialRaceState::InRace;
+        },
+        20.0f);
+    ASSERT_EQ(State(), InitialRaceState::InRace);
+    EXPECT_TRUE(bannerShown);
+    EXPECT_FALSE(banner->_levelNameText->text().empty());
+
+    TargetTrick backflip;
+    TargetEngine engine(&backflip);
+    engine.SetFigureName("Backflip");
+    engine.SetTargetValue("1");
+    level_->levelTargets.AllLevelTargets.push_back(TargetsContainer{});
+    level_->levelTargets.AllLevelTargets[0].Targets.push_back(backflip);
+
+    ScoreController* score = level_->GetScoreController();
+    auto* core = dynamic_cast<CoreMX*>(level_->PlayerCore());
+    ASSERT_NE(core, nullptr);
+    core->OnStartTrick.Invoke(AllMXTricksManager::Instance()->GetTrickIndexByName("Backflip"));
+    runtime_->Step();
+    auto* popup = engine::Object::FindObjectOfType<ViewXpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->TextMPXp->text(), "Backflip ");  // a flip leads the (empty) list of other tricks
+    auto* labels = engine::Object::FindObjectOfType<ViewAllScore>();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->TricksText->text(), "Backflip ");
+    EXPECT_FALSE(labels->ScoreText->text().empty());
+
+    score->CancelTricks(core);  // landed
+    runtime_->Step();
+    EXPECT_TRUE(level_->levelTargets.isLevelTargetsComplete);
+    EXPECT_EQ(labels->TotalScoreText->text(), "SCORE: " + std::to_string(score->TotalScore));
+
+    engine::GameObject* pause = engine::GameObject::Find("PauseButton");
+    ASSERT_NE(pause, nullptr);
+    pause->GetComponent<engine::Button>()->onClick.Invoke();
+    runtime_->Step();
+    EXPECT_NE(engine::Object::FindObjectOfType<GamePausePopup>(), nullptr);
 }
 
 }  // namespace
