@@ -136,7 +136,7 @@
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
-#include "src/replays/standin/StandinGhostSpawner.h"
+#include "src/replays/RaceGhost.h"
 #include "src/rewards/standin/StandinDevLootboxes.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "src/riding/MoveMXAbility.h"
@@ -169,8 +169,7 @@ struct Composition {
     std::shared_ptr<LoadedParametersTuningSource> tuning;
     std::vector<GameRoot::StandIn> standIns;
     std::set<Subsystem> only;  // empty: every subsystem
-    // The track scene's stand-ins of the ghost spawner and the intro camera.
-    bool trackSceneGhost = false;
+    // The track scene's stand-in of the intro camera.
     bool trackSceneIntroCamera = false;
 };
 
@@ -369,11 +368,6 @@ void ComposePresentation(AllServices& c) {
 // builds one replaces its lines here with the real services and deletes its stand-ins.
 void ComposeStandIns(AllServices& c) {
     using S = Subsystem;
-    // The ghost of a head-to-head race: a stand-in that is ready at the start and finishes at a set time.
-    if (Composing(S::Replays)) {
-        State().trackSceneGhost = true;
-        State().standIns.push_back({S::Replays, "mx::standin::StandinGhostSpawner"});
-    }
     if (Composing(S::Customization)) {
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
         NoneFor<ICustomizeUIPanel>(S::Customization, c);
@@ -481,8 +475,7 @@ void BuildLevelScene(const std::string& name) {
         // below find the level awake.
         TrackSceneObjects::Build();
         const Composition& state = State();
-        if (state.trackSceneGhost)
-            engine::GameObject::Create("GhostSpawner")->AddComponent<standin::StandinGhostSpawner>();
+        if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
         if (state.trackSceneIntroCamera)
             engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
         // The riding controls: the input learns the scene's bought tricks and tiers before the

@@ -328,7 +328,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     std::set<std::pair<Subsystem, std::string>> standIns;
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
-        {Subsystem::Replays, "mx::standin::StandinGhostSpawner"},
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
@@ -341,7 +340,7 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());
-    EXPECT_TRUE(log.Contains("Stand-ins in use: replays: mx::standin::StandinGhostSpawner; customization: "));
+    EXPECT_TRUE(log.Contains("Stand-ins in use: customization: "));
     EXPECT_TRUE(AllServices::Container().Faults().empty());
 }
 

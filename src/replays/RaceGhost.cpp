@@ -1,0 +1,84 @@
+#include "src/replays/RaceGhost.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "src/levels/LevelManager.h"
+#include "src/race/IRaceLevel.h"
+#include "src/race/start/IsReadyToRace.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/replays/ReplayPlayer.h"
+#include "src/riding/abilities/LookObjTarget.h"
+
+namespace mx {
+
+void RaceGhost::Awake() {
+    IGhostSpawner::set_Current(this);
+    IRaceLevel::OnLevelRestartedStatic().Add(this, &RaceGhost::Respawn);
+}
+
+void RaceGhost::Start() {
+    if (IRaceLevel* level = IRaceLevel::Current()) {
+        level->OnRaceStarted().Add(this, &RaceGhost::OnRaceStarted);
+        _listening = true;
+    }
+}
+
+void RaceGhost::OnDestroy() {
+    IRaceLevel::OnLevelRestartedStatic().Remove(this, &RaceGhost::Respawn);
+    if (_listening) {
+        if (IRaceLevel* level = IRaceLevel::Current()) level->OnRaceStarted().Remove(this, &RaceGhost::OnRaceStarted);
+    }
+    if (IGhostSpawner::Current() == this) IGhostSpawner::set_Current(nullptr);
+}
+
+std::vector<engine::GameObject*> RaceGhost::SpawnedGhosts() const {
+    if (engine::GameObject* ghost = _ghost.Get()) return {ghost};
+    return {};
+}
+
+ReplayPlayer* RaceGhost::Ghost() const {
+    engine::GameObject* ghost = _ghost.Get();
+    return ghost != nullptr ? ghost->GetComponent<ReplayPlayer>() : nullptr;
+}
+
+void RaceGhost::Respawn() {
+    if (engine::GameObject* old = _ghost.Get()) engine::Object::Destroy(old);
+    _ghost.Reset();
+    LevelManager* level = LevelManager::Instance();
+    if (level == nullptr || !level->CheckSpawnGhost()) return;
+    const std::optional<ReplayData>& data = MultiplayerReplaysLoader::GhostData;
+    if (!data || data->DecodedReplays.empty()) {
+        engine::Debug::Log("Ghost: no ghost data for this race");
+        return;
+    }
+    // The ghost's root keeps its depth lane; its body moves along the record inside it.
+    engine::GameObject* ghost = engine::GameObject::Create("Ghost");
+    ghost->SetActive(false);
+    engine::Vector3 lane{0.0f};
+    if (engine::GameObject* start = level->PlayerMouldset.Get()) lane = start->transform()->position();
+    ghost->transform()->set_position({lane.x, lane.y, lane.z + DepthOffset});
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    body->transform()->SetParent(ghost->transform(), false);
+    engine::GameObject* lookAt = engine::GameObject::Create("LookAt");
+    lookAt->transform()->SetParent(body->transform(), false);
+    auto* look = lookAt->AddComponent<LookObjTarget>();
+    look->Body = body->transform();
+
+    ghost->AddComponent<IsReadyToRace>()->AI = true;
+    auto* player = ghost->AddComponent<ReplayPlayer>();
+    player->currentReplayData = *data;
+    player->curentReplayIndex = 0;
+    player->BodyToPlay = body->transform();
+    player->LookObjTarget = look;
+    ghost->SetActive(true);
+    _ghost = ghost;
+}
+
+void RaceGhost::OnRaceStarted() {
+    if (ReplayPlayer* player = Ghost()) player->StartCurrentReplay();
+}
+
+}  // namespace mx

@@ -1,0 +1,143 @@
+// The one ghost of a race in the composed game's track scene on the first division's first track: it
+// stands at the start with the player, rides its record sample by sample from the green light, looks
+// where its record looked and tells the race its finish; without ghost data the race runs alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/root/GameRoot.h"
+#include "engine/core/Core.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureStorage.h"
+#include "src/content/Loader.h"
+#include "src/levels/LevelManager.h"
+#include "src/levels/LevelRideScript.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/replays/RaceGhost.h"
+#include "src/replays/ReplayPlayer.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "src/riding/abilities/LookObjTarget.h"
+#include "tests/support/TestFolders.h"
+
+namespace mx::test {
+namespace {
+
+// 8 s along the track at 6 units a second, 60 samples a second, rounded as the recorder rounds.
+Replay RecordedRide() {
+    Replay r;
+    r.ReplayTime = 8.0f;
+    for (int i = 0; i < 480; ++i) {
+        const float x = std::round(static_cast<float>(i) * 0.1f * 100.0f) / 100.0f;
+        r.BikeBodyPosition.push_back({x, 1.25f});
+        r.BodyAngle.push_back(3.5f);
+        r.PlayerHipsPosition.push_back({0.0f, 0.5f});
+    }
+    r.HeadLookStateEvents = {{1.0f, HeadLookState::LeanBack}};
+    return r;
+}
+
+class RaceGhostTest : public ::testing::Test {
+protected:
+    void Load(std::optional<ReplayData> ghostData) {
+        folder_ = FreshTestFolder("mx_race_ghost_");
+        root::Substitutes substitutes;
+        substitutes.persistentFolder = folder_ / "persistent";
+        substitutes.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
+        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes);
+        settings.logToConsole = false;
+        log_ = std::make_unique<engine::LogCapture>();
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        CrashMXController::HasLatestCrashPosition = false;
+        root::GameRoot::Compose(std::move(substitutes));
+        root::GameRoot::RegisterScenes();
+        MultiplayerReplaysLoader::GhostData = std::move(ghostData);
+        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
+        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
+            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
+        engine::SceneManager::LoadScene(Loader::LevelScene);
+        runtime_->Step();
+        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+    }
+    void TearDown() override {
+        MultiplayerReplaysLoader::GhostData.reset();
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        root::GameRoot::Release();
+        engine::storage::SecureStorage::Close();
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        log_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
+        return done();
+    }
+    static bool InRace() {
+        return InitialRaceBehaviour::Instance()->CurrentInitialRaceState() == InitialRaceState::InRace;
+    }
+    static RaceGhost* Spawner() { return dynamic_cast<RaceGhost*>(IGhostSpawner::Current()); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFinishes) {
+    ReplayData data;
+    data.DecodedReplays.emplace_back(RecordedRide());
+    Load(data);
+    ASSERT_NE(Spawner(), nullptr);
+    ASSERT_TRUE(RunUntil(InRace, 20.0f));
+    ReplayPlayer* ghost = Spawner()->Ghost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(Spawner()->SpawnedGhosts().size(), 1u);
+    const Replay& record = *ghost->currentReplay();
+    const float lane = ghost->transform()->position().z;
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        runtime_->Step();
+        if (ghost->CurentPlayerState != ReplayPlayer::ReplayPlayerState::Playing) continue;
+        const auto& sample = record.BikeBodyPosition[static_cast<std::size_t>(ghost->index)];
+        const engine::Vector3 at = ghost->BodyToPlay->position();
+        ASSERT_NEAR(at.x, sample.x, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(at.y, sample.y, 1e-3f);
+        ASSERT_FLOAT_EQ(at.z, lane);
+        ++seen;
+    }
+    EXPECT_GT(seen, 300);
+    EXPECT_EQ(ghost->LookObjTarget->currentLookState, HeadLookState::LeanBack);
+    ASSERT_TRUE(
+        RunUntil([ghost] { return ghost->CurentPlayerState == ReplayPlayer::ReplayPlayerState::StopPlay; }, 4.0f));
+    EXPECT_TRUE(log_->Contains("GhostFinished"));
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(RaceGhostTest, WithoutGhostDataOrWithABrokenRecordTheRaceStillStarts) {
+    Load(std::nullopt);
+    ASSERT_TRUE(RunUntil(InRace, 20.0f));
+    EXPECT_TRUE(Spawner()->SpawnedGhosts().empty());
+    TearDown();
+
+    ReplayData broken;
+    broken.DecodedReplays.emplace_back(std::nullopt);
+    Load(broken);
+    ASSERT_TRUE(RunUntil(InRace, 20.0f));
+    RunUntil([] { return false; }, 0.5f);
+    ASSERT_NE(Spawner()->Ghost(), nullptr);
+    EXPECT_EQ(Spawner()->Ghost()->CurentPlayerState, ReplayPlayer::ReplayPlayerState::StopPlay);
+    EXPECT_TRUE(log_->Contains(engine::LogType::Error, "no record at the slot"));
+}
+
+}  // namespace
+}  // namespace mx::test
