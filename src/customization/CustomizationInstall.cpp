@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "src/content/holders/LoadedMainJson.h"
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
+#include "src/customization/garage/BikeStrokeToggle.h"
 #include "src/customization/garage/SelectBikeController.h"
+#include "src/customization/garage/SelectBikeUIPanel.h"
 #include "src/riding/RidingContent.h"
 
 namespace mx {
@@ -21,11 +26,59 @@ void CustomizationInstall::EnsureCatalogue() {
     LoadedEquipmentsJson::Instance();
 }
 
+namespace {
+
+engine::Text* Label(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    return go->AddComponent<engine::Text>();
+}
+
+engine::Button* PanelButton(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    return go->AddComponent<engine::Button>();
+}
+
+engine::GameObject* Child(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    return go;
+}
+
+// The garage panel's parts; its layout is the menu's canvas to give.
+SelectBikeUIPanel* BuildGaragePanel() {
+    engine::GameObject* host = engine::GameObject::Create("SelectBikePanel");
+    auto* panel = host->AddComponent<SelectBikeUIPanel>();
+    engine::Transform* root = host->transform();
+    panel->CurrentBikeName = Label("CurrentBikeName", root);
+    panel->CurrentItemPrice = Label("CurrentItemPrice", root);
+    panel->CurrentItemLocked = Child("CurrentItemLocked", root);
+    panel->CustomizeCurrentItem = Child("CustomizeCurrentItem", root);
+    panel->LockPlayerPanel = Child("LockPlayerPanel", root);
+    panel->LockPlayerText = Label("LockPlayerText", panel->LockPlayerPanel.Get()->transform());
+    panel->BackButton = PanelButton("BackButton", root);
+    panel->BuyButton = PanelButton("BuyButton", root);
+    panel->Coin = Child("Coin", panel->BuyButton.Get()->transform());
+    panel->Gem = Child("Gem", panel->BuyButton.Get()->transform());
+    panel->ApplySelectedBikeButton = PanelButton("ApplySelectedBikeButton", root);
+    panel->CurrentItemApplyText = Label("CurrentItemApplyText", panel->ApplySelectedBikeButton.Get()->transform());
+    // The engine stroke switch beside the bike list; its start finds the controllers and the list.
+    auto* strokes = Child("Strokes", root)->AddComponent<BikeStrokeToggle>();
+    strokes->Stroke4 = Child("Stroke4", strokes->transform())->AddComponent<engine::Toggle>();
+    strokes->Stroke2 = Child("Stroke2", strokes->transform())->AddComponent<engine::Toggle>();
+    strokes->Stroke4.Get()->SetIsOnWithoutNotify(BikeStrokeToggle::CurrentStroke() == 0);
+    return panel;
+}
+
+}  // namespace
+
 CustomiztionController* CustomizationInstall::BuildMenuGarage() {
     engine::GameObject* host = engine::GameObject::Create("Customization");
     auto* rider = engine::GameObject::Create("RiderCustomization")->AddComponent<CustomiztionController>();
     rider->_id = CustomiztionController::RiderId;
     auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
+    garage->PanelRef = BuildGaragePanel();
     std::vector<std::string> rideable;
     for (const RidingContent::Bike& bike : RidingContent::Bikes()) rideable.push_back(bike.id);
     for (const std::string& id : AllCustomizators::BikeIds()) {

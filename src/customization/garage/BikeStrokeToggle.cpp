@@ -73,10 +73,11 @@ void BikeStrokeToggle::Choose(const char* style, int stroke) {
     AssignStroke(stroke);
     if (ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>()) profile->SaveToServer();
     // The applied bike may now be applied again with its new engine.
-    if (const SelectBikeController* bikes = SelectBike.Get(); bikes != nullptr && bikes->Panel) {
-        bikes->Panel->SetStrokeChanged(true);
-        bikes->Panel->SetupSelectButton();
-        bikes->Panel->SetStrokeChanged(false);
+    const SelectBikeController* bikes = SelectBike.Get();
+    if (IGaragePanel* panel = bikes != nullptr ? bikes->Panel() : nullptr) {
+        panel->SetStrokeChanged(true);
+        panel->SetupSelectButton();
+        panel->SetStrokeChanged(false);
     }
 }
 

@@ -21,6 +21,10 @@ std::string SelectBikeController::GetBikeBoughtKey(const std::string& bikeId) {
     return bikeId + PrefsKeys::BoughtPrefix;
 }
 
+IGaragePanel* SelectBikeController::Panel() const {
+    return dynamic_cast<IGaragePanel*>(PanelRef.Get());
+}
+
 SelectBikeController* SelectBikeController::Find() {
     return engine::Object::FindObjectOfType<SelectBikeController>();
 }
@@ -52,7 +56,7 @@ void SelectBikeController::Sync() {
 void SelectBikeController::Setup() {
     EnableLatestAppliedBike();
     UpdateBikesBoughtInfo();
-    if (Panel) Panel->BuildPanel(*this);
+    if (IGaragePanel* panel = Panel()) panel->BuildPanel(*this);
 }
 
 void SelectBikeController::ShowOnly(int index) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "src/customization/garage/BikeItem.h"
 
 namespace mx {
@@ -20,8 +21,9 @@ public:
     std::string LatestAppliedBikeId;
     engine::Event<const std::string&> OnSelectBike;
     engine::Event<const std::string&> OnApplySelectedBike;
-    // The garage panel; none outside the menu.
-    std::shared_ptr<IGaragePanel> Panel;
+    // The garage panel (a component implementing IGaragePanel); none outside the menu.
+    engine::Ref<engine::MonoBehaviour> PanelRef;
+    IGaragePanel* Panel() const;
 
     // "AppliedBike" (the override table's for a ghost), the first bike when absent.
     static std::string GetAppliedPref(bool isGhost);

@@ -18,6 +18,7 @@
 #include "src/customization/garage/BikeSelectorServerAdapter.h"
 #include "src/customization/garage/BikeStrokeToggle.h"
 #include "src/customization/garage/SelectBikeController.h"
+#include "src/customization/garage/SelectBikeUIPanel.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/riding/RidingContent.h"
 #include "tests/src/customization/ShippedCatalogueFixture.h"
@@ -193,6 +194,57 @@ TEST_F(GarageTest, EveryShippedBikeRidesOnItsOwnTuningAndTheMenuGarageListsThem)
     std::vector<std::string> garage;
     for (const BikeItem& bike : SelectBikeController::Find()->Bikes) garage.push_back(bike.Id);
     EXPECT_EQ(garage, ids);
+}
+
+}  // namespace
+}  // namespace mx
+
+namespace mx {
+namespace {
+
+class GaragePanelTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        CustomizationInstall::BuildMenuGarage();
+        garage_ = SelectBikeController::Find();
+        panel_ = dynamic_cast<SelectBikeUIPanel*>(garage_->Panel());
+        ASSERT_NE(panel_, nullptr);
+        Step();
+        garage_->Sync();
+    }
+
+    SelectBikeController* garage_ = nullptr;
+    SelectBikeUIPanel* panel_ = nullptr;
+};
+
+TEST_F(GaragePanelTest, ABikeOutOfOrderIsLockedAndTheAppliedOneReadsAppliedUntilTheStrokeChanges) {
+    Currencies(0, 100);
+    garage_->SelectBike(2);
+    panel_->UpdatePanel(2);
+    EXPECT_TRUE(panel_->LockPlayerPanel.Get()->activeSelf());
+    EXPECT_EQ(panel_->LockPlayerText.Get()->text(), "unlock 1980 first");
+    EXPECT_FALSE(panel_->BuyButton.Get()->gameObject()->activeSelf());
+    EXPECT_TRUE(panel_->Gem.Get()->activeSelf());
+    EXPECT_FALSE(panel_->Coin.Get()->activeSelf());
+
+    garage_->SelectBike(1);
+    panel_->UpdatePanel(1);
+    EXPECT_FALSE(panel_->LockPlayerPanel.Get()->activeSelf());
+    EXPECT_TRUE(panel_->BuyButton.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(panel_->CurrentItemPrice.Get()->text(), "2500");
+    panel_->BuyButton.Get()->onClick.Invoke();  // too few coins: offered still
+    EXPECT_FALSE(garage_->Bikes[1].isBought);
+    EXPECT_TRUE(panel_->BuyButton.Get()->gameObject()->activeSelf());
+
+    garage_->SelectBike(0);
+    panel_->UpdatePanel(0);
+    EXPECT_EQ(panel_->CurrentItemApplyText.Get()->text(), "APPLIED");
+    EXPECT_FALSE(panel_->ApplySelectedBikeButton.Get()->interactable());
+    panel_->SetStrokeChanged(true);
+    panel_->SetupSelectButton();
+    EXPECT_EQ(panel_->CurrentItemApplyText.Get()->text(), "APPLY");
+    EXPECT_TRUE(panel_->ApplySelectedBikeButton.Get()->interactable());
 }
 
 }  // namespace
