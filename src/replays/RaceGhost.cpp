@@ -10,6 +10,7 @@
 #include "src/race/start/IsReadyToRace.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayPlayer.h"
+#include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
 namespace mx {
@@ -68,11 +69,14 @@ void RaceGhost::Respawn() {
     look->Body = body->transform();
 
     ghost->AddComponent<IsReadyToRace>()->AI = true;
+    auto* animation = ghost->AddComponent<GhostAnimationController>();
+    animation->BodyTransform = body->transform();
     auto* player = ghost->AddComponent<ReplayPlayer>();
     player->currentReplayData = *data;
     player->curentReplayIndex = 0;
     player->BodyToPlay = body->transform();
     player->LookObjTarget = look;
+    player->AnimationController = animation;
     ghost->SetActive(true);
     _ghost = ghost;
 }

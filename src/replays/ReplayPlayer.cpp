@@ -14,6 +14,7 @@
 #include "src/levels/LevelManager.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
+#include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
@@ -82,7 +83,9 @@ void ReplayPlayer::StateTick() {
             }
             CurentPlayerState = ReplayPlayerState::Playing;
             startedPlayedTime = engine::Time::time();
-            WhipScrub = 0.0f;
+            if (GhostAnimationController* animation = AnimationController.Get()) {
+                animation->SetCurerntTricksBlends(replay->CurrentScrubBT, replay->CurrentWhipBT, replay->Current360BT);
+            }
             StartEventRoutines(*replay);
             break;
         }
@@ -177,7 +180,9 @@ void ReplayPlayer::GhostFinished() {
 void ReplayPlayer::StartEventRoutines(const Replay& replay) {
     for (const FloatEvent& e : replay.WhipScrubSwitch) {
         const float value = e.Value;
-        StartCoroutine(AfterEvent(e.EventTime, [this, value] { WhipScrub = value; }));
+        StartCoroutine(AfterEvent(e.EventTime, [this, value] {
+            if (GhostAnimationController* animation = AnimationController.Get()) animation->SwitchWhipScrub(value);
+        }));
     }
     for (const FloatEvent& e : replay.ScrubEvents) {
         const float value = e.Value;
@@ -185,7 +190,9 @@ void ReplayPlayer::StartEventRoutines(const Replay& replay) {
     }
     for (const TrickEvent& e : replay.TricksEvents) {
         StartCoroutine(AfterEvent(e.EventTime, [this, e] {
-            PendingTrick = TrickEvent{e};
+            if (GhostAnimationController* animation = AnimationController.Get()) {
+                animation->SetPendingTrick(e.Trick, e.HoldedTime);
+            }
             engine::Debug::Log("trick_event_setted");
         }));
     }
@@ -230,6 +237,12 @@ engine::Routine ReplayPlayer::Accelerate(HoldedEvent press) {
 
 void ReplayPlayer::SwitchRagdoll(bool toRagdoll) {
     ragdoll = toRagdoll;
+    GhostAnimationController* animation = AnimationController.Get();
+    if (engine::Animator* animator = animation != nullptr ? animation->Animator.Get() : nullptr) {
+        animator->ResetTrigger("DoTrick");
+        animator->Play("Idle");
+        animator->set_enabled(!toRagdoll);
+    }
     engine::Transform* root = ragdolls_root.Get();
     if (root == nullptr) return;
     for (engine::Rigidbody* body : root->GetComponentsInChildren<engine::Rigidbody>(true)) {

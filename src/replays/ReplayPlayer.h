@@ -22,6 +22,7 @@ namespace mx {
 class GameTimer;
 class LookObjTarget;
 class IKLeanController;
+class GhostAnimationController;
 
 class ReplayPlayer : public engine::MonoBehaviour {
 public:
@@ -66,16 +67,15 @@ public:
     bool HasRespawn = false;
     bool ragdoll = false;  // the ghost lies as a ragdoll after a recorded crash
 
-    // What the ghost's view reads of the replayed events.
+    // The replayed scrub slider value, for the ghost's scrub view.
     float GhostScrubTarget = 0.0f;
-    float WhipScrub = 0.0f;  // 1 whip, 0 scrub
-    std::optional<TrickEvent> PendingTrick;
 
     engine::Ref<engine::Transform> BodyToPlay;
     engine::Ref<engine::Rigidbody> SourceBody;
     engine::Ref<engine::Transform> ragdolls_root;
     engine::Ref<mx::LookObjTarget> LookObjTarget;
     engine::Ref<mx::IKLeanController> IKLeanController;
+    engine::Ref<mx::GhostAnimationController> AnimationController;
 
     // The record being ridden; null when the ghost data has none at the slot.
     const Replay* currentReplay() const;

@@ -1,6 +1,96 @@
 #include "src/riding/abilities/GhostAnimationController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
 namespace mx {
+
+void GhostAnimationController::Awake() {
+    if (!Animator) Animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+}
+
+void GhostAnimationController::Start() {
+    SetRandomStartAnimation();
+    if (engine::Transform* body = BodyTransform.Get()) prevBodyPosition = body->position();
+}
+
+void GhostAnimationController::SetRandomStartAnimation() {
+    if (engine::Animator* animator = Animator.Get()) {
+        animator->SetFloat("RandomStartAnimation", static_cast<float>(engine::Random::Range(0, 5)));
+    }
+}
+
+void GhostAnimationController::SetCurerntTricksBlends(int scrub, int whip, int turn360) {
+    engine::Animator* animator = Animator.Get();
+    if (animator == nullptr) return;
+    animator->SetFloat("CurrentScrub", static_cast<float>(scrub));
+    animator->SetFloat("CurrentWhip", static_cast<float>(whip));
+    animator->SetFloat("Current360", static_cast<float>(turn360));
+}
+
+void GhostAnimationController::SwitchWhipScrub(float value) {
+    if (engine::Animator* animator = Animator.Get()) animator->SetFloat("ScrubOrWhip", value);
+}
+
+void GhostAnimationController::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (engine::Transform* body = BodyTransform.Get()) {
+        const engine::Vector3 at = body->position();
+        delta = {at.x - prevBodyPosition.x, at.y - prevBodyPosition.y};
+        prevBodyPosition = at;
+    }
+
+    iTrick = -1;
+    if (_currentTrickeEvent) {
+        _currentTrickeEvent->HoldedTime -= dt;
+        iTrick = _currentTrickeEvent->Trick;
+        if (_currentTrickeEvent->HoldedTime <= 0.0f) _currentTrickeEvent.reset();
+    }
+    if (!IsTrickFixed && InTrick) {
+        if (iTrick == -1 && LastTrick != Trick360) {
+            _currentTrickSpeed += (1.0f - _currentTrickSpeed) * 0.2f;
+        } else if (iTrick == Trick360) {
+            _currentTrickSpeed = std::min(1.0f, _currentTrickSpeed + dt);
+        }
+    }
+    if (iTrick >= 0) StartTrick(iTrick);
+
+    engine::Animator* animator = Animator.Get();
+    if (IsTrickFixed && iTrick >= 0 && iTrick == LastTrick) {
+        _currentTrickSpeed = std::sin(engine::Time::time() * 5.0f) / 5.0f;
+        if (animator != nullptr) animator->SetFloat("TrickSpeed", _currentTrickSpeed);
+    } else {
+        IsTrickFixed = false;
+    }
+    if (animator != nullptr) animator->SetFloat("TrickSpeed", _currentTrickSpeed);
+}
+
+void GhostAnimationController::StartTrick(int trick) {
+    if (InTrick) return;
+    _currentTrickSpeed = trick == Trick360 ? 0.6f : 1.0f;
+    LastTrick = trick;
+    if (engine::Animator* animator = Animator.Get()) {
+        animator->SetFloat("Trick", static_cast<float>(trick));
+        animator->SetTrigger("DoTrick");
+    }
+    Broadcast(gameObject(), Notification::StartTrick);
+}
+
+void GhostAnimationController::StartTrickHandled() {
+    InTrick = true;
+    if (engine::Animator* animator = Animator.Get()) animator->SetLayerWeight(StartLineLayer, 0.0f);
+}
+
+void GhostAnimationController::EndTrickHandled() {
+    InTrick = false;
+    engine::Debug::Log("Ended");
+    if (engine::Animator* animator = Animator.Get()) animator->ResetTrigger("DoTrick");
+}
 
 void GhostAnimationController::TrickComplete() {
     Broadcast(gameObject(), Notification::EndTrick);

@@ -23,6 +23,7 @@
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
+#include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 #include "tests/support/TestFolders.h"
 
@@ -40,6 +41,7 @@ Replay RecordedRide() {
         r.PlayerHipsPosition.push_back({0.0f, 0.5f});
     }
     r.HeadLookStateEvents = {{1.0f, HeadLookState::LeanBack}};
+    r.TricksEvents = {{2.0f, 7, 0.3f}};
     return r;
 }
 
@@ -117,6 +119,7 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
     }
     EXPECT_GT(seen, 300);
     EXPECT_EQ(ghost->LookObjTarget->currentLookState, HeadLookState::LeanBack);
+    EXPECT_EQ(ghost->AnimationController->LastTrick, 7);
     ASSERT_TRUE(
         RunUntil([ghost] { return ghost->CurentPlayerState == ReplayPlayer::ReplayPlayerState::StopPlay; }, 4.0f));
     EXPECT_TRUE(log_->Contains("GhostFinished"));
