@@ -123,6 +123,7 @@
 #include "src/levels/track/TrackSceneObjects.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/RaceSounds.h"
+#include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/presentation/standin/AudioService.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/race/IRaceSounds.h"
@@ -476,6 +477,8 @@ void BuildLevelScene(const std::string& name) {
         TrackSceneObjects::Build();
         const Composition& state = State();
         if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
+        // Each spawned player's engine sound and the listener that follows it.
+        if (Composing(Subsystem::Presentation)) BikeEngineSounds::BuildTrackScene();
         if (state.trackSceneIntroCamera)
             engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
         // The riding controls: the input learns the scene's bought tricks and tiers before the

@@ -1,0 +1,138 @@
+// A real headless race in the composed game's track scene with the scripted rider: the player's bike
+// gets its engine sound, the kinds and clips follow the ride (start, idle, accelerate, the jumps) as
+// the audio recorder saw them, the stroke choice picks the clips, and the listener rides along.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/root/GameRoot.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureStorage.h"
+#include "src/content/Loader.h"
+#include "src/customization/garage/BikeStrokeToggle.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/levels/LevelManager.h"
+#include "src/levels/LevelRideScript.h"
+#include "src/presentation/sound/SharedAudioListener.h"
+#include "src/presentation/sound/VehicleSoundsManager.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "tests/support/TestFolders.h"
+
+namespace mx::test {
+namespace {
+
+class EngineSoundsRide : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = FreshTestFolder("mx_engine_sounds_");
+        substitutes_.persistentFolder = folder_ / "persistent";
+        substitutes_.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
+        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes_);
+        settings.logToConsole = false;
+        log_ = std::make_unique<engine::LogCapture>();
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        CrashMXController::HasLatestCrashPosition = false;
+    }
+    void TearDown() override {
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        root::GameRoot::Release();
+        engine::storage::SecureStorage::Close();
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        log_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    void LoadTrack() {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
+        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
+            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
+        engine::SceneManager::LoadScene(Loader::LevelScene);
+        runtime_->Step();
+        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+        engine::AudioSystem::Instance().recorder().Clear();
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
+        return done();
+    }
+    static bool InRace() {
+        const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
+        return start != nullptr && start->CurrentInitialRaceState() == InitialRaceState::InRace;
+    }
+    // The engine clips started, in order, without repeats in a row.
+    static std::vector<std::string> EngineVoices(const std::string& prefix) {
+        std::vector<std::string> names;
+        for (const auto& r : engine::AudioSystem::Instance().recorder().Find("voice")) {
+            if (r.name.rfind(prefix, 0) != 0) continue;
+            const std::string kind = r.name.substr(prefix.size());
+            if (names.empty() || names.back() != kind) names.push_back(kind);
+        }
+        return names;
+    }
+    static bool Has(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+
+    std::filesystem::path folder_;
+    root::Substitutes substitutes_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(EngineSoundsRide, ThePlayersEngineFollowsTheRideAndTheListenerRidesAlong) {
+    LoadTrack();
+    LevelManager* level = LevelManager::Instance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(RunUntil([level] { return level->PlayerCore() != nullptr; }, 5.0f));
+    ASSERT_TRUE(RunUntil(InRace, 25.0f));
+    RunUntil([] { return false; }, 12.0f);  // over the first jumps
+    const std::vector<std::string> voices = EngineVoices("4s_");
+    ASSERT_GE(voices.size(), 4u);
+    EXPECT_EQ(voices[0], "Start");
+    // The scripted rider works the throttle to hold its speed and jumps: never idle once it rides.
+    for (const char* kind : {"Accelerate", "Let_Go_Accelerate_Brake", "In_Air_Start", "In_Air_Start_Hold_Stop"}) {
+        EXPECT_TRUE(Has(voices, kind)) << kind << " in " << ::testing::PrintToString(voices);
+    }
+    EXPECT_TRUE(EngineVoices("2s_").empty());
+
+    auto* sounds = level->PlayerInstance()->GetComponentInChildren<VehicleSoundsManager>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->started);
+    SharedAudioListener* listener = SharedAudioListener::Instance();
+    ASSERT_NE(listener, nullptr);
+    const engine::Vector3 engine = sounds->transform()->position();
+    const engine::Vector3 heard = listener->transform()->position();
+    EXPECT_NEAR(heard.x, engine.x, 0.5f);  // placed after the bike moved, within one frame's travel
+    EXPECT_NEAR(heard.z, engine.z - 1.0f, 0.01f);
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(EngineSoundsRide, TheTwoStrokeChoicePlaysTheTwoStrokeClips) {
+    PrefsHelper::SetInt(BikeStrokeToggle::CurrentStrokeKey, 1);
+    LoadTrack();
+    ASSERT_TRUE(RunUntil(InRace, 30.0f));
+    RunUntil([] { return false; }, 3.0f);
+    const std::vector<std::string> voices = EngineVoices("2s_");
+    EXPECT_TRUE(Has(voices, "Start"));
+    EXPECT_TRUE(Has(voices, "Accelerate"));
+    EXPECT_TRUE(EngineVoices("4s_").empty());
+}
+
+}  // namespace
+}  // namespace mx::test
