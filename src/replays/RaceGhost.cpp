@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "src/levels/LevelManager.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/start/IsReadyToRace.h"
@@ -63,6 +65,13 @@ void RaceGhost::Respawn() {
     ghost->transform()->set_position({lane.x, lane.y, lane.z + DepthOffset});
     engine::GameObject* body = engine::GameObject::Create("Body");
     body->transform()->SetParent(ghost->transform(), false);
+    // The body follows the record and touches nothing while it rides; it falls as a ragdoll at a
+    // recorded crash and coasts on after the finish.
+    auto* rigid = body->AddComponent<engine::Rigidbody>();
+    rigid->set_isKinematic(true);
+    auto* box = body->AddComponent<engine::BoxCollider>();
+    box->set_size({BodySize.x, BodySize.y, BodySize.z});
+    box->set_enabled(false);
     engine::GameObject* lookAt = engine::GameObject::Create("LookAt");
     lookAt->transform()->SetParent(body->transform(), false);
     auto* look = lookAt->AddComponent<LookObjTarget>();
@@ -77,6 +86,8 @@ void RaceGhost::Respawn() {
     player->BodyToPlay = body->transform();
     player->LookObjTarget = look;
     player->AnimationController = animation;
+    player->SourceBody = rigid;
+    player->ragdolls_root = body->transform();
     ghost->SetActive(true);
     _ghost = ghost;
 }

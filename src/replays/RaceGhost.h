@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathTypes.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "src/race/IGhostSpawner.h"
@@ -21,6 +22,8 @@ public:
 
     // How far behind the player's lane (depth) the ghost rides, so the two never hide each other.
     float DepthOffset = 1.5f;
+    // The ghost body's box as it falls or coasts (a bike with its rider).
+    engine::Vector3 BodySize{1.8f, 1.2f, 0.6f};
 
     std::vector<engine::GameObject*> SpawnedGhosts() const override;
     ReplayPlayer* Ghost() const;

@@ -170,6 +170,11 @@ void ReplayPlayer::GhostFinished() {
         _accelFromReplay = false;
         Accelleration.Invoke(false);
     }
+    if (engine::Rigidbody* body = SourceBody.Get(); body != nullptr && body->isKinematic()) {
+        // A body that followed the record must come under physics to coast after its push.
+        for (engine::Collider* collider : body->GetComponents<engine::Collider>()) collider->set_enabled(true);
+        body->set_isKinematic(false);
+    }
     engine::Debug::Log("GhostFinished");
     LevelManager* level = LevelManager::Instance();
     if (LevelScenarioDefault* scenario = level != nullptr ? level->LevelScenario() : nullptr) {

@@ -142,5 +142,35 @@ TEST_F(RaceGhostTest, WithoutGhostDataOrWithABrokenRecordTheRaceStillStarts) {
     EXPECT_TRUE(log_->Contains(engine::LogType::Error, "no record at the slot"));
 }
 
+TEST_F(RaceGhostTest, TheGhostFallsAtItsCrashRidesOnFromTheSampleOfTheTimeAndCoastsAfterItsFinish) {
+    Replay run = RecordedRide();
+    run.CrashEvents = {{1.0f, 0.0f}};
+    ReplayData data;
+    data.DecodedReplays.emplace_back(run);
+    Load(data);
+    ASSERT_TRUE(RunUntil(InRace, 20.0f));
+    ReplayPlayer* ghost = Spawner()->Ghost();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_TRUE(RunUntil([ghost] { return ghost->ragdoll; }, 3.0f));
+    EXPECT_FALSE(ghost->SourceBody->isKinematic());
+    const engine::Vector3 fell = ghost->BodyToPlay->position();
+    RunUntil([] { return false; }, 1.5f);
+    EXPECT_GT(glm::length(ghost->BodyToPlay->position() - fell), 0.05f);  // under physics, not the record
+    EXPECT_EQ(ghost->CurentPlayerState, ReplayPlayer::ReplayPlayerState::AwaitRespawn);
+    ASSERT_TRUE(
+        RunUntil([ghost] { return ghost->CurentPlayerState == ReplayPlayer::ReplayPlayerState::Playing; }, 1.0f));
+    RunUntil([] { return false; }, 0.1f);
+    EXPECT_TRUE(ghost->SourceBody->isKinematic());
+    EXPECT_GT(ghost->index, 170);  // about 3 s in: the sample of the time, not of the crash
+    const auto& sample = ghost->currentReplay()->BikeBodyPosition[static_cast<std::size_t>(ghost->index)];
+    EXPECT_NEAR(ghost->BodyToPlay->position().x, sample.x, 1e-3f);
+    ASSERT_TRUE(
+        RunUntil([ghost] { return ghost->CurentPlayerState == ReplayPlayer::ReplayPlayerState::StopPlay; }, 6.0f));
+    const float last = ghost->currentReplay()->BikeBodyPosition.back().x;
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_GT(ghost->BodyToPlay->position().x, last);
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
 }  // namespace
 }  // namespace mx::test
