@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -12,11 +14,25 @@ void CanvasGroup::set_alpha(float a) {
 }
 
 namespace {
+// Whether a component type is a group, remembered per type: selectables and graphics ask every frame up
+// their whole hierarchy, and a failed cast walks the class tree comparing names.
+bool IsGroupType(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    auto found = known.find(type);
+    if (found != known.end()) return found->second;
+    return known.emplace(type, dynamic_cast<CanvasGroup*>(c) != nullptr).first->second;
+}
+
 template <class F>
 void WalkGroups(const GameObject* go, F&& f) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+        const GameObject* owner = t->gameObject();
+        for (int i = 0; i < owner->componentCount(); ++i) {
+            Component* c = owner->GetComponentAtIndex(i);
+            if (!c || !IsGroupType(c)) continue;
+            auto* g = static_cast<CanvasGroup*>(c);
             if (!g->enabled()) continue;
             f(*g);
             if (g->ignoreParentGroups()) stop = true;

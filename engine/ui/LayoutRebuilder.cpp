@@ -31,10 +31,23 @@ void Guard(F&& f) {
 
 // Whether a component's type is a layout element or a layout controller, remembered per type: every
 // root canvas is laid out each frame, and a cross-cast that fails walks the class tree comparing names.
+// The cross-cast offsets are fixed for a complete type, so the casts themselves are remembered too.
 struct LayoutRoles {
     bool element = false;
     bool controller = false;
+    std::ptrdiff_t elementOffset = 0;
+    std::ptrdiff_t controllerOffset = 0;
 };
+
+template <class To>
+std::ptrdiff_t OffsetOf(Component* c, To* to) {
+    return reinterpret_cast<char*>(to) - reinterpret_cast<char*>(c);
+}
+
+template <class To>
+To* At(Component* c, std::ptrdiff_t offset) {
+    return reinterpret_cast<To*>(reinterpret_cast<char*>(c) + offset);
+}
 
 const LayoutRoles& RolesOf(Component* c) {
     static std::unordered_map<const std::type_info*, LayoutRoles> known;
@@ -42,8 +55,14 @@ const LayoutRoles& RolesOf(Component* c) {
     auto found = known.find(type);
     if (found != known.end()) return found->second;
     LayoutRoles roles;
-    roles.element = dynamic_cast<ILayoutElement*>(c) != nullptr;
-    roles.controller = dynamic_cast<ILayoutController*>(c) != nullptr;
+    if (auto* le = dynamic_cast<ILayoutElement*>(c)) {
+        roles.element = true;
+        roles.elementOffset = OffsetOf(c, le);
+    }
+    if (auto* lc = dynamic_cast<ILayoutController*>(c)) {
+        roles.controller = true;
+        roles.controllerOffset = OffsetOf(c, lc);
+    }
     return known.emplace(type, roles).first->second;
 }
 
@@ -69,8 +88,8 @@ struct LayoutTree {
         for (int i = 0; i < go->componentCount(); ++i) {
             Component* c = go->GetComponentAtIndex(i);
             const LayoutRoles& roles = RolesOf(c);
-            if (roles.element) elements.emplace_back(c, dynamic_cast<ILayoutElement*>(c));
-            if (roles.controller) controllers.emplace_back(c, dynamic_cast<ILayoutController*>(c));
+            if (roles.element) elements.emplace_back(c, At<ILayoutElement>(c, roles.elementOffset));
+            if (roles.controller) controllers.emplace_back(c, At<ILayoutController>(c, roles.controllerOffset));
         }
         node.elementEnd = elements.size();
         node.controllerEnd = controllers.size();
