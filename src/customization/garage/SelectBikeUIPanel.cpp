@@ -84,7 +84,8 @@ void SelectBikeUIPanel::SetActive(bool isActive, int index) {
         offered = false;
         const int first = controller->GetFirstNotPurchasedIndex();
         const std::string id = first > 0 ? controller->Bikes[static_cast<std::size_t>(first)].GetId() : std::string();
-        if (engine::Text* text = LockPlayerText.Get()) text->set_text(id.empty() ? std::string() : "unlock " + id + " first");
+        if (engine::Text* text = LockPlayerText.Get())
+            text->set_text(id.empty() ? std::string() : "unlock " + id + " first");
         Show(LockPlayerPanel, true);
     } else {
         Show(LockPlayerPanel, false);

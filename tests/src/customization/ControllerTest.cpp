@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "src/account/customization/ICustomizeUIPanel.h"
+#include "src/customization/RiderSetupServices.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/prefs/GhostDressUp.h"
 #include "src/frame/PrefsHelper.h"
+#include "src/frame/setup/FirstRiderSetup.h"
 #include "tests/src/customization/ShippedCatalogueFixture.h"
 #include "tests/src/customization/TreeBuilder.h"
 
@@ -164,6 +167,29 @@ TEST_F(PurchaseTest, AChargeWhoseApplyDoesNotTakeIsRefunded) {
     EXPECT_EQ(currencies->Coins.Value(), 500);
     EXPECT_FALSE(rider->Items[0]->Brands[0].Styles[1]->IsBought());
     EXPECT_FALSE(PrefsHelper::HasKey("rider_11_Bought"));
+}
+
+}  // namespace
+}  // namespace mx
+
+namespace mx {
+namespace {
+
+TEST_F(ControllerTest, TheFirstRiderSetupsButtPatchChoiceIsAppliedAndStoredThroughTheRidersController) {
+    user_->id = 42;
+    test::RegisterNone<ICustomizeUIPanel>();
+    CustomiztionController* rider = Controller("rider");
+    Run(*rider, rider->Sync());
+    ASSERT_TRUE(rider->IsInitialize());
+    int index = -1;
+    // The setup's fourth patch is style 29 of the one brand.
+    for (const int style : {13, 29}) {
+        RiderSetupServices().DressItem(rider, nullptr, FirstRiderSetup::ButtpatchItemName, style, index);
+        ASSERT_EQ(index, rider->GetFirstItemIndexesByName("Buttpatch"));
+        EXPECT_EQ(rider->Item(index)->AppliedStyleIndex(), style);
+    }
+    EXPECT_EQ(PrefsHelper::GetInt(rider->Item(index)->GetStyleAppliedKey()), 29);
+    EXPECT_TRUE(profile_->bought.empty()) << "the patches are owned, nothing is bought";
 }
 
 }  // namespace

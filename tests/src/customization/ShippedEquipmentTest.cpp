@@ -82,10 +82,11 @@ TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
     std::vector<std::string> names;
     for (const auto& item : CustomizationTree::BuildAll(rider, riderOwner)) {
         names.push_back(item->ItemName());
-        EXPECT_EQ(item->Brands.size(), 3u) << item->ItemName();
+        // The butt patches are the first rider setup's: one brand, every patch owned.
+        EXPECT_EQ(item->Brands.size(), item->ItemName() == "Buttpatch" ? 1u : 3u) << item->ItemName();
         EXPECT_FALSE(item->Hidden()) << item->ItemName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Helmet", "Jersey", "Pants", "Boots", "Gloves"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Helmet", "Jersey", "Pants", "Boots", "Gloves", "Buttpatch"}));
 
     // Every shipped bike: its plastics, its engine with the four- and two-stroke styles (the four-stroke
     // free), then its frame colour.

@@ -32,6 +32,11 @@ struct Slot {
     bool colour = false;
     // A slot's own styles (a bike's engine variants); empty for the shared patterns.
     std::vector<std::string> patterns;
+    // The brands that offer the slot; empty for all.
+    std::vector<std::string> brands;
+    // Every style owned at no cost (what the first rider setup hands out).
+    bool free = false;
+    int palettesPerStyle = 0;  // 0 for the shared count
 };
 
 struct Prices {
@@ -171,8 +176,12 @@ private:
                       s.value("ViewName", ""),
                       s.value("Weight", 0),
                       s.value("Colour", false),
-                      {}};
+                      {},
+                      {},
+                      s.value("Free", false),
+                      s.value("PalettesPerStyle", 0)};
             for (const auto& p : s.value("Patterns", Json::array())) slot.patterns.push_back(p.get<std::string>());
+            for (const auto& b : s.value("Brands", Json::array())) slot.brands.push_back(b.get<std::string>());
             slots.push_back(std::move(slot));
         }
         record = Json::object();
@@ -202,6 +211,9 @@ private:
         std::map<std::string, Json> lists;  // bundle to its palette list
         for (const Slot& slot : slots) {
             for (const Brand& brand : brands_) {
+                if (!slot.brands.empty() &&
+                    std::find(slot.brands.begin(), slot.brands.end(), brand.name) == slot.brands.end())
+                    continue;
                 if (slot.colour) {
                     // One colour style per brand colour, tinting the slot's part.
                     int n = 0;
@@ -226,10 +238,11 @@ private:
                 for (std::size_t p = 0; p < patterns.size(); ++p) {
                     const int style = static_cast<int>(p);
                     const int equipId = slot.id * 1000 + brand.id * 100 + style;
-                    record["Equipments"].push_back(Equipment(equipId, patterns[p], brand.bundle, slot.id, brand.id,
-                                                             Cost(style), Category(style),
-                                                             brand.id == 1 && style == 0 ? 1 : 0));
-                    for (int k = 0; k < palettesPerStyle_; ++k) {
+                    record["Equipments"].push_back(
+                        Equipment(equipId, patterns[p], brand.bundle, slot.id, brand.id, slot.free ? 0 : Cost(style),
+                                  slot.free ? 0 : Category(style), slot.free || (brand.id == 1 && style == 0) ? 1 : 0));
+                    const int palettes = slot.palettesPerStyle > 0 ? slot.palettesPerStyle : palettesPerStyle_;
+                    for (int k = 0; k < palettes; ++k) {
                         const auto& main = brand.colors[static_cast<std::size_t>(k) % brand.colors.size()];
                         const auto& accent = brand.colors[static_cast<std::size_t>(k + 1) % brand.colors.size()];
                         const std::string texture = Lower(id + "_" + slot.name + "_" + brand.name + "_" + patterns[p] +
