@@ -13,6 +13,7 @@
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
 namespace mx {
@@ -86,6 +87,7 @@ void RaceGhost::Respawn() {
     player->BodyToPlay = body->transform();
     player->LookObjTarget = look;
     player->AnimationController = animation;
+    player->ScrubController = ghost->AddComponent<GhostScrubController>();
     player->SourceBody = rigid;
     player->ragdolls_root = body->transform();
     ghost->SetActive(true);

@@ -15,6 +15,7 @@
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
@@ -191,7 +192,9 @@ void ReplayPlayer::StartEventRoutines(const Replay& replay) {
     }
     for (const FloatEvent& e : replay.ScrubEvents) {
         const float value = e.Value;
-        StartCoroutine(AfterEvent(e.EventTime, [this, value] { GhostScrubTarget = value; }));
+        StartCoroutine(AfterEvent(e.EventTime, [this, value] {
+            if (GhostScrubController* scrub = ScrubController.Get()) scrub->GhostScrubTarget = value;
+        }));
     }
     for (const TrickEvent& e : replay.TricksEvents) {
         StartCoroutine(AfterEvent(e.EventTime, [this, e] {

@@ -23,6 +23,7 @@ class GameTimer;
 class LookObjTarget;
 class IKLeanController;
 class GhostAnimationController;
+class GhostScrubController;
 
 class ReplayPlayer : public engine::MonoBehaviour {
 public:
@@ -67,15 +68,13 @@ public:
     bool HasRespawn = false;
     bool ragdoll = false;  // the ghost lies as a ragdoll after a recorded crash
 
-    // The replayed scrub slider value, for the ghost's scrub view.
-    float GhostScrubTarget = 0.0f;
-
     engine::Ref<engine::Transform> BodyToPlay;
     engine::Ref<engine::Rigidbody> SourceBody;
     engine::Ref<engine::Transform> ragdolls_root;
     engine::Ref<mx::LookObjTarget> LookObjTarget;
     engine::Ref<mx::IKLeanController> IKLeanController;
     engine::Ref<mx::GhostAnimationController> AnimationController;
+    engine::Ref<mx::GhostScrubController> ScrubController;
 
     // The record being ridden; null when the ghost data has none at the slot.
     const Replay* currentReplay() const;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/replays/ReplayPlayer.h"
+#include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 #include "tests/support/TestFolders.h"
 
@@ -131,11 +132,14 @@ TEST_F(ReplayPlayerTest, EventsPlayAtTheirTimesACrashPausesTheRideAndNothingPlay
     ReplayPlayer* ghost = Ghost(run);
     auto* look = ghost->gameObject()->AddComponent<LookObjTarget>();
     ghost->LookObjTarget = look;
+    auto* scrub = ghost->gameObject()->AddComponent<GhostScrubController>();
+    scrub->OutSpeed = 0.0f;  // holds the replayed value
+    ghost->ScrubController = scrub;
     int presses = 0, releases = 0;
     ghost->Accelleration.Add([&](bool down) { ++(down ? presses : releases); });
 
     Frames(40);  // 0.625 s
-    EXPECT_FLOAT_EQ(ghost->GhostScrubTarget, 0.6f);
+    EXPECT_FLOAT_EQ(scrub->GhostScrubTarget, 0.6f);
     Frames(32);  // 1.125 s: lying since 1 s
     EXPECT_EQ(ghost->CurentPlayerState, ReplayPlayer::ReplayPlayerState::AwaitRespawn);
     const float lying = X(*ghost);

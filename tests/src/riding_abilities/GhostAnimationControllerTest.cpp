@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "src/riding/SharedEventsHandler.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostScrubController.h"
 #include "tests/support/TestFolders.h"
 
 namespace mx::test {
@@ -19,7 +20,9 @@ namespace {
 class TrickStarts final : public SharedEventsHandler {
 public:
     void StartTrickHandled() override { ++starts; }
+    void EndTrickHandled() override { ++ends; }
     int starts = 0;
+    int ends = 0;
 };
 
 // A ghost root with its animation controller, on frames of 1/50 s.
@@ -43,6 +46,9 @@ protected:
         engine::storage::PlayerPrefs::Close();
         runtime_.reset();
         std::filesystem::remove_all(folder_);
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) runtime_->Step();
     }
     // The frames in which the controller saw a trick, out of `frames`.
     int FramesWithTrick(int frames) {
@@ -110,6 +116,29 @@ TEST_F(GhostAnimationControllerTest, TheTurnStartsSlowAndSpeedsUpWithTime) {
     EXPECT_NEAR(ghost_->_currentTrickSpeed, 0.6f, 1e-4f);
     FramesWithTrick(10);
     EXPECT_NEAR(ghost_->_currentTrickSpeed, 0.6f + 10 * Frame, 1e-4f);
+}
+
+TEST_F(GhostAnimationControllerTest, AReplayedScrubRisesHoldsFadesOutFallsBackAndEndsAsATrick) {
+    auto* scrub = ghost_->gameObject()->AddComponent<GhostScrubController>();
+    runtime_->Step();
+    scrub->GhostScrubTarget = 0.6f;
+    runtime_->Step();
+    EXPECT_EQ(scrub->currentScrubState, GhostScrubController::ScrubState::MoveToTargetValue);
+    EXPECT_EQ(starts_->starts, 1);
+    EXPECT_TRUE(ghost_->InTrick);  // a scrub is a trick for the rider's animation
+    Steps(15);                     // 0.6 at 2 a second: 0.3 s
+    EXPECT_NEAR(scrub->current_slider_target, 0.6f, 1e-4f);
+    Steps(2);
+    EXPECT_EQ(scrub->currentScrubState, GhostScrubController::ScrubState::Crossfade);
+    Steps(10);  // the 0.2 s cross-fade
+    EXPECT_EQ(scrub->currentScrubState, GhostScrubController::ScrubState::MoveToStartValue);
+    Steps(40);  // falling at 1 a second
+    EXPECT_EQ(scrub->currentScrubState, GhostScrubController::ScrubState::AwaitScrub);
+    EXPECT_FLOAT_EQ(scrub->GhostScrubTarget, 0.0f);
+    EXPECT_LE(scrub->current_slider_target, 0.0f);
+    EXPECT_EQ(starts_->starts, 1);
+    EXPECT_EQ(starts_->ends, 1);
+    EXPECT_FALSE(ghost_->InTrick);
 }
 
 }  // namespace
