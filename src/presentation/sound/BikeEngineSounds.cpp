@@ -8,14 +8,19 @@
 #include "src/presentation/sound/VehicleSoundsManager.h"
 #include "src/presentation/sound/VehicleSoundsPlayer.h"
 #include "src/race/IRaceLevel.h"
+#include "src/race/IGhostSpawner.h"
+#include "src/replays/ReplayPlayer.h"
 #include "src/riding/CoreMX.h"
 
 namespace mx {
 
-VehicleSoundsManager* BikeEngineSounds::Attach(engine::GameObject& root, bool isPlayer, bool ai) {
+VehicleSoundsManager* BikeEngineSounds::Attach(engine::GameObject& root, bool isPlayer, bool ai,
+                                               engine::GameObject* body) {
     if (auto* existing = root.GetComponentInChildren<VehicleSoundsManager>(true)) return existing;
-    CoreMX* core = root.GetComponentInChildren<CoreMX>(true);
-    engine::GameObject* body = core != nullptr ? core->gameObject() : &root;
+    if (body == nullptr) {
+        CoreMX* core = root.GetComponentInChildren<CoreMX>(true);
+        body = core != nullptr ? core->gameObject() : &root;
+    }
     engine::GameObject* sound = engine::GameObject::Create("EngineSound");
     sound->transform()->SetParent(body->transform(), false);
     // The template every pool source copies: full 3D, no Doppler shift on a bike passing the listener.
@@ -30,7 +35,8 @@ VehicleSoundsManager* BikeEngineSounds::Attach(engine::GameObject& root, bool is
     auto* manager = sound->AddComponent<VehicleSoundsManager>();
     manager->_ai = ai;
     manager->_soundsPlayer = player;
-    if (root.GetComponent<AudioListenerTarget>() == nullptr) root.AddComponent<AudioListenerTarget>()->isPlayer = isPlayer;
+    if (root.GetComponent<AudioListenerTarget>() == nullptr)
+        root.AddComponent<AudioListenerTarget>()->isPlayer = isPlayer;
     return manager;
 }
 
@@ -58,6 +64,22 @@ void BikeEngineSounds::OnDestroy() {
 void BikeEngineSounds::OnInstantiatePlayer() {
     const IRaceLevel* level = IRaceLevel::Current();
     if (engine::GameObject* player = level != nullptr ? level->PlayerInstance() : nullptr) Attach(*player, true, false);
+}
+
+}  // namespace mx
+
+namespace mx {
+
+void BikeEngineSounds::Update() {
+    IGhostSpawner* spawner = IGhostSpawner::Current();
+    if (spawner == nullptr) return;
+    for (engine::GameObject* go : spawner->SpawnedGhosts()) {
+        ReplayPlayer* ghost = go != nullptr ? go->GetComponent<ReplayPlayer>() : nullptr;
+        if (ghost == nullptr || ghost->GetComponentInChildren<VehicleSoundsManager>(true) != nullptr) continue;
+        engine::Transform* body = ghost->BodyToPlay.Get();
+        VehicleSoundsManager* sounds = Attach(*go, false, true, body != nullptr ? body->gameObject() : nullptr);
+        sounds->Inputs = VehicleSoundInputs::OfGhost(*ghost, *sounds);
+    }
 }
 
 }  // namespace mx

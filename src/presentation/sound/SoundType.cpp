@@ -4,10 +4,17 @@ namespace mx {
 
 namespace {
 
-constexpr const char* kNames[kSoundTypeCount] = {
-    "Start",       "Accelerate",        "Let_Go_Accelerate_Brake", "Leave_Ground_Begin_Air",
-    "In_Air_Start", "In_Air_Hold",      "In_Air_Start_Hold_Stop",  "Bike_Idle",
-    "In_Air_Background", "Bike_Idle_Tap_Accelerate", "HoldOnClutch"};
+constexpr const char* kNames[kSoundTypeCount] = {"Start",
+                                                 "Accelerate",
+                                                 "Let_Go_Accelerate_Brake",
+                                                 "Leave_Ground_Begin_Air",
+                                                 "In_Air_Start",
+                                                 "In_Air_Hold",
+                                                 "In_Air_Start_Hold_Stop",
+                                                 "Bike_Idle",
+                                                 "In_Air_Background",
+                                                 "Bike_Idle_Tap_Accelerate",
+                                                 "HoldOnClutch"};
 
 }  // namespace
 

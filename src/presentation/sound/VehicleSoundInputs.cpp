@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
+#include "src/presentation/sound/VehicleSoundsManager.h"
+#include "src/replays/ReplayPlayer.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/GroundMXController.h"
 #include "src/riding/MoveMXAbility.h"
@@ -35,6 +37,31 @@ VehicleSoundInputs VehicleSoundInputs::OfCore(CoreMX& core) {
         const engine::Rigidbody* body = c != nullptr ? c->rigidBody.Get() : nullptr;
         return body != nullptr ? body->velocity().y : 0.0f;
     };
+    return in;
+}
+
+VehicleSoundInputs VehicleSoundInputs::OfGhost(ReplayPlayer& ghost, VehicleSoundsManager& sounds) {
+    engine::Ref<ReplayPlayer> ref(&ghost);
+    engine::Ref<VehicleSoundsManager> manager(&sounds);
+    VehicleSoundInputs in;
+    in.accelHeld = [ref, manager] {
+        const ReplayPlayer* g = ref.Get();
+        if (g == nullptr || g->CurentPlayerState != ReplayPlayer::ReplayPlayerState::Playing) return false;
+        const VehicleSoundsManager* m = manager.Get();
+        return g->AccellPressed() || (g->_currentAverageSpeedDelta > 0.0f && m != nullptr &&
+                                      m->SoundState == VehicleSoundState::MoveOnGround);
+    };
+    in.rearInAir = [] { return false; };
+    in.speed = [ref] {
+        const ReplayPlayer* g = ref.Get();
+        return g != nullptr ? g->currentAverageSpeed : 0.0f;
+    };
+    in.topSpeed = [] { return 65.0f; };
+    in.verticalSpeed = [ref] {
+        const ReplayPlayer* g = ref.Get();
+        return g != nullptr ? g->currentVeclocity.y : 0.0f;
+    };
+    in.hasRespawn = ghost.HasRespawn;
     return in;
 }
 

@@ -14,7 +14,7 @@ namespace mx {
 
 namespace {
 
-constexpr float kStandstill = 0.01f;   // speed factor below which the bike stands
+constexpr float kStandstill = 0.01f;    // speed factor below which the bike stands
 constexpr float kHoldRevAfter = 0.15f;  // seconds of throttle at standstill before the high-rev loop
 
 float Clamp01(float v) {
@@ -49,9 +49,9 @@ void VehicleSoundsManager::Start() {
     }
     if (!_soundsPlayer) _soundsPlayer = GetComponent<VehicleSoundsPlayer>();
     if (!_soundsDB) _soundsDB = SoudsDB::Shipped();
-    _currentEngineStroke =
-        BikeStrokeToggle::CurrentStroke() == static_cast<int>(EngineStroke::Stroke2) ? EngineStroke::Stroke2
-                                                                                       : EngineStroke::Stroke4;
+    _currentEngineStroke = BikeStrokeToggle::CurrentStroke() == static_cast<int>(EngineStroke::Stroke2)
+                               ? EngineStroke::Stroke2
+                               : EngineStroke::Stroke4;
     if (VehicleSoundsPlayer* player = _soundsPlayer.Get()) player->Init(_soundsDB->For(_currentEngineStroke));
     const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
     _tutorial = start != nullptr && start->IsTutorialLevel();

@@ -35,8 +35,8 @@ public:
     // Takes the chosen stroke's items; makes the kinds' holders and the pool (settings copied from
     // ASMouldset when set). A second call only renews the holders.
     void Init(const std::vector<VehicleSoundItem>& items);
-    void Play(SoundType type, float eval, bool loop, float from_time, float volume_scale, bool one_shot,
-              float fade_in, float fade_out);
+    void Play(SoundType type, float eval, bool loop, float from_time, float volume_scale, bool one_shot, float fade_in,
+              float fade_out);
     // The source after Current in the pool, wrapping; the first when there is none yet.
     engine::AudioSource* GetASourceForPlay();
     // The clip number for an eval value: the integer part of (count - 1) * eval, kept in range.

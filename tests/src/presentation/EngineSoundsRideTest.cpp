@@ -22,7 +22,10 @@
 #include "src/levels/LevelRideScript.h"
 #include "src/presentation/sound/SharedAudioListener.h"
 #include "src/presentation/sound/VehicleSoundsManager.h"
+#include "src/race/IGhostSpawner.h"
 #include "src/race/TrackLevelInfo.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/replays/ReplayPlayer.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
@@ -46,6 +49,7 @@ protected:
         CrashMXController::HasLatestCrashPosition = false;
     }
     void TearDown() override {
+        MultiplayerReplaysLoader::GhostData.reset();
         UIGameInputHandler::set_IsInput(false);
         engine::Input::Reset();
         root::GameRoot::Release();
@@ -132,6 +136,36 @@ TEST_F(EngineSoundsRide, TheTwoStrokeChoicePlaysTheTwoStrokeClips) {
     EXPECT_TRUE(Has(voices, "Start"));
     EXPECT_TRUE(Has(voices, "Accelerate"));
     EXPECT_TRUE(EngineVoices("4s_").empty());
+}
+
+TEST_F(EngineSoundsRide, TheGhostSoundsItsOwnEngineAfterTheStartLights) {
+    // 8 s along the track at 6 units a second, 60 samples a second.
+    Replay ride;
+    ride.ReplayTime = 8.0f;
+    for (int i = 0; i < 480; ++i) {
+        ride.BikeBodyPosition.push_back({static_cast<float>(i) * 0.1f, 1.25f});
+        ride.BodyAngle.push_back(0.0f);
+        ride.PlayerHipsPosition.push_back({0.0f, 0.5f});
+    }
+    ReplayData data;
+    data.DecodedReplays.emplace_back(ride);
+    MultiplayerReplaysLoader::GhostData = data;
+    LoadTrack();
+    ASSERT_TRUE(RunUntil(InRace, 30.0f));
+    RunUntil([] { return false; }, 4.0f);
+    IGhostSpawner* spawner = IGhostSpawner::Current();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->SpawnedGhosts().size(), 1u);
+    engine::GameObject* ghost = spawner->SpawnedGhosts().front();
+    auto* sounds = ghost->GetComponentInChildren<VehicleSoundsManager>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->_ai);
+    EXPECT_TRUE(sounds->started);
+    EXPECT_EQ(sounds->transform()->parent(), ghost->GetComponent<ReplayPlayer>()->BodyToPlay.Get());
+    // Both engines started: the player's and the ghost's.
+    EXPECT_EQ(engine::AudioSystem::Instance().recorder().Count("voice", "4s_Start"), 2u);
+    EXPECT_EQ(sounds->SoundState, VehicleSoundState::MoveOnGround);
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
 }
 
 }  // namespace

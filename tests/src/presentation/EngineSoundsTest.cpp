@@ -16,6 +16,7 @@
 #include "src/frame/PrefsHelper.h"
 #include "src/presentation/sound/VehicleSoundsManager.h"
 #include "src/presentation/sound/VehicleSoundsPlayer.h"
+#include "src/replays/ReplayPlayer.h"
 
 namespace mx {
 namespace {
@@ -169,7 +170,8 @@ TEST_F(EngineSounds, ThePoolWrapsAndTheNewestSourceFollowsTheTimeScale) {
         player_->Play(SoundType::Bike_Idle, 0.0f, true, 0.0f, 1.0f, false, 0.0f, 0.1f);
         used.push_back(player_->Current.Get());
     }
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(used[static_cast<size_t>(i)], player_->AllAudioSources[static_cast<size_t>(i)].Get());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(used[static_cast<size_t>(i)], player_->AllAudioSources[static_cast<size_t>(i)].Get());
     EXPECT_EQ(used[10], first);
     for (const auto& [scale, pitch] : {std::pair{0.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, VehicleSoundsPlayer::MinPitch}}) {
         engine::Time::set_timeScale(scale);
@@ -184,6 +186,38 @@ TEST_F(EngineSounds, ThePoolWrapsAndTheNewestSourceFollowsTheTimeScale) {
             EXPECT_EQ(s->clip(), nullptr);
         }
     }
+}
+
+TEST_F(EngineSounds, AGhostHearsItsReplaysThrottleSpeedAndClimb) {
+    engine::GameObject* go = engine::GameObject::Create("Ghost");
+    go->SetActive(false);
+    auto* ghost = go->AddComponent<ReplayPlayer>();
+    const VehicleSoundInputs in = VehicleSoundInputs::OfGhost(*ghost, *manager_);
+    using S = ReplayPlayer::ReplayPlayerState;
+    struct Case {
+        S state;
+        bool recorded;
+        float speedDelta;
+        VehicleSoundState sound;
+        bool held;
+    };
+    for (const Case& c : {Case{S::Playing, true, 0.0f, VehicleSoundState::NotMove, true},
+                          Case{S::Playing, false, 0.5f, VehicleSoundState::MoveOnGround, true},
+                          Case{S::Playing, false, 0.5f, VehicleSoundState::InAir, false},
+                          Case{S::Playing, false, -0.5f, VehicleSoundState::MoveOnGround, false},
+                          Case{S::AwaitPlay, true, 0.5f, VehicleSoundState::MoveOnGround, false},
+                          Case{S::StopPlay, true, 0.5f, VehicleSoundState::MoveOnGround, false}}) {
+        ghost->CurentPlayerState = c.state;
+        ghost->_currentAverageSpeedDelta = c.speedDelta;
+        manager_->SoundState = c.sound;
+        ghost->_accelFromReplay = c.recorded;
+        EXPECT_EQ(in.accelHeld(), c.held) << static_cast<int>(c.state) << c.recorded << c.speedDelta;
+    }
+    ghost->currentAverageSpeed = 32.5f;
+    ghost->currentVeclocity = {1.0f, 2.0f, 0.0f};
+    EXPECT_FLOAT_EQ(in.speed() / in.topSpeed(), 0.5f);
+    EXPECT_FLOAT_EQ(in.verticalSpeed(), 2.0f);
+    EXPECT_FALSE(in.rearInAir());
 }
 
 TEST(EngineSoundClip, TheEvalValuePicksTheClipNumber) {
