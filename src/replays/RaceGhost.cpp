@@ -13,6 +13,7 @@
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostHipsController.h"
 #include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
@@ -75,6 +76,10 @@ void RaceGhost::Respawn() {
     box->set_enabled(false);
     engine::GameObject* lookAt = engine::GameObject::Create("LookAt");
     lookAt->transform()->SetParent(body->transform(), false);
+    engine::GameObject* hips = engine::GameObject::Create("Hips");
+    hips->transform()->SetParent(body->transform(), false);
+    auto* hipsController = body->AddComponent<GhostHipsController>();
+    hipsController->Hips = hips->transform();
     auto* look = lookAt->AddComponent<LookObjTarget>();
     look->Body = body->transform();
 
@@ -88,6 +93,7 @@ void RaceGhost::Respawn() {
     player->LookObjTarget = look;
     player->AnimationController = animation;
     player->ScrubController = ghost->AddComponent<GhostScrubController>();
+    player->HipsController = hipsController;
     player->SourceBody = rigid;
     player->ragdolls_root = body->transform();
     ghost->SetActive(true);

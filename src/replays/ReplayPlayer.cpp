@@ -15,6 +15,7 @@
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostHipsController.h"
 #include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/LookObjTarget.h"
@@ -64,6 +65,9 @@ void ReplayPlayer::FixedUpdate() {
 
 void ReplayPlayer::LateUpdate() {
     Tick(UpdateMethod::LateUpdate);
+    if (CurentPlayerState != ReplayPlayerState::Playing) return;
+    if (GhostHipsController* hips = HipsController.Get())
+        hips->ProcessHips({current_hips_pos.x, current_hips_pos.y, 0.0f});
 }
 
 void ReplayPlayer::Tick(UpdateMethod method) {
@@ -245,6 +249,7 @@ engine::Routine ReplayPlayer::Accelerate(HoldedEvent press) {
 
 void ReplayPlayer::SwitchRagdoll(bool toRagdoll) {
     ragdoll = toRagdoll;
+    if (GhostHipsController* hips = HipsController.Get()) hips->set_enabled(!toRagdoll);
     GhostAnimationController* animation = AnimationController.Get();
     if (engine::Animator* animator = animation != nullptr ? animation->Animator.Get() : nullptr) {
         animator->ResetTrigger("DoTrick");

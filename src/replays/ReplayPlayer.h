@@ -24,6 +24,7 @@ class LookObjTarget;
 class IKLeanController;
 class GhostAnimationController;
 class GhostScrubController;
+class GhostHipsController;
 
 class ReplayPlayer : public engine::MonoBehaviour {
 public:
@@ -75,6 +76,7 @@ public:
     engine::Ref<mx::IKLeanController> IKLeanController;
     engine::Ref<mx::GhostAnimationController> AnimationController;
     engine::Ref<mx::GhostScrubController> ScrubController;
+    engine::Ref<mx::GhostHipsController> HipsController;
 
     // The record being ridden; null when the ghost data has none at the slot.
     const Replay* currentReplay() const;

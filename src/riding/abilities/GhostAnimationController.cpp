@@ -59,6 +59,12 @@ void GhostAnimationController::Update() {
         }
     }
     if (iTrick >= 0) StartTrick(iTrick);
+    // Without an animator nothing plays the trick, so nothing would end it: it ends with its hold, or
+    // the ghost would stay in its first trick for the rest of the run.
+    if (_unanimatedTrick && !_currentTrickeEvent) {
+        _unanimatedTrick = false;
+        TrickComplete();
+    }
 
     engine::Animator* animator = Animator.Get();
     if (IsTrickFixed && iTrick >= 0 && iTrick == LastTrick) {
@@ -77,6 +83,8 @@ void GhostAnimationController::StartTrick(int trick) {
     if (engine::Animator* animator = Animator.Get()) {
         animator->SetFloat("Trick", static_cast<float>(trick));
         animator->SetTrigger("DoTrick");
+    } else {
+        _unanimatedTrick = true;
     }
     Broadcast(gameObject(), Notification::StartTrick);
 }

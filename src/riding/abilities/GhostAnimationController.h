@@ -53,6 +53,8 @@ public:
 
 private:
     void StartTrick(int trick);
+
+    bool _unanimatedTrick = false;  // a trick started with no animator to play and end it
 };
 
 }  // namespace mx

@@ -24,6 +24,7 @@
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/abilities/GhostAnimationController.h"
+#include "src/riding/abilities/GhostHipsController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 #include "tests/support/TestFolders.h"
 
@@ -115,6 +116,10 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
         ASSERT_NEAR(at.x, sample.x, 1e-3f) << "frame " << frame;
         ASSERT_NEAR(at.y, sample.y, 1e-3f);
         ASSERT_FLOAT_EQ(at.z, lane);
+        // The hips sit at the recorded hips sample in the body's space.
+        const engine::Vector3 hips = ghost->HipsController->Hips->position();
+        const engine::Vector3 expected = ghost->BodyToPlay->TransformPoint({0.0f, 0.5f, 0.0f});
+        ASSERT_NEAR(glm::length(hips - expected), 0.0f, 1e-3f);
         ++seen;
     }
     EXPECT_GT(seen, 300);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
@@ -38,6 +39,9 @@ protected:
         settings.frameDeltaTime = Frame;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         engine::GameObject* root = engine::GameObject::Create("Ghost");
+        engine::GameObject* rider = engine::GameObject::Create("Rider");
+        rider->transform()->SetParent(root->transform(), false);
+        rider->AddComponent<engine::Animator>();  // the animator's trick states end the tricks
         ghost_ = root->AddComponent<GhostAnimationController>();
         starts_ = root->AddComponent<TrickStarts>();
         runtime_->Step();
@@ -116,6 +120,20 @@ TEST_F(GhostAnimationControllerTest, TheTurnStartsSlowAndSpeedsUpWithTime) {
     EXPECT_NEAR(ghost_->_currentTrickSpeed, 0.6f, 1e-4f);
     FramesWithTrick(10);
     EXPECT_NEAR(ghost_->_currentTrickSpeed, 0.6f + 10 * Frame, 1e-4f);
+}
+
+TEST_F(GhostAnimationControllerTest, WithoutAnAnimatorATrickEndsWithItsHoldSoTheNextOneStarts) {
+    engine::Object::DestroyImmediate(ghost_->Animator->gameObject());
+    ghost_->SetPendingTrick(1, 0.1f);
+    Steps(3);
+    EXPECT_TRUE(ghost_->InTrick);
+    Steps(3);
+    EXPECT_FALSE(ghost_->InTrick);
+    ghost_->SetPendingTrick(2, 0.0f);
+    Steps(1);
+    EXPECT_EQ(ghost_->LastTrick, 2);
+    EXPECT_EQ(starts_->starts, 2);
+    EXPECT_EQ(starts_->ends, 2);
 }
 
 TEST_F(GhostAnimationControllerTest, AReplayedScrubRisesHoldsFadesOutFallsBackAndEndsAsATrick) {
