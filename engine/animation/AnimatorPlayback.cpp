@@ -20,6 +20,8 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> con
 void AnimatorPlayback::Rebind() {
     params_.clear();
     layers_.clear();
+    destinations_.clear();
+    stateHashes_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) {
         ParamValue v;
@@ -176,9 +178,10 @@ AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const StatePlay& p) cons
     if (!s) return info;
     info.valid = true;
     info.name = s->name;
-    info.shortNameHash = AnimatorController::StringToHash(s->name);
-    info.fullPathHash = AnimatorController::StringToHash(controller_->layers()[layer].name + "." + s->name);
-    info.tagHash = AnimatorController::StringToHash(s->tag);
+    const StateHashes& hashes = HashesOf(layer, *s);
+    info.shortNameHash = hashes.shortName;
+    info.fullPathHash = hashes.fullPath;
+    info.tagHash = hashes.tagHash;
     info.normalizedTime = p.normalizedTime;
     info.length = StateLength(layer, p.state);
     info.speed = Finite(s->speed, 1.0f);
@@ -243,8 +246,30 @@ bool AnimatorPlayback::ExitTimeReached(const AnimatorStateTransition& t, int lay
 
 int AnimatorPlayback::ResolveDestination(int layer, const AnimatorStateTransition& t) const {
     const auto& l = controller_->layers()[layer];
-    if (t.destinationState == "Exit") return l.FindState(l.defaultState);
-    return l.FindState(t.destinationState);
+    const std::string& wanted = t.destinationState == "Exit" ? l.defaultState : t.destinationState;
+    auto found = destinations_.find(&t);
+    if (found != destinations_.end()) {
+        const int i = found->second;
+        if (i >= 0 && i < static_cast<int>(l.states.size()) && l.states[i].name == wanted) return i;
+    }
+    const int i = l.FindState(wanted);
+    destinations_[&t] = i;
+    return i;
+}
+
+const AnimatorPlayback::StateHashes& AnimatorPlayback::HashesOf(int layer, const AnimatorState& s) const {
+    const std::string& layerName = controller_->layers()[layer].name;
+    StateHashes& h = stateHashes_[&s];
+    if (!h.known || h.name != s.name || h.tag != s.tag || h.layer != layerName) {
+        h.known = true;
+        h.name = s.name;
+        h.tag = s.tag;
+        h.layer = layerName;
+        h.shortName = AnimatorController::StringToHash(s.name);
+        h.fullPath = AnimatorController::StringToHash(layerName + "." + s.name);
+        h.tagHash = AnimatorController::StringToHash(s.tag);
+    }
+    return h;
 }
 
 bool AnimatorPlayback::ResolveLayerForState(int stateHash, int& layer, int& state) const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -97,7 +98,15 @@ private:
         std::optional<Pending> pending;
     };
 
+    // A state's name hashes, as its info reports them every frame.
+    struct StateHashes {
+        bool known = false;
+        std::string name, tag, layer;
+        int shortName = 0, fullPath = 0, tagHash = 0;
+    };
+
     const AnimatorState* StateAt(int layer, int state) const;
+    const StateHashes& HashesOf(int layer, const AnimatorState& s) const;
     float StateLength(int layer, int state) const;
     float StateSpeed(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, const StatePlay& p) const;
@@ -119,6 +128,10 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParamValue> params_;
     std::vector<LayerRun> layers_;
+    // Names resolved once, checked against the name at each use in case the tables changed: transitions are
+    // tried and state infos made every frame.
+    mutable std::unordered_map<const AnimatorStateTransition*, int> destinations_;
+    mutable std::unordered_map<const AnimatorState*, StateHashes> stateHashes_;
 };
 
 }  // namespace engine
