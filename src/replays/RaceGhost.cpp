@@ -14,6 +14,7 @@
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/GhostHipsController.h"
+#include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/LookObjTarget.h"
 
@@ -86,6 +87,8 @@ void RaceGhost::Respawn() {
     ghost->AddComponent<IsReadyToRace>()->AI = true;
     auto* animation = ghost->AddComponent<GhostAnimationController>();
     animation->BodyTransform = body->transform();
+    auto* lean = ghost->AddComponent<IKLeanController>();
+    animation->LeanController = lean;
     auto* player = ghost->AddComponent<ReplayPlayer>();
     player->currentReplayData = *data;
     player->curentReplayIndex = 0;
@@ -94,6 +97,7 @@ void RaceGhost::Respawn() {
     player->AnimationController = animation;
     player->ScrubController = ghost->AddComponent<GhostScrubController>();
     player->HipsController = hipsController;
+    player->IKLeanController = lean;
     player->SourceBody = rigid;
     player->ragdolls_root = body->transform();
     ghost->SetActive(true);

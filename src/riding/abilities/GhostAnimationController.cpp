@@ -73,7 +73,38 @@ void GhostAnimationController::Update() {
     } else {
         IsTrickFixed = false;
     }
+    if (!InTrick) StartLineStance(dt);
     if (animator != nullptr) animator->SetFloat("TrickSpeed", _currentTrickSpeed);
+}
+
+// A ghost standing or creeping (under 0.05 a frame) takes the start-line stance; once it rides, the
+// legs come up first and the stance layer follows.
+void GhostAnimationController::StartLineStance(float dt) {
+    mx::IKLeanController* lean = LeanController.Get();
+    const LeanStates state = lean != nullptr ? lean->CurrentState : LeanStates::Idle;
+    targetLeanCoef = state == LeanStates::Idle ? 0.0f : state == LeanStates::Forward ? 1.0f : -1.0f;
+    const auto blend = [dt](float& current, float target, float rate) {
+        current += (target - current) * std::min(1.0f, rate * dt);
+    };
+    blend(currentLayerWeight, targetLayerWeight, StartLineLayerTransitionSmooth);
+    blend(currentLegsCoef, targetLegsCoef, StartLineLegsSmooth);
+    blend(currentLeanCoef, targetLeanCoef, StartLineLeanSmooth);
+    const bool standing = delta.x < 0.05f;
+    if (standing) {
+        targetLayerWeight = 1.0f;
+        if (currentLayerWeight >= 0.95f) targetLegsCoef = 1.0f;
+    } else {
+        targetLegsCoef = 0.0f;
+        if (currentLegsCoef <= 0.05f) targetLayerWeight = 0.0f;
+    }
+    if (lean != nullptr) {
+        lean->IdleStand = standing;
+        lean->IdleStandLegPosFactor = currentLegsCoef;
+    }
+    if (engine::Animator* animator = Animator.Get()) {
+        animator->SetLayerWeight(StartLineLayer, currentLayerWeight);
+        animator->SetFloat("IdleStandLean", currentLeanCoef);
+    }
 }
 
 void GhostAnimationController::StartTrick(int trick) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/riding/SharedEventsHandler.h"
+#include "src/riding/abilities/IKLeanController.h"
 
 namespace mx {
 
@@ -50,9 +51,18 @@ public:
     bool InTrick = false;
     float _currentTrickSpeed = 1.0f;
     std::optional<PendingTrick> _currentTrickeEvent;
+    // The start-line stance: blend rates per second and the blended values.
+    float StartLineLayerTransitionSmooth = 10.0f;
+    float StartLineLegsSmooth = 10.0f;
+    float StartLineLeanSmooth = 10.0f;
+    float targetLayerWeight = 0.0f, currentLayerWeight = 0.0f;
+    float targetLeanCoef = 0.0f, currentLeanCoef = 0.0f;
+    float targetLegsCoef = 0.0f, currentLegsCoef = 0.0f;
+    engine::Ref<mx::IKLeanController> LeanController;
 
 private:
     void StartTrick(int trick);
+    void StartLineStance(float dt);
 
     bool _unanimatedTrick = false;  // a trick started with no animator to play and end it
 };

@@ -12,6 +12,7 @@
 #include "src/riding/SharedEventsHandler.h"
 #include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/GhostScrubController.h"
+#include "src/riding/abilities/IKLeanController.h"
 #include "tests/support/TestFolders.h"
 
 namespace mx::test {
@@ -134,6 +135,28 @@ TEST_F(GhostAnimationControllerTest, WithoutAnAnimatorATrickEndsWithItsHoldSoThe
     EXPECT_EQ(ghost_->LastTrick, 2);
     EXPECT_EQ(starts_->starts, 2);
     EXPECT_EQ(starts_->ends, 2);
+}
+
+TEST_F(GhostAnimationControllerTest, AStandingGhostTakesTheStartStanceAndRidingLiftsTheLegsBeforeTheLayer) {
+    auto* body = engine::GameObject::Create("Body")->transform();
+    ghost_->BodyTransform = body;
+    auto* lean = ghost_->gameObject()->AddComponent<IKLeanController>();
+    ghost_->LeanController = lean;
+    Steps(40);
+    EXPECT_NEAR(ghost_->currentLayerWeight, 1.0f, 1e-2f);
+    EXPECT_NEAR(ghost_->currentLegsCoef, 1.0f, 1e-2f);
+    EXPECT_TRUE(lean->IdleStand);
+    float layerWhenLegsDown = -1.0f;
+    for (int i = 0; i < 40; ++i) {
+        body->set_position(body->position() + engine::Vector3(0.2f, 0.0f, 0.0f));
+        Steps(1);
+        if (layerWhenLegsDown < 0.0f && ghost_->currentLegsCoef <= 0.05f)
+            layerWhenLegsDown = ghost_->currentLayerWeight;
+    }
+    EXPECT_FALSE(lean->IdleStand);
+    EXPECT_GT(layerWhenLegsDown, 0.9f);  // the legs first
+    EXPECT_NEAR(ghost_->currentLayerWeight, 0.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(lean->IdleStandLegPosFactor, ghost_->currentLegsCoef);
 }
 
 TEST_F(GhostAnimationControllerTest, AReplayedScrubRisesHoldsFadesOutFallsBackAndEndsAsATrick) {
