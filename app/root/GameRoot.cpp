@@ -121,13 +121,14 @@
 #include "src/levels/hud/PausePopupInstall.h"
 #include "src/levels/track/TrackComponentTypes.h"
 #include "src/levels/track/TrackSceneObjects.h"
+#include "src/presentation/audio/AudioManager.h"
+#include "src/presentation/audio/AudioPlayer.h"
+#include "src/presentation/audio/AudioService.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
-#include "src/presentation/standin/AudioService.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/race/IRaceSounds.h"
-#include "src/presentation/standin/StandinAudioPlayer.h"
 #include "src/race/TrackSeriesFactory.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
@@ -215,12 +216,6 @@ void NoneFor(Subsystem subsystem, AllServices& c) {
     Put<TService>(c, std::shared_ptr<TService>());
     if (State().substitutes.Replaces<TService>()) return;
     State().standIns.push_back({subsystem, AllServices::TypeName(typeid(TService)) + " (none)"});
-}
-
-void StandInStep(Subsystem subsystem, Step1 step, ServiceRegistration registration, const char* service) {
-    if (!Composing(subsystem)) return;
-    AllServiceBootstrap::Provide(step, std::move(registration));
-    State().standIns.push_back({subsystem, service});
 }
 
 bool Included(Subsystem subsystem) {
@@ -359,9 +354,11 @@ void ComposeSocial(AllServices& c) {
     SocialInstall::RegisterTemplates();
 }
 
-// What is built of presentation: the start sounds through the audio content (the audio module's
-// stand-ins and the camera stand-ins follow below).
+// What is built of presentation: the audio service, the music and sound switches and the start sounds
+// (the camera stand-ins follow below).
 void ComposePresentation(AllServices& c) {
+    AllServiceBootstrap::Provide(Step1::AudioService, Registrations::NewObject<AudioService>());
+    Put<IAudioSettings>(c, Make<IAudioSettings, AudioPlayer::Settings>());
     Put<IRaceSounds>(c, Make<IRaceSounds, RaceSounds>());
 }
 
@@ -381,9 +378,6 @@ void ComposeStandIns(AllServices& c) {
         standin::StandinCurrencyShop::RegisterTemplate();
     }
     if (Composing(S::Presentation)) {
-        StandInStep(S::Presentation, Step1::AudioService, Registrations::NewObject<standin::AudioService>(),
-                    "mx::standin::AudioService");
-        StandInFor<IAudioSettings, standin::StandinAudioPlayer>(S::Presentation, c);
         State().trackSceneIntroCamera = true;
         State().standIns.push_back({S::Presentation, "mx::standin::StandinIntroCamera"});
         NoneFor<IMenuCamera>(S::Presentation, c);
@@ -449,6 +443,7 @@ void BuildMenu() {
     menuMainGroups = nullptr;
     menuRiderSetup = nullptr;
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
+    if (Composing(Subsystem::Presentation)) AudioManager::BuildScene();  // after the menu's buttons
     if (Composing(Subsystem::Customization)) {
         // The rider setup dresses the rider through the rider's controller.
         CustomiztionController* rider = CustomizationInstall::BuildMenuGarage();
@@ -477,8 +472,11 @@ void BuildLevelScene(const std::string& name) {
         TrackSceneObjects::Build();
         const Composition& state = State();
         if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
-        // Each spawned player's engine sound and the listener that follows it.
-        if (Composing(Subsystem::Presentation)) BikeEngineSounds::BuildTrackScene();
+        // Each spawned player's engine sound and the listener that follows it; the level's music.
+        if (Composing(Subsystem::Presentation)) {
+            BikeEngineSounds::BuildTrackScene();
+            AudioManager::BuildScene();
+        }
         if (state.trackSceneIntroCamera)
             engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
         // The riding controls: the input learns the scene's bought tricks and tiers before the

@@ -10,6 +10,7 @@
 namespace mx {
 
 void GlobalAudioManager::Awake() {
+    _existing = this;
     engine::Object::DontDestroyOnLoad(gameObject());
     const std::string path = (std::filesystem::path(engine::Application::streamingAssetsPath()) / ContentPath).string();
     // Missing content leaves a silent game (each unknown name is logged once), never a stopped one.
@@ -31,6 +32,7 @@ void GlobalAudioManager::OnDisable() {
 
 void GlobalAudioManager::OnDestroy() {
     OnDisable();
+    if (_existing.Get() == this) _existing.Reset();
     Singleton<GlobalAudioManager>::OnDestroy();
 }
 

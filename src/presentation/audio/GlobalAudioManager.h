@@ -3,6 +3,7 @@
 // (so every name the game plays exists) and restarts the menu playlist whenever the menu scene loads.
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "src/frame/Singleton.h"
 
@@ -16,6 +17,9 @@ public:
     static constexpr const char* AmbientGroup = "Ambient";
     // Under the shipped data folder; written by our sound tool at build time.
     static constexpr const char* ContentPath = "Audio/AudioContent.json";
+
+    // The one that exists, without making one (for calls while scenes go).
+    static GlobalAudioManager* Existing() { return _existing.Get(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -33,6 +37,7 @@ public:
 
 private:
     void DisablePlaylistsOnChangeScene(engine::Scene scene, engine::LoadSceneMode mode);
+    static inline engine::Ref<GlobalAudioManager> _existing;
     bool _contentLoaded = false;
     bool _listening = false;
 };

@@ -83,7 +83,7 @@
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
-#include "src/presentation/standin/AudioService.h"
+#include "src/presentation/audio/AudioService.h"
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IPlayerRig.h"
@@ -176,7 +176,7 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
         << "social";
     EXPECT_EQ((Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter,
                        IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
-                       standin::AudioService, IAudioSettings, IRaceSounds>()),
+                       AudioService, IAudioSettings, IRaceSounds>()),
               std::vector<std::string>{})
         << "stand-ins";
     EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
@@ -333,8 +333,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Rewards, "mx::IDevLootboxes"},
-        {Subsystem::Presentation, "mx::standin::AudioService"},
-        {Subsystem::Presentation, "mx::IAudioSettings"},
         {Subsystem::Presentation, "mx::standin::StandinIntroCamera"},
         {Subsystem::Presentation, "mx::IMenuCamera (none)"},
     };
