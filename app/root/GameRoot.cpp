@@ -125,6 +125,7 @@
 #include "src/presentation/audio/AudioPlayer.h"
 #include "src/presentation/audio/AudioService.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
+#include "src/presentation/audio/MusicSets.h"
 #include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/presentation/standin/StandinIntroCamera.h"
@@ -476,6 +477,7 @@ void BuildLevelScene(const std::string& name) {
         if (Composing(Subsystem::Presentation)) {
             BikeEngineSounds::BuildTrackScene();
             AudioManager::BuildScene();
+            MusicSets::BuildTrackScene();
         }
         if (state.trackSceneIntroCamera)
             engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();

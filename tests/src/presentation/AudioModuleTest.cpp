@@ -20,6 +20,8 @@
 #include "src/presentation/audio/AudioPlayer.h"
 #include "src/presentation/audio/AudioService.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
+#include "src/presentation/audio/MusicSets.h"
+#include "src/race/TrackLevelInfo.h"
 #include "tests/support/TestFolders.h"
 
 namespace mx {
@@ -157,6 +159,40 @@ TEST_F(AudioModule, ASceneManagerPlaysTheLevelsMusicClicksAndStopsWhenItsSceneGo
                                                  "StopAllOfSound ambience_wind"}));
     EXPECT_FALSE(AudioMiddleware::Instance().IsSoundPlaying("ambience_wind"));
     EXPECT_FALSE(AudioMiddleware::Instance().isPlaylistPlaying());
+}
+
+TEST_F(AudioModule, TheTurnSelectionSwapsInTheSuddenDeathOrSpecialModeMusic) {
+    AudioManager::BuildScene();
+    auto* sets = engine::GameObject::Create("MusicSets")->AddComponent<MusicSets>();
+    runtime_->Step();
+    struct Case {
+        const char* name;
+        bool series;
+        PlayMode mode;
+        int race;  // the third race of a series is its sudden death
+        std::vector<std::string> calls;
+    };
+    const GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
+    for (const Case& c :
+         {Case{"no series", false, PlayMode::Multiplayer, 1, {}},
+          Case{"a regular race", true, PlayMode::Multiplayer, 1, {}},
+          Case{"sudden death", true, PlayMode::Multiplayer, 3, {"StartPlaylist SuddenDeath"}},
+          Case{"special mode",
+               true,
+               PlayMode::SpecialVesk,
+               1,
+               {"StartPlaylist SpecialMode", "PlaySound ambience_crowd"}},
+          Case{"special mode in sudden death", true, PlayMode::SpecialVesk, 3, {"StartPlaylist SuddenDeath"}}}) {
+        std::shared_ptr<TrackLevelInfo> info;
+        if (c.series) {
+            info = std::make_shared<TrackLevelInfo>(c.mode, std::nullopt, track, false, std::function<void()>());
+            info->set_CurrentRacing(c.race);
+        }
+        Loader::Instance()->set_LoadingTrackLevel(info);
+        Recorder().Clear();
+        sets->Initialize();
+        EXPECT_EQ(Calls(), c.calls) << c.name;
+    }
 }
 
 }  // namespace
