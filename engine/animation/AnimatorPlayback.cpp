@@ -22,6 +22,7 @@ void AnimatorPlayback::Rebind() {
     layers_.clear();
     destinations_.clear();
     stateHashes_.clear();
+    parametersByName_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) {
         ParamValue v;
@@ -85,6 +86,25 @@ bool AnimatorPlayback::ResetTrigger(int hash) {
     return true;
 }
 
+int AnimatorPlayback::ParameterNamed(const std::string& name) const {
+    if (!controller_) return -1;
+    const auto& ps = controller_->parameters();
+    auto found = parametersByName_.find(&name);
+    if (found != parametersByName_.end()) {
+        const int i = found->second;
+        if (i >= 0 && i < static_cast<int>(ps.size()) && ps[i].name == name) return i;
+    }
+    const int i = FindParameter(AnimatorController::StringToHash(name));
+    if (i >= 0) parametersByName_[&name] = i;
+    return i;
+}
+
+std::optional<float> AnimatorPlayback::FloatNamed(const std::string& name) const {
+    const int i = ParameterNamed(name);
+    if (i < 0 || controller_->parameters()[i].type != AnimatorControllerParameterType::Float) return std::nullopt;
+    return params_[i].f;
+}
+
 std::optional<float> AnimatorPlayback::GetFloat(int hash) const {
     const int i = FindParameter(hash);
     if (i < 0 || controller_->parameters()[i].type != AnimatorControllerParameterType::Float) return std::nullopt;
@@ -132,7 +152,7 @@ const AnimatorState* AnimatorPlayback::StateAt(int layer, int state) const {
 }
 
 float AnimatorPlayback::BlendValue(const BlendTree1D& tree) const {
-    const auto v = GetFloat(AnimatorController::StringToHash(tree.parameter));
+    const auto v = FloatNamed(tree.parameter);
     return v ? *v : 0.0f;
 }
 
@@ -167,7 +187,7 @@ float AnimatorPlayback::StateSpeed(int layer, int state) const {
     if (!s) return 0.0f;
     float speed = Finite(s->speed, 1.0f);
     if (!s->speedParameter.empty()) {
-        if (auto v = GetFloat(AnimatorController::StringToHash(s->speedParameter))) speed *= *v;
+        if (auto v = FloatNamed(s->speedParameter)) speed *= *v;
     }
     return speed;
 }
@@ -193,7 +213,7 @@ AnimatorStateInfo AnimatorPlayback::MakeInfo(int layer, const StatePlay& p) cons
 
 bool AnimatorPlayback::ConditionsHold(const AnimatorStateTransition& t) const {
     for (const auto& c : t.conditions) {
-        const int i = FindParameter(AnimatorController::StringToHash(c.parameter));
+        const int i = ParameterNamed(c.parameter);
         if (i < 0) return false;
         const auto type = controller_->parameters()[i].type;
         const ParamValue& v = params_[i];
@@ -226,7 +246,7 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorStateTransition& t) const {
 
 void AnimatorPlayback::ConsumeTriggers(const AnimatorStateTransition& t) {
     for (const auto& c : t.conditions) {
-        const int i = FindParameter(AnimatorController::StringToHash(c.parameter));
+        const int i = ParameterNamed(c.parameter);
         if (i >= 0 && controller_->parameters()[i].type == AnimatorControllerParameterType::Trigger)
             params_[i].b = false;
     }

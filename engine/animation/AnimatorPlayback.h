@@ -107,6 +107,9 @@ private:
 
     const AnimatorState* StateAt(int layer, int state) const;
     const StateHashes& HashesOf(int layer, const AnimatorState& s) const;
+    // A parameter the controller's tables name (conditions, speed and blend parameters), -1 when missing.
+    int ParameterNamed(const std::string& name) const;
+    std::optional<float> FloatNamed(const std::string& name) const;
     float StateLength(int layer, int state) const;
     float StateSpeed(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, const StatePlay& p) const;
@@ -132,6 +135,7 @@ private:
     // tried and state infos made every frame.
     mutable std::unordered_map<const AnimatorStateTransition*, int> destinations_;
     mutable std::unordered_map<const AnimatorState*, StateHashes> stateHashes_;
+    mutable std::unordered_map<const std::string*, int> parametersByName_;
 };
 
 }  // namespace engine
