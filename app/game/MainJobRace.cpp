@@ -1,8 +1,10 @@
 #include "app/game/MainJobRace.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -47,10 +49,29 @@ std::string Seconds(float s) {
     return buf;
 }
 
+// What the audio layer started since the race scene began, from its recorder: the named sounds and
+// playlists asked for, then the clips that started sounding, each with its count.
+std::string SoundsStarted(double since) {
+    std::map<std::string, int> asked;
+    std::map<std::string, int> clips;
+    for (const engine::AudioRecord& r : engine::AudioSystem::Instance().recorder().records()) {
+        if (r.time < since) continue;
+        if (r.kind == "PlaySound" || r.kind == "StartPlaylist") ++asked[r.name];
+        if (r.kind == "voice" || r.kind == "oneshot") ++clips[r.name];
+    }
+    const auto list = [](const std::map<std::string, int>& counts) {
+        std::string out;
+        for (const auto& [name, n] : counts) out += (out.empty() ? "" : ", ") + name + " x" + std::to_string(n);
+        return out.empty() ? std::string("none") : out;
+    };
+    return "Race sounds: " + list(asked) + "; clips: " + list(clips);
+}
+
 // Rides each new rider of the scene and logs the race.
 class RaceWatch final : public engine::MonoBehaviour {
 public:
     void Start() override {
+        audioSince_ = engine::AudioSystem::Instance().clock();
         level_ = LevelManager::Instance();
         LevelManager* level = level_.Get();
         if (level == nullptr) {
@@ -82,10 +103,12 @@ private:
         const float time = clock != nullptr && clock->GameTimer() != nullptr ? clock->GameTimer()->CurrentTime() : 0.0f;
         Progress() = {true, time};
         engine::Debug::Log("Race: finished in " + Seconds(time) + " s");
+        engine::Debug::Log(SoundsStarted(audioSince_));
     }
 
     engine::Ref<LevelManager> level_;
     int lap_ = 0;
+    double audioSince_ = 0.0;
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ foreach(run new returning)
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
             "Start sequence: GreenState" "Start sequence: InRace" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
-            "EndPointRiched" "Race complete: finished in " "Local backend stopped")
+            "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
+            "4s_Start x1" "4s_Accelerate x" "Local backend stopped")
   if(run STREQUAL "new")
     list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete")
   else()
