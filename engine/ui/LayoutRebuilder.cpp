@@ -68,7 +68,7 @@ const LayoutRoles& RolesOf(Component* c) {
 
 // The active subtree with its layout components, gathered once for the four passes: nodes in pre-order
 // (parents before children), the post-order of their indices, and each node's elements and controllers
-// in component order.
+// in component order. Objects without layout components are left out: the passes have nothing to do there.
 struct LayoutTree {
     struct Node {
         std::size_t firstElement = 0, elementEnd = 0, firstController = 0, controllerEnd = 0;
@@ -78,10 +78,16 @@ struct LayoutTree {
     std::vector<std::pair<Component*, ILayoutElement*>> elements;
     std::vector<std::pair<Component*, ILayoutController*>> controllers;
 
+    void Clear() {
+        nodes.clear();
+        postOrder.clear();
+        elements.clear();
+        controllers.clear();
+    }
+
     void Collect(Transform* t) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        const std::size_t index = nodes.size();
         Node node;
         node.firstElement = elements.size();
         node.firstController = controllers.size();
@@ -93,17 +99,42 @@ struct LayoutTree {
         }
         node.elementEnd = elements.size();
         node.controllerEnd = controllers.size();
-        nodes.push_back(node);
+        const bool takesPart = node.elementEnd > node.firstElement || node.controllerEnd > node.firstController;
+        const std::size_t index = nodes.size();
+        if (takesPart) nodes.push_back(node);
         for (Transform* child : t->children()) Collect(child);
-        postOrder.push_back(index);
+        if (takesPart) postOrder.push_back(index);
     }
+};
+
+// The gathered tree's buffers are kept between passes, as layout runs every frame; a rebuild started from a
+// layout callback gathers into its own.
+class TreeLease {
+public:
+    TreeLease() : shared_(!sharedInUse_) {
+        if (shared_) sharedInUse_ = true;
+        tree().Clear();
+    }
+    ~TreeLease() {
+        if (shared_) sharedInUse_ = false;
+    }
+    TreeLease(const TreeLease&) = delete;
+    TreeLease& operator=(const TreeLease&) = delete;
+    LayoutTree& tree() { return shared_ ? sharedTree_ : own_; }
+
+private:
+    static inline LayoutTree sharedTree_;
+    static inline bool sharedInUse_ = false;
+    bool shared_;
+    LayoutTree own_;
 };
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->transform()) return;
-    LayoutTree tree;
+    TreeLease lease;
+    LayoutTree& tree = lease.tree();
     tree.Collect(root->transform());
     for (bool horizontal : {true, false}) {
         // Sizes bottom-up...
