@@ -447,7 +447,8 @@ void BuildMenu() {
     if (Composing(Subsystem::Presentation)) AudioManager::BuildScene();  // after the menu's buttons
     if (Composing(Subsystem::Customization)) {
         // The rider setup dresses the rider through the rider's controller.
-        CustomiztionController* rider = CustomizationInstall::BuildMenuGarage();
+        CustomiztionController* rider = CustomizationInstall::BuildMenuGarage(
+            menuRiderSetup != nullptr ? menuRiderSetup->JerseyInfoRenderer.Get() : nullptr);
         if (menuRiderSetup != nullptr) menuRiderSetup->_riderCustomiztion = rider;
     }
     menuRiderSetup = nullptr;

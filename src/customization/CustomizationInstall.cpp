@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/content/holders/LoadedMainJson.h"
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/garage/BikeStrokeToggle.h"
+#include "src/customization/jersey/JerseyInfoPanel.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
 #include "src/riding/RidingContent.h"
@@ -73,7 +75,12 @@ SelectBikeUIPanel* BuildGaragePanel() {
 
 }  // namespace
 
-CustomiztionController* CustomizationInstall::BuildMenuGarage() {
+CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* jersey) {
+    auto* info = engine::GameObject::Create("JerseyInfoPanel")->AddComponent<JerseyInfoPanel>();
+    info->JerseyInfoRenderer = jersey;
+    info->JerseyInfoRoot = engine::RectTransform::Create("JerseyInfoRoot");
+    info->JerseyNameLeftPanel = Label("JerseyName", info->JerseyInfoRoot.Get()->transform());
+    info->JerseyNumberLeftPanel = Label("JerseyNumber", info->JerseyInfoRoot.Get()->transform());
     engine::GameObject* host = engine::GameObject::Create("Customization");
     auto* rider = engine::GameObject::Create("RiderCustomization")->AddComponent<CustomiztionController>();
     rider->_id = CustomiztionController::RiderId;

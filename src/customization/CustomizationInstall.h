@@ -4,6 +4,14 @@ namespace mx {
 
 class CustomiztionController;
 
+}  // namespace mx
+
+namespace engine {
+class Renderer;
+}
+
+namespace mx {
+
 // Start-up parts of customization for the composition root.
 class CustomizationInstall {
 public:
@@ -15,8 +23,9 @@ public:
     static void EnsureCatalogue();
     // The menu's customization: the registry, the rider's controller, one controller per bike of the
     // garage and the garage's bike list (the bikes that can be ridden, in the game's bike order).
-    // Answers the rider's controller, which the first rider setup dresses.
-    static CustomiztionController* BuildMenuGarage();
+    // Answers the rider's controller, which the first rider setup dresses. The jersey side panel draws
+    // the stored name and number onto the jersey renderer's texture when one is given.
+    static CustomiztionController* BuildMenuGarage(engine::Renderer* jersey = nullptr);
 };
 
 }  // namespace mx
