@@ -194,3 +194,46 @@ TEST_F(ControllerTest, TheFirstRiderSetupsButtPatchChoiceIsAppliedAndStoredThrou
 
 }  // namespace
 }  // namespace mx
+
+namespace mx {
+namespace {
+
+TEST_F(ControllerTest, AMainItemCarriesItsPairsAndTheDetailsFlagPicksWhichDuplicateShowsLast) {
+    user_->id = 42;
+    CustomiztionControllerDTO dto;
+    auto boots = Palette<TexturePaletteItem>(1, 10, "Boots");
+    auto laces = Palette<TexturePaletteItem>(2, 20, "Laces");
+    laces->Names = boots->Names;
+    laces->Names.ObjectName = "Laces";
+    // Two plastics of one style and palette name, one per details group.
+    auto mx = Palette<TexturePaletteItem>(3, 30, "Plastics");
+    mx->Groups = {"MxDetails"};
+    auto fmx = Palette<TexturePaletteItem>(4, 30, "Plastics");
+    fmx->Names.PaletteName = mx->Names.PaletteName;
+    fmx->Groups = {"FmxDetails"};
+    dto.TexturePaletteItems = {boots, laces, mx, fmx};
+    dto.EquipPairs.push_back(EquipPair{"Boots", {"Laces"}});
+
+    for (const bool fmxOn : {false, true}) {
+        PrefsHelper::SetInt("rider_MxFmxDetails", fmxOn ? 1 : 0);
+        CustomiztionController* rider = Controller("rider");
+        Run(*rider, rider->SyncFrom(dto));
+        const int bootsItem = rider->GetFirstItemIndexesByName("Boots");
+        const int lacesItem = rider->GetFirstItemIndexesByName("Laces");
+        EXPECT_TRUE(rider->Item(lacesItem)->Hidden()) << "a paired item is not offered on its own";
+        std::vector<std::vector<int>> assigned;
+        rider->OnAssignMaterial.AddListener([&](int i, int b, int s, int p) { assigned.push_back({i, b, s, p}); });
+        rider->AssignMaterial(bootsItem, 0, 0, 0, true, true);
+        ASSERT_GE(assigned.size(), 2u);
+        EXPECT_EQ(assigned[1], (std::vector<int>{lacesItem, 0, 0, 0}));
+        EXPECT_TRUE(PrefsHelper::HasKey(rider->Item(lacesItem)->GetStyleAppliedKey()));
+
+        assigned.clear();
+        rider->AssignMaterial(rider->GetFirstItemIndexesByName("Plastics"), 0, 0, 0, true, true);
+        ASSERT_FALSE(assigned.empty());
+        EXPECT_EQ(assigned.back()[3], fmxOn ? 1 : 0) << "the look of the flag's group is assigned last";
+    }
+}
+
+}  // namespace
+}  // namespace mx

@@ -30,8 +30,7 @@ protected:
 
     std::shared_ptr<engine::Texture2D> Jersey(JerseyInfoPanel& panel) {
         runtime_->RunFor(0.3f);
-        return std::dynamic_pointer_cast<engine::Texture2D>(
-            panel.JerseyInfoRenderer.Get()->material()->mainTexture());
+        return std::dynamic_pointer_cast<engine::Texture2D>(panel.JerseyInfoRenderer.Get()->material()->mainTexture());
     }
 
     // Lit pixels in rows [from, to) counted from the bottom.
