@@ -62,12 +62,14 @@ bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
 }
 
+// The pointer flags are tested first: the groups above are walked only for a button the pointer is on, and
+// buttons are asked every frame.
 bool Selectable::IsPressed() const {
-    return isActiveAndEnabled() && IsInteractable() && pointerDown_;
+    return pointerDown_ && isActiveAndEnabled() && IsInteractable();
 }
 
 bool Selectable::IsHighlighted() const {
-    return isActiveAndEnabled() && IsInteractable() && pointerInside_ && !pointerDown_;
+    return pointerInside_ && !pointerDown_ && isActiveAndEnabled() && IsInteractable();
 }
 
 Selectable::SelectionState Selectable::ComputeState() const {
