@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetPayloads.h"
 #include "engine/bundles/BundleWriter.h"
@@ -291,9 +292,6 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     return 0;
 }

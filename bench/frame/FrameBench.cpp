@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Template.h"
@@ -128,13 +129,7 @@ BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef MX_BENCH_SHIPPED_DATA_DIR
-    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     std::printf(
         "frame: race on mx_d1_l1 with the rider and a ghost, %dx%d: CPU per frame median %.2f ms, p99 %.2f ms "
         "(target p99 at most 4 ms)\n",

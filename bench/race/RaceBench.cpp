@@ -13,6 +13,7 @@
 
 #include <time.h>
 
+#include "bench/support/BenchMain.h"
 #include "app/root/GameRoot.h"
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
@@ -103,13 +104,7 @@ BENCHMARK(BM_MxRaceToTheFinish)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef MX_BENCH_SHIPPED_DATA_DIR
-    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     std::printf(
         "race: one MX race of %.1f s from the track scene's load to the finish, best %.0f times faster than "
         "real time (target 300); %.0f times by this thread's processor time\n",

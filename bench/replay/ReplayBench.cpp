@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 
+#include "bench/support/BenchMain.h"
 #include "engine/codec/Gzip.h"
 #include "src/frame/MathExtension.h"
 #include "src/replays/Compressor.h"
@@ -241,9 +242,6 @@ int main(int argc, char** argv) {
         "ride: %.0f s, %zu samples; JSON %zu bytes; replay text %zu bytes = %.0f bytes (%.2f KB) per second "
         "of ride (target at most 512)\n",
         kRideSeconds, samples, json, text, text / kRideSeconds, text / kRideSeconds / 1024.0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/support/BenchMain.h"
 #include "app/root/GameRoot.h"
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
@@ -67,13 +68,7 @@ BENCHMARK(BM_ScriptedRide60s)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef MX_BENCH_SHIPPED_DATA_DIR
-    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     std::printf("ride: %.0f s scripted ride, %.0f m, best %.0f times faster than real time (target 300)\n",
                 static_cast<double>(kRideSeconds), static_cast<double>(gDistance), gBestRatio);
     return 0;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "src/content/holders/BundleUnpacker.h"
@@ -81,13 +82,7 @@ BENCHMARK(BM_BuildTrackScene)
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef MX_BENCH_SHIPPED_DATA_DIR
-    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
-#endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     if (!gLargest.empty())
         std::printf("track: the largest track, %s, builds its scene in %.1f ms (best of its runs)\n", gLargest.c_str(),
                     gLargestMs);
