@@ -41,59 +41,24 @@
 #include "engine/ui/TextGraphic.h"
 #include "src/frame/buttons/ButtonExtended.h"
 #include "src/riding/ITrickAvailability.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/RaceScene.h"
 
 namespace mx::test {
 namespace {
 
-class TrackRaceTest : public ::testing::Test {
+class TrackRaceTest : public RaceSceneTest {
 protected:
     void SetUp() override {
-        folder_ = FreshTestFolder("mx_track_race_");
-        root::Substitutes substitutes;
-        substitutes.persistentFolder = folder_ / "persistent";
-        substitutes.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
-        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes);
-        settings.logToConsole = false;
-        log_ = std::make_unique<engine::LogCapture>();
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        CrashMXController::HasLatestCrashPosition = false;
-        root::GameRoot::Compose(std::move(substitutes));
-        root::GameRoot::RegisterScenes();
-        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
-        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
-            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
-        engine::SceneManager::LoadScene(Loader::LevelScene);
-        runtime_->Step();  // the load takes effect in the next frame
+        StartEngine("mx_track_race_");
+        LoadRace();
         level_ = LevelManager::Instance();
         ASSERT_NE(level_, nullptr);
         level_->OnRaceFinished().Add([this] { ++finishes_; });
         level_->OnNewLevelBestTime.Add([this] { ++bestTimes_; });
-        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
-    }
-    void TearDown() override {
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        root::GameRoot::Release();
-        engine::storage::SecureStorage::Close();
-        engine::storage::PlayerPrefs::Close();
-        runtime_.reset();
-        log_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
-        return done();
     }
     InitialRaceState State() const { return InitialRaceBehaviour::Instance()->CurrentInitialRaceState(); }
     static GameTimer* Clock() { return GameTimerController::Instance()->GameTimer(); }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::Runtime> runtime_;
     LevelManager* level_ = nullptr;
     int finishes_ = 0;
     int bestTimes_ = 0;

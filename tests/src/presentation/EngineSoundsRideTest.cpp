@@ -29,55 +29,17 @@
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/RaceScene.h"
 
 namespace mx::test {
 namespace {
 
-class EngineSoundsRide : public ::testing::Test {
+class EngineSoundsRide : public RaceSceneTest {
 protected:
-    void SetUp() override {
-        folder_ = FreshTestFolder("mx_engine_sounds_");
-        substitutes_.persistentFolder = folder_ / "persistent";
-        substitutes_.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
-        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes_);
-        settings.logToConsole = false;
-        log_ = std::make_unique<engine::LogCapture>();
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        CrashMXController::HasLatestCrashPosition = false;
-    }
-    void TearDown() override {
-        MultiplayerReplaysLoader::GhostData.reset();
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        root::GameRoot::Release();
-        engine::storage::SecureStorage::Close();
-        engine::storage::PlayerPrefs::Close();
-        runtime_.reset();
-        log_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void SetUp() override { StartEngine("mx_engine_sounds_"); }
     void LoadTrack() {
-        root::GameRoot::Compose(substitutes_);
-        root::GameRoot::RegisterScenes();
-        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
-        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
-            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
-        engine::SceneManager::LoadScene(Loader::LevelScene);
-        runtime_->Step();
-        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+        LoadRace();
         engine::AudioSystem::Instance().recorder().Clear();
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
-        return done();
-    }
-    static bool InRace() {
-        const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
-        return start != nullptr && start->CurrentInitialRaceState() == InitialRaceState::InRace;
     }
     // The engine clips started, in order, without repeats in a row.
     static std::vector<std::string> EngineVoices(const std::string& prefix) {
@@ -92,11 +54,6 @@ protected:
     static bool Has(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }
-
-    std::filesystem::path folder_;
-    root::Substitutes substitutes_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(EngineSoundsRide, ThePlayersEngineFollowsTheRideAndTheListenerRidesAlong) {

@@ -26,7 +26,7 @@
 #include "src/riding/abilities/GhostAnimationController.h"
 #include "src/riding/abilities/GhostHipsController.h"
 #include "src/riding/abilities/LookObjTarget.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/RaceScene.h"
 
 namespace mx::test {
 namespace {
@@ -46,54 +46,14 @@ Replay RecordedRide() {
     return r;
 }
 
-class RaceGhostTest : public ::testing::Test {
+class RaceGhostTest : public RaceSceneTest {
 protected:
     void Load(std::optional<ReplayData> ghostData) {
-        folder_ = FreshTestFolder("mx_race_ghost_");
-        root::Substitutes substitutes;
-        substitutes.persistentFolder = folder_ / "persistent";
-        substitutes.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
-        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes);
-        settings.logToConsole = false;
-        log_ = std::make_unique<engine::LogCapture>();
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        CrashMXController::HasLatestCrashPosition = false;
-        root::GameRoot::Compose(std::move(substitutes));
-        root::GameRoot::RegisterScenes();
+        StartEngine("mx_race_ghost_");
         MultiplayerReplaysLoader::GhostData = std::move(ghostData);
-        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
-        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
-            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
-        engine::SceneManager::LoadScene(Loader::LevelScene);
-        runtime_->Step();
-        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
-    }
-    void TearDown() override {
-        MultiplayerReplaysLoader::GhostData.reset();
-        UIGameInputHandler::set_IsInput(false);
-        engine::Input::Reset();
-        root::GameRoot::Release();
-        engine::storage::SecureStorage::Close();
-        engine::storage::PlayerPrefs::Close();
-        runtime_.reset();
-        log_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
-        return done();
-    }
-    static bool InRace() {
-        return InitialRaceBehaviour::Instance()->CurrentInitialRaceState() == InitialRaceState::InRace;
+        LoadRace();
     }
     static RaceGhost* Spawner() { return dynamic_cast<RaceGhost*>(IGhostSpawner::Current()); }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFinishes) {

@@ -1,0 +1,85 @@
+#pragma once
+// A composed game racing the first MX track in its level scene, as the main job enters it: a fresh
+// folder and engine (StartEngine), then the root's composition, its scenes and the level scene of
+// "mx_d1_l1" with the scripted rider (LoadRace). The track race, race ghost and engine sound suites
+// share it; a suite may change `substitutes_` or the ghost's data between the two.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/root/GameRoot.h"
+#include "engine/core/Core.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureStorage.h"
+#include "src/content/GameLevel.h"
+#include "src/content/Loader.h"
+#include "src/levels/LevelRideScript.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/race/start/InitialRaceBehaviour.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/riding/CrashMXController.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "tests/support/TestFolders.h"
+
+namespace mx::test {
+
+class RaceSceneTest : public ::testing::Test {
+protected:
+    void StartEngine(const std::string& folderPrefix) {
+        folder_ = FreshTestFolder(folderPrefix);
+        substitutes_.persistentFolder = folder_ / "persistent";
+        substitutes_.dataFolder = MX_TEST_SHIPPED_DATA_DIR;
+        engine::RuntimeSettings settings = root::GameRoot::EngineSettings(substitutes_);
+        settings.logToConsole = false;
+        log_ = std::make_unique<engine::LogCapture>();
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        ResetInput();
+    }
+    void LoadRace() {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
+        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
+            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
+        engine::SceneManager::LoadScene(Loader::LevelScene);
+        runtime_->Step();  // the load takes effect in the next frame
+        engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+    }
+    void TearDown() override {
+        MultiplayerReplaysLoader::GhostData.reset();
+        ResetInput();
+        root::GameRoot::Release();
+        engine::storage::SecureStorage::Close();
+        engine::storage::PlayerPrefs::Close();
+        runtime_.reset();
+        log_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) runtime_->Step();
+        return done();
+    }
+    static bool InRace() {
+        const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
+        return start != nullptr && start->CurrentInitialRaceState() == InitialRaceState::InRace;
+    }
+    static void ResetInput() {
+        UIGameInputHandler::set_IsInput(false);
+        engine::Input::Reset();
+        CrashMXController::HasLatestCrashPosition = false;
+    }
+
+    std::filesystem::path folder_;
+    root::Substitutes substitutes_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace mx::test
