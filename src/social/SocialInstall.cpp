@@ -18,20 +18,20 @@
 #include "src/social/signin/GoogleInit.h"
 #include "src/social/topbar/NewsButton.h"
 #include "src/social/topbar/TopUserInfo.h"
-#include "src/social/ui/SocialLayout.h"
+#include "src/frame/popups/PopupLayout.h"
 
 namespace mx {
 namespace {
 
 SliderWithValue* Bar(const char* name, engine::Transform* parent, engine::Vector2 at) {
-    engine::RectTransform* rect = SocialLayout::Box(name, parent, at, {200, 40});
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, at, {200, 40});
     auto* bar = rect->gameObject()->AddComponent<SliderWithValue>();
-    bar->FilledRect = SocialLayout::Box("Filled", rect->transform(), {0, 0}, {200, 40});
+    bar->FilledRect = PopupLayout::Box("Filled", rect->transform(), {0, 0}, {200, 40});
     return bar;
 }
 
 CounterTextView* Counter(const char* name, engine::Transform* parent, engine::Vector2 at) {
-    engine::RectTransform* rect = SocialLayout::Box(name, parent, at, {140, 60});
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, at, {140, 60});
     auto* text = rect->gameObject()->AddComponent<engine::SdfText>();
     text->set_raycastTarget(false);
     auto* counter = rect->gameObject()->AddComponent<CounterTextView>();
@@ -42,30 +42,30 @@ CounterTextView* Counter(const char* name, engine::Transform* parent, engine::Ve
 void BuildTopBar() {
     engine::RectTransform* root = engine::RectTransform::Create("TopUserInfo");
     auto* top = root->gameObject()->AddComponent<TopUserInfo>();
-    top->avatarImage = SocialLayout::Box("Avatar", root->transform(), {-500, 0}, {96, 96})
+    top->avatarImage = PopupLayout::Box("Avatar", root->transform(), {-500, 0}, {96, 96})
                            ->gameObject()
                            ->AddComponent<engine::RawImage>();
-    top->playerTrophies = SocialLayout::Label("Trophies", root->transform(), {-380, 0});
+    top->playerTrophies = PopupLayout::Label("Trophies", root->transform(), {-380, 0});
     top->_coinsText = Counter("Coins", root->transform(), {-200, 0});
     top->_gemsText = Counter("Gems", root->transform(), {-40, 0});
     top->_energySlider = Bar("EnergyBar", root->transform(), {160, 0});
     top->_fuelSider = Bar("FuelBar", root->transform(), {400, 0});
-    engine::Button* news = SocialLayout::Button("NewsButton", root->transform(), {560, 0}, "NEWS");
+    engine::Button* news = PopupLayout::Button("NewsButton", root->transform(), {560, 0}, "NEWS");
     news->gameObject()->AddComponent<NewsButton>();
 }
 
 void BuildLoginViews() {
     engine::RectTransform* root = engine::RectTransform::Create("FBButtonsAndViews");
     auto* views = root->gameObject()->AddComponent<FBButtonsAndViews>();
-    views->_callLoginButtonInMainMenu = SocialLayout::Button("LoginButton", root->transform(), {0, -300}, "FACEBOOK");
+    views->_callLoginButtonInMainMenu = PopupLayout::Button("LoginButton", root->transform(), {0, -300}, "FACEBOOK");
     views->awaitAuthAndSyncOnServerInMainMenu =
-        SocialLayout::Box("AwaitInMenu", root->transform(), {0, -300}, {300, 90})->gameObject();
+        PopupLayout::Box("AwaitInMenu", root->transform(), {0, -300}, {300, 90})->gameObject();
     views->awaitAuthAndSyncOnServerInPlayPanel =
-        SocialLayout::Box("AwaitInPlay", root->transform(), {0, 0}, {300, 90})->gameObject();
+        PopupLayout::Box("AwaitInPlay", root->transform(), {0, 0}, {300, 90})->gameObject();
     views->sharedLockPanelWhileSyncProcess =
-        SocialLayout::Box("LockPanel", root->transform(), {0, 0}, {0, 0})->gameObject();
+        PopupLayout::Box("LockPanel", root->transform(), {0, 0}, {0, 0})->gameObject();
     views->_callLoginPopupButton =
-        SocialLayout::Button("LoginPopupButton", root->transform(), {300, -300}, "LOG IN")->gameObject();
+        PopupLayout::Button("LoginPopupButton", root->transform(), {300, -300}, "LOG IN")->gameObject();
     root->gameObject()->AddComponent<AwaitLoginPopup>();
 }
 

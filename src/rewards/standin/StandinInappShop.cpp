@@ -5,7 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "src/frame/popups/standin/StandinPopupLayout.h"
+#include "src/frame/popups/PopupLayout.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "src/frame/ui/PopupInfo.h"
@@ -32,13 +32,12 @@ void StandinCurrencyShop::RegisterTemplate() {
     if (engine::Template::Find(name)) return;
     engine::Template::Register(name, [name] {
         engine::RectTransform* panel = nullptr;
-        engine::RectTransform* root = StandinPopupLayout::Root(name, panel);
+        engine::RectTransform* root = PopupLayout::Root(name, panel);
         auto* shop = root->gameObject()->AddComponent<StandinInappShop>();
         for (const char* page : {"Coins", "Gems", "Fuel", "Energy"}) {
-            shop->_tabs.emplace_back(
-                StandinPopupLayout::Box(page, panel->transform(), {0, 0}, {700, 400})->gameObject());
+            shop->_tabs.emplace_back(PopupLayout::Box(page, panel->transform(), {0, 0}, {700, 400})->gameObject());
         }
-        engine::Button* close = StandinPopupLayout::Button("CloseButton", panel->transform(), {0, -240}, "CLOSE");
+        engine::Button* close = PopupLayout::Button("CloseButton", panel->transform(), {0, -240}, "CLOSE");
         close->onClick.Add(shop, &StandinInappShop::Close);
         return root->gameObject();
     });

@@ -15,7 +15,7 @@
 #include "src/social/login/ReturnOrLinkToSoc.h"
 #include "src/social/login/ReturnedLoginToFacebook.h"
 #include "src/social/nickname/ChangeNamePopup.h"
-#include "src/social/ui/SocialLayout.h"
+#include "src/frame/popups/PopupLayout.h"
 
 namespace mx {
 namespace {
@@ -26,19 +26,19 @@ void Add(const std::string& name, Build build) {
     if (engine::Template::Find(name)) return;
     engine::Template::Register(name, [name, build] {
         engine::RectTransform* panel = nullptr;
-        engine::RectTransform* root = SocialLayout::Root(name, panel);
+        engine::RectTransform* root = PopupLayout::Root(name, panel);
         build(*root->gameObject(), *panel->transform());
         return root->gameObject();
     });
 }
 
 engine::Button* Close(engine::Transform& panel) {
-    return SocialLayout::Button("CloseButton", &panel, {340, 260}, "X");
+    return PopupLayout::Button("CloseButton", &panel, {340, 260}, "X");
 }
 
 SliderSwitchWrapper* Switch(const char* name, engine::Transform& panel, float y) {
-    SocialLayout::Label(std::string(name) + "Label", &panel, {-150, y}, name);
-    return SocialLayout::Box(name, &panel, {200, y}, {160, 70})->gameObject()->AddComponent<SliderSwitchWrapper>();
+    PopupLayout::Label(std::string(name) + "Label", &panel, {-150, y}, name);
+    return PopupLayout::Box(name, &panel, {200, y}, {160, 70})->gameObject()->AddComponent<SliderSwitchWrapper>();
 }
 
 void LinkAccounts(engine::GameObject& root, engine::Transform& panel) {
@@ -50,7 +50,7 @@ void LinkAccounts(engine::GameObject& root, engine::Transform& panel) {
 }
 
 engine::InputField* Field(const char* name, engine::Transform& panel, float y) {
-    engine::RectTransform* field = SocialLayout::Box(name, &panel, {0, y}, {600, 90});
+    engine::RectTransform* field = PopupLayout::Box(name, &panel, {0, y}, {600, 90});
     field->gameObject()->AddComponent<engine::Image>();
     return field->gameObject()->AddComponent<engine::InputField>();
 }
@@ -61,8 +61,8 @@ void LoginTemplates::Register() {
     Add(PopupDictioary::TemplateName(TwinablePopup::AwaitLoginFB),
         [](engine::GameObject& root, engine::Transform& panel) {
             auto* popup = root.AddComponent<AwaitLoginFBPopup>();
-            SocialLayout::Label("Message", &panel, {0, 60}, "Signing in...");
-            popup->_fbIcon = SocialLayout::Picture("FbIcon", &panel, {0, -60}, {96, 96});
+            PopupLayout::Label("Message", &panel, {0, 60}, "Signing in...");
+            popup->_fbIcon = PopupLayout::Picture("FbIcon", &panel, {0, -60}, {96, 96});
         });
     Add(PopupDictioary::TemplateName(PopupType::LinkSocialAccounts), LinkAccounts);
     Add(PopupDictioary::TemplateName(PopupType::LinkSocialAccountsStartSetup), LinkAccounts);
@@ -71,44 +71,44 @@ void LoginTemplates::Register() {
             auto* popup = root.AddComponent<ReturnOrLinkToSoc>();
             for (const char* network : {"Facebook", "Apple", "Google"}) {
                 ReturnOrLinkToSoc::SocialUIGroup group;
-                group._linkAuth = SocialLayout::Label(std::string(network) + "LinkAuth", &panel, {0, 120},
-                                                      "This account belongs to another player. Link it here?")
+                group._linkAuth = PopupLayout::Label(std::string(network) + "LinkAuth", &panel, {0, 120},
+                                                     "This account belongs to another player. Link it here?")
                                       ->gameObject();
-                group._authOnly = SocialLayout::Label(std::string(network) + "AuthOnly", &panel, {0, 120},
-                                                      "This account belongs to another player. Sign in as them?")
+                group._authOnly = PopupLayout::Label(std::string(network) + "AuthOnly", &panel, {0, 120},
+                                                     "This account belongs to another player. Sign in as them?")
                                       ->gameObject();
                 popup->_socialUIGroups.push_back(group);
             }
-            popup->_leftButton = SocialLayout::Button("LeftButton", &panel, {-180, -170}, "LINK HERE");
-            popup->_rightButton = SocialLayout::Button("RightButton", &panel, {180, -170}, "SIGN IN");
+            popup->_leftButton = PopupLayout::Button("LeftButton", &panel, {-180, -170}, "LINK HERE");
+            popup->_rightButton = PopupLayout::Button("RightButton", &panel, {180, -170}, "SIGN IN");
             popup->_closeButtons = {Close(panel)};
         });
     Add(PopupDictioary::TemplateName(PopupType::ReturnedLoginToFacebook),
         [](engine::GameObject& root, engine::Transform& panel) {
             auto* popup = root.AddComponent<ReturnedLoginToFacebook>();
-            SocialLayout::Label("Message", &panel, {0, 120}, "Welcome back! Log in with Facebook?");
-            popup->_logiinButton = SocialLayout::Button("LoginButton", &panel, {180, -170}, "LOG IN");
-            popup->_createNewAccountButton = SocialLayout::Button("NewAccountButton", &panel, {-180, -170}, "NEW");
+            PopupLayout::Label("Message", &panel, {0, 120}, "Welcome back! Log in with Facebook?");
+            popup->_logiinButton = PopupLayout::Button("LoginButton", &panel, {180, -170}, "LOG IN");
+            popup->_createNewAccountButton = PopupLayout::Button("NewAccountButton", &panel, {-180, -170}, "NEW");
             popup->_closeButtons = {Close(panel)};
         });
     Add(PopupDictioary::TemplateName(PopupType::LoginToFacebook),
         [](engine::GameObject& root, engine::Transform& panel) {
             auto* popup = root.AddComponent<LoginToFacebookPopup>();
-            SocialLayout::Label("Message", &panel, {0, 120}, "Sign in to keep your progress.");
-            popup->_logiinButton = SocialLayout::Button("LoginButton", &panel, {0, -170}, "LOG IN");
+            PopupLayout::Label("Message", &panel, {0, 120}, "Sign in to keep your progress.");
+            popup->_logiinButton = PopupLayout::Button("LoginButton", &panel, {0, -170}, "LOG IN");
             popup->_closeButtons = {Close(panel)};
         });
     Add(PopupDictioary::TemplateName(PopupType::Nickname), [](engine::GameObject& root, engine::Transform& panel) {
         auto* popup = root.AddComponent<ChangeNamePopup>();
-        popup->_titleDefault = SocialLayout::Label("TitleDefault", &panel, {0, 250}, "NICKNAME")->gameObject();
+        popup->_titleDefault = PopupLayout::Label("TitleDefault", &panel, {0, 250}, "NICKNAME")->gameObject();
         engine::GameObject* setupTitle =
-            SocialLayout::Label("TitleRiderSetup", &panel, {0, 250}, "NAME YOUR RIDER")->gameObject();
+            PopupLayout::Label("TitleRiderSetup", &panel, {0, 250}, "NAME YOUR RIDER")->gameObject();
         setupTitle->SetActive(false);
         popup->_titleRiderSetup = setupTitle;
         popup->_fields.nickname = Field("NameField", panel, 120);
         popup->_fields.instagram = Field("InstagramField", panel, 0);
-        popup->_fields.warning = SocialLayout::Label("Warning", &panel, {0, -80});
-        popup->_fields.apply = SocialLayout::Button("ApplyButton", &panel, {0, -200}, "APPLY");
+        popup->_fields.warning = PopupLayout::Label("Warning", &panel, {0, -80});
+        popup->_fields.apply = PopupLayout::Button("ApplyButton", &panel, {0, -200}, "APPLY");
         popup->_closeButtons = {Close(panel)};
     });
 }

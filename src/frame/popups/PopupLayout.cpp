@@ -1,4 +1,4 @@
-#include "src/social/ui/SocialLayout.h"
+#include "src/frame/popups/PopupLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +9,7 @@
 
 namespace mx {
 
-engine::RectTransform* SocialLayout::Root(const std::string& name, engine::RectTransform*& panel) {
+engine::RectTransform* PopupLayout::Root(const std::string& name, engine::RectTransform*& panel) {
     engine::RectTransform* root = engine::RectTransform::Create(name);
     root->set_anchorMin({0, 0});
     root->set_anchorMax({1, 1});
@@ -20,31 +20,31 @@ engine::RectTransform* SocialLayout::Root(const std::string& name, engine::RectT
     return root;
 }
 
-engine::RectTransform* SocialLayout::Box(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                         engine::Vector2 size) {
+engine::RectTransform* PopupLayout::Box(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                        engine::Vector2 size) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->set_sizeDelta(size);
     rect->set_anchoredPosition(position);
     return rect;
 }
 
-engine::Text* SocialLayout::Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                  const std::string& text) {
+engine::Text* PopupLayout::Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                 const std::string& text) {
     auto* label = Box(name, parent, position, {700, 60})->gameObject()->AddComponent<engine::Text>();
     label->set_text(text);
     label->set_raycastTarget(false);
     return label;
 }
 
-engine::Image* SocialLayout::Picture(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                     engine::Vector2 size) {
+engine::Image* PopupLayout::Picture(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                    engine::Vector2 size) {
     auto* image = Box(name, parent, position, size)->gameObject()->AddComponent<engine::Image>();
     image->set_raycastTarget(false);
     return image;
 }
 
-engine::Button* SocialLayout::Button(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                     const std::string& label) {
+engine::Button* PopupLayout::Button(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                    const std::string& label) {
     engine::RectTransform* rect = Box(name, parent, position, {260, 90});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();

@@ -15,11 +15,12 @@ class Transform;
 
 namespace mx {
 
-// Plain layouts for the social popups' templates: a full-screen root with a centred panel, boxes, texts,
-// images and labelled buttons. The templates only need their references right; the art is scene data.
-class SocialLayout {
+// Plain layouts for the popups' templates built in code (the social popups, the in-app shop): a
+// full-screen root with a centred panel, boxes, texts, images and labelled buttons. The templates only
+// need their references right; the art is scene data.
+class PopupLayout {
 public:
-    SocialLayout() = delete;
+    PopupLayout() = delete;
 
     // The root (full screen); `panel` receives the centred panel.
     static engine::RectTransform* Root(const std::string& name, engine::RectTransform*& panel);
