@@ -1,6 +1,7 @@
 // JSON records as the game reads server replies and downloaded content: any text into the account
-// protocol's records, the customization catalogue and palette lists and a track bundle's texts, by the strict reader
-// and by the tolerant one, and what was read written back.
+// protocol's records (the weekly ranking among them), the customization catalogue and palette lists
+// and a track bundle's texts, by the strict reader and by the tolerant one, and what was read written
+// back.
 #include <cstdint>
 
 #include "engine/json/JsonText.h"
@@ -11,6 +12,7 @@
 #include "src/account/protocol/LeaderboardResponse.h"
 #include "src/account/protocol/NewsArray.h"
 #include "src/account/protocol/ProfileResponse.h"
+#include "src/account/protocol/RankData.h"
 #include "src/customization/catalogue/ShopDTO.h"
 #include "src/customization/unpack/PaletteItemsDTO.h"
 #include "src/levels/track/TrackItems.h"
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     const std::string_view text = fuzz::Text(data + 1, size - 1);
-    switch (data[0] % 12) {
+    switch (data[0] % 13) {
         case 0:
             ReadAs<mx::ProfileResponse>(text);
             break;
@@ -79,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 11:
             ReadAs<mx::UniqueItems>(text);
+            break;
+        case 12:
+            ReadAs<mx::RankData>(text);
             break;
         default:
             ReadAs<mx::CurrencyGetResponseDTO>(text);
