@@ -18,7 +18,7 @@
 #include "src/social/signin/GoogleInit.h"
 #include "src/social/topbar/NewsButton.h"
 #include "src/social/topbar/TopUserInfo.h"
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 namespace {

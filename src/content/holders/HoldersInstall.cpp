@@ -19,6 +19,7 @@
 #include "src/content/holders/UIBundleLoader.h"
 #include "src/content/holders/UIGameUpdate.h"
 #include "src/frame/settings/SliderParameters.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
@@ -35,16 +36,8 @@ BundleGroupDownloadHandler* HoldersInstall::BuildMainGroupHandler(engine::GameOb
 
 namespace {
 
-engine::RectTransform* Box(const char* name, engine::RectTransform* parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
-}
-
 engine::Text* Label(const char* name, engine::RectTransform* parent, engine::Vector2 position, const char* text) {
-    auto* label = Box(name, parent, position, {800, 60})->gameObject()->AddComponent<engine::Text>();
+    auto* label = PopupLayout::Box(name, parent, position, {800, 60})->gameObject()->AddComponent<engine::Text>();
     label->set_text(text);
     label->set_raycastTarget(false);
     return label;
@@ -52,7 +45,7 @@ engine::Text* Label(const char* name, engine::RectTransform* parent, engine::Vec
 
 engine::Button* MakeButton(const char* name, engine::RectTransform* parent, engine::Vector2 position,
                            const char* text) {
-    engine::RectTransform* rect = Box(name, parent, position, {300, 90});
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, position, {300, 90});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     Label("Label", rect, {0, 0}, text);
@@ -64,19 +57,19 @@ engine::Button* MakeButton(const char* name, engine::RectTransform* parent, engi
 UIGameUpdate* HoldersInstall::BuildUpdatePanel(BundleGroupDownloadHandler* mainGroups) {
     engine::RectTransform* canvas = engine::RectTransform::Create("ContentUpdateCanvas");
     canvas->gameObject()->AddComponent<engine::Canvas>();
-    engine::RectTransform* root = Box("ContentUpdate", canvas, {0, -700}, {900, 300});
+    engine::RectTransform* root = PopupLayout::Box("ContentUpdate", canvas, {0, -700}, {900, 300});
     // Woken once its panels are in place, so it picks its panel from a complete view.
     root->gameObject()->SetActive(false);
 
-    engine::RectTransform* check = Box("CheckPanel", root, {0, 0}, {900, 300});
+    engine::RectTransform* check = PopupLayout::Box("CheckPanel", root, {0, 0}, {900, 300});
     Label("Text", check, {0, 0}, "CHECKING FOR UPDATES");
 
-    engine::RectTransform* question = Box("QuestionPanel", root, {0, 0}, {900, 300});
+    engine::RectTransform* question = PopupLayout::Box("QuestionPanel", root, {0, 0}, {900, 300});
     engine::Text* questionText = Label("QuestionText", question, {0, 60}, "");
     engine::Button* yes = MakeButton("YesDownload", question, {0, -80}, "DOWNLOAD");
 
-    engine::RectTransform* progress = Box("BundleProgress", root, {0, 0}, {900, 300});
-    engine::RectTransform* barRect = Box("ProgressBar", progress, {0, 40}, {800, 40});
+    engine::RectTransform* progress = PopupLayout::Box("BundleProgress", root, {0, 0}, {900, 300});
+    engine::RectTransform* barRect = PopupLayout::Box("ProgressBar", progress, {0, 40}, {800, 40});
     barRect->gameObject()->AddComponent<engine::Slider>();
     auto* bar = barRect->gameObject()->AddComponent<SliderParameters>();
     auto* loader = progress->gameObject()->AddComponent<UIBundleLoader>();
@@ -85,7 +78,7 @@ UIGameUpdate* HoldersInstall::BuildUpdatePanel(BundleGroupDownloadHandler* mainG
     loader->_downloadSpeedView = Label("Speed", progress, {250, -40}, "");
     loader->_loadGroups = {MainGroups().back()};
 
-    engine::RectTransform* tryAgain = Box("TryAgainWrap", root, {0, -200}, {900, 120});
+    engine::RectTransform* tryAgain = PopupLayout::Box("TryAgainWrap", root, {0, -200}, {900, 120});
     tryAgain->gameObject()->SetActive(false);
     engine::Button* reload = MakeButton("TryAgain", tryAgain, {0, 0}, "TRY AGAIN");
     engine::Ref<engine::GameObject> tryAgainRef(tryAgain->gameObject());

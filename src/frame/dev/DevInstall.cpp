@@ -14,23 +14,23 @@
 #include "src/frame/dev/GameController.h"
 #include "src/frame/dev/PinPong.h"
 #include "src/frame/dev/TestDebugBreak.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
 namespace {
 
-engine::RectTransform* Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
+// A box of the shared popup layout with a plain image on it.
+engine::RectTransform* ImageBox(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
+                                engine::Vector2 size) {
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, position, size);
     rect->gameObject()->AddComponent<engine::Image>();
     return rect;
 }
 
 engine::Button* Button(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
                        const std::string& text) {
-    engine::RectTransform* rect = Box(name, parent, position, {300, 80});
+    engine::RectTransform* rect = ImageBox(name, parent, position, {300, 80});
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     auto* label = engine::RectTransform::Create("Label", rect)->gameObject()->AddComponent<engine::SdfText>();
     label->set_text(text);
@@ -47,13 +47,13 @@ void DevInstall::BuildPanel() {
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
     auto* root = canvas->GetComponent<engine::RectTransform>();
-    engine::RectTransform* panel = Box("Tools", root, {-600, 0}, {400, 800});
+    engine::RectTransform* panel = ImageBox("Tools", root, {-600, 0}, {400, 800});
     canvas->SetActive(false);  // the panel starts once its tool is bound
 
     auto* dev = canvas->AddComponent<DevPanel>();
     const char* fields[] = {"LootboxType", "SecondsToOpen", "Contents", "FirstContentType", "FirstAmount"};
     for (int i = 0; i < DevPanel::FieldsNeeded; ++i) {
-        engine::RectTransform* rect = Box(fields[i], panel, {0, 300.0f - 90.0f * i}, {320, 70});
+        engine::RectTransform* rect = ImageBox(fields[i], panel, {0, 300.0f - 90.0f * i}, {320, 70});
         dev->AddLootboxItem.InputFields.emplace_back(rect->gameObject()->AddComponent<engine::InputField>());
     }
     engine::Button* add = Button("AddLootbox", panel, {0, -180}, "ADD LOOTBOX");

@@ -21,6 +21,7 @@
 #include "src/frame/settings/SliderLevelWrapper.h"
 #include "src/frame/settings/SliderSwitchWrapper.h"
 #include "src/frame/ui/PopupDictioary.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
@@ -29,15 +30,8 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
-}
-
 engine::SdfText* Label(const std::string& name, RectTransform* parent, Vector2 position, const std::string& text) {
-    auto* label = Box(name, parent, position, {400, 60})->gameObject()->AddComponent<engine::SdfText>();
+    auto* label = PopupLayout::Box(name, parent, position, {400, 60})->gameObject()->AddComponent<engine::SdfText>();
     label->set_text(text);
     label->set_raycastTarget(false);
     return label;
@@ -84,7 +78,7 @@ engine::SdfText* Term(const std::string& name, RectTransform* parent, Vector2 po
 // A button labelled with a term of the texts, or with a sign shown as it is.
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 position, const std::string& term,
                            bool isTerm = true) {
-    RectTransform* rect = Box(name, parent, position, {260, 80});
+    RectTransform* rect = PopupLayout::Box(name, parent, position, {260, 80});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     if (isTerm) {
@@ -98,12 +92,12 @@ engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vecto
 // Labels are terms of the texts when `terms` is set, else shown as they are (numbers).
 SliderLevelWrapper* LevelSlider(const std::string& name, RectTransform* parent, Vector2 position,
                                 const std::vector<std::string>& labels, bool terms = false) {
-    RectTransform* rect = Box(name, parent, position, {600, 60});
+    RectTransform* rect = PopupLayout::Box(name, parent, position, {600, 60});
     rect->gameObject()->AddComponent<engine::Image>();
-    RectTransform* area = Box("FillArea", rect, {0, 0}, {600, 20});
-    RectTransform* fill = Box("Fill", area, {0, 0}, {0, 20});
+    RectTransform* area = PopupLayout::Box("FillArea", rect, {0, 0}, {600, 20});
+    RectTransform* fill = PopupLayout::Box("Fill", area, {0, 0}, {0, 20});
     fill->gameObject()->AddComponent<engine::Image>()->set_raycastTarget(false);
-    auto* handle = Box("Handle", rect, {0, 0}, {40, 40})->gameObject()->AddComponent<engine::Image>();
+    auto* handle = PopupLayout::Box("Handle", rect, {0, 0}, {40, 40})->gameObject()->AddComponent<engine::Image>();
     handle->set_raycastTarget(false);
     auto* slider = rect->gameObject()->AddComponent<SliderLevelWrapper>();
     slider->_filledRectTransform = fill;
@@ -118,11 +112,11 @@ SliderLevelWrapper* LevelSlider(const std::string& name, RectTransform* parent, 
 }
 
 SliderSwitchWrapper* Switch(const std::string& name, RectTransform* parent, Vector2 position) {
-    RectTransform* rect = Box(name, parent, position, {200, 70});
+    RectTransform* rect = PopupLayout::Box(name, parent, position, {200, 70});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* toggle = rect->gameObject()->AddComponent<SliderSwitchWrapper>();
-    toggle->ZeroImage = Box("Off", rect, {-170, 0}, {80, 60})->transform();
-    toggle->OneImage = Box("On", rect, {170, 0}, {80, 60})->transform();
+    toggle->ZeroImage = PopupLayout::Box("Off", rect, {-170, 0}, {80, 60})->transform();
+    toggle->OneImage = PopupLayout::Box("On", rect, {170, 0}, {80, 60})->transform();
     return toggle;
 }
 
@@ -131,7 +125,7 @@ engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::P
     root->set_anchorMin({0, 0});
     root->set_anchorMax({1, 1});
     root->set_sizeDelta({0, 0});
-    RectTransform* panel = Box("Panel", root, {0, 0}, {1000, 1400});
+    RectTransform* panel = PopupLayout::Box("Panel", root, {0, 0}, {1000, 1400});
     panel->gameObject()->AddComponent<engine::Image>()->set_color({0.12f, 0.12f, 0.14f, 1.0f});
     auto* view = root->gameObject()->AddComponent<SettingsPopupView>();
 
@@ -140,7 +134,8 @@ engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::P
     const char* tabTerms[] = {"Settings/System", "Settings/Control", "Settings/Profile"};
     std::vector<RectTransform*> pages;
     for (int i = 0; i < 3; ++i) {
-        RectTransform* rect = Box(std::string("Tab") + tabNames[i], panel, {-300.0f + 300.0f * i, 600}, {280, 90});
+        RectTransform* rect =
+            PopupLayout::Box(std::string("Tab") + tabNames[i], panel, {-300.0f + 300.0f * i, 600}, {280, 90});
         rect->gameObject()->AddComponent<engine::Image>();
         auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
         toggle->set_group(group);
@@ -148,7 +143,7 @@ engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::P
         engine::SdfText* label = Term("Label", rect, {0, 0}, tabTerms[i]);
         if (i == static_cast<int>(SettingsPopupView::kProfileToggle)) view->_profileToggleText = label;
         view->_toggles.emplace_back(toggle);
-        pages.push_back(Box(std::string("Page") + tabNames[i], panel, {0, -50}, {950, 1100}));
+        pages.push_back(PopupLayout::Box(std::string("Page") + tabNames[i], panel, {0, -50}, {950, 1100}));
         view->_tabObjects.emplace_back(pages.back()->gameObject());
     }
 
@@ -163,7 +158,7 @@ engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::P
     view->_systemTab = system;
     if (addToSystemPage) {
         Term("LanguageTitle", pages[0], {0, -90}, "Settings/Language");
-        RectTransform* languages = Box("Languages", pages[0], {0, -330}, {600, 400});
+        RectTransform* languages = PopupLayout::Box("Languages", pages[0], {0, -330}, {600, 400});
         addToSystemPage(languages);
     }
 
@@ -180,12 +175,14 @@ engine::GameObject* BuildPopup(const std::string& name, const SettingsInstall::P
     auto* profile = pages[2]->gameObject()->AddComponent<SettingsProfileTab>();
     profile->_nickname = Label("Nickname", pages[2], {-150, 420}, "");
     profile->_changeNameButtons = {MakeButton("ChangeName", pages[2], {300, 420}, "Settings/Change")};
-    auto* instaField = Box("InstaField", pages[2], {-150, 300}, {400, 70})->gameObject()->AddComponent<engine::Image>();
+    auto* instaField =
+        PopupLayout::Box("InstaField", pages[2], {-150, 300}, {400, 70})->gameObject()->AddComponent<engine::Image>();
     profile->_instaUsernameFieldView = instaField;
     profile->_instaUsername = Label("InstaName", instaField->gameObject()->GetComponent<RectTransform>(), {0, 0}, "");
     profile->_facebookName = Label("FacebookName", pages[2], {-150, 150}, "");
     profile->_facebookLogin = MakeButton("FacebookLogin", pages[2], {300, 150}, "Settings/LogIn");
-    auto* tick = Box("GreenTick", pages[2], {120, 150}, {50, 50})->gameObject()->AddComponent<engine::Image>();
+    auto* tick =
+        PopupLayout::Box("GreenTick", pages[2], {120, 150}, {50, 50})->gameObject()->AddComponent<engine::Image>();
     tick->gameObject()->SetActive(false);
     profile->_facebookGreenTick = tick;
     view->_profileTab = profile;

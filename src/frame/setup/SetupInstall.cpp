@@ -24,24 +24,17 @@
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/RiderSetupScript.h"
 #include "src/frame/setup/SdftextToTexture.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
 namespace {
 
-engine::RectTransform* Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
-}
-
 engine::InputField* Field(const std::string& name, engine::RectTransform* parent, engine::Vector2 position) {
-    engine::RectTransform* rect = Box(name, parent, position, {500, 90});
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, position, {500, 90});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* field = rect->gameObject()->AddComponent<engine::InputField>();
-    auto* text = Box("Text", rect, {0, 0}, {480, 80})->gameObject()->AddComponent<engine::Text>();
+    auto* text = PopupLayout::Box("Text", rect, {0, 0}, {480, 80})->gameObject()->AddComponent<engine::Text>();
     text->set_raycastTarget(false);
     field->set_textComponent(text);
     return field;
@@ -66,12 +59,12 @@ FirstRiderSetup* SetupInstall::BuildSetup() {
 
     engine::RectTransform* canvas = engine::RectTransform::Create("RiderSetupCanvas");
     canvas->gameObject()->AddComponent<engine::Canvas>();
-    engine::RectTransform* panel = Box("JerseyPanel", canvas, {0, 0}, {900, 700});
+    engine::RectTransform* panel = PopupLayout::Box("JerseyPanel", canvas, {0, 0}, {900, 700});
     setup->JerseyNumberInputField = Field("JerseyNumber", panel, {0, 220});
     setup->JerseyNameInputField = Field("JerseyName", panel, {0, 100});
     for (int i = 0; i < 4; ++i) {
         engine::RectTransform* rect =
-            Box("Buttpatch" + std::to_string(i + 1), panel, {-240.0f + 160.0f * i, -80}, {120, 120});
+            PopupLayout::Box("Buttpatch" + std::to_string(i + 1), panel, {-240.0f + 160.0f * i, -80}, {120, 120});
         rect->gameObject()->AddComponent<engine::Image>();
         setup->AllButtpatchToggle.emplace_back(rect->gameObject()->AddComponent<engine::Toggle>());
     }

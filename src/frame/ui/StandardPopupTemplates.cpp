@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "src/frame/ui/StandardPopup.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
@@ -61,20 +62,12 @@ void BindTerm(engine::TextGraphic* text, const std::string& term) {
     }
 }
 
-engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                           engine::Vector2 size) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(position);
-    return rect;
-}
-
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                            engine::Vector2 size, const std::string& label, const std::string& term = {}) {
-    engine::RectTransform* rect = Box(name, parent, position, size);
+    engine::RectTransform* rect = PopupLayout::Box(name, parent, position, size);
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    engine::RectTransform* labelRect = Box("Label", rect->transform(), {0, 0}, size);
+    engine::RectTransform* labelRect = PopupLayout::Box("Label", rect->transform(), {0, 0}, size);
     auto* text = labelRect->gameObject()->AddComponent<engine::Text>();
     text->set_text(label);
     text->set_raycastTarget(false);
@@ -124,15 +117,17 @@ engine::GameObject* StandardPopupTemplates::Build(const std::string& name, const
     root->set_sizeDelta({0, 0});
     root->set_anchoredPosition({0, 0});
 
-    engine::RectTransform* panel = Box("Panel", root->transform(), {0, 0}, {800, 500});
+    engine::RectTransform* panel = PopupLayout::Box("Panel", root->transform(), {0, 0}, {800, 500});
     panel->gameObject()->AddComponent<engine::Image>()->set_color({0.12f, 0.12f, 0.14f, 1.0f});
 
-    auto* titleText =
-        Box("Title", panel->transform(), {0, 180}, {700, 80})->gameObject()->AddComponent<engine::SdfText>();
+    auto* titleText = PopupLayout::Box("Title", panel->transform(), {0, 180}, {700, 80})
+                          ->gameObject()
+                          ->AddComponent<engine::SdfText>();
     titleText->set_text(title);
     titleText->set_raycastTarget(false);
-    auto* messageText =
-        Box("Message", panel->transform(), {0, 40}, {700, 160})->gameObject()->AddComponent<engine::Text>();
+    auto* messageText = PopupLayout::Box("Message", panel->transform(), {0, 40}, {700, 160})
+                            ->gameObject()
+                            ->AddComponent<engine::Text>();
     messageText->set_text(message);
     messageText->set_raycastTarget(false);
     // The low-refill title is chosen when the popup shows (fuel or energy): the texts have no term for it.
@@ -155,7 +150,7 @@ engine::GameObject* StandardPopupTemplates::Build(const std::string& name, const
     std::vector<engine::Ref<engine::Object>> optional{titleText};
     if (refillIcons) {
         for (const char* icon : {"EnergyIcon", "FuelIcon"}) {
-            engine::GameObject* go = Box(icon, panel->transform(), {0, 40}, {120, 120})->gameObject();
+            engine::GameObject* go = PopupLayout::Box(icon, panel->transform(), {0, 40}, {120, 120})->gameObject();
             go->AddComponent<engine::Image>()->set_raycastTarget(false);
             optional.emplace_back(go);
         }

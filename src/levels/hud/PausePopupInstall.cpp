@@ -11,6 +11,7 @@
 #include "src/frame/settings/SliderSwitchWrapper.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "src/levels/hud/GamePausePopup.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 
@@ -18,27 +19,20 @@ namespace {
 
 using engine::RectTransform;
 
-RectTransform* Box(const std::string& name, RectTransform* parent, engine::Vector2 position, engine::Vector2 size) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->set_anchoredPosition(position);
-    rect->set_sizeDelta(size);
-    return rect;
-}
-
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, engine::Vector2 position,
                            const std::string& label) {
-    RectTransform* rect = Box(name, parent, position, {300, 90});
+    RectTransform* rect = PopupLayout::Box(name, parent, position, {300, 90});
     rect->gameObject()->AddComponent<engine::Image>();
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Box("Label", rect, {0, 0}, {300, 90})->gameObject()->AddComponent<engine::Text>()->set_text(label);
+    PopupLayout::Box("Label", rect, {0, 0}, {300, 90})->gameObject()->AddComponent<engine::Text>()->set_text(label);
     return button;
 }
 
 SliderSwitchWrapper* Switch(const std::string& name, RectTransform* parent, engine::Vector2 position) {
-    RectTransform* rect = Box(name, parent, position, {160, 70});
+    RectTransform* rect = PopupLayout::Box(name, parent, position, {160, 70});
     auto* toggle = rect->gameObject()->AddComponent<SliderSwitchWrapper>();
     toggle->PrefsID = name;  // the camera choice is kept between rides
-    Box("Label", rect, {-260, 0}, {300, 70})->gameObject()->AddComponent<engine::Text>()->set_text(name);
+    PopupLayout::Box("Label", rect, {-260, 0}, {300, 70})->gameObject()->AddComponent<engine::Text>()->set_text(name);
     return toggle;
 }
 

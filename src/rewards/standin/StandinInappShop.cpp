@@ -5,7 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/PopupDictioary.h"
 #include "src/frame/ui/PopupInfo.h"

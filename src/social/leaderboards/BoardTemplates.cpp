@@ -12,7 +12,7 @@
 #include "src/social/leaderboards/Leaderboard.h"
 #include "src/social/leaderboards/TrophiesLeaderboard.h"
 #include "src/social/topbar/NewsPopupView.h"
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 namespace {

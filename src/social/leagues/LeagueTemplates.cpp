@@ -9,7 +9,7 @@
 #include "src/frame/ui/PopupDictioary.h"
 #include "src/social/leagues/AllRanksPopup.h"
 #include "src/social/leagues/RatingPopup.h"
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 namespace {

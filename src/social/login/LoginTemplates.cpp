@@ -15,7 +15,7 @@
 #include "src/social/login/ReturnOrLinkToSoc.h"
 #include "src/social/login/ReturnedLoginToFacebook.h"
 #include "src/social/nickname/ChangeNamePopup.h"
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 
 namespace mx {
 namespace {

@@ -15,9 +15,9 @@ class Transform;
 
 namespace mx {
 
-// Plain layouts for the popups' templates built in code (the social popups, the in-app shop): a
-// full-screen root with a centred panel, boxes, texts, images and labelled buttons. The templates only
-// need their references right; the art is scene data.
+// Plain layouts for templates built in code (the install code of the frame, content and levels, the
+// social popups, the in-app shop): a full-screen root with a centred panel, boxes, texts, images and
+// labelled buttons. The templates only need their references right; the art is scene data.
 class PopupLayout {
 public:
     PopupLayout() = delete;
@@ -25,6 +25,8 @@ public:
     // The root (full screen); `panel` receives the centred panel.
     static engine::RectTransform* Root(const std::string& name, engine::RectTransform*& panel);
     static engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                                      engine::Vector2 size);
+    static engine::RectTransform* Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 position,
                                       engine::Vector2 size);
     static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                                const std::string& text = {});

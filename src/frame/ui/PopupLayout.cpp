@@ -1,4 +1,4 @@
-#include "src/frame/popups/PopupLayout.h"
+#include "src/frame/ui/PopupLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,6 +26,11 @@ engine::RectTransform* PopupLayout::Box(const std::string& name, engine::Transfo
     rect->set_sizeDelta(size);
     rect->set_anchoredPosition(position);
     return rect;
+}
+
+engine::RectTransform* PopupLayout::Box(const std::string& name, engine::RectTransform* parent,
+                                        engine::Vector2 position, engine::Vector2 size) {
+    return Box(name, parent != nullptr ? parent->transform() : nullptr, position, size);
 }
 
 engine::Text* PopupLayout::Label(const std::string& name, engine::Transform* parent, engine::Vector2 position,
