@@ -1,0 +1,26 @@
+#include "app/root/compose/Compose.h"
+
+#include "app/root/RootComposition.h"
+#include "src/frame/AllServiceBootstrap.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/settings/IAudioSettings.h"
+#include "src/presentation/audio/AudioPlayer.h"
+#include "src/presentation/audio/AudioService.h"
+#include "src/presentation/audio/RaceSounds.h"
+#include "src/race/IRaceSounds.h"
+
+namespace mx::root {
+
+using Step1 = AllServiceBootstrap::Step;
+using Step2 = AllServiceBootstrap2::Step;
+
+// What is built of presentation: the audio service, the music and sound switches and the start sounds
+// (the camera stand-ins follow below).
+void ComposePresentation(AllServices& c) {
+    AllServiceBootstrap::Provide(Step1::AudioService, Registrations::NewObject<AudioService>());
+    Put<IAudioSettings>(c, Make<IAudioSettings, AudioPlayer::Settings>());
+    Put<IRaceSounds>(c, Make<IRaceSounds, RaceSounds>());
+}
+
+}  // namespace mx::root

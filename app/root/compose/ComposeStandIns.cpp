@@ -1,0 +1,54 @@
+#include "app/root/compose/Compose.h"
+
+#include <string>
+
+#include "app/root/RootComposition.h"
+#include "src/rewards/standin/StandinInappShop.h"
+#include "engine/core/Debug.h"
+#include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
+#include "src/account/customization/ICustomizeUIPanel.h"
+#include "src/customization/standin/StandinAdditionalAnimations.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/dev/IDevLootboxes.h"
+#include "src/frame/popups/ICurrencyShopGate.h"
+#include "src/frame/setup/IMenuCamera.h"
+#include "src/levels/IInterstitialAds.h"
+#include "src/presentation/standin/StandinIntroCamera.h"
+#include "src/rewards/standin/StandinDevLootboxes.h"
+
+namespace mx::root {
+
+// Every stand-in of the game, for the subsystems (or their parts) that are not built yet. The code that
+// builds one replaces its lines here with the real services and deletes its stand-ins.
+void ComposeStandIns(AllServices& c) {
+    using S = Subsystem;
+    if (Composing(S::Customization)) {
+        StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
+        NoneFor<ICustomizeUIPanel>(S::Customization, c);
+    }
+    if (Composing(S::Rewards)) {
+        NoneFor<IInterstitialAds>(S::Rewards, c);
+        StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
+        StandInFor<IDevLootboxes, standin::StandinDevLootboxes>(S::Rewards, c);
+        standin::StandinCurrencyShop::RegisterTemplate();
+    }
+    if (Composing(S::Presentation)) {
+        State().trackSceneIntroCamera = true;
+        State().standIns.push_back({S::Presentation, "mx::standin::StandinIntroCamera"});
+        NoneFor<IMenuCamera>(S::Presentation, c);
+    }
+}
+
+void LogStandIns() {
+    std::string line = "Stand-ins in use:";
+    const char* last = nullptr;
+    for (const GameRoot::StandIn& standIn : State().standIns) {
+        const char* name = GameRoot::SubsystemName(standIn.subsystem);
+        line += name != last ? std::string(last == nullptr ? " " : "; ") + name + ": " : std::string(", ");
+        line += standIn.service;
+        last = name;
+    }
+    engine::Debug::Log(line);
+}
+
+}  // namespace mx::root

@@ -1,0 +1,153 @@
+#include "app/root/scenes/SceneBuilders.h"
+
+#include "app/root/RootComposition.h"
+#include "app/root/FirstSceneStarter.h"
+#include "engine/core/GameObject.h"
+#include "src/account/currency/CurrencyController.h"
+#include "src/account/economy/EconomyInstall.h"
+#include "src/content/ContentScenes.h"
+#include "src/content/DebugConfigs.h"
+#include "src/content/Loader.h"
+#include "src/content/download/CDNService.h"
+#include "src/content/holders/BundleGroupDownloadHandler.h"
+#include "src/content/holders/HoldersInstall.h"
+#include "src/content/tuning/LoadedParameters.h"
+#include "src/content/tuning/TuningInstall.h"
+#include "src/customization/CustomizationInstall.h"
+#include "src/customization/controller/CustomiztionController.h"
+#include "src/frame/AllServiceBootstrap.h"
+#include "src/frame/AllServiceBootstrap2.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/dev/DevInstall.h"
+#include "src/frame/panels/GameLanguage.h"
+#include "src/frame/popups/PopupsInstall.h"
+#include "src/frame/setup/FirstRiderSetup.h"
+#include "src/frame/setup/SetupInstall.h"
+#include "src/frame/ui/MenuPanels.h"
+#include "src/levels/track/TrackSceneObjects.h"
+#include "src/presentation/audio/AudioManager.h"
+#include "src/presentation/audio/GlobalAudioManager.h"
+#include "src/presentation/audio/MusicSets.h"
+#include "src/presentation/sound/BikeEngineSounds.h"
+#include "src/presentation/standin/StandinIntroCamera.h"
+#include "src/race/scoring/AllMXTricksManager.h"
+#include "src/race/scoring/CatalogueTrickAvailability.h"
+#include "src/race/scoring/TrickJoystikMXSetup.h"
+#include "src/replays/RaceGhost.h"
+#include "src/riding/TrickJoystik.h"
+#include "src/riding/UIGameInputHandler.h"
+#include "src/riding/controls/RaceControls.h"
+#include "src/social/SocialInstall.h"
+
+namespace mx::root {
+namespace {
+
+// The menu's main-group handler while the menu is being built, for the update view that follows it.
+BundleGroupDownloadHandler* menuMainGroups = nullptr;
+
+engine::MonoBehaviour* BuildMainGroupHandler(engine::GameObject& order) {
+    menuMainGroups = HoldersInstall::BuildMainGroupHandler(order);
+    return menuMainGroups;
+}
+
+FirstRiderSetup* menuRiderSetup = nullptr;
+
+engine::MonoBehaviour* BuildRiderSetup(engine::GameObject&) {
+    menuRiderSetup = SetupInstall::BuildSetup();
+    return menuRiderSetup;
+}
+
+void BuildSplash() {
+    ContentScenes::BuildSplash();
+    HoldersInstall::EnsureHolders();
+    LoadedParameters::Instance();  // reads the local tuning file before anything asks for a value
+    if (Composing(Subsystem::Customization)) CustomizationInstall::EnsureCatalogue();
+    TuningInstall::AddStartupChecks();
+}
+
+void BuildMenu() {
+    menuMainGroups = nullptr;
+    menuRiderSetup = nullptr;
+    ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
+    if (Composing(Subsystem::Presentation)) AudioManager::BuildScene();  // after the menu's buttons
+    if (Composing(Subsystem::Customization)) {
+        // The rider setup dresses the rider through the rider's controller.
+        CustomiztionController* rider = CustomizationInstall::BuildMenuGarage(
+            menuRiderSetup != nullptr ? menuRiderSetup->JerseyInfoRenderer.Get() : nullptr);
+        if (menuRiderSetup != nullptr) menuRiderSetup->_riderCustomiztion = rider;
+    }
+    menuRiderSetup = nullptr;
+    HoldersInstall::BuildUpdatePanel(menuMainGroups);
+    menuMainGroups = nullptr;
+    MenuPanels::Build();
+    // The menu's currency accounts, which the login sync merges into.
+    engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
+    const Composition& state = State();
+    if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
+    PopupsInstall::BuildGate();
+    if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
+    // The developer panel can mint lootboxes: only a debug configuration's switch places it.
+    if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();
+    if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
+}
+
+void BuildLevelScene(const std::string& name) {
+    ContentScenes::BuildLevelScene(name);
+    if (name == Loader::LevelScene) {
+        // The level manager and the track builders come first: the energy controller and the stand-ins
+        // below find the level awake.
+        TrackSceneObjects::Build();
+        const Composition& state = State();
+        if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
+        // Each spawned player's engine sound and the listener that follows it; the level's music.
+        if (Composing(Subsystem::Presentation)) {
+            BikeEngineSounds::BuildTrackScene();
+            AudioManager::BuildScene();
+            MusicSets::BuildTrackScene();
+        }
+        if (state.trackSceneIntroCamera)
+            engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
+        // The riding controls: the input learns the scene's bought tricks and tiers before the
+        // joystick's tier locks and the scrub switch's lock are decided.
+        UIGameInputHandler::set_TrickAvailability(
+            std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
+        if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
+            joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
+    }
+    EconomyInstall::AddEnergyController();
+    PopupsInstall::BuildGate();
+}
+
+}  // namespace
+
+void BuildFirstScene() {
+    // The shipped texts and the stored language, before any text is shown.
+    GameLanguage::Start();
+    engine::GameObject::Create("FirstLoad")->AddComponent<FirstSceneStarter>();
+    // The audio front lives for the whole run: the audio content is loaded before any sound plays, and
+    // it is listening when the menu scene first loads.
+    if (Composing(Subsystem::Presentation)) GlobalAudioManager::Instance();
+    // The two start-up groups of the service container, in their fixed order.
+    engine::GameObject* services = engine::GameObject::Create("AllServices");
+    services->AddComponent<AllServiceBootstrap>();
+    services->AddComponent<AllServiceBootstrap2>();
+    // The scene loader (which goes on to the splash), the debug switches and the game dictionary.
+    ContentScenes::BuildFirstScene();
+    // The CDN client, kept across scenes, listens from the start: the game-service address that leads it
+    // to the CDN host arrives with the first sign-in.
+    CDNService::Instance();
+}
+
+void BuildScene(const std::string& name) {
+    if (name == Loader::SplashScene) {
+        BuildSplash();
+    } else if (name == Loader::LoadingScene) {
+        ContentScenes::BuildLoadingScreen();
+    } else if (name == Loader::MenuScene) {
+        BuildMenu();
+    } else {
+        BuildLevelScene(name);
+    }
+}
+
+}  // namespace mx::root
