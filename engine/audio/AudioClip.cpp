@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -34,12 +33,19 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Debug::LogError("AudioClip: cannot open '" + path + "'");
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: the sound tables load dozens of clips at a scene's start.
+    const std::streamoff size = in.tellg();
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Debug::LogError("AudioClip: cannot read '" + path + "'");
+        return nullptr;
+    }
     return FromWavBytes(std::filesystem::path(path).stem().string(), bytes);
 }
 
@@ -90,7 +96,17 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, std:
     clip->channels_ = channels;
     clip->frequency_ = static_cast<int>(rate);
     clip->data_.resize(frames * channels);
-    for (size_t i = 0; i < frames * channels; ++i) {
+    const size_t count = frames * channels;
+    float* out = clip->data_.data();
+    if (isPcm && bits == 16) {
+        // The shipped sounds' format, in a loop of its own.
+        for (size_t i = 0; i < count; ++i) {
+            const uint8_t* p = data + i * 2;
+            out[i] = std::clamp(static_cast<int16_t>(ReadU16(p)) / 32768.0f, -1.0f, 1.0f);
+        }
+        return clip;
+    }
+    for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = data + i * bytesPerSample;
         float v = 0.0f;
         if (isFloat) {
@@ -99,8 +115,6 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, std:
             if (!(v == v)) v = 0.0f;
         } else if (bits == 8) {
             v = (static_cast<int>(p[0]) - 128) / 128.0f;
-        } else if (bits == 16) {
-            v = static_cast<int16_t>(ReadU16(p)) / 32768.0f;
         } else if (bits == 24) {
             int32_t s = p[0] | (p[1] << 8) | (p[2] << 16);
             if (s & 0x800000) s |= ~0xFFFFFF;
@@ -108,7 +122,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::string& name, std:
         } else {
             v = static_cast<float>(static_cast<int32_t>(ReadU32(p)) / 2147483648.0);
         }
-        clip->data_[i] = std::clamp(v, -1.0f, 1.0f);
+        out[i] = std::clamp(v, -1.0f, 1.0f);
     }
     return clip;
 }

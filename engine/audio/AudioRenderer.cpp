@@ -77,26 +77,38 @@ void AudioRenderer::Render(float* out, int frames) {
             const float pan = std::isfinite(v.params.pan) ? std::clamp(v.params.pan, -1.0f, 1.0f) : 0.0f;
             const float left = gain * std::min(1.0f, 1.0f - pan);
             const float right = gain * std::min(1.0f, 1.0f + pan);
+            // The clip's samples are read directly: the index is inside the clip wherever it is read.
+            const float* d = clip.data().data();
+            // A silent voice (a cross-faded engine layer, a muted group) only moves on: the same steps
+            // and wraps as below, without reading or adding samples.
+            const bool silent = gain == 0.0f;
             for (int f = 0; f < frames; ++f) {
                 if (v.position >= len || v.position < 0) {
                     if (v.params.loop && len > 0) {
                         v.position = std::fmod(v.position + len, static_cast<double>(len));
+                        if (v.position < 0) v.position += len;  // a clip shorter than one backward step
                     } else {
                         finished = true;
                         break;
                     }
                 }
+                if (silent) {
+                    v.position += step;
+                    continue;
+                }
                 const int i0 = static_cast<int>(v.position);
                 const float t = static_cast<float>(v.position - i0);
                 const int i1 = (i0 + 1 < len) ? i0 + 1 : (v.params.loop ? 0 : i0);
+                const float* s0 = d + static_cast<size_t>(i0) * cc;
+                const float* s1 = d + static_cast<size_t>(i1) * cc;
                 float* frame = out + static_cast<size_t>(f) * channels_;
                 if (channels_ == 1) {
                     float s = 0.0f;
-                    for (int c = 0; c < cc; ++c) s += clip.SampleAt(i0, c) * (1 - t) + clip.SampleAt(i1, c) * t;
+                    for (int c = 0; c < cc; ++c) s += s0[c] * (1 - t) + s1[c] * t;
                     frame[0] += gain * s / static_cast<float>(cc);
                 } else {
-                    const float l = clip.SampleAt(i0, 0) * (1 - t) + clip.SampleAt(i1, 0) * t;
-                    const float r = cc > 1 ? clip.SampleAt(i0, 1) * (1 - t) + clip.SampleAt(i1, 1) * t : l;
+                    const float l = s0[0] * (1 - t) + s1[0] * t;
+                    const float r = cc > 1 ? s0[1] * (1 - t) + s1[1] * t : l;
                     frame[0] += l * left;
                     frame[1] += r * right;
                 }
@@ -109,10 +121,15 @@ void AudioRenderer::Render(float* out, int frames) {
             ++it;
         }
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * channels_; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-        peak_ = std::max(peak_, std::fabs(out[i]));
+    // The peak in a local: kept in the member, every sample's store would wait on the one before.
+    float peak = peak_;
+    const size_t count = static_cast<size_t>(frames) * channels_;
+    for (size_t i = 0; i < count; ++i) {
+        const float clamped = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = clamped;
+        peak = std::max(peak, std::fabs(clamped));
     }
+    peak_ = peak;
 }
 
 float AudioRenderer::TakePeak() {
