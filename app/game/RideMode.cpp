@@ -136,11 +136,13 @@ int RunRideMode(const RideOptions& options) {
         return EXIT_FAILURE;
     }
     ride->script()->targetSpeed = options.speed;
+    ride->script()->groundHeight = [](float x) { return TrackGround::HeightAt(x); };
     ride->script()->airMode = options.flip || options.crash ? RideScript::AirMode::Flip : RideScript::AirMode::Level;
     if (options.crash) {
         // Still leaning back when the ground comes: the bike comes down on its back, the rider head first.
         ride->script()->flipDegrees = CrashFlipDegrees;
         ride->script()->levelAfterFlip = false;
+        ride->script()->giveUpShortFlip = false;
         // The new bike is dropped onto the track: it rides on level, no second flip.
         RideScript* script = ride->script();
         ride->onRespawn = [script](CoreMX&) { script->airMode = RideScript::AirMode::Level; };
@@ -184,6 +186,12 @@ int RunRideMode(const RideOptions& options) {
         std::printf("landing: x %.1f m after %.2f s in the air, pitch %.1f deg, turned %.0f deg, on %s\n",
                     static_cast<double>(l.x), static_cast<double>(l.airTime), static_cast<double>(l.pitch),
                     static_cast<double>(l.rotation), StateName(l.state));
+    }
+    if (const auto& givenUp = ride->script()->lastFlipGivenUp()) {
+        std::printf("flip: given up at the take-off at x %.1f m, %.2f s of air foreseen, %.2f s needed\n",
+                    static_cast<double>(givenUp->x), static_cast<double>(givenUp->airSeconds),
+                    static_cast<double>(ride->script()->flipDegrees / RideScript::kFlipDegreesPerSecond +
+                                        RideScript::kFlipSpareSeconds));
     }
     if (stats.Crashed()) std::printf("crashed at x %.1f m\n", static_cast<double>(stats.CrashX()));
 

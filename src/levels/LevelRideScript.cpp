@@ -11,6 +11,7 @@ void LevelRideScript::Awake() {
     _script->targetSpeed = kTargetSpeed;
     _script->airMode = RideScript::AirMode::Level;
     _script->groundSlope = [](float x) { return TrackGround::SlopeAt(x); };
+    _script->groundHeight = [](float x) { return TrackGround::HeightAt(x); };
 }
 
 void LevelRideScript::Update() {

@@ -29,7 +29,21 @@ void RideScript::Drive(CoreMX* core) {
     // A new vehicle (a respawn) starts on the ground with no jump in progress.
     wasInAir_ = false;
     unwrapped_ = airStartRotation_ = lastPitch_ = 0.0f;
-    flipDone_ = false;
+    flipDone_ = flipGivenUp_ = false;
+}
+
+float RideScript::AirSecondsAhead(const engine::Vector3& position, const engine::Vector3& velocity,
+                                  float airSoFar) const {
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr float kLongest = 4.0f;
+    constexpr float kGravity = 9.81f;
+    for (float t = kStep; t < kLongest; t += kStep) {
+        const float x = position.x + velocity.x * t;
+        const float y = position.y + velocity.y * t - 0.5f * kGravity * t * t;
+        const std::optional<float> ground = groundHeight ? groundHeight(x) : std::nullopt;
+        if (ground && y - clearance_ <= *ground) return airSoFar + t;
+    }
+    return airSoFar + kLongest;
 }
 
 RideScript::Keys RideScript::Decide() {
@@ -56,10 +70,14 @@ RideScript::Keys RideScript::Decide() {
 
     if (!inAir) {
         wasInAir_ = false;
-        flipDone_ = false;
+        flipDone_ = flipGivenUp_ = false;
+        const float slope = groundSlope ? groundSlope(x) : 0.0f;
+        // Measured on the level: on a ramp the ground under the body is not under the wheels.
+        if (groundHeight && !core->IsInAir() && std::abs(slope) < 3.0f) {
+            if (const std::optional<float> height = groundHeight(x)) clearance_ = body->position().y - *height;
+        }
         k.accel = v.x < targetSpeed;
         // Keep the front wheel down: a nose far above the ground's slope means a wheelie coming.
-        const float slope = groundSlope ? groundSlope(x) : 0.0f;
         if (pitch - slope > 12.0f) k.forward = true;
         return k;
     }
@@ -67,6 +85,13 @@ RideScript::Keys RideScript::Decide() {
     if (!wasInAir_) {
         wasInAir_ = true;
         airStartRotation_ = unwrapped_;
+        if (airMode == AirMode::Flip && giveUpShortFlip && groundHeight) {
+            const float air = AirSecondsAhead(body->position(), v, ground != nullptr ? ground->TimeInAir : 0.0f);
+            if (air < flipDegrees / kFlipDegreesPerSecond + kFlipSpareSeconds) {
+                flipDone_ = flipGivenUp_ = true;
+                givenUp_ = GivenUp{x, air};
+            }
+        }
     }
     if (trickSlot >= 0 && ground != nullptr && ground->TimeInAir < hopSeconds + trickSeconds) k.trick = trickSlot;
     k.accel = throttleInAir && v.x < targetSpeed;
@@ -92,7 +117,7 @@ RideScript::Keys RideScript::Decide() {
                     break;
                 }
             }
-            if (!levelAfterFlip) {
+            if (!levelAfterFlip && !flipGivenUp_) {
                 k.accel = false;
                 break;
             }

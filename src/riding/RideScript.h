@@ -5,8 +5,10 @@
 // with the landing ahead, spins it with a held lean back until a flip is done, or pushes the nose down.
 // Used by the ride tests, the ride benchmark and the game's headless ride mode.
 #include <functional>
+#include <optional>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 
 namespace mx {
@@ -39,6 +41,15 @@ public:
     float targetSpeed = 1000.0f;  // m/s; the default means full throttle
     AirMode airMode = AirMode::Level;
     float flipDegrees = 360.0f;
+    // Height of the ground under x (none where there is none). With it, a flip whose air time is too
+    // short for the turn is given up at the take-off and the bike is held level for the landing: a
+    // failed flip, not a crash. Without it every flip is tried.
+    std::function<std::optional<float>(float x)> groundHeight;
+    bool giveUpShortFlip = true;
+    // Degrees a second the bike turns at its fastest under a held lean back, and the time it needs
+    // before the landing to come level again.
+    static constexpr float kFlipDegreesPerSecond = 380.0f;
+    static constexpr float kFlipSpareSeconds = 0.35f;
     // After the flip: lean to meet the landing (true) or let go of everything (false).
     bool levelAfterFlip = true;
     bool throttleInAir = true;
@@ -51,6 +62,14 @@ public:
     float trickSeconds = 0.0f;
 
     const Keys& keys() const { return pressed_; }
+    // The last flip given up: where the bike was and the air time foreseen from the take-off.
+    struct GivenUp {
+        float x = 0.0f;
+        float airSeconds = 0.0f;
+    };
+    const std::optional<GivenUp>& lastFlipGivenUp() const { return givenUp_; }
+    // Seconds from the take-off to the landing foreseen on the flight path (body and ground height).
+    float AirSecondsAhead(const engine::Vector3& position, const engine::Vector3& velocity, float airSoFar) const;
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -67,6 +86,9 @@ private:
     float unwrapped_ = 0.0f;
     float lastPitch_ = 0.0f;
     bool flipDone_ = false;
+    bool flipGivenUp_ = false;
+    float clearance_ = 0.7f;  // the body's height above the ground while riding
+    std::optional<GivenUp> givenUp_;
 };
 
 }  // namespace mx

@@ -39,8 +39,10 @@ std::unique_ptr<RideSession> RideSession::Start(const std::string& bikeId,
         engine::Debug::LogError("RideSession: no test track to ride on");
         return nullptr;
     }
-    return StartAt(
+    auto session = StartAt(
         TestTrack::SpawnPosition(), [](float x) { return TestTrack::SlopeAt(x); }, bikeId, std::move(tuning));
+    if (session) session->script()->groundHeight = [](float x) { return std::optional<float>(TestTrack::HeightAt(x)); };
+    return session;
 }
 
 std::unique_ptr<RideSession> RideSession::StartAt(const engine::Vector3& spawn, std::function<float(float)> groundSlope,

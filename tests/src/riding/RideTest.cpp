@@ -90,6 +90,21 @@ TEST_F(Ride, AHeldLeanBackFlipsTheBikeInTheAir) {
     EXPECT_LT(std::abs(stats.Pitch()), 8.0f);
 }
 
+TEST_F(Ride, AFlipTooLongForItsAirIsGivenUpAtTheTakeOffAndLandedLevel) {
+    Begin(16.0f, RideScript::AirMode::Flip);
+    session->script()->flipDegrees = 720.0f;  // twice round: the gap's air time is far too short
+    session->Run(12.0f);
+    ExpectNoCrash();
+    const auto& givenUp = session->script()->lastFlipGivenUp();
+    ASSERT_TRUE(givenUp.has_value());
+    EXPECT_GT(givenUp->x, TestTrack::KickerLipX() - 10.0f);
+    EXPECT_LT(givenUp->airSeconds, 720.0f / RideScript::kFlipDegreesPerSecond + RideScript::kFlipSpareSeconds);
+    const RideStats::Landing* landing = JumpLanding();
+    ASSERT_NE(landing, nullptr);
+    EXPECT_LT(std::abs(landing->rotation), 45.0f);  // held level, no turn begun
+    EXPECT_GT(session->stats()->X(), TestTrack::SlopeEndX() + 30.0f);
+}
+
 TEST_F(Ride, LandingOnTheHeadCrashesOnce) {
     TestTrack::Build();
     CoreMX* core = Spawn({10.0f, 3.0f, 0.0f}, 180.0f);  // upside down, head first
@@ -137,6 +152,7 @@ TEST_F(Ride, ABackflipOverRotatedIntoTheLandingCrashesAndTheRespawnedBikeRidesOn
     Begin(15.0f, RideScript::AirMode::Flip);
     session->script()->flipDegrees = 720.0f;  // still leaning back when the ground comes
     session->script()->levelAfterFlip = false;
+    session->script()->giveUpShortFlip = false;
     RideScript* script = session->script();
     session->onRespawn = [script](CoreMX&) { script->airMode = RideScript::AirMode::Level; };
     session->Run(20.0f);
