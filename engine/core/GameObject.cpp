@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/RuntimeImpl.h"
@@ -49,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, detail::ComponentCloner cl
     detail::ComponentAccess::setGameObject(raw, this);
     detail::ComponentAccess::setCloner(raw, cloner);
     components_.push_back(std::move(c));
+    HierarchyVersion::Bump();
     if (detail::RuntimeImpl* rt = detail::Impl()) rt->OnComponentAttached(raw);
 }
 

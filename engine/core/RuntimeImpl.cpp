@@ -1,4 +1,5 @@
 #include "engine/core/detail/RuntimeImpl.h"
+#include "engine/core/HierarchyVersion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,7 @@ void RuntimeImpl::FlushWakes() {
 void RuntimeImpl::RefreshActive(GameObject* go, bool parentActive) {
     bool now = parentActive && go->activeSelf() && !go->destroyed() && !GA::killing(go);
     if (now == go->activeInHierarchy()) return;
+    HierarchyVersion::Bump();
     GA::activeInHierarchy(go) = now;
     std::vector<Ref<Component>> comps;
     comps.reserve(GA::components(go).size());
@@ -212,6 +214,7 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 void RuntimeImpl::KillGameObject(GameObject* go, bool detach) {
     if (go->destroyed() || GA::killing(go)) return;
+    HierarchyVersion::Bump();
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     std::vector<Ref<GameObject>> alive;
@@ -278,6 +281,7 @@ void RuntimeImpl::KillGameObject(GameObject* go, bool detach) {
 
 void RuntimeImpl::KillComponent(Component* c) {
     if (c->destroyed()) return;
+    HierarchyVersion::Bump();
     GameObject* go = c->gameObject();
     if (CA::enabledState(c)) DisableComponent(c);
     auto* mb = dynamic_cast<MonoBehaviour*>(c);

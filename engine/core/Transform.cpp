@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/HierarchyVersion.h"
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -191,6 +193,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     }
     if (p && (p->gameObject()->destroyed() || GameObjectAccess::killing(p->gameObject()))) return;
     detail::RuntimeImpl* rt = detail::Impl();
+    HierarchyVersion::Bump();
 
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
@@ -255,6 +258,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    HierarchyVersion::Bump();
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;

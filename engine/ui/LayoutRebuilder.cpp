@@ -2,12 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -78,13 +80,6 @@ struct LayoutTree {
     std::vector<std::pair<Component*, ILayoutElement*>> elements;
     std::vector<std::pair<Component*, ILayoutController*>> controllers;
 
-    void Clear() {
-        nodes.clear();
-        postOrder.clear();
-        elements.clear();
-        controllers.clear();
-    }
-
     void Collect(Transform* t) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
@@ -107,25 +102,47 @@ struct LayoutTree {
     }
 };
 
-// The gathered tree's buffers are kept between passes, as layout runs every frame; a rebuild started from a
-// layout callback gathers into its own.
+// The gathered trees are kept between frames, as layout runs every frame: a root's tree is gathered again
+// only when the object tree changed shape since (see HierarchyVersion). A rebuild started from a layout
+// callback gathers into its own.
 class TreeLease {
 public:
-    TreeLease() : shared_(!sharedInUse_) {
-        if (shared_) sharedInUse_ = true;
-        tree().Clear();
+    explicit TreeLease(Transform* root) : shared_(!sharedInUse_) {
+        if (!shared_) {
+            own_.Collect(root);
+            return;
+        }
+        sharedInUse_ = true;
+        const std::uint64_t version = HierarchyVersion::Current();
+        auto found = cache_.find(root);
+        if (found != cache_.end() && found->second.version == version) {
+            tree_ = &found->second.tree;
+            return;
+        }
+        // Trees gathered before the last change are stale for every root: drop them with the new one's.
+        for (auto it = cache_.begin(); it != cache_.end();)
+            it = it->second.version != version ? cache_.erase(it) : ++it;
+        Cached& cached = cache_[root];
+        cached.version = version;
+        cached.tree.Collect(root);
+        tree_ = &cached.tree;
     }
     ~TreeLease() {
         if (shared_) sharedInUse_ = false;
     }
     TreeLease(const TreeLease&) = delete;
     TreeLease& operator=(const TreeLease&) = delete;
-    LayoutTree& tree() { return shared_ ? sharedTree_ : own_; }
+    LayoutTree& tree() { return shared_ ? *tree_ : own_; }
 
 private:
-    static inline LayoutTree sharedTree_;
+    struct Cached {
+        std::uint64_t version = 0;
+        LayoutTree tree;
+    };
+    static inline std::unordered_map<Transform*, Cached> cache_;
     static inline bool sharedInUse_ = false;
     bool shared_;
+    LayoutTree* tree_ = nullptr;
     LayoutTree own_;
 };
 
@@ -133,9 +150,8 @@ private:
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->transform()) return;
-    TreeLease lease;
+    TreeLease lease(root->transform());
     LayoutTree& tree = lease.tree();
-    tree.Collect(root->transform());
     for (bool horizontal : {true, false}) {
         // Sizes bottom-up...
         for (std::size_t index : tree.postOrder) {

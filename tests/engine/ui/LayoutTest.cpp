@@ -9,6 +9,8 @@
 #include "engine/ui/SdfText.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <vector>
+
 using namespace uitest;
 
 namespace {
@@ -73,6 +75,42 @@ TEST_F(UiFixture, VerticalGroupWithContentSizeFitterGrowsWithItsRows) {
     RectTransform::Create("row", list)->set_sizeDelta(Vector2(100.f, 30.f));
     Frames(1);
     EXPECT_NEAR(list->rect().height, 5 * 30.f + 4 * 5.f, 1e-3f);
+}
+
+// The per-frame layout reuses what it gathered while the tree keeps its shape: every change of shape between
+// frames must show in the next layout.
+TEST_F(UiFixture, EachFrameLayoutFollowsTheTreeChangingShape) {
+    RectTransform* list = Box("list", root, Vector2(0.f), Vector2(200.f, 10.f));
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->set_childControlHeight(false);
+    group->set_childForceExpandHeight(false);
+    list->gameObject()->AddComponent<ContentSizeFitter>()->set_verticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.push_back(RectTransform::Create("row", list));
+        rows.back()->set_sizeDelta(Vector2(100.f, 30.f));
+    }
+    RectTransform* other = Box("other", root, Vector2(0.f), Vector2(10.f, 10.f));
+    RectTransform* moved = RectTransform::Create("moved", other);
+    moved->set_sizeDelta(Vector2(100.f, 20.f));
+    Frames(1);
+    EXPECT_NEAR(list->rect().height, 90.f, 1e-3f);
+    rows[1]->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_NEAR(list->rect().height, 60.f, 1e-3f) << "deactivated";
+    rows[1]->gameObject()->SetActive(true);
+    moved->transform()->SetParent(list->transform(), false);
+    Frames(1);
+    EXPECT_NEAR(list->rect().height, 110.f, 1e-3f) << "reactivated and reparented";
+    moved->transform()->SetAsFirstSibling();
+    Frames(1);
+    EXPECT_NEAR(Span(moved, 1).first + moved->rect().height, list->rect().yMax(), 1e-3f) << "moved to the top";
+    Object::Destroy(rows[0]->gameObject());
+    Frames(2);
+    EXPECT_NEAR(list->rect().height, 80.f, 1e-3f) << "destroyed";
+    rows[2]->gameObject()->AddComponent<LayoutElement>()->set_ignoreLayout(true);
+    Frames(1);
+    EXPECT_NEAR(list->rect().height, 50.f, 1e-3f) << "a layout element added";
 }
 
 TEST_F(UiFixture, GridPlacesCellsFromItsStartCorner) {
