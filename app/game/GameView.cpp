@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/game/ViewCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -73,7 +72,6 @@ bool GameView::Frame(engine::Runtime& runtime) {
             runtime.Step();
             return true;
         case Mode::Window: {
-            ViewCamera::Ensure();
             const double now = Now();
             const float seconds = last_ > 0.0 ? static_cast<float>(now - last_) : runtime.settings().frameDeltaTime;
             last_ = now;
@@ -84,7 +82,6 @@ bool GameView::Frame(engine::Runtime& runtime) {
             return open;
         }
         case Mode::Screenshot:
-            ViewCamera::Ensure();
             runtime.Step();
             if (engine::Time::time() + 1e-4f < at_) return true;
             Capture();

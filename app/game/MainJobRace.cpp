@@ -15,6 +15,7 @@
 #include "src/levels/LevelRideScript.h"
 #include "src/levels/LevelsPlayMode.h"
 #include "src/levels/MenuLevels.h"
+#include "src/presentation/camera/GameCameraModes.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/TrackLevelInfo.h"
@@ -80,6 +81,11 @@ public:
         }
         level->OnRaceFinished().Add(this, &RaceWatch::OnFinished);
         level->OnRaceStarted().Add([] { engine::Debug::Log("Race: started"); });
+        level->OnRaceStarted().Add([] {
+            const GameCameraModes* modes = GameCameraModes::Instance();
+            engine::Debug::Log(std::string("Race camera: ") +
+                               (modes != nullptr ? GameCameraModes::ModeName(modes->CurrentMode()) : "none"));
+        });
         level->OnPlayerCrash().Add([] { engine::Debug::Log("Race: the rider crashed"); });
         if (InitialRaceBehaviour* start = InitialRaceBehaviour::Instance()) {
             start->StateChanged.Add(

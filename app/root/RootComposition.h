@@ -29,8 +29,6 @@ struct Composition {
     std::shared_ptr<LoadedParametersTuningSource> tuning;
     std::vector<GameRoot::StandIn> standIns;
     std::set<Subsystem> only;  // empty: every subsystem
-    // The track scene's stand-in of the intro camera.
-    bool trackSceneIntroCamera = false;
 };
 
 Composition& State();

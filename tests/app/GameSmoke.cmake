@@ -20,7 +20,7 @@ foreach(run new returning)
             "Start sequence: CinematicIntro" "Start sequence: InitStartTextInfo" "Start banner: MX_D1_L1 / ROUND 1/2"
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
-            "Start sequence: GreenState" "Start sequence: InRace" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
+            "Start sequence: GreenState" "Start sequence: InRace" "Race camera: MX close" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
             "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
             "4s_Start x1" "4s_Accelerate x" "Local backend stopped")
   if(run STREQUAL "new")

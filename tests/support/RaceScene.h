@@ -41,10 +41,10 @@ protected:
         runtime_ = std::make_unique<engine::Runtime>(settings);
         ResetInput();
     }
-    void LoadRace() {
+    // `track`: another level record on the same scene (another discipline, say).
+    void LoadRace(const GameLevel& track = GameLevel("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0)) {
         root::GameRoot::Compose(substitutes_);
         root::GameRoot::RegisterScenes();
-        GameLevel track("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0);
         Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
             PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
         engine::SceneManager::LoadScene(Loader::LevelScene);

@@ -3,11 +3,14 @@
 #include "app/root/RootComposition.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
+#include "src/customization/controller/IMenuCameraTarget.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/settings/IAudioSettings.h"
+#include "src/frame/setup/IMenuCamera.h"
 #include "src/presentation/audio/AudioPlayer.h"
 #include "src/presentation/audio/AudioService.h"
 #include "src/presentation/audio/RaceSounds.h"
+#include "src/presentation/camera/MenuCameraLink.h"
 #include "src/race/IRaceSounds.h"
 
 namespace mx::root {
@@ -15,12 +18,15 @@ namespace mx::root {
 using Step1 = AllServiceBootstrap::Step;
 using Step2 = AllServiceBootstrap2::Step;
 
-// What is built of presentation: the audio service, the music and sound switches and the start sounds
-// (the camera stand-ins follow below).
+// What is built of presentation: the audio service, the music and sound switches, the start sounds and
+// the menu camera as the rider setup and the customize menu move it (one link serves both).
 void ComposePresentation(AllServices& c) {
     AllServiceBootstrap::Provide(Step1::AudioService, Registrations::NewObject<AudioService>());
     Put<IAudioSettings>(c, Make<IAudioSettings, AudioPlayer::Settings>());
     Put<IRaceSounds>(c, Make<IRaceSounds, RaceSounds>());
+    auto menuCamera = std::make_shared<MenuCameraLink>();
+    Put<IMenuCamera>(c, std::static_pointer_cast<IMenuCamera>(menuCamera));
+    Put<IMenuCameraTarget>(c, std::static_pointer_cast<IMenuCameraTarget>(menuCamera));
 }
 
 }  // namespace mx::root

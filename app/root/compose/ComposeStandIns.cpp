@@ -11,9 +11,7 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/dev/IDevLootboxes.h"
 #include "src/frame/popups/ICurrencyShopGate.h"
-#include "src/frame/setup/IMenuCamera.h"
 #include "src/levels/IInterstitialAds.h"
-#include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/rewards/standin/StandinDevLootboxes.h"
 
 namespace mx::root {
@@ -31,11 +29,6 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
         StandInFor<IDevLootboxes, standin::StandinDevLootboxes>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
-    }
-    if (Composing(S::Presentation)) {
-        State().trackSceneIntroCamera = true;
-        State().standIns.push_back({S::Presentation, "mx::standin::StandinIntroCamera"});
-        NoneFor<IMenuCamera>(S::Presentation, c);
     }
 }
 

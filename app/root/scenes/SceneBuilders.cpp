@@ -28,8 +28,9 @@
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/MusicSets.h"
+#include "src/presentation/camera/MenuMainCamera.h"
+#include "src/presentation/camera/RaceCameras.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
-#include "src/presentation/standin/StandinIntroCamera.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
@@ -69,7 +70,10 @@ void BuildMenu() {
     menuMainGroups = nullptr;
     menuRiderSetup = nullptr;
     ContentScenes::BuildMenu({BuildMainGroupHandler, BuildRiderSetup});
-    if (Composing(Subsystem::Presentation)) AudioManager::BuildScene();  // after the menu's buttons
+    if (Composing(Subsystem::Presentation)) {
+        AudioManager::BuildScene();  // after the menu's buttons
+        MenuMainCamera::BuildMenuScene();
+    }
     if (Composing(Subsystem::Customization)) {
         // The rider setup dresses the rider through the rider's controller.
         CustomiztionController* rider = CustomizationInstall::BuildMenuGarage(
@@ -97,16 +101,15 @@ void BuildLevelScene(const std::string& name) {
         // The level manager and the track builders come first: the energy controller and the stand-ins
         // below find the level awake.
         TrackSceneObjects::Build();
-        const Composition& state = State();
         if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
-        // Each spawned player's engine sound and the listener that follows it; the level's music.
+        // Each spawned player's engine sound and the listener that follows it; the level's music; each
+        // spawned player's camera with its intro, the level's camera modes and crossfade.
         if (Composing(Subsystem::Presentation)) {
             BikeEngineSounds::BuildTrackScene();
             AudioManager::BuildScene();
             MusicSets::BuildTrackScene();
+            RaceCameras::BuildTrackScene();
         }
-        if (state.trackSceneIntroCamera)
-            engine::GameObject::Create("IntroCamera")->AddComponent<standin::StandinIntroCamera>();
         // The riding controls: the input learns the scene's bought tricks and tiers before the
         // joystick's tier locks and the scrub switch's lock are decided.
         UIGameInputHandler::set_TrickAvailability(

@@ -180,7 +180,7 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
               std::vector<std::string>{})
         << "stand-ins";
     EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
-    EXPECT_EQ(c.Single<IMenuCamera>(), nullptr);
+    EXPECT_NE(c.Single<IMenuCamera>(), nullptr);
     const std::set<std::string> once(c.Registered().begin(), c.Registered().end());
     EXPECT_EQ(once.size(), c.Registered().size());
 
@@ -333,8 +333,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Rewards, "mx::IDevLootboxes"},
-        {Subsystem::Presentation, "mx::standin::StandinIntroCamera"},
-        {Subsystem::Presentation, "mx::IMenuCamera (none)"},
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());

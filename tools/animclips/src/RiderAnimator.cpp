@@ -134,10 +134,11 @@ json RiderAnimator::Build(const RiderSkeleton& skeleton) {
         }
     }
 
-    json parameters = json::array(
-        {Float("RandomStartAnimation"), Float("RandomFinishAnimation"), Trigger("ToFinishRandom"),
-         Float("Trick", -1.0f), Trigger("DoTrick"), Float("TrickSpeed", 1.0f), Float("IdleStandLean"),
-         Float("ScrubSlider"), Float("CurrentScrub"), Float("CurrentWhip"), Float("Current360"), Float("ScrubOrWhip")});
+    json parameters =
+        json::array({Float("RandomStartAnimation"), Trigger("ToStartRandom"), Float("RandomFinishAnimation"),
+                     Trigger("ToFinishRandom"), Float("Trick", -1.0f), Trigger("DoTrick"), Float("TrickSpeed", 1.0f),
+                     Float("IdleStandLean"), Float("ScrubSlider"), Float("CurrentScrub"), Float("CurrentWhip"),
+                     Float("Current360"), Float("ScrubOrWhip")});
 
     json base = json::array();
     json any = json::array();
@@ -170,6 +171,11 @@ json RiderAnimator::Build(const RiderSkeleton& skeleton) {
                    {"fixedDuration", true},
                    {"conditions", json::array({{{"mode", "If"}, {"parameter", "DoTrick"}},
                                                {{"mode", "Equals"}, {"parameter", "Trick"}, {"threshold", 64}}})}});
+    // The race intro's start animations play the start poses again.
+    any.push_back({{"to", "Start"},
+                   {"duration", 0.2f},
+                   {"fixedDuration", true},
+                   {"conditions", json::array({{{"mode", "If"}, {"parameter", "ToStartRandom"}}})}});
     base.push_back({{"name", "Finish"},
                     {"blendTree", BlendTree("RandomFinishAnimation", List("Finish_", RiderPoses::FinishPoses))}});
     any.push_back({{"to", "Finish"},

@@ -1,6 +1,7 @@
 #pragma once
 // The rider's animator controller as data (the format AnimatorController::FromJson reads).
-//   Base Layer: "Start" (blend of the start poses by "RandomStartAnimation", then "Idle"), "Idle",
+//   Base Layer: "Start" (blend of the start poses by "RandomStartAnimation", then "Idle"; again on
+//     "ToStartRandom"), "Idle",
 //     "Trick_<n>" for each animated trick n (entered on "DoTrick" with "Trick" = n; a "Fix" event
 //     where its pose can be held), "Trick_360" (blend of the 360s by "Current360", "Trick" = 64),
 //     "Finish" (blend of the finish poses by "RandomFinishAnimation", on "ToFinishRandom").

@@ -1,0 +1,125 @@
+#include "src/presentation/camera/RaceCameras.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/bundles/Resources.h"
+#include "engine/bundles/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "src/presentation/camera/CinematicCrossfade.h"
+#include "src/presentation/camera/CurrentPlayerCamera.h"
+#include "src/presentation/camera/GameCameraModes.h"
+#include "src/presentation/camera/MXSmoothFollow.h"
+#include "src/presentation/camera/RaceCameraSettings.h"
+#include "src/presentation/camera/StartCinematicCamera.h"
+#include "src/race/IRaceLevel.h"
+#include "src/riding/CoreMX.h"
+
+namespace mx {
+
+namespace {
+
+// The intro's clips, parsed once per loaded text: every rider's camera shares them.
+std::shared_ptr<const engine::AnimatorController> IntroController(const std::string& asset) {
+    static std::map<std::string,
+                    std::pair<std::weak_ptr<engine::TextAsset>, std::shared_ptr<engine::AnimatorController>>>
+        cache;
+    const std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(asset);
+    if (!text) {
+        engine::Debug::LogError("Race camera: no intro clips \"" + asset + "\" in the resources");
+        return nullptr;
+    }
+    auto& entry = cache[asset];
+    if (entry.first.lock() == text && entry.second) return entry.second;
+    std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::FromJson(text->text());
+    if (!controller) engine::Debug::LogError("Race camera: \"" + asset + "\" is not an animator controller");
+    entry = {text, controller};
+    return controller;
+}
+
+}  // namespace
+
+void RaceCameras::BuildTrackScene() {
+    const RaceCameraSettings& settings = RaceCameraSettings::Shipped();
+    auto* modes = engine::GameObject::Create("GameCameraModes")->AddComponent<GameCameraModes>();
+    modes->ModeSettings = settings.modes;
+    CinematicCrossfade* crossfade = CinematicCrossfade::Build();
+    auto* cameras = engine::GameObject::Create("RaceCameras")->AddComponent<RaceCameras>();
+    cameras->_cutImage = CinematicCrossfade::AddImage(*crossfade->gameObject(), "IntroCut");
+}
+
+MXSmoothFollow* RaceCameras::Attach(engine::GameObject& rider, const RaceCameraSettings& settings,
+                                    engine::GameObject* body) {
+    if (auto* existing = rider.GetComponentInChildren<MXSmoothFollow>(true)) return existing;
+    if (body == nullptr) {
+        CoreMX* core = rider.GetComponentInChildren<CoreMX>(true);
+        body = core != nullptr ? core->gameObject() : &rider;
+    }
+    const GameCameraModes* modes = GameCameraModes::Instance();
+    const CameraModeRow& row = settings.modes[static_cast<std::size_t>(modes != nullptr ? modes->CurrentMode() : 0)];
+    engine::GameObject* go = engine::GameObject::Create("PlayerCamera");
+    go->set_tag("MainCamera");
+    go->transform()->SetParent(rider.transform(), false);
+    // Where the follow camera would stand, so the first frame of a respawn is already framed.
+    const engine::Vector3 at = body->transform()->position();
+    go->transform()->set_position(
+        {at.x + row.targetOffsetX + row.lookatOffsetX, at.y + settings.height, at.z - row.distance});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->set_clearFlags(engine::CameraClearFlags::SolidColor);
+    camera->set_backgroundColor(engine::Color(0.52f, 0.68f, 0.86f, 1.0f));
+    camera->set_fieldOfView(StartCinematicCamera::FollowFieldOfView);
+    camera->set_farClipPlane(2000.0f);
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->set_enabled(false);
+    if (auto controller = IntroController(settings.introController))
+        animator->set_runtimeAnimatorController(controller);
+    auto* follow = go->AddComponent<MXSmoothFollow>();
+    follow->targets.emplace_back(body->transform());
+    follow->distanceDamping = settings.distanceDamping;
+    follow->height = settings.height;
+    follow->heightDamping = settings.heightDamping;
+    if (modes != nullptr) {
+        modes->ApplyTo(*follow, true);
+    } else {
+        follow->SetCurrentOffsets(row.targetOffsetX, row.lookatOffsetX);
+        follow->UpdateTargetOffset(row.targetOffsetX, row.lookatOffsetX);
+        follow->distance = row.distance;
+    }
+    // The intro decides at its wake which of the two drives the camera.
+    auto* intro = go->AddComponent<StartCinematicCamera>();
+    intro->Configure(settings);
+    if (const auto* cameras = engine::Object::FindObjectOfType<RaceCameras>())
+        intro->CrossfadeImage = cameras->_cutImage;
+    go->AddComponent<CurrentPlayerCamera>();
+    return follow;
+}
+
+void RaceCameras::Start() {
+    IRaceLevel* level = IRaceLevel::Current();
+    if (level == nullptr) return;
+    level->OnInstantiatePlayer().Add(this, &RaceCameras::OnInstantiatePlayer);
+    _listening = true;
+    OnInstantiatePlayer();  // a rider spawned before this started
+}
+
+void RaceCameras::OnDestroy() {
+    if (!_listening) return;
+    if (IRaceLevel* level = IRaceLevel::Current())
+        level->OnInstantiatePlayer().Remove(this, &RaceCameras::OnInstantiatePlayer);
+}
+
+void RaceCameras::OnInstantiatePlayer() {
+    const IRaceLevel* level = IRaceLevel::Current();
+    if (engine::GameObject* player = level != nullptr ? level->PlayerInstance() : nullptr)
+        Attach(*player, RaceCameraSettings::Shipped());
+}
+
+}  // namespace mx
