@@ -14,6 +14,7 @@
 #include "app/game/EmbeddedBackend.h"
 #include "app/game/GameView.h"
 #include "app/game/MainJobRace.h"
+#include "app/game/MainJobSearch.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
 #include "app/root/GameRoot.h"
@@ -99,7 +100,10 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             }
             if (scene.name() == mx::Loader::SplashScene) progress.splashLoaded = true;
             if (scene.name() == mx::Loader::MenuScene) progress.menuLoaded = true;
-            if (scene.name() == mx::Loader::LevelScene) mx::app::MainJobRace::OnTrackSceneLoaded();
+            if (scene.name() == mx::Loader::LevelScene) {
+                mx::app::MainJobSearch::OnTrackSceneLoaded();
+                mx::app::MainJobRace::OnTrackSceneLoaded();
+            }
         });
 
     int result = EXIT_SUCCESS;
@@ -128,8 +132,10 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             while (!done() && engine::Time::time() < seconds) {
                 if (!release && !progress.raceEntered && mx::OrderActions::IsCompleted()) {
                     progress.raceEntered = true;
-                    progress.raceRefused = !mx::app::MainJobRace::Enter();
+                    // Through the menu's match entry: the opponent search, then the race against its ghost.
+                    progress.raceRefused = !mx::app::MainJobSearch::Enter();
                 }
+                if (!release) mx::app::MainJobSearch::Update();
                 if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
                     engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
                     replyWaitMs = 5;

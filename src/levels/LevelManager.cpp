@@ -347,6 +347,7 @@ void LevelManager::LoadMenuScene() {
     if (loader == nullptr) return;
     // Without the tutorials' closing popup an unfinished first tutorial keeps the player here.
     if (!loader->IsFirstTutorialsCompleted()) return;
+    OnQuitToMenu.Invoke();
     engine::Ref<Loader> held(loader);
     auto toMenu = [held] {
         if (Loader* l = held.Get()) l->LoadMainMenuScene();

@@ -85,6 +85,8 @@ public:
     bool CheckTimeUp() const;
     void CalculateResults();
     void LoadMenuScene();
+    // Raised when a level goes back to the menu (the head-to-head entry then reopens the player's place).
+    static inline engine::Event<> OnQuitToMenu;
     void LinkUIButton();
     static void AddOneClickListener(engine::Transform* button, std::function<void()> action);
 

@@ -47,8 +47,19 @@ ReplayFindingService::ReplayFindingService(ProfileServerCommands* profileServerC
 
 ReplayFindingService::~ReplayFindingService() = default;
 
+void ReplayFindingService::Cancel() {
+    ++_attempt;
+    _awaitReplay = nullptr;
+    if (SteproutineRunnerService* runner = _steproutineRunner.Get(); runner != nullptr && _request) {
+        runner->StopCoroutine(_request);
+    }
+    _request = {};
+}
+
 void ReplayFindingService::StartFinding(AwaitReplay callback, const CompetitionInfo& competitionInfo) {
+    Cancel();
     _awaitReplay = std::move(callback);
+    const int attempt = _attempt;
     ProfileServerCommands* client = _profileServerCommands.Get();
     SteproutineRunnerService* runner = _steproutineRunner.Get();
     if (client == nullptr || runner == nullptr) {
@@ -60,16 +71,18 @@ void ReplayFindingService::StartFinding(AwaitReplay callback, const CompetitionI
     // GET "/replay" + the query with the bearer token. Sent through the client's request-level routine
     // (the reply text read from the finished request) rather than GetReplay, whose text-callback
     // wrapper is freed twice by this compiler's coroutine code.
-    ProfileServerCommands::RequestCallback onReply = [alive](const engine::web::WebRequest& request) {
-        if (auto self = alive.lock()) (*self)->OnReply(request.text());
+    ProfileServerCommands::RequestCallback onReply = [alive, attempt](const engine::web::WebRequest& request) {
+        auto self = alive.lock();
+        if (self && (*self)->_attempt == attempt) (*self)->OnReply(request.text());
     };
-    runner->StartCoroutine(client->CallServerGetRequest(ProfileServerCommands::_сonnectionServerGame + "/replay",
-                                                        std::move(onReply), competitionInfo.CompetitionRequest, true,
-                                                        false));
+    _request = runner->StartCoroutine(
+        client->CallServerGetRequest(ProfileServerCommands::_сonnectionServerGame + "/replay", std::move(onReply),
+                                     competitionInfo.CompetitionRequest, true, false));
 }
 
 void ReplayFindingService::OnReply(const std::string& replyText) {
     std::shared_ptr<ReplayData> data = ReadReply(replyText);
+    _request = {};  // the request's routine ends with this reply
     // Copied first: the callback may start the next attempt, which replaces it.
     AwaitReplay callback = _awaitReplay;
     if (callback) callback(std::move(data));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/frame/SteproutineRunnerService.h"
@@ -30,7 +31,11 @@ public:
     ReplayFindingService(const ReplayFindingService&) = delete;
     ReplayFindingService& operator=(const ReplayFindingService&) = delete;
 
+    // Starts an attempt; an attempt still open is cancelled first.
     void StartFinding(AwaitReplay callback, const CompetitionInfo& competitionInfo);
+    // Stops the open attempt: its request routine ends and a reply that still arrives is dropped, so
+    // the callback is never called for it.
+    void Cancel();
 
     // The reply handler: the reply text whatever its status. The ghost data, or null when the reply is
     // not a usable replay record. Sets MultiplayerReplaysLoader::OpponentDivision on success.
@@ -42,6 +47,9 @@ private:
     engine::Ref<ProfileServerCommands> _profileServerCommands;
     engine::Ref<SteproutineRunnerService> _steproutineRunner;
     AwaitReplay _awaitReplay;
+    engine::Coroutine _request;
+    // Numbers the attempts: a reply of an attempt that was cancelled or replaced finds a newer number.
+    int _attempt = 0;
     // Replies of a request still in flight after this service is gone find it expired and are dropped.
     std::shared_ptr<ReplayFindingService*> _alive;
 };

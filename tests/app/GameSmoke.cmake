@@ -16,7 +16,9 @@ foreach(run new returning)
   endif()
   set(steps "Local backend started" "Scene loaded: Splash" "Scene loaded: _MenuScene_fixShirtPant"
             "Start-game order: FirstProfileAutorize" "Synced" "Start-game order: ProfileAutorizeComplete"
-            "Start-game order: Complete" "Race: entering MX_D1_L1 of division 0_1"
+            "Start-game order: Complete" "Match: entering MX_D1_L1 of division 0_1"
+            "Request: ?trackId=MX_D1_L1&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=MX_D1_SD"
+            "Search popup: Start" "Search popup: Idle"
             "Start sequence: CinematicIntro" "Start sequence: InitStartTextInfo" "Start banner: MX_D1_L1 / ROUND 1/2"
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"

@@ -1,6 +1,7 @@
 #include "app/root/compose/Compose.h"
 
 #include "app/root/RootComposition.h"
+#include "app/root/bind/AudioServiceSearchSounds.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/customization/controller/IMenuCameraTarget.h"
@@ -12,6 +13,7 @@
 #include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/camera/MenuCameraLink.h"
 #include "src/race/IRaceSounds.h"
+#include "src/replays/ISearchSounds.h"
 
 namespace mx::root {
 
@@ -27,6 +29,7 @@ void ComposePresentation(AllServices& c) {
     auto menuCamera = std::make_shared<MenuCameraLink>();
     Put<IMenuCamera>(c, std::static_pointer_cast<IMenuCamera>(menuCamera));
     Put<IMenuCameraTarget>(c, std::static_pointer_cast<IMenuCameraTarget>(menuCamera));
+    Put<ISearchSounds>(c, Make<ISearchSounds, AudioServiceSearchSounds>());
 }
 
 }  // namespace mx::root

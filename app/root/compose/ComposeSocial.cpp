@@ -1,6 +1,7 @@
 #include "app/root/compose/Compose.h"
 
 #include "app/root/RootComposition.h"
+#include "app/root/bind/AvatarServiceOpponentAvatars.h"
 #include "src/account/profile/IProfileSocial.h"
 #include "src/account/profile/IRatingSystem.h"
 #include "src/frame/AllServiceBootstrap.h"
@@ -8,6 +9,7 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/order/ui/StartOrderPopups.h"
 #include "src/frame/popups/ISocialScreens.h"
+#include "src/replays/IOpponentAvatars.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -23,6 +25,7 @@ using Step2 = AllServiceBootstrap2::Step;
 void ComposeSocial(AllServices& c) {
     AllServiceBootstrap::Provide(Step1::AvatarService, Registrations::SingletonInstance<AvatarService>());
     Put<IRatingSystem>(c, Make<IRatingSystem, RatingSystemLink>());
+    Put<IOpponentAvatars>(c, Make<IOpponentAvatars, AvatarServiceOpponentAvatars>());  // the opponent search's
     // Before the profile manager starts: it listens to the sign-in events from its start.
     Put<IProfileSocial>(c, Make<IProfileSocial, SocialSignIn>());
     Put<ISocialScreens>(c, Make<ISocialScreens, SocialScreens>());

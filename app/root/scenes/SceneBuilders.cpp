@@ -35,6 +35,7 @@
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
 #include "src/replays/RaceGhost.h"
+#include "src/replays/ReplaysInstall.h"
 #include "src/riding/TrickJoystik.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/controls/RaceControls.h"
@@ -89,6 +90,8 @@ void BuildMenu() {
     const Composition& state = State();
     if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
     PopupsInstall::BuildGate();
+    // The head-to-head entry, after the currency accounts it checks.
+    if (Composing(Subsystem::Replays)) ReplaysInstall::BuildMenu();
     if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
     // The developer panel can mint lootboxes: only a debug configuration's switch places it.
     if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();

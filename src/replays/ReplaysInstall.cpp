@@ -1,0 +1,84 @@
+#include "src/replays/ReplaysInstall.h"
+
+#include <string>
+
+#include "engine/bundles/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/frame/ui/PopupDictioary.h"
+#include "src/frame/ui/PopupLayout.h"
+#include "src/levels/LevelManager.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/replays/search/FindOpponentCorousel.h"
+
+namespace mx {
+
+namespace {
+
+using engine::RectTransform;
+
+engine::RawImage* Raw(const std::string& name, engine::Transform* parent, engine::Vector2 position,
+                      engine::Vector2 size) {
+    RectTransform* rect = PopupLayout::Box(name, parent, position, size);
+    return rect->gameObject()->AddComponent<engine::RawImage>();
+}
+
+engine::GameObject* BuildCarousel(const std::string& name) {
+    RectTransform* panel = nullptr;
+    RectTransform* root = PopupLayout::Root(name, panel);
+    auto* view = root->gameObject()->AddComponent<FindOpponentCorousel>();
+
+    // The player's card on the left.
+    view->PlayerAvatar = Raw("PlayerAvatar", panel->transform(), {-300, 60}, {170, 170});
+    view->PlayerNickname = PopupLayout::Label("PlayerNickname", panel->transform(), {-300, -60});
+    view->PlayerRank = PopupLayout::Picture("PlayerRank", panel->transform(), {-300, -120}, {60, 60});
+    view->PlayerTrophies = PopupLayout::Label("PlayerTrophies", panel->transform(), {-300, -180});
+    view->PlayerFlag = Raw("PlayerFlag", panel->transform(), {-200, 120}, {50, 34});
+
+    // The reel on the right: a masked window one picture high.
+    RectTransform* reel = PopupLayout::Box("Reel", panel, {300, 60}, {170, 170});
+    view->OpponentAvatar1 = Raw("OpponentAvatar1", reel->transform(), {0, 0}, {170, 170});
+    view->OpponentAvatar2 = Raw("OpponentAvatar2", reel->transform(), {0, 0}, {170, 170});
+    view->OpponentAvatarFinal = Raw("OpponentAvatarFinal", reel->transform(), {0, 0}, {170, 170});
+    view->OpponentNickname = PopupLayout::Label("OpponentNickname", panel->transform(), {300, -60});
+    view->OpponentRank = PopupLayout::Picture("OpponentRank", panel->transform(), {300, -120}, {60, 60});
+    view->OpponentTrophies = PopupLayout::Label("OpponentTrophies", panel->transform(), {300, -180});
+    view->OpponentFlag = Raw("OpponentFlag", panel->transform(), {400, 120}, {50, 34});
+    // The reel's pictures: the shipped flags, all distinct.
+    for (const auto& picture : engine::Resources::LoadAll<engine::Texture2D>("Flags")) {
+        if (picture) view->AllTextures.push_back(picture);
+    }
+
+    view->RacePrize = PopupLayout::Label("RacePrize", panel->transform(), {0, 60});
+    view->tryAgain = PopupLayout::Button("TryAgain", panel->transform(), {0, -260}, "TRY AGAIN");
+    view->_closeButtons = {PopupLayout::Button("CloseButton", panel->transform(), {420, 300}, "X"),
+                           PopupLayout::Button("BackButton", panel->transform(), {-420, 300}, "BACK")};
+    return root->gameObject();
+}
+
+}  // namespace
+
+void ReplaysInstall::RegisterTemplates() {
+    const std::string name = PopupDictioary::TemplateName(PopupType::FindOpponentCarousele1V1);
+    if (engine::Template::Find(name)) return;
+    engine::Template::Register(name, [name] { return BuildCarousel(name); });
+}
+
+void ReplaysInstall::ListenToLevels() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    LevelManager::OnQuitToMenu.Add([] { MultiplayerReplaysLoader::QuitFromGame = true; });
+}
+
+void ReplaysInstall::BuildMenu() {
+    engine::GameObject::Create("MultiplayerReplaysLoader")->AddComponent<MultiplayerReplaysLoader>();
+}
+
+}  // namespace mx

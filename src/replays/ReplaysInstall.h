@@ -1,0 +1,18 @@
+#pragma once
+// What the replays put into the game's scenes: the opponent-search popup's template and the menu's
+// match entry.
+namespace mx {
+
+class ReplaysInstall {
+public:
+    ReplaysInstall() = delete;
+    // The search popup, built in code: the two cards, the reel over the shipped flag pictures, the
+    // prize, two close buttons and the error view's retry button.
+    static void RegisterTemplates();
+    // The menu scene's match entry (MultiplayerReplaysLoader).
+    static void BuildMenu();
+    // Notes each level's way back to the menu for the entry (QuitFromGame); once per run.
+    static void ListenToLevels();
+};
+
+}  // namespace mx
