@@ -72,7 +72,7 @@ void MainJobSearch::Update() {
         return;
     }
     progress.gaveUp = true;
-    engine::Debug::LogWarning("Match: the backend found no opponent; the search closes and the race runs without a ghost");
+    engine::Debug::Log("Match: the backend found no opponent; the search closes and the race runs without a ghost");
     view->PressClose();
     MultiplayerReplaysLoader::GhostData.reset();
     MainJobRace::Enter();

@@ -207,8 +207,10 @@ void MultiplayerReplaysLoader::SetDefaultAvatar() {
 
 void MultiplayerReplaysLoader::Awake() {
     _instance = this;
-    if (FakeLoadedScreen* overlay = FakeLoadedScreen::Instance()) {
-        overlay->SetActive(QuitFromGame);
+    // Back from a race the menu stays covered until the way back has run; otherwise the cover keeps
+    // its own timing.
+    if (FakeLoadedScreen* overlay = FakeLoadedScreen::Instance(); overlay != nullptr && QuitFromGame) {
+        overlay->SetActive(true);
     }
 }
 

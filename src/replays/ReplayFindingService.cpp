@@ -92,6 +92,11 @@ std::shared_ptr<ReplayData> ReplayFindingService::ReadReply(const std::string& r
     std::optional<ReplayObject> record = QuorExt::FromJson<ReplayObject>(replyText);
     engine::Debug::Log("Got Replay: " + (record ? QuorExt::ToJson(*record) : std::string("null")));
     if (!record) return nullptr;
+    // The service's "no opponent for this series" answer is a normal outcome, not a broken reply.
+    if (!record->encodedReplay && !record->encodedReplay2 && !record->encodedReplay3) {
+        engine::Debug::Log("ReplayFindingService: the reply names no opponent");
+        return nullptr;
+    }
 
     if (record->playerTrophies < 0) {
         engine::Debug::LogError("server return negative trophy " + std::to_string(record->playerTrophies) + "; Nick " +

@@ -41,8 +41,9 @@ void CarouselLaunchState::Enter(OpponentFindingLaunchPayload payload) {
                                                 view->OpponentAvatarFinal.Get());
 
     const PlayerInfo& card = payload.PlayerInfo;
-    engine::Debug::Log("Player Profile is: " + card.Nickname + " " + std::to_string(card.Trophies) + " " +
-                       card.Country + " " + std::to_string(static_cast<int>(card.Rank)) + " " + card.FacebookID);
+    // The player's own name and social id stay out of the log.
+    engine::Debug::Log("Player Profile is: " + std::to_string(card.Trophies) + " " + card.Country + " " +
+                       std::to_string(static_cast<int>(card.Rank)));
     if (view->PlayerNickname) view->PlayerNickname->set_text(card.Nickname);
     if (view->PlayerTrophies) view->PlayerTrophies->set_text(std::to_string(card.Trophies));
     const GameDictionaryManager* dictionary = GameDictionaryManager::Instance();

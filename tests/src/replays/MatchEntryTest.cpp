@@ -290,8 +290,8 @@ TEST_F(MatchEntryTest, EveryWayOutBeforeTheFeeChargesNothingAndLoadsNothing) {
     enum class Way { CloseButton, CancelFind, RestartFind };
     for (Moment moment : {Moment::Intro, Moment::Request, Moment::Error, Moment::Wait}) {
         for (Way way : {Way::CloseButton, Way::CancelFind, Way::RestartFind}) {
-            SCOPED_TRACE(testing::Message() << "moment " << static_cast<int>(moment) << ", way "
-                                            << static_cast<int>(way));
+            SCOPED_TRACE(testing::Message()
+                         << "moment " << static_cast<int>(moment) << ", way " << static_cast<int>(way));
             server_->ClearScripts();
             if (moment == Moment::Error) server_->Script("GET", "/replay", NoOpponent(), 1);
             auto series = Series();
