@@ -7,7 +7,9 @@
 #include "app/game/MainJobRace.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "src/frame/AllServices.h"
 #include "src/levels/Division.h"
+#include "src/levels/IMultiplayerReplaysLoader.h"
 #include "src/levels/LevelsPlayMode.h"
 #include "src/levels/MenuLevels.h"
 #include "src/race/TrackLevelInfo.h"
@@ -38,12 +40,12 @@ SearchProgress& Progress() {
 }  // namespace
 
 bool MainJobSearch::Enter() {
-    MultiplayerReplaysLoader* entry = MultiplayerReplaysLoader::Instance();
+    IMultiplayerReplaysLoader* entry = AllServices::Container().Single<IMultiplayerReplaysLoader>();
     MenuLevels* menus = MenuLevels::Instance();
     const auto& multiplayer = menus != nullptr ? menus->Multiplayer() : nullptr;
     const auto division = multiplayer ? multiplayer->FindDivisionByDisciplineId(kDivision) : nullptr;
     if (entry == nullptr || !division || division->Levels().empty()) {
-        engine::Debug::LogError(std::string("Match: no match entry in the menu or no division ") + kDivision);
+        engine::Debug::LogError(std::string("Match: no match flow or no division ") + kDivision);
         return false;
     }
     const GameLevel& level = division->Levels().front();
@@ -51,8 +53,9 @@ bool MainJobSearch::Enter() {
                                                    [] { engine::Debug::Log("Match: back in the menu"); });
     engine::Debug::Log("Match: entering " + level.Name + " of division " + kDivision);
     Progress().entered = true;
-    const MultiplayerReplaysLoader::Entry result = entry->StartFindReplay(series);
-    if (result != MultiplayerReplaysLoader::Entry::Started) {
+    // Through the menus' match flow, as the division card starts it.
+    const IMultiplayerReplaysLoader::Entry result = entry->StartFindReplay(series);
+    if (result != IMultiplayerReplaysLoader::Entry::Started) {
         engine::Debug::LogError("Match: the entry refused the match (" + std::to_string(static_cast<int>(result)) +
                                 ")");
         return false;

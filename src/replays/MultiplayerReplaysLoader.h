@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "src/levels/IMultiplayerReplaysLoader.h"
 #include "src/levels/PracticeType.h"
 #include "src/replays/ReplayData.h"
 
@@ -35,7 +36,7 @@ class TrackLevelInfo;
 class MultiplayerReplaysLoader : public engine::MonoBehaviour {
 public:
     // What an entry did.
-    enum class Entry { Started, ShortOfCoins, ShortOfFuel, NoSeries, Busy };
+    using Entry = IMultiplayerReplaysLoader::Entry;
 
     MultiplayerReplaysLoader();
     // The scene's references; not the running search.
