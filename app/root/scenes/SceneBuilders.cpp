@@ -30,6 +30,7 @@
 #include "src/presentation/audio/MusicSets.h"
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/RaceCameras.h"
+#include "src/presentation/lighting/TrackLighting.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
@@ -106,12 +107,13 @@ void BuildLevelScene(const std::string& name) {
         TrackSceneObjects::Build();
         if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
         // Each spawned player's engine sound and the listener that follows it; the level's music; each
-        // spawned player's camera with its intro, the level's camera modes and crossfade.
+        // spawned player's camera with its intro, the level's camera modes and crossfade; its light.
         if (Composing(Subsystem::Presentation)) {
             BikeEngineSounds::BuildTrackScene();
             AudioManager::BuildScene();
             MusicSets::BuildTrackScene();
             RaceCameras::BuildTrackScene();
+            TrackLighting::BuildTrackScene();
         }
         // The riding controls: the input learns the scene's bought tricks and tiers before the
         // joystick's tier locks and the scrub switch's lock are decided.

@@ -20,6 +20,7 @@
 #include "src/presentation/camera/MXSmoothFollow.h"
 #include "src/presentation/camera/RaceCameraSettings.h"
 #include "src/presentation/camera/StartCinematicCamera.h"
+#include "src/presentation/camera/StartDefaultCamera.h"
 #include "src/race/IRaceLevel.h"
 #include "src/riding/CoreMX.h"
 
@@ -54,6 +55,17 @@ void RaceCameras::BuildTrackScene() {
     CinematicCrossfade* crossfade = CinematicCrossfade::Build();
     auto* cameras = engine::GameObject::Create("RaceCameras")->AddComponent<RaceCameras>();
     cameras->_cutImage = CinematicCrossfade::AddImage(*crossfade->gameObject(), "IntroCut");
+    // The FMX choice's wide view of the start, over the rider's camera while it is on.
+    engine::GameObject* start = engine::GameObject::Create("StartDefaultCamera");
+    start->SetActive(false);
+    auto* wide = start->AddComponent<engine::Camera>();
+    wide->set_clearFlags(engine::CameraClearFlags::SolidColor);
+    wide->set_backgroundColor(engine::Color(0.52f, 0.68f, 0.86f, 1.0f));
+    wide->set_farClipPlane(2000.0f);
+    wide->set_depth(1.0f);
+    wide->set_enabled(false);
+    start->AddComponent<StartDefaultCamera>()->_camera = wide;
+    start->SetActive(true);
 }
 
 MXSmoothFollow* RaceCameras::Attach(engine::GameObject& rider, const RaceCameraSettings& settings,
@@ -118,8 +130,17 @@ void RaceCameras::OnDestroy() {
 
 void RaceCameras::OnInstantiatePlayer() {
     const IRaceLevel* level = IRaceLevel::Current();
-    if (engine::GameObject* player = level != nullptr ? level->PlayerInstance() : nullptr)
-        Attach(*player, RaceCameraSettings::Shipped());
+    engine::GameObject* player = level != nullptr ? level->PlayerInstance() : nullptr;
+    if (player == nullptr) return;
+    Attach(*player, RaceCameraSettings::Shipped());
+    // The wide view stands back from where the rider starts, looking at the start.
+    if (StartDefaultCamera* start = StartDefaultCamera::Instance()) {
+        if (engine::Camera* wide = start->_camera.Get()) {
+            const engine::Vector3 at = player->transform()->position() + engine::Vector3(6.0f, 1.0f, 0.0f);
+            wide->transform()->set_position(at + engine::Vector3(4.0f, 7.0f, -26.0f));
+            wide->transform()->LookAt(at);
+        }
+    }
 }
 
 }  // namespace mx

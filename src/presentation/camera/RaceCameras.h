@@ -1,5 +1,6 @@
 #pragma once
-// The race cameras of a track scene: the level's camera mode switcher and crossfade, and for every
+// The race cameras of a track scene: the level's camera mode switcher and crossfade, the FMX choice's
+// start camera (placed back from each spawned rider's start), and for every
 // player instance spawned its own camera: a child "PlayerCamera" of the rider with the follow camera on
 // the bike's body, the intro cut-scene and the current-player mark. A restart or respawn spawns a new
 // rider and so a new camera.

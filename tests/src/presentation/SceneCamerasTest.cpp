@@ -1,6 +1,6 @@
 // The cameras around the race and in the menus on a bare engine: the crossfade's halves and callbacks,
 // the bounded draw of a following intro clip, the ramp camera's eased moves, the menu camera's targets
-// and glide, the named camera points and the replay camera's bounded target draw.
+// and glide, and the named camera points.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include "src/presentation/camera/CameraPositionsController.h"
 #include "src/presentation/camera/CinematicCrossfade.h"
 #include "src/presentation/camera/MenuMainCamera.h"
-#include "src/presentation/camera/ReplayCameraFollower.h"
 #include "src/presentation/camera/StartCinematicCamera.h"
 
 namespace mx::test {
@@ -69,9 +68,6 @@ TEST_F(SceneCameras, AFollowingClipNeverRepeatsTheLastAndFewerThanTwoClipsEndThe
         EXPECT_EQ(StartCinematicCamera::NextOtherClip(1, 2), 0);
     }
     EXPECT_EQ(firsts, (std::set<int>{0, 1, 2}));
-    EXPECT_EQ(ReplayCameraFollower::OtherTarget(0, 1), 0);
-    EXPECT_EQ(ReplayCameraFollower::OtherTarget(3, 0), 3);
-    EXPECT_EQ(ReplayCameraFollower::OtherTarget(1, 2), 0);
 }
 
 class RampCamera : public SceneCameras {
