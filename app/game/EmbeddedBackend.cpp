@@ -67,7 +67,11 @@ void EmbeddedBackend::LogRunSummary() const {
             request.path == "/stats" || request.path == "/transactions/currency")
             ++syncCalls;
     }
+    int replays = 0;
+    for (const auto& request : server_->Requests("/replay", "POST"))
+        if (request.status == 200) ++replays;
     engine::Debug::Log(engine::Str("Content files downloaded: ", files));
+    engine::Debug::Log(engine::Str("Replays stored by the game service: ", replays));
     engine::Debug::Log(engine::Str("Game-service profile calls: ", syncCalls));
 }
 

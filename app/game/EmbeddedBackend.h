@@ -26,7 +26,8 @@ public:
     void Stop();
     int Port() const { return port_; }
     // Logs how many content files the file store sent in this run ("Content files downloaded: N") and
-    // the game-service calls the login sync made.
+    // the game-service calls the login sync made and the replays it stored ("Replays stored by the game
+    // service: N").
     void LogRunSummary() const;
 
 private:

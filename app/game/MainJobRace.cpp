@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "src/content/Loader.h"
 #include "src/levels/Division.h"
 #include "src/levels/LevelManager.h"
@@ -21,6 +22,7 @@
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/finish/LapCounter.h"
 #include "src/race/start/InitialRaceBehaviour.h"
+#include "src/replays/ReplayRecorder.h"
 
 namespace mx::app {
 
@@ -91,11 +93,20 @@ public:
             start->StateChanged.Add(
                 [](InitialRaceState s) { engine::Debug::Log(std::string("Start sequence: ") + ToString(s)); });
         }
+        if (ReplayRecorder* recorder = ReplayRecorder::Instance()) {
+            recorder->ReplaySent.Add(this, &RaceWatch::OnReplaySent);
+            recording_ = true;
+        }
         if (!ScriptedRider()) return;
         gameObject()->AddComponent<LevelRideScript>();
     }
 
     void Update() override {
+        // The race counts as done once its run is posted (or a little after the finish without one).
+        if (finishedAt_ >= 0.0f && !Progress().finished &&
+            (posted_ || !recording_ || engine::Time::time() - finishedAt_ > kPostWaitSeconds)) {
+            Progress() = {true, raceTime_};
+        }
         const LapCounter* laps = engine::Object::FindObjectOfType<LapCounter>();
         if (laps != nullptr && laps->currentLap != lap_ && laps->currentLap > 0) {
             lap_ = laps->currentLap;
@@ -107,13 +118,26 @@ private:
     void OnFinished() {
         const GameTimerController* clock = GameTimerController::Instance();
         const float time = clock != nullptr && clock->GameTimer() != nullptr ? clock->GameTimer()->CurrentTime() : 0.0f;
-        Progress() = {true, time};
+        raceTime_ = time;
+        finishedAt_ = engine::Time::time();
         engine::Debug::Log("Race: finished in " + Seconds(time) + " s");
         engine::Debug::Log(SoundsStarted(audioSince_));
     }
 
+    void OnReplaySent(const ReplayPost& post) {
+        posted_ = true;
+        engine::Debug::Log("Race: replay posted to the game service: track " + post.trackId + ", division " +
+                           std::to_string(post.division) + ", " + Seconds(post.replayDuration) + " s, " +
+                           std::to_string(post.encodedReplay.size()) + " characters of replay text");
+    }
+
+    static constexpr float kPostWaitSeconds = 3.0f;
     engine::Ref<LevelManager> level_;
     int lap_ = 0;
+    bool recording_ = false;
+    bool posted_ = false;
+    float finishedAt_ = -1.0f;
+    float raceTime_ = 0.0f;
     double audioSince_ = 0.0;
 };
 

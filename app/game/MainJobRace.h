@@ -2,7 +2,7 @@
 // The main job's race: once the menu is ready, one MX race of the first division is entered through the
 // scene loader; in the track scene a scripted rider (throttle, leaning to meet each landing) rides every
 // spawned rider to the finish while the start sequence's states, the laps, the finish and the race time
-// are logged.
+// are logged, and the recorded run once the recorder has posted it (the race counts as finished then).
 #include <memory>
 
 namespace mx::app {

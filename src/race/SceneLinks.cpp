@@ -1,5 +1,6 @@
 // The current holders of the scene-side links that higher subsystems implement.
 #include "src/race/IGhostSpawner.h"
+#include "src/race/IPathSelector.h"
 #include "src/race/IStartLevelInfo.h"
 #include "src/race/ISuddenDeathTrack.h"
 
@@ -9,6 +10,7 @@ namespace {
 IStartLevelInfo* gBanner = nullptr;
 IGhostSpawner* gSpawner = nullptr;
 ISuddenDeathTrack* gBuilder = nullptr;
+IPathSelector* gPathSelector = nullptr;
 }  // namespace
 
 IStartLevelInfo* IStartLevelInfo::Current() {
@@ -28,6 +30,13 @@ ISuddenDeathTrack* ISuddenDeathTrack::Current() {
 }
 void ISuddenDeathTrack::set_Current(ISuddenDeathTrack* builder) {
     gBuilder = builder;
+}
+
+IPathSelector* IPathSelector::Current() {
+    return gPathSelector;
+}
+void IPathSelector::set_Current(IPathSelector* selector) {
+    gPathSelector = selector;
 }
 
 }  // namespace mx

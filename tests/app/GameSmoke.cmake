@@ -1,7 +1,8 @@
 # Runs the main job twice on a fresh persistent folder (a new player, then the same player returning):
 # each run must exit 0 and its log must show the menu, the login sync and the start-game order's
 # Complete, and then the MX race: its start sequence state by state, the laps, the finish and the race
-# time, all on the virtual clock; the returning player syncs as such and downloads no content. How much
+# time, all on the virtual clock, and the race recorded and stored by the backend; the returning player
+# syncs as such and downloads no content. How much
 # faster than real time the race runs is bench_race's figure, not a check here: a loaded or sanitized
 # machine must not fail it.
 file(REMOVE_RECURSE ${PERSISTENT})
@@ -24,7 +25,9 @@ foreach(run new returning)
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
             "Start sequence: GreenState" "Start sequence: InRace" "Race camera: MX close" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
             "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
-            "4s_Start x1" "4s_Accelerate x" "Local backend stopped")
+            "4s_Start x1" "4s_Accelerate x" "replay rec started"
+            "Race: replay posted to the game service: track MX_D1_L1, division 1"
+            "Replays stored by the game service: 1" "Local backend stopped")
   if(run STREQUAL "new")
     list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete")
   else()

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/root/GameRoot.h"
@@ -41,12 +42,14 @@ protected:
         runtime_ = std::make_unique<engine::Runtime>(settings);
         ResetInput();
     }
-    // `track`: another level record on the same scene (another discipline, say).
-    void LoadRace(const GameLevel& track = GameLevel("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0)) {
+    // `track`: another level record on the same scene (another discipline, say); `division`: the
+    // series' division key ("0_1"), none for a series without a division.
+    void LoadRace(const GameLevel& track = GameLevel("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0),
+                  std::optional<std::string> division = std::nullopt) {
         root::GameRoot::Compose(substitutes_);
         root::GameRoot::RegisterScenes();
         Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
-            PlayMode::Multiplayer, std::nullopt, track, false, std::function<void()>()));
+            PlayMode::Multiplayer, std::move(division), track, false, std::function<void()>()));
         engine::SceneManager::LoadScene(Loader::LevelScene);
         runtime_->Step();  // the load takes effect in the next frame
         engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();

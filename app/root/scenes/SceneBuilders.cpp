@@ -36,6 +36,7 @@
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
 #include "src/replays/RaceGhost.h"
+#include "src/replays/ReplayRecorder.h"
 #include "src/replays/ReplaysInstall.h"
 #include "src/riding/TrickJoystik.h"
 #include "src/riding/UIGameInputHandler.h"
@@ -105,7 +106,11 @@ void BuildLevelScene(const std::string& name) {
         // The level manager and the track builders come first: the energy controller and the stand-ins
         // below find the level awake.
         TrackSceneObjects::Build();
-        if (Composing(Subsystem::Replays)) engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
+        if (Composing(Subsystem::Replays)) {
+            engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
+            // The player's head-to-head runs are recorded, kept as local bests and posted.
+            engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
+        }
         // Each spawned player's engine sound and the listener that follows it; the level's music; each
         // spawned player's camera with its intro, the level's camera modes and crossfade; its light.
         if (Composing(Subsystem::Presentation)) {
