@@ -22,4 +22,9 @@ void PrefsUpdaterService::SetItemBought(const std::string& key, bool saveOnServe
     if (saveOnServer) profile->SaveToServer();
 }
 
+void PrefsUpdaterService::SetItemNotBought(const std::string& key) {
+    PrefsHelper::DeleteKey(key);
+    if (IProfilePrefsSync* profile = _profileManager ? _profileManager() : nullptr) profile->RemoveBoughtPrefs(key);
+}
+
 }  // namespace mx

@@ -136,6 +136,7 @@ public:
     // IProfilePrefsSync: records a bought key in the bought set; uploads the profile, then the
     // preferences.
     void UpdateBoughtPrefs(const std::string& key) override;
+    void RemoveBoughtPrefs(const std::string& key) override;
     void SaveToServer() override;
     // POST "/preferences" of the not yet uploaded bought entries and, unless isOnlyBought, of the six
     // integer settings and the not yet uploaded profile entries. Only a successful reply marks the sent

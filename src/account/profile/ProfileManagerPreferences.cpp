@@ -89,6 +89,10 @@ void ProfileManager::UpdateBoughtPrefs(const std::string& key) {
     _boughtPrefs.Add(Preference(key, std::string()), false);
 }
 
+void ProfileManager::RemoveBoughtPrefs(const std::string& key) {
+    _boughtPrefs.Remove(key);
+}
+
 void ProfileManager::SetupProfilePrefs() {
     _profilePrefs.Clear();
     if (IsCustomizersUpdated) {

@@ -20,6 +20,12 @@ void ProfilePreferences::Add(const Preference& pref, bool withoutValueNull) {
     existing->IsNotUpdate = true;
 }
 
+void ProfilePreferences::Remove(const std::string& key) {
+    _profilePrefs.erase(
+        std::remove_if(_profilePrefs.begin(), _profilePrefs.end(), [&](const Preference& p) { return p.key == key; }),
+        _profilePrefs.end());
+}
+
 void ProfilePreferences::AddRange(const std::vector<Preference>& prefs, bool withoutValueNull) {
     for (const auto& pref : prefs) Add(pref, withoutValueNull);
 }

@@ -35,6 +35,8 @@ public:
     // Marks as uploaded every not yet uploaded entry whose key and value equal a pair of the table.
     void SyncUploaded(const PreferenceTable& uploaded);
     void Clear() { _profilePrefs.clear(); }
+    // Drops the key's entry, when there is one.
+    void Remove(const std::string& key);
 
     std::size_t Count() const { return _profilePrefs.size(); }
 

@@ -299,7 +299,8 @@ bool CustomiztionController::BuyAndApply(int i, int b, int s, int p, bool isFree
         }
     }
     for (int index = 0; index < style.PalettesLength(); ++index) style.GetPalette(index)->StyleBought = 0;
-    PrefsHelper::DeleteKey(style.GetBoughtKey());
+    // Out of the session's bought set too: the next upload must not claim it.
+    CustomizationPrefs::SetItemNotBought(style.GetBoughtKey(), Ghost);
     return false;
 }
 

@@ -52,6 +52,15 @@ void CustomizationPrefs::SetItemBought(const std::string& key, bool saveOnServer
     }
 }
 
+void CustomizationPrefs::SetItemNotBought(const std::string& key, bool ghost) {
+    if (ghost) return;
+    if (auto* updater = AllServices::Container().Single<PrefsUpdaterService>()) {
+        updater->SetItemNotBought(key);
+    } else {
+        PrefsHelper::DeleteKey(key);
+    }
+}
+
 std::optional<int> CustomizationPrefs::UserId() {
     const auto* users = AllServices::Container().Single<IUserIdSource>();
     return users ? users->UserId() : std::nullopt;

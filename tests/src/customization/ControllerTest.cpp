@@ -167,6 +167,7 @@ TEST_F(PurchaseTest, AChargeWhoseApplyDoesNotTakeIsRefunded) {
     EXPECT_EQ(currencies->Coins.Value(), 500);
     EXPECT_FALSE(rider->Items[0]->Brands[0].Styles[1]->IsBought());
     EXPECT_FALSE(PrefsHelper::HasKey("rider_11_Bought"));
+    EXPECT_TRUE(profile_->bought.empty()) << "the refunded key left the session's bought set";
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ struct FakeProfile final : IProfilePrefsSync {
     std::vector<std::string> bought;
     int uploads = 0;
     void UpdateBoughtPrefs(const std::string& key) override { bought.push_back(key); }
+    void RemoveBoughtPrefs(const std::string& key) override { std::erase(bought, key); }
     void SaveToServer() override { ++uploads; }
 };
 
