@@ -13,6 +13,7 @@
 #include "src/levels/IInterstitialAds.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
+#include "src/race/LevelScenarioFMX.h"
 #include "src/race/LevelScenarioMX.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/scoring/AllMXTricksManager.h"
@@ -118,11 +119,18 @@ void LevelManager::InitLevelModes() {
         case LevelDisciplineMode::None:
         case LevelDisciplineMode::MX:
         case LevelDisciplineMode::SX:
-        case LevelDisciplineMode::FMX:
-            // The FMX and practice scenarios are not built yet: their races run as timed ones.
-            if (_discipline == LevelDisciplineMode::FMX || (series != nullptr && series->IsPractice()))
-                engine::Debug::LogWarning("Level: no FMX or practice scenario yet; the race runs as MX");
+            // The practice scenario is not built yet: a practice run races as a timed one.
+            if (series != nullptr && series->IsPractice())
+                engine::Debug::LogWarning("Level: no practice scenario yet; the race runs as MX");
             scenario = gameObject()->AddComponent<LevelScenarioMX>();
+            break;
+        case LevelDisciplineMode::FMX:
+            if (series != nullptr && series->IsPractice()) {
+                engine::Debug::LogWarning("Level: no practice scenario yet; the practice run races as MX");
+                scenario = gameObject()->AddComponent<LevelScenarioMX>();
+            } else {
+                scenario = gameObject()->AddComponent<LevelScenarioFMX>();
+            }
             break;
         default:
             engine::Debug::LogError("PROBLEM THERE");
@@ -206,6 +214,11 @@ void LevelManager::PlayerCrash() {
 bool LevelManager::CheckSpawnGhost() {
     LevelScenarioDefault* scenario = LevelScenario();
     return scenario != nullptr && scenario->CheckSpawnGhost();
+}
+
+bool LevelManager::CheckStartRec() {
+    LevelScenarioDefault* scenario = LevelScenario();
+    return scenario != nullptr && scenario->CheckStartRec();
 }
 
 void LevelManager::RespawnPlayer() {
@@ -335,8 +348,9 @@ engine::Routine LevelManager::EndPointRiched() {
     }
     UIGameInputHandler::set_IsInput(false);
     isLevelComplete = true;
-    // The FMX ghost's turn stores nothing, once the FMX scenario exists.
-    CalculateResults();
+    // The FMX ghost's turn stores nothing of the player.
+    const auto* fmx = dynamic_cast<const LevelScenarioFMX*>(LevelScenario());
+    if (fmx == nullptr || fmx->PlayerTurn()) CalculateResults();
     engine::Debug::Log("OnRaceFinished.Invoke");
     OnRaceFinished_.Invoke();
     engine::Debug::Log("LevelComplete");

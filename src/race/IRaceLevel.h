@@ -45,6 +45,8 @@ public:
     virtual void StopRace() = 0;
     virtual void Restart() = 0;
     virtual void InstantiatePlayer() = 0;
+    // Removes the spawned rider, if any.
+    virtual void DestroyPlayer() = 0;
     // The finish step; the caller starts it on its own component.
     virtual engine::Routine EndPointRiched() = 0;
 };

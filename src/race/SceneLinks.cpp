@@ -1,6 +1,7 @@
 // The current holders of the scene-side links that higher subsystems implement.
 #include "src/race/IGhostSpawner.h"
 #include "src/race/IPathSelector.h"
+#include "src/race/ISelectTurn.h"
 #include "src/race/IStartLevelInfo.h"
 #include "src/race/ISuddenDeathTrack.h"
 
@@ -10,6 +11,7 @@ namespace {
 IStartLevelInfo* gBanner = nullptr;
 IGhostSpawner* gSpawner = nullptr;
 ISuddenDeathTrack* gBuilder = nullptr;
+ISelectTurn* gTurnPanel = nullptr;
 IPathSelector* gPathSelector = nullptr;
 }  // namespace
 
@@ -32,6 +34,12 @@ void ISuddenDeathTrack::set_Current(ISuddenDeathTrack* builder) {
     gBuilder = builder;
 }
 
+ISelectTurn* ISelectTurn::Current() {
+    return gTurnPanel;
+}
+void ISelectTurn::set_Current(ISelectTurn* panel) {
+    gTurnPanel = panel;
+}
 IPathSelector* IPathSelector::Current() {
     return gPathSelector;
 }

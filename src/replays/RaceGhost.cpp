@@ -45,14 +45,24 @@ std::vector<engine::GameObject*> RaceGhost::SpawnedGhosts() const {
     return {};
 }
 
+void RaceGhost::DestroyAllGhosts() {
+    if (engine::GameObject* old = _ghost.Get()) engine::Object::Destroy(old);
+    _ghost.Reset();
+}
+
+std::string RaceGhost::FirstGhostNickname() const {
+    const ReplayPlayer* ghost = Ghost();
+    if (ghost == nullptr) return {};
+    return ghost->currentReplayData.ReplayObject.playerNickname.value_or("");
+}
+
 ReplayPlayer* RaceGhost::Ghost() const {
     engine::GameObject* ghost = _ghost.Get();
     return ghost != nullptr ? ghost->GetComponent<ReplayPlayer>() : nullptr;
 }
 
 void RaceGhost::Respawn() {
-    if (engine::GameObject* old = _ghost.Get()) engine::Object::Destroy(old);
-    _ghost.Reset();
+    DestroyAllGhosts();
     LevelManager* level = LevelManager::Instance();
     if (level == nullptr || !level->CheckSpawnGhost()) return;
     const std::optional<ReplayData>& data = MultiplayerReplaysLoader::GhostData;
@@ -102,6 +112,7 @@ void RaceGhost::Respawn() {
     player->ragdolls_root = body->transform();
     ghost->SetActive(true);
     _ghost = ghost;
+    _onInstantiateGhosts.Invoke();
 }
 
 void RaceGhost::OnRaceStarted() {

@@ -3,6 +3,7 @@
 // ghost and the match entry left ghost data, a new one stands beside the start with its readiness and
 // its replay player; it starts riding its record at the green light. Without ghost data the race has
 // no ghost.
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,9 @@ public:
     engine::Vector3 BodySize{1.8f, 1.2f, 0.6f};
 
     std::vector<engine::GameObject*> SpawnedGhosts() const override;
+    void DestroyAllGhosts() override;
+    std::string FirstGhostNickname() const override;
+    engine::Event<>& OnInstantiateGhosts() override { return _onInstantiateGhosts; }
     ReplayPlayer* Ghost() const;
 
     void Awake() override;
@@ -37,6 +41,7 @@ private:
     void OnRaceStarted();
 
     engine::Ref<engine::GameObject> _ghost;
+    engine::Event<> _onInstantiateGhosts;
     bool _listening = false;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // A composed game racing the first MX track in its level scene, as the main job enters it: a fresh
 // folder and engine (StartEngine), then the root's composition, its scenes and the level scene of
-// "mx_d1_l1" with the scripted rider (LoadRace). The track race, race ghost and engine sound suites
-// share it; a suite may change `substitutes_` or the ghost's data between the two.
+// "mx_d1_l1" with the scripted rider (LoadRace), or a division's first track (LoadDivisionRace). The
+// track race, FMX race, race ghost and engine sound suites share it; a suite may change `substitutes_`
+// or the ghost's data between the two.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,10 @@
 #include "engine/storage/SecureStorage.h"
 #include "src/content/GameLevel.h"
 #include "src/content/Loader.h"
+#include "src/content/holders/LoadedBundlesJson.h"
+#include "src/content/holders/LoadedLevelsJson.h"
+#include "src/levels/LevelsPlayMode.h"
+#include "src/levels/MenuLevels.h"
 #include "src/levels/LevelRideScript.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/start/InitialRaceBehaviour.h"
@@ -48,8 +53,28 @@ protected:
                   std::optional<std::string> division = std::nullopt) {
         root::GameRoot::Compose(substitutes_);
         root::GameRoot::RegisterScenes();
-        Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
-            PlayMode::Multiplayer, std::move(division), track, false, std::function<void()>()));
+        LoadSeries(std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::move(division), track, false,
+                                                    std::function<void()>()));
+    }
+    // The first track of a division of the shipped catalogue ("1_3": the first FMX one), in a series that
+    // knows its division and sudden-death track, as the division's card enters it; false when the
+    // catalogue has no such division.
+    bool LoadDivisionRace(const std::string& divisionKey) {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        LoadedBundlesJson* bundles = LoadedBundlesJson::Instance();
+        LoadedLevelsJson::Instance();
+        MenuLevels* menus = MenuLevels::Instance();
+        RunUntil([&] { return bundles->Initialized() && menus->IsInitialize(); }, 30.0f);
+        const auto division =
+            menus->Multiplayer() ? menus->Multiplayer()->FindDivisionByDisciplineId(divisionKey) : nullptr;
+        if (!division || division->Levels().empty()) return false;
+        LoadSeries(std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, divisionKey, division->Levels().front(),
+                                                    false, std::function<void()>()));
+        return true;
+    }
+    void LoadSeries(std::shared_ptr<TrackLevelInfo> series) {
+        Loader::Instance()->set_LoadingTrackLevel(std::move(series));
         engine::SceneManager::LoadScene(Loader::LevelScene);
         runtime_->Step();  // the load takes effect in the next frame
         engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();

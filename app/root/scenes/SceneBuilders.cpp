@@ -38,6 +38,7 @@
 #include "src/replays/RaceGhost.h"
 #include "src/replays/ReplayRecorder.h"
 #include "src/replays/ReplaysInstall.h"
+#include "src/replays/fmx/FmxTurnPanels.h"
 #include "src/riding/TrickJoystik.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/controls/RaceControls.h"
@@ -110,6 +111,7 @@ void BuildLevelScene(const std::string& name) {
             engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
             // The player's head-to-head runs are recorded, kept as local bests and posted.
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
+            FmxTurnPanels::BuildTrackScene();
         }
         // Each spawned player's engine sound and the listener that follows it; the level's music; each
         // spawned player's camera with its intro, the level's camera modes and crossfade; its light.

@@ -21,7 +21,11 @@
 #include "src/presentation/camera/RaceCameraSettings.h"
 #include "src/presentation/camera/StartCinematicCamera.h"
 #include "src/presentation/camera/StartDefaultCamera.h"
+#include "src/content/Loader.h"
+#include "src/race/IGhostSpawner.h"
 #include "src/race/IRaceLevel.h"
+#include "src/race/TrackLevelInfo.h"
+#include "src/replays/ReplayPlayer.h"
 #include "src/riding/CoreMX.h"
 
 namespace mx {
@@ -115,6 +119,10 @@ MXSmoothFollow* RaceCameras::Attach(engine::GameObject& rider, const RaceCameraS
 }
 
 void RaceCameras::Start() {
+    if (IGhostSpawner* spawner = IGhostSpawner::Current()) {
+        spawner->OnInstantiateGhosts().Add(this, &RaceCameras::OnInstantiateGhosts);
+        _listeningGhosts = true;
+    }
     IRaceLevel* level = IRaceLevel::Current();
     if (level == nullptr) return;
     level->OnInstantiatePlayer().Add(this, &RaceCameras::OnInstantiatePlayer);
@@ -123,6 +131,10 @@ void RaceCameras::Start() {
 }
 
 void RaceCameras::OnDestroy() {
+    if (_listeningGhosts) {
+        if (IGhostSpawner* spawner = IGhostSpawner::Current())
+            spawner->OnInstantiateGhosts().Remove(this, &RaceCameras::OnInstantiateGhosts);
+    }
     if (!_listening) return;
     if (IRaceLevel* level = IRaceLevel::Current())
         level->OnInstantiatePlayer().Remove(this, &RaceCameras::OnInstantiatePlayer);
@@ -140,6 +152,20 @@ void RaceCameras::OnInstantiatePlayer() {
             wide->transform()->set_position(at + engine::Vector3(4.0f, 7.0f, -26.0f));
             wide->transform()->LookAt(at);
         }
+    }
+}
+
+// The ghost rides with the player in the timed disciplines (the player's camera films both); in FMX it
+// rides its turn alone and its camera plays that turn's intro.
+void RaceCameras::OnInstantiateGhosts() {
+    Loader* loader = Loader::Instance();
+    const auto series = loader != nullptr ? loader->LoadingTrackLevel() : nullptr;
+    const IGhostSpawner* spawner = IGhostSpawner::Current();
+    if (series == nullptr || series->Discipline() != LevelDisciplineMode::FMX || spawner == nullptr) return;
+    for (engine::GameObject* ghost : spawner->SpawnedGhosts()) {
+        const ReplayPlayer* player = ghost != nullptr ? ghost->GetComponent<ReplayPlayer>() : nullptr;
+        engine::Transform* body = player != nullptr ? player->BodyToPlay.Get() : nullptr;
+        if (body != nullptr) Attach(*ghost, RaceCameraSettings::Shipped(), body->gameObject());
     }
 }
 

@@ -3,7 +3,8 @@
 // start camera (placed back from each spawned rider's start), and for every
 // player instance spawned its own camera: a child "PlayerCamera" of the rider with the follow camera on
 // the bike's body, the intro cut-scene and the current-player mark. A restart or respawn spawns a new
-// rider and so a new camera.
+// rider and so a new camera. In an FMX ghost's turn, when the ghost rides alone, the ghost gets one
+// filming its played body.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,9 @@ public:
 
 private:
     void OnInstantiatePlayer();
+    void OnInstantiateGhosts();
     bool _listening = false;
+    bool _listeningGhosts = false;
 };
 
 }  // namespace mx

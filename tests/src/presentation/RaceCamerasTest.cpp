@@ -50,7 +50,9 @@ class RaceCameraDiscipline : public RaceCameras, public ::testing::WithParamInte
 TEST_P(RaceCameraDiscipline, ALevelStartsInTheFramingOfItsDisciplineAndItsRiderSpawnsInIt) {
     const DisciplineCase& c = GetParam();
     LoadRace(GameLevel("mx_d1_l1", "", "MX_D1_L1", 2, c.discipline, 0, 0));
-    ASSERT_TRUE(RunUntil([] { return Intro() != nullptr; }, 5.0f));
+    // An FMX race first draws who rides: here the player, whose rider brings the camera.
+    InitialRaceBehaviour::Instance()->DebugFMX = true;
+    ASSERT_TRUE(RunUntil([] { return Intro() != nullptr; }, 15.0f));
     RunUntil([] { return false; }, 0.2f);
     ASSERT_NE(GameCameraModes::Instance(), nullptr);
     EXPECT_EQ(GameCameraModes::Instance()->CurrentMode(), c.mode);

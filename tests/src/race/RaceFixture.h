@@ -99,6 +99,11 @@ public:
         core = std::make_shared<BareCore>(r);
         spawned.Invoke();
     }
+    void DestroyPlayer() override {
+        if (engine::GameObject* old = rider.Get()) engine::Object::DestroyImmediate(old);
+        rider.Reset();
+        core.reset();
+    }
     engine::Routine EndPointRiched() override {
         if (complete) co_return;
         if (core && (core->IsCrashed() || core->IsFinished())) co_return;
@@ -143,6 +148,16 @@ public:
         }
         return out;
     }
+    void DestroyAllGhosts() override {
+        for (const auto& g : ghosts) {
+            if (engine::GameObject* o = g.Get()) engine::Object::DestroyImmediate(o);
+        }
+        ghosts.clear();
+    }
+    std::string FirstGhostNickname() const override { return SpawnedGhosts().empty() ? "" : nickname; }
+    std::string nickname = "Ghost";
+    engine::Event<>& OnInstantiateGhosts() override { return spawnedEvent; }
+    engine::Event<> spawnedEvent;
     void Add(int count) {
         for (int i = 0; i < count; ++i) {
             engine::GameObject* g = engine::GameObject::Create("Ghost");
