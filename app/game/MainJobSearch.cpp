@@ -1,18 +1,11 @@
 #include "app/game/MainJobSearch.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
+#include "app/game/MainJobDivisionCard.h"
 #include "app/game/MainJobRace.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
-#include "src/frame/AllServices.h"
-#include "src/levels/Division.h"
-#include "src/levels/IMultiplayerReplaysLoader.h"
-#include "src/levels/LevelsPlayMode.h"
-#include "src/levels/MenuLevels.h"
-#include "src/race/TrackLevelInfo.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/search/FindOpponentCorousel.h"
 
@@ -20,8 +13,6 @@ namespace mx::app {
 
 namespace {
 
-// The match's division: the first MX division.
-constexpr const char* kDivision = "0_1";
 // Error views answered with the retry button before the popup is closed.
 constexpr int kRetries = 2;
 
@@ -40,27 +31,10 @@ SearchProgress& Progress() {
 }  // namespace
 
 bool MainJobSearch::Enter() {
-    IMultiplayerReplaysLoader* entry = AllServices::Container().Single<IMultiplayerReplaysLoader>();
-    MenuLevels* menus = MenuLevels::Instance();
-    const auto& multiplayer = menus != nullptr ? menus->Multiplayer() : nullptr;
-    const auto division = multiplayer ? multiplayer->FindDivisionByDisciplineId(kDivision) : nullptr;
-    if (entry == nullptr || !division || division->Levels().empty()) {
-        engine::Debug::LogError(std::string("Match: no match flow or no division ") + kDivision);
-        return false;
-    }
-    const GameLevel& level = division->Levels().front();
-    auto series = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string(kDivision), level, false,
-                                                   [] { engine::Debug::Log("Match: back in the menu"); });
-    engine::Debug::Log("Match: entering " + level.Name + " of division " + kDivision);
+    // Through the first division's card, tapped as a player would: the card hands its series to the
+    // menus' match flow.
     Progress().entered = true;
-    // Through the menus' match flow, as the division card starts it.
-    const IMultiplayerReplaysLoader::Entry result = entry->StartFindReplay(series);
-    if (result != IMultiplayerReplaysLoader::Entry::Started) {
-        engine::Debug::LogError("Match: the entry refused the match (" + std::to_string(static_cast<int>(result)) +
-                                ")");
-        return false;
-    }
-    return true;
+    return MainJobDivisionCard::Enter();
 }
 
 void MainJobSearch::Update() {

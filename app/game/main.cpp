@@ -13,6 +13,7 @@
 #include "app/game/CommandLine.h"
 #include "app/game/EmbeddedBackend.h"
 #include "app/game/GameView.h"
+#include "app/game/MainJobDivisionCard.h"
 #include "app/game/MainJobRace.h"
 #include "app/game/MainJobSearch.h"
 #include "app/game/RideMode.h"
@@ -127,7 +128,8 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 // A person plays until the window closes; a screenshot's run goes on to its time.
                 if (view.interactive() || view.mode() == mx::app::GameView::Mode::Screenshot) return false;
                 if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
-                return mx::app::MainJobRace::Finished() || progress.raceRefused;
+                return mx::app::MainJobRace::Finished() || progress.raceRefused ||
+                       mx::app::MainJobDivisionCard::Failed();
             };
             while (!done() && engine::Time::time() < seconds) {
                 if (!release && !progress.raceEntered && mx::OrderActions::IsCompleted()) {

@@ -20,6 +20,7 @@ foreach(run new returning)
             "Start-game order: Complete" "Match: entering MX_D1_L1 of division 0_1"
             "Request: ?trackId=MX_D1_L1&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=MX_D1_SD"
             "Search popup: Start" "Search popup: Idle"
+            "Division 0_1: series on MX_D1_L1" "Match: entering MX_D1_L1 of division 0_1 through its card"
             "Start sequence: CinematicIntro" "Start sequence: InitStartTextInfo" "Start banner: MX_D1_L1 / ROUND 1/2"
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "src/content/download/LoadersQueue.h"
 #include "src/content/holders/LoadedBundlesJson.h"
+#include "src/content/holders/UIDownloadDivision.h"
 
 namespace mx::root {
 
@@ -23,6 +24,21 @@ void BundleDivisionDownloads::DownloadGroups(const std::vector<std::string>& loa
 
 void BundleDivisionDownloads::KillDropAsync() {
     if (LoadersQueue* queue = LoadersQueue::Instance()) queue->KillDropAsync();
+}
+
+std::vector<std::string> BundleDivisionDownloads::GetNotUpdatedBundles(const std::vector<std::string>& bundleNames) {
+    const LoadedBundlesJson* catalogue = LoadedBundlesJson::Registered();
+    // Without a catalogue nothing is known to be current.
+    return catalogue != nullptr ? catalogue->GetNotUpdatedBundles(bundleNames) : bundleNames;
+}
+
+long long BundleDivisionDownloads::GetDownloadSize(const std::vector<std::string>& bundleNames) {
+    return UIDownloadDivision::ManifestBytes(bundleNames);
+}
+
+void BundleDivisionDownloads::ResumeQueue() {
+    LoadersQueue* queue = LoadersQueue::Instance();
+    if (queue != nullptr && queue->IsPause) queue->Resume();
 }
 
 }  // namespace mx::root

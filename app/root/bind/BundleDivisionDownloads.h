@@ -13,6 +13,9 @@ public:
     std::vector<std::string> GetGroups(const std::vector<std::string>& bundleNames) override;
     void DownloadGroups(const std::vector<std::string>& loadGroups) override;
     void KillDropAsync() override;
+    std::vector<std::string> GetNotUpdatedBundles(const std::vector<std::string>& bundleNames) override;
+    long long GetDownloadSize(const std::vector<std::string>& bundleNames) override;
+    void ResumeQueue() override;
 };
 
 }  // namespace mx::root

@@ -22,4 +22,14 @@ bool CurrencyControllerAccounts::Spend(CurrencyType type, int count) {
     return currencies->GetCurrencyByType(type).Decrease(count);
 }
 
+int CurrencyControllerAccounts::TrophiesSum(LevelDisciplineMode discipline) {
+    CurrencyController* currencies = CurrencyController::Instance();
+    return currencies != nullptr ? currencies->GetTrophiesByType(discipline).GetSum() : 0;
+}
+
+int CurrencyControllerAccounts::DivisionTrophies(LevelDisciplineMode discipline, int key) {
+    CurrencyController* currencies = CurrencyController::Instance();
+    return currencies != nullptr && key >= 0 ? currencies->GetTrophiesByType(discipline).Get(key).Value() : 0;
+}
+
 }  // namespace mx::root

@@ -9,6 +9,8 @@ class CurrencyControllerAccounts final : public ICurrencyAccounts {
 public:
     bool CanSpend(CurrencyType type, int count) const override;
     bool Spend(CurrencyType type, int count) override;
+    int TrophiesSum(LevelDisciplineMode discipline) override;
+    int DivisionTrophies(LevelDisciplineMode discipline, int key) override;
 };
 
 }  // namespace mx::root

@@ -17,6 +17,7 @@
 #include "src/levels/MenuLevelsSync.h"
 #include "src/levels/RaceDriveGate.h"
 #include "src/levels/hud/PausePopupInstall.h"
+#include "src/levels/menus/LevelMenusInstall.h"
 #include "src/riding/MoveMXAbility.h"
 
 namespace mx::root {
@@ -32,6 +33,7 @@ void ComposeLevels(AllServices& c) {
     MoveMXAbility::set_DriveGate(std::make_shared<RaceDriveGate>());
     RegisterTrackComponentTypes();
     PausePopupInstall::RegisterTemplate();
+    LevelMenusInstall::RegisterTemplates();
 }
 
 }  // namespace mx::root

@@ -24,6 +24,7 @@
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/MenuPanels.h"
+#include "src/levels/menus/LevelMenusInstall.h"
 #include "src/levels/track/TrackSceneObjects.h"
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
@@ -88,6 +89,8 @@ void BuildMenu() {
     HoldersInstall::BuildUpdatePanel(menuMainGroups);
     menuMainGroups = nullptr;
     MenuPanels::Build();
+    // The level panels join the menu's panel switch before it wakes; they read the composed levels.
+    if (State().composed && Composing(Subsystem::Levels)) LevelMenusInstall::BuildMenu();
     // The menu's currency accounts, which the login sync merges into.
     engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     const Composition& state = State();

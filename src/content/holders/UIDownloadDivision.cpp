@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "src/content/PathKeys.h"
+#include "src/content/download/CDNService.h"
+
 namespace mx {
 
 std::string UIDownloadDivision::SizeText(float megabytes) {
@@ -12,6 +15,15 @@ std::string UIDownloadDivision::SizeText(float megabytes) {
 
 void UIDownloadDivision::Show(float megabytes) {
     if (engine::Text* text = SizeTMP.Get()) text->set_text(SizeText(megabytes));
+}
+
+long long UIDownloadDivision::ManifestBytes(const std::vector<std::string>& bundleNames) {
+    const CDNService* cdn = CDNService::Instance();
+    if (cdn == nullptr) return 0;
+    std::vector<std::string> files;
+    files.reserve(bundleNames.size());
+    for (const std::string& name : bundleNames) files.push_back(PathKeys::GetBundlesResourcePath(name).substr(1));
+    return cdn->GetSize(files);
 }
 
 }  // namespace mx

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,7 +78,15 @@ public:
         balance[type] -= count;
         return true;
     }
+    int TrophiesSum(LevelDisciplineMode discipline) override {
+        int sum = 0;
+        for (const auto& [key, value] : trophies[discipline]) sum += value;
+        return sum;
+    }
+    int DivisionTrophies(LevelDisciplineMode discipline, int key) override { return trophies[discipline][key]; }
     std::map<CurrencyType, int> balance;
+    // Per discipline: division key -> trophies.
+    std::map<LevelDisciplineMode, std::map<int, int>> trophies;
 };
 
 class TestDownloads final : public IDivisionDownloads {
@@ -88,6 +97,22 @@ public:
     }
     void DownloadGroups(const std::vector<std::string>& loadGroups) override { queuedGroups = loadGroups; }
     void KillDropAsync() override { ++kills; }
+    std::vector<std::string> GetNotUpdatedBundles(const std::vector<std::string>& bundleNames) override {
+        std::vector<std::string> missing;
+        for (const std::string& name : bundleNames)
+            if (current.count(name) == 0) missing.push_back(name);
+        return missing;
+    }
+    long long GetDownloadSize(const std::vector<std::string>& bundleNames) override {
+        long long bytes = 0;
+        for (const std::string& name : bundleNames) bytes += sizes.count(name) ? sizes.at(name) : 0;
+        return bytes;
+    }
+    void ResumeQueue() override { ++resumes; }
+    // Bundles that are up to date; every other one is missing.
+    std::set<std::string> current;
+    std::map<std::string, long long> sizes;
+    int resumes = 0;
     std::vector<std::string> askedBundles;
     std::vector<std::string> queuedGroups;
     int kills = 0;
