@@ -51,11 +51,13 @@ constexpr float kDrainSeconds = 10.0f;
 
 void DrainRequests(engine::Runtime& runtime, engine::web::WebRequestSystem& web) {
     const float until = engine::Time::time() + kDrainSeconds;
-    while (web.activeCount() > 0 && engine::Time::time() < until) {
+    // At least one frame: a reply taken in the last frame (a fast server's) resumes its caller only in
+    // the next, and the log must not depend on the server's speed.
+    do {
         web.WaitForReplies(100);
         engine::MainThreadDispatcher::WaitForWorkers();
         runtime.Step();
-    }
+    } while (web.activeCount() > 0 && engine::Time::time() < until);
     if (web.activeCount() > 0) {
         engine::Debug::LogWarning(engine::Str("Exit: ", web.activeCount(), " requests still open after ", kDrainSeconds,
                                               " s; they are dropped"));
