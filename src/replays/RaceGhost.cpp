@@ -10,6 +10,7 @@
 #include "src/levels/LevelManager.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/start/IsReadyToRace.h"
+#include "src/replays/BestReplay.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/abilities/GhostAnimationController.h"
@@ -17,8 +18,17 @@
 #include "src/riding/abilities/IKLeanController.h"
 #include "src/riding/abilities/GhostScrubController.h"
 #include "src/riding/abilities/LookObjTarget.h"
+#include "src/riding/rig/AssignGostJackBikeLateUpdate.h"
 
 namespace mx {
+
+namespace {
+
+// The rig roots of the bikes' models (their rider templates): the ghost's body and hips carry these names.
+constexpr const char* kBikeRig = "Bike";
+constexpr const char* kRiderRig = "Pelvis";
+
+}  // namespace
 
 void RaceGhost::Awake() {
     IGhostSpawner::set_Current(this);
@@ -76,8 +86,11 @@ void RaceGhost::Respawn() {
     engine::Vector3 lane{0.0f};
     if (engine::GameObject* start = level->PlayerMouldset.Get()) lane = start->transform()->position();
     ghost->transform()->set_position({lane.x, lane.y, lane.z + DepthOffset});
-    engine::GameObject* body = engine::GameObject::Create("Body");
-    body->transform()->SetParent(ghost->transform(), false);
+    // Named like the rig roots of a bike's model, so the visual rig below follows the body and hips.
+    engine::GameObject* physical = engine::GameObject::Create("Physical");
+    physical->transform()->SetParent(ghost->transform(), false);
+    engine::GameObject* body = engine::GameObject::Create(kBikeRig);
+    body->transform()->SetParent(physical->transform(), false);
     // The body follows the record and touches nothing while it rides; it falls as a ragdoll at a
     // recorded crash and coasts on after the finish.
     auto* rigid = body->AddComponent<engine::Rigidbody>();
@@ -87,7 +100,7 @@ void RaceGhost::Respawn() {
     box->set_enabled(false);
     engine::GameObject* lookAt = engine::GameObject::Create("LookAt");
     lookAt->transform()->SetParent(body->transform(), false);
-    engine::GameObject* hips = engine::GameObject::Create("Hips");
+    engine::GameObject* hips = engine::GameObject::Create(kRiderRig);
     hips->transform()->SetParent(body->transform(), false);
     auto* hipsController = body->AddComponent<GhostHipsController>();
     hipsController->Hips = hips->transform();
@@ -110,8 +123,18 @@ void RaceGhost::Respawn() {
     player->IKLeanController = lean;
     player->SourceBody = rigid;
     player->ragdolls_root = body->transform();
+    engine::GameObject* visualMesh = engine::GameObject::Create("VisualMesh");
+    visualMesh->transform()->SetParent(ghost->transform(), false);
+    auto* rig = ghost->AddComponent<AssignGostJackBikeLateUpdate>();
+    rig->_rigJack = kRiderRig;
+    rig->_rigBike = kBikeRig;
+    rig->Visual = ghost->transform();
+    rig->VisualMesh = visualMesh->transform();
+    rig->AssignMXModels = AssignGostJackBikeLateUpdate::RiderTemplateModels(BestReplay::bikesId());
+    rig->BikeId = data->ReplayObject.vehicleId.value_or("");
     ghost->SetActive(true);
     _ghost = ghost;
+    rig->Assign();
     _onInstantiateGhosts.Invoke();
 }
 

@@ -10,6 +10,8 @@ public:
     static constexpr int Ground = 8;
     static constexpr int Bike = 9;
     static constexpr int Rider = 10;
+    // A ghost's visual model: shown, touching nothing.
+    static constexpr int GhostVisual = 12;
     static constexpr const char* GroundName = "Ground";
     static constexpr const char* BikeName = "Bike";
     static constexpr const char* RiderName = "Rider";

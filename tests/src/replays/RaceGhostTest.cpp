@@ -20,6 +20,11 @@
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/RaceGhost.h"
+#include "src/riding/RidingLayers.h"
+#include "src/riding/rig/AssignGostJackBikeLateUpdate.h"
+#include "src/riding/rig/StickRig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "src/replays/ReplayPlayer.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
@@ -67,6 +72,16 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
     EXPECT_EQ(Spawner()->SpawnedGhosts().size(), 1u);
     const Replay& record = *ghost->currentReplay();
     const float lane = ghost->transform()->position().z;
+    // Its visual rig: the bike's model, showing only, its bike and rider on the body and hips.
+    auto* rig = ghost->GetComponent<AssignGostJackBikeLateUpdate>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->BikeInst.Get(), nullptr);
+    ASSERT_NE(rig->BikeStick.Get(), nullptr);
+    ASSERT_NE(rig->RiderStick.Get(), nullptr);
+    EXPECT_TRUE(rig->BikeInst->GetComponentsInChildren<engine::Rigidbody>(true).empty());
+    for (auto* shape : rig->BikeInst->GetComponentsInChildren<engine::Collider>(true)) {
+        EXPECT_EQ(shape->gameObject()->layer(), RidingLayers::GhostVisual);
+    }
     int seen = 0;
     for (int frame = 0; frame < 60 * 6; ++frame) {
         runtime_->Step();
@@ -80,6 +95,8 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
         const engine::Vector3 hips = ghost->HipsController->Hips->position();
         const engine::Vector3 expected = ghost->BodyToPlay->TransformPoint({0.0f, 0.5f, 0.0f});
         ASSERT_NEAR(glm::length(hips - expected), 0.0f, 1e-3f);
+        ASSERT_NEAR(glm::length(rig->BikeStick->VisualRig->position() - at), 0.0f, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(glm::length(rig->RiderStick->VisualRig->position() - hips), 0.0f, 1e-3f);
         ++seen;
     }
     EXPECT_GT(seen, 300);
