@@ -38,9 +38,8 @@ void StickRig::UpdateView() {
         visualParent->set_position(physicalParent->position());
         visualParent->set_rotation(physicalParent->rotation());
         const engine::Transform* grandparent = visualParent->parent();
-        visualParent->set_localScale(Divide(physicalParent->lossyScale(), grandparent != nullptr
-                                                                              ? grandparent->lossyScale()
-                                                                              : engine::Vector3(1.0f)));
+        visualParent->set_localScale(Divide(
+            physicalParent->lossyScale(), grandparent != nullptr ? grandparent->lossyScale() : engine::Vector3(1.0f)));
     }
     // Parents first: a bone placed after its parent keeps its own pose.
     for (const auto& [name, visualBone] : _visualGO.entries) {
@@ -50,7 +49,8 @@ void StickRig::UpdateView() {
         bone->set_position(source->position());
         bone->set_rotation(source->rotation());
         const engine::Transform* parent = bone->parent();
-        bone->set_localScale(Divide(source->lossyScale(), parent != nullptr ? parent->lossyScale() : engine::Vector3(1.0f)));
+        bone->set_localScale(
+            Divide(source->lossyScale(), parent != nullptr ? parent->lossyScale() : engine::Vector3(1.0f)));
     }
 }
 
