@@ -27,6 +27,13 @@ bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::
         engine::Debug::LogWarning("Local backend: no content folder \"" + contentFolder.string() +
                                   "\"; the CDN serves nothing");
     }
+    // The seeded opponents stand beside the shipped data (build/<flavour>/opponents, share/korvo-mx/opponents).
+    const std::filesystem::path opponents = (contentFolder / "..").lexically_normal() / "opponents";
+    if (std::filesystem::is_regular_file(opponents / "opponents.json", ec)) {
+        options.opponents_folder = opponents;
+    } else {
+        engine::Debug::LogWarning("Local backend: no seeded opponents in \"" + opponents.string() + "\"");
+    }
     server_ = std::make_unique<backend::Backend>(options);
     // The backend's lines join the game's log under their own category (they come from its threads).
     server_->SetLogSink([](backend::LogLevel level, std::string_view line) {

@@ -1,7 +1,8 @@
 #pragma once
 // The local backend the main job runs against: started in this process on a free loopback port, its
 // database under the persistent folder, serving the shipped content set; the account client's
-// settings are pointed at it.
+// settings are pointed at it. A new store is seeded with the opponents the build recorded, from the
+// folder "opponents" beside the shipped data.
 #include <filesystem>
 #include <memory>
 #include <string>

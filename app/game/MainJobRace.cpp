@@ -94,7 +94,7 @@ public:
                 [](InitialRaceState s) { engine::Debug::Log(std::string("Start sequence: ") + ToString(s)); });
         }
         if (ReplayRecorder* recorder = ReplayRecorder::Instance()) {
-            recorder->ReplaySent.Add(this, &RaceWatch::OnReplaySent);
+            recorder->ReplayPosting.Add(this, &RaceWatch::OnReplayPosting);
             recording_ = true;
         }
         if (!ScriptedRider()) return;
@@ -124,7 +124,7 @@ private:
         engine::Debug::Log(SoundsStarted(audioSince_));
     }
 
-    void OnReplaySent(const ReplayPost& post) {
+    void OnReplayPosting(const ReplayPost& post) {
         posted_ = true;
         engine::Debug::Log("Race: replay posted to the game service: track " + post.trackId + ", division " +
                            std::to_string(post.division) + ", " + Seconds(post.replayDuration) + " s, " +

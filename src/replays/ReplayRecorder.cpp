@@ -280,6 +280,7 @@ void ReplayRecorder::SendReplayRecord(const Replay& replayRecord, const std::str
         return;
     }
     JsonPost = QuorExt::ToJson(post);
+    ReplayPosting.Invoke(post);
     // Before the first sign-in names the game service there is nowhere to post to.
     if (ProfileServerCommands::GameServiceNotAssigned()) {
         engine::Debug::LogWarning("ReplayRecorder: no game-service address yet; the run is not posted");
@@ -295,7 +296,6 @@ void ReplayRecorder::SendReplayRecord(const Replay& replayRecord, const std::str
         engine::Debug::Log("send replay callback " + reply);
         if (ReplayRecorder* recorder = self.Get()) recorder->JsonCallback = reply;
     });
-    ReplaySent.Invoke(post);
 }
 
 void ReplayRecorder::OnCrash() {

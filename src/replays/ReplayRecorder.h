@@ -48,8 +48,9 @@ public:
     engine::Ref<mx::ScoreController> ScoreController;
     std::string JsonPost;      // the body of the last post
     std::string JsonCallback;  // the reply of the last post
-    // Raised on the main thread with the post just sent (the main job logs it).
-    engine::Event<const ReplayPost&> ReplaySent;
+    // Raised with each post as it goes out (the main job logs it, the opponents tool keeps its replay
+    // text); before a sign-in has named the game service the post is then dropped, logged.
+    engine::Event<const ReplayPost&> ReplayPosting;
 
     // Wires the current vehicle of the level: its body, hips and core, and its events.
     void AddListenersForEvent();

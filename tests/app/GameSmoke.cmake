@@ -26,7 +26,7 @@ foreach(run new returning)
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
             "Start sequence: GreenState" "Start sequence: InRace" "Race camera: MX close" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
             "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
-            "4s_Start x1" "4s_Accelerate x" "replay rec started"
+            "4s_Start x2" "4s_Accelerate x" "replay rec started"
             "Race: replay posted to the game service: track MX_D1_L1, division 1"
             "Replays stored by the game service: 1" "Local backend stopped")
   if(run STREQUAL "new")

@@ -18,6 +18,7 @@
 #include "tools/backend/LoopbackServer.h"
 #include "tools/backend/NoticeService.h"
 #include "tools/backend/ProfileService.h"
+#include "tools/backend/OpponentSeed.h"
 #include "tools/backend/ReplayService.h"
 #include "tools/backend/ReplyScript.h"
 #include "tools/backend/RequestLog.h"
@@ -125,6 +126,13 @@ int Backend::Start(int port) {
     if (impl_->server) return ctx.port.load();
     try {
         if (!EnsureStore()) return 0;
+        if (!ctx.options.opponents_folder.empty()) {
+            try {
+                OpponentSeed::Seed(ctx, Accounts(ctx), ctx.options.opponents_folder);
+            } catch (const std::exception& e) {
+                ctx.log.Error(std::string("seeding the opponents failed: ") + e.what());
+            }
+        }
         const std::size_t files = ctx.content.Scan(ctx.options.content_folder, ctx.options.cdn_version);
         if (!ctx.options.content_folder.empty() && !std::filesystem::is_directory(ctx.options.content_folder))
             ctx.log.Warning("content folder " + ctx.options.content_folder.string() +

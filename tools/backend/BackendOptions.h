@@ -15,6 +15,9 @@ namespace backend {
 struct BackendOptions {
     std::filesystem::path data_folder;     // holds backend.sqlite; created when missing
     std::filesystem::path content_folder;  // served by the file store and the CDN; may be missing (empty manifest)
+    // The seeded opponents (opponents.json and its replay texts, written by the opponents tool at build
+    // time): a new store starts with them. Empty: none.
+    std::filesystem::path opponents_folder;
 
     // Address that replies advertise (service list, CDN host). Empty: "http://127.0.0.1:<port>".
     std::string public_base_url;

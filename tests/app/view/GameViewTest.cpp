@@ -34,13 +34,14 @@ TEST(GameView, AScreenshotOfTheMainJobShowsTheRiderOnTheTrackAtThatTime) {
     ASSERT_TRUE(display.ready()) << display.why();
     const auto folder = mx::test::FreshTestFolder("mx_view_");
     const auto png = folder / "race.png";
-    ASSERT_EQ(RunGame(folder, "", "--screenshot " + png.string() + " --at 31"), 0) << Slurp(folder / "out.txt");
+    ASSERT_EQ(RunGame(folder, "", "--screenshot " + png.string() + " --at 36"), 0) << Slurp(folder / "out.txt");
     const std::string log = Slurp(folder / "out.txt") + Slurp(folder / "err.txt");
-    EXPECT_NE(log.find("Screenshot: " + png.string() + " at 31"), std::string::npos) << log;
+    EXPECT_NE(log.find("Screenshot: " + png.string() + " at 36"), std::string::npos) << log;
     std::string why;
     const auto image = engine::platform::FramePng::Read(png, &why);
     ASSERT_TRUE(image) << why;
-    // The race is on at 31 s (after the opponent search): the bike (its moving bodies are orange) against the sky and
+    // The race is on at 36 s (after the opponent search, its fee and the intro): the bike (its moving
+    // bodies are orange) against the sky and
     // the track.
     int bike = 0, sky = 0;
     for (const engine::Color32& c : image->pixels) {

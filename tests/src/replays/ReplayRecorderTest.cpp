@@ -54,7 +54,7 @@ TEST_F(ReplayRecorderTest, TheRaceIsPostedOnceAsRecordedEvenWhenTheLocalBestCann
     ASSERT_NE(recorder, nullptr);
     std::optional<ReplayPost> sent;
     int sentCount = 0;
-    recorder->ReplaySent.Add([&](const ReplayPost& post) {
+    recorder->ReplayPosting.Add([&](const ReplayPost& post) {
         sent = post;
         ++sentCount;
     });
