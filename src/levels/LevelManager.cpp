@@ -216,11 +216,6 @@ bool LevelManager::CheckSpawnGhost() {
     return scenario != nullptr && scenario->CheckSpawnGhost();
 }
 
-bool LevelManager::CheckStartRec() {
-    LevelScenarioDefault* scenario = LevelScenario();
-    return scenario != nullptr && scenario->CheckStartRec();
-}
-
 void LevelManager::RespawnPlayer() {
     _hasRespawn = true;
     CoreMX* old = _playerCore.Get();

@@ -80,8 +80,6 @@ public:
     // The crash controller's call after its respawn delay.
     void RespawnPlayer();
     bool CheckSpawnGhost();
-    // Whether the player's run of this race is recorded (the replay recorder asks at the start).
-    bool CheckStartRec();
     // Scales the spawned vehicle to the bike's tuning masses ("Mass", "MassRider"; 100 when missing).
     void SetupMouldset(const std::string& bikeId);
     bool CheckTimeUp() const;

@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace mx {
 
@@ -20,6 +21,8 @@ public:
     virtual std::vector<engine::GameObject*> SpawnedGhosts() const = 0;
     // Destroys every spawned ghost (an FMX prepare clears the track for the next turn).
     virtual void DestroyAllGhosts() = 0;
+    // The body the first spawned ghost's record moves; null when none is spawned.
+    virtual engine::Transform* FirstGhostBody() const = 0;
     // Raised after the ghosts of a (re)started race have been spawned.
     virtual engine::Event<>& OnInstantiateGhosts() = 0;
     // The nickname stored with the first spawned ghost's replay; empty when none is spawned.

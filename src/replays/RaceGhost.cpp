@@ -66,6 +66,11 @@ std::string RaceGhost::FirstGhostNickname() const {
     return ghost->currentReplayData.ReplayObject.playerNickname.value_or("");
 }
 
+engine::Transform* RaceGhost::FirstGhostBody() const {
+    const ReplayPlayer* ghost = Ghost();
+    return ghost != nullptr ? ghost->BodyToPlay.Get() : nullptr;
+}
+
 ReplayPlayer* RaceGhost::Ghost() const {
     engine::GameObject* ghost = _ghost.Get();
     return ghost != nullptr ? ghost->GetComponent<ReplayPlayer>() : nullptr;

@@ -29,6 +29,7 @@ public:
     std::vector<engine::GameObject*> SpawnedGhosts() const override;
     void DestroyAllGhosts() override;
     std::string FirstGhostNickname() const override;
+    engine::Transform* FirstGhostBody() const override;
     engine::Event<>& OnInstantiateGhosts() override { return _onInstantiateGhosts; }
     ReplayPlayer* Ghost() const;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "src/content/Loader.h"
+#include "src/race/IGhostSpawner.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/finish/EndPoint.h"
@@ -15,7 +16,11 @@
 namespace mx {
 
 void LapCounter::Start() {
-    // The FMX ghost's turn will follow the ghost once the ghost spawner exists.
+    // In an FMX ghost's turn the ghost rides alone and is the one followed.
+    if (IGhostSpawner* spawner = IGhostSpawner::Current()) {
+        spawner->OnInstantiateGhosts().Add(this, &LapCounter::Initialize);
+        _listeningGhosts = true;
+    }
     if (IRaceLevel* level = IRaceLevel::Current()) {
         level->OnPrepareRace().Add(this, &LapCounter::OnPrepareRace);
         level->OnInstantiatePlayer().Add(this, &LapCounter::Initialize);
@@ -24,6 +29,10 @@ void LapCounter::Start() {
 }
 
 void LapCounter::OnDestroy() {
+    if (_listeningGhosts) {
+        if (IGhostSpawner* spawner = IGhostSpawner::Current())
+            spawner->OnInstantiateGhosts().Remove(this, &LapCounter::Initialize);
+    }
     if (!_listening) return;
     if (IRaceLevel* level = IRaceLevel::Current()) {
         level->OnPrepareRace().Remove(this, &LapCounter::OnPrepareRace);
@@ -45,6 +54,9 @@ void LapCounter::Initialize() {
     IRaceLevel* level = IRaceLevel::Current();
     const IInstanceCore* core = level != nullptr ? level->PlayerCore() : nullptr;
     _player = core != nullptr ? core->GetTransform() : nullptr;
+    const IGhostSpawner* spawner = IGhostSpawner::Current();
+    if (core == nullptr && series != nullptr && series->Discipline() == LevelDisciplineMode::FMX && spawner != nullptr)
+        _player = spawner->FirstGhostBody();
     if (engine::Transform* player = _player.Get()) startPlayerPosition = player->position();
 }
 

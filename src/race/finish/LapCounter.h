@@ -1,6 +1,7 @@
 #pragma once
 // The cosmetic lap count: the followed rider's progress from where it was spawned to the end point,
-// split into the level's laps, shown on the lap display.
+// split into the level's laps, shown on the lap display. The player's rider is followed, and in an FMX
+// ghost's turn the ghost's played body.
 #include "engine/core/MathTypes.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,7 @@ private:
 
     engine::Ref<engine::Transform> _player;
     bool _listening = false;
+    bool _listeningGhosts = false;
 };
 
 }  // namespace mx

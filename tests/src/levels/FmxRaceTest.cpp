@@ -85,7 +85,7 @@ TEST_F(FmxRaceTest, AnFmxSeriesPlaysItsTurnsAloneToTheSuddenDeathsLastRace) {
                     turn.playerRode |= rider;
                     turn.ghostRode |= ghost;
                     turn.bothAtOnce |= rider && ghost;
-                    turn.recorded = level_->CheckStartRec();
+                    turn.recorded = fmx->CheckStartRec();
                 }
                 return finishes == race;
             },

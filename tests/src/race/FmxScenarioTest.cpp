@@ -12,6 +12,8 @@
 #include "src/race/ISelectTurn.h"
 #include "src/race/ISuddenDeathTrack.h"
 #include "src/race/LevelScenarioFMX.h"
+#include "src/race/finish/EndPoint.h"
+#include "src/race/finish/LapCounter.h"
 #include "tests/src/race/RaceFixture.h"
 
 namespace mx::test {
@@ -71,7 +73,10 @@ protected:
         // The ghost spawner's part: at every (re)start the old ghost goes and one comes when asked for.
         spawner_ = IRaceLevel::OnLevelRestartedStatic().Add([this] {
             ghosts.DestroyAllGhosts();
-            if (spawnGhost && fmx->CheckSpawnGhost()) ghosts.Add(1);
+            if (spawnGhost && fmx->CheckSpawnGhost()) {
+                ghosts.Add(1);
+                ghosts.spawnedEvent.Invoke();
+            }
         });
         level.finishedEvent.Add([this] { turns.push_back(fmx->PlayerTurn()); });
     }
@@ -234,6 +239,24 @@ TEST_F(FmxScenarioTest, AGhostsTurnWithoutAGhostGoesStraightOnToRunOutItsCountdo
     Frames(static_cast<int>(90.5f / kRaceDt));
     EXPECT_EQ(level.finishes, 1);
     EXPECT_EQ(banner.shown.back(), " / Round 2/2") << "no ghost, no name";
+}
+
+TEST_F(FmxScenarioTest, TheLapCounterFollowsWhoeverRidesTheTurn) {
+    engine::GameObject* end = engine::GameObject::Create("EndPoint");
+    end->transform()->set_position({40.0f, 0.0f, 0.0f});
+    end->AddComponent<EndPoint>();
+    auto* laps = engine::GameObject::Create("Laps")->AddComponent<LapCounter>();
+    Frames(1);  // Start listens to the level and the spawner
+    for (const bool playerTurn : {false, true}) {
+        FmxSeries(playerTurn ? 2 : 3);
+        fmx->_playerTurn = playerTurn;
+        level.Restart();
+        ASSERT_TRUE(RideToGreen());
+        engine::GameObject* rider = playerTurn ? level.rider.Get() : ghosts.SpawnedGhosts().front();
+        rider->transform()->set_position({20.0f, 0.0f, 0.0f});
+        Frames(1);
+        EXPECT_FLOAT_EQ(laps->trackProgress, 0.5f) << (playerTurn ? "the player's turn" : "the ghost's turn");
+    }
 }
 
 TEST_F(FmxScenarioTest, TurnsAlternateAndEndByTheGhostsFinishOrTheCountdown) {

@@ -157,6 +157,10 @@ public:
     std::string FirstGhostNickname() const override { return SpawnedGhosts().empty() ? "" : nickname; }
     std::string nickname = "Ghost";
     engine::Event<>& OnInstantiateGhosts() override { return spawnedEvent; }
+    engine::Transform* FirstGhostBody() const override {
+        const auto spawned = SpawnedGhosts();
+        return spawned.empty() ? nullptr : spawned.front()->transform();
+    }
     engine::Event<> spawnedEvent;
     void Add(int count) {
         for (int i = 0; i < count; ++i) {
