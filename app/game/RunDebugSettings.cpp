@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "src/content/DebugConfigs.h"
 #include "src/content/DebugConfigsSettings.h"
@@ -16,13 +18,15 @@ namespace mx::app {
 bool RunDebugSettings::Write(const std::filesystem::path& file) {
     DebugConfigsSettings settings;
     settings._isDebugInBuild = true;
-    settings._autoCompliteStartTutorial = true;
     // Bundles come from the CDN, as in a release build's preset, so a run takes the manifest's path.
     settings._isCDN = true;
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << QuorExt::ToJson(settings);
+    // The start tutorial's switch stays out of the file: a missing key keeps the shipped value (off).
+    nlohmann::json written = nlohmann::json::parse(QuorExt::ToJson(settings), nullptr, false);
+    if (written.is_object()) written.erase("_autoCompliteStartTutorial");
+    out << (written.is_discarded() ? QuorExt::ToJson(settings) : written.dump());
     if (!out) {
         engine::Debug::LogError("Debug settings: cannot write \"" + file.string() + "\"");
         return false;

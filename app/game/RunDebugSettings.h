@@ -1,9 +1,10 @@
 #pragma once
 // The debug settings file of the main job's run. The shipped settings are a release (every switch
-// off); until the tutorials exist, a new player's start-game order would stop at the tutorial offer,
-// so the headless run turns on _isDebugInBuild and AutoCompliteStartTutorial from a file of its own
-// under the persistent folder. The first rider setup is not switched off: the run plays it from a
-// rider setup script (see src/frame/setup/RiderSetupScript.h).
+// off); the headless run turns on _isDebugInBuild from a file of its own under the persistent folder.
+// The file leaves out the start tutorial's switch, so a new player's run plays the first tutorial
+// (app/game/MainJobTutorial.h); a developer may still add "_autoCompliteStartTutorial": true to the
+// file to skip it. The first rider setup is not switched off either: the run plays it from a rider
+// setup script (see src/frame/setup/RiderSetupScript.h).
 #include <filesystem>
 
 namespace mx::app {

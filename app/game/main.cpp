@@ -16,6 +16,7 @@
 #include "app/game/MainJobDivisionCard.h"
 #include "app/game/MainJobRace.h"
 #include "app/game/MainJobSearch.h"
+#include "app/game/MainJobTutorial.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
 #include "app/root/GameRoot.h"
@@ -107,6 +108,8 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 mx::app::MainJobSearch::OnTrackSceneLoaded();
                 mx::app::MainJobRace::OnTrackSceneLoaded();
             }
+            if (scene.name() == mx::Loader::TutorialScene && !release)
+                mx::app::MainJobTutorial::OnTutorialSceneLoaded(scene);
         });
 
     int result = EXIT_SUCCESS;
@@ -124,6 +127,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             int replyWaitMs = view.interactive() ? 5 : 10000;
             // In the window the person rides the race; the run lasts until the window closes.
             mx::app::MainJobRace::set_ScriptedRider(!view.interactive());
+            mx::app::MainJobTutorial::set_ScriptedPlayer(!view.interactive());
             if (view.interactive()) seconds = std::numeric_limits<float>::infinity();
             // A release run ends on the tutorial offer; otherwise the menu's completed order leads into the race.
             const auto done = [release, &progress, &view] {
@@ -133,7 +137,10 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 return mx::app::MainJobRace::Finished() || progress.raceRefused ||
                        mx::app::MainJobDivisionCard::Failed();
             };
-            while (!done() && engine::Time::time() < seconds) {
+            // The bound is on the unscaled clock: a game left at time scale 0 still ends its run.
+            while (!done() && engine::Time::unscaledTime() < seconds) {
+                // A new player's order offers the first tutorial in the menu; the run plays it first.
+                if (!release) mx::app::MainJobTutorial::Frame();
                 if (!release && !progress.raceEntered && mx::OrderActions::IsCompleted()) {
                     progress.raceEntered = true;
                     // Through the menu's match entry: the opponent search, then the race against its ghost.

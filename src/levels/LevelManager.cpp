@@ -238,7 +238,10 @@ void LevelManager::DestroyPlayer() {
 }
 
 void LevelManager::SetupMouldset(const std::string& bikeId) {
-    engine::GameObject* rider = _playerInstance.Get();
+    SetupRiderMass(_playerInstance.Get(), bikeId);
+}
+
+void LevelManager::SetupRiderMass(engine::GameObject* rider, const std::string& bikeId) {
     ICoreSetup* setup = nullptr;
     if (rider != nullptr) {
         for (engine::MonoBehaviour* b : rider->GetComponentsInChildren<engine::MonoBehaviour>(true)) {
@@ -280,7 +283,7 @@ void LevelManager::InstantiatePlayer() {
     SetupMouldset(bikeId);
     // Every rider waits for the start: the readiness lives with the spawned object.
     if (rider->GetComponent<IsReadyToRace>() == nullptr) rider->AddComponent<IsReadyToRace>();
-    WireScoring(*core);
+    WireRiderScoring(*core, GetScoreController());
     if (auto tuning = AllServices::Container().SingleShared<ITuningSource>()) TuningLink::Link(*core, tuning);
     engine::Ref<LevelManager> self(this);
     core->AddCrashEvent(engine::Delegate<void()>::Lambda([self] {
@@ -296,8 +299,7 @@ void LevelManager::InstantiatePlayer() {
     OnInstantiatePlayer_.Invoke();
 }
 
-void LevelManager::WireScoring(CoreMX& core) {
-    ScoreController* score = GetScoreController();
+void LevelManager::WireRiderScoring(CoreMX& core, ScoreController* score) {
     AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
     if (catalogue != nullptr) {
         // The riding input offers the tricks and tiers this scene's catalogue has bought.
@@ -334,7 +336,8 @@ bool LevelManager::CheckTimeUp() const {
 
 engine::Routine LevelManager::EndPointRiched() {
     engine::Debug::Log("EndPointRiched");
-    if (isLevelComplete) co_return;
+    // Switched off (the tutorial scene): the track's finish ends nothing; the tutorial paces itself.
+    if (isLevelComplete || isDisabled) co_return;
     if (CoreMX* core = _playerCore.Get()) {
         const bool timeUp = CheckTimeUp();
         engine::Debug::Log(std::string("CheckTimeUp() ") + (timeUp ? "True" : "False"));

@@ -82,6 +82,10 @@ public:
     bool CheckSpawnGhost();
     // Scales the spawned vehicle to the bike's tuning masses ("Mass", "MassRider"; 100 when missing).
     void SetupMouldset(const std::string& bikeId);
+    static void SetupRiderMass(engine::GameObject* rider, const std::string& bikeId);
+    // A spawned rider's trick checks, trick names and jump close wired to the scene's catalogue and
+    // scoring (the tutorial's spawn does the same).
+    static void WireRiderScoring(CoreMX& core, ScoreController* score);
     bool CheckTimeUp() const;
     void CalculateResults();
     void LoadMenuScene();
@@ -108,7 +112,6 @@ private:
     void InitLevelModes();
     void OffsetFmxPlayer();
     engine::Routine FirstStart();
-    void WireScoring(CoreMX& core);
     GameTimer* Clock() const;
 
     engine::Ref<engine::GameObject> _playerInstance;

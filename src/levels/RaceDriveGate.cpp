@@ -1,5 +1,6 @@
 #include "src/levels/RaceDriveGate.h"
 
+#include "src/levels/tutorial/TutorialController.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 
@@ -13,6 +14,11 @@ bool RaceDriveGate::IsTutorialScene() const {
 bool RaceDriveGate::AllowWheelsAccelleration() const {
     const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
     return start == nullptr || start->AllowWheelsAccelleration();
+}
+
+bool RaceDriveGate::AccelerationEnabled() const {
+    const TutorialController* tutorial = TutorialController::Instance();
+    return tutorial == nullptr || tutorial->AccelerationEnabled;
 }
 
 }  // namespace mx

@@ -1,5 +1,7 @@
 # Runs the main job twice on a fresh persistent folder (a new player, then the same player returning):
-# each run must exit 0 and its log must show the menu, the login sync and the start-game order's
+# the new player first plays the first tutorial (the offer taken, both queues' steps answered by the
+# scripted player, back to the menu); the returning player is not offered it again. Each run must exit
+# 0 and its log must show the menu, the login sync and the start-game order's
 # Complete, and then the MX race: its start sequence state by state, the laps, the finish and the race
 # time, all on the virtual clock, and the race recorded and stored by the backend; the returning player
 # syncs as such and downloads no content. How much
@@ -9,7 +11,7 @@ file(REMOVE_RECURSE ${PERSISTENT})
 file(MAKE_DIRECTORY ${PERSISTENT})
 foreach(run new returning)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 60
+    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 150
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(log "${out}${err}")
   if(NOT rc EQUAL 0)
@@ -30,8 +32,23 @@ foreach(run new returning)
             "Race: replay posted to the game service: track MX_D1_L1, division 1"
             "Replays stored by the game service: 1" "Local backend stopped")
   if(run STREQUAL "new")
-    list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete")
+    list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete"
+                      "Start-game order: TutorialsOffer" "Tutorial: the run takes the tutorial offer"
+                      "Scene loaded: Tutorial_v2" "Tutorial: step ButtonClickEvent \"Throttle\""
+                      "Tutorial rider: presses ButtonGreenRoot" "Tutorial: step TriggerEnterEvent \"Table\""
+                      "Tutorial: step CheckBackflipEvent \"Backflips\"" "Tutorial: step SetCompleteTutorialPrefs"
+                      "State: TutorialFinish" "Tutorial: played to its end; back to the menu")
+    # The tutorial comes before the order goes on to the login and the race.
+    string(FIND "${log}" "Tutorial: played to its end" tutorial_end)
+    string(FIND "${log}" "Start-game order: FirstProfileAutorize" login)
+    if(tutorial_end EQUAL -1 OR NOT login GREATER tutorial_end)
+      message(FATAL_ERROR "the new player's run did not play the tutorial before the login:\n${log}")
+    endif()
   else()
+    string(FIND "${log}" "Scene loaded: Tutorial_v2" again)
+    if(NOT again EQUAL -1)
+      message(FATAL_ERROR "the returning player was given the tutorial again:\n${log}")
+    endif()
     list(APPEND steps "Login sync: a returning player" "Content files downloaded: 0")
   endif()
   # The composition root's wiring faults (a service registered twice or resolved unregistered).

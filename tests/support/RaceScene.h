@@ -1,9 +1,10 @@
 #pragma once
 // A composed game racing the first MX track in its level scene, as the main job enters it: a fresh
 // folder and engine (StartEngine), then the root's composition, its scenes and the level scene of
-// "mx_d1_l1" with the scripted rider (LoadRace), or a division's first track (LoadDivisionRace). The
-// track race, FMX race, race ghost and engine sound suites share it; a suite may change `substitutes_`
-// or the ghost's data between the two.
+// "mx_d1_l1" with the scripted rider (LoadRace), a division's first track (LoadDivisionRace), or the
+// first tutorial's scene with its scripted player (LoadTutorial). The track race, FMX race, race
+// ghost, engine sound and tutorial suites share it; a suite may change `substitutes_` or the ghost's
+// data between the two.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "src/levels/LevelsPlayMode.h"
 #include "src/levels/MenuLevels.h"
 #include "src/levels/LevelRideScript.h"
+#include "src/levels/tutorial/TutorialRideScript.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
@@ -78,6 +80,13 @@ protected:
         engine::SceneManager::LoadScene(Loader::LevelScene);
         runtime_->Step();  // the load takes effect in the next frame
         engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+    }
+    void LoadTutorial() {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        engine::SceneManager::LoadScene(Loader::TutorialScene);
+        runtime_->Step();  // the load takes effect in the next frame
+        engine::GameObject::Create("Player")->AddComponent<TutorialRideScript>();
     }
     void TearDown() override {
         MultiplayerReplaysLoader::GhostData.reset();

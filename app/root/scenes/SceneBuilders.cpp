@@ -26,6 +26,7 @@
 #include "src/frame/ui/MenuPanels.h"
 #include "src/levels/menus/LevelMenusInstall.h"
 #include "src/levels/track/TrackSceneObjects.h"
+#include "src/levels/tutorial/TutorialScene.h"
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/MusicSets.h"
@@ -131,6 +132,13 @@ void BuildLevelScene(const std::string& name) {
             std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
         if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
             joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
+    } else if (name == Loader::TutorialScene) {
+        // The riding controls first: the tutorial's steps find the controls they hook by name.
+        UIGameInputHandler::set_TrickAvailability(
+            std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
+        if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
+            joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
+        TutorialScene::Build();
     }
     EconomyInstall::AddEnergyController();
     PopupsInstall::BuildGate();

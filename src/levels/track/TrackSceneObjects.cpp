@@ -22,9 +22,7 @@
 
 namespace mx {
 
-namespace {
-
-void AddScoring() {
+void TrackSceneObjects::BuildScoring() {
     engine::GameObject* hud = engine::GameObject::Create("Scoring");
     hud->SetActive(false);  // the catalogue reads its texts when it wakes
     auto* catalogue = hud->AddComponent<AllMXTricksManager>();
@@ -36,6 +34,8 @@ void AddScoring() {
     hud->AddComponent<ScrubController>();  // the slider's scrubs and whips for the player's vehicle
     hud->SetActive(true);
 }
+
+namespace {
 
 void AddStart() {
     engine::GameObject* lights = engine::GameObject::Create("GreenRedLight");
@@ -66,7 +66,7 @@ void TrackSceneObjects::Build() {
     engine::GameObject* clock = engine::GameObject::Create("GameTimer");
     clock->AddComponent<GameTimer>();
     clock->AddComponent<GameTimerController>();
-    AddScoring();
+    BuildScoring();
     AddStart();
     engine::GameObject* laps = engine::GameObject::Create("LapCounter");
     laps->AddComponent<ViewLapCounter>();

@@ -10,6 +10,8 @@ public:
     TrackSceneObjects() = delete;
     // Builds them in the active scene.
     static void Build();
+    // The trick catalogue, tier selector, scoring and scrub controller (the tutorial scene has them too).
+    static void BuildScoring();
 };
 
 }  // namespace mx
