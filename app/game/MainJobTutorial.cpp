@@ -57,7 +57,8 @@ public:
 
 void MainJobTutorial::Frame() {
     TutorialProgress& progress = Progress();
-    if (!progress.scripted || engine::SceneManager::GetActiveScene().name() != Loader::MenuScene) return;
+    // The offer is taken in a window too: the road goes through the tutorial, which the person plays.
+    if (engine::SceneManager::GetActiveScene().name() != Loader::MenuScene) return;
     const OrderActions* order = OrderActions::Instance();
     const Loader* loader = Loader::Instance();
     if (order == nullptr || loader == nullptr || loader->IsTutorial()) return;

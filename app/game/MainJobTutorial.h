@@ -1,7 +1,8 @@
 #pragma once
 // The main job's first tutorial: a new player's start-game order offers it in the menu; the run takes
 // the offer (its yes button), and in the tutorial scene the tutorial's scripted player follows each
-// step's instruction until the tutorial hands back to the menu, where the road goes on.
+// step's instruction (in a window the person plays it) until the tutorial hands back to the menu,
+// where the road goes on.
 namespace engine {
 class Scene;
 }

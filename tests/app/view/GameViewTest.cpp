@@ -34,15 +34,14 @@ TEST(GameView, AScreenshotOfTheMainJobShowsTheRiderOnTheTrackAtThatTime) {
     ASSERT_TRUE(display.ready()) << display.why();
     const auto folder = mx::test::FreshTestFolder("mx_view_");
     const auto png = folder / "race.png";
-    ASSERT_EQ(RunGame(folder, "", "--screenshot " + png.string() + " --at 36"), 0) << Slurp(folder / "out.txt");
+    ASSERT_EQ(RunGame(folder, "", "--screenshot " + png.string() + " --at 64"), 0) << Slurp(folder / "out.txt");
     const std::string log = Slurp(folder / "out.txt") + Slurp(folder / "err.txt");
-    EXPECT_NE(log.find("Screenshot: " + png.string() + " at 36"), std::string::npos) << log;
+    EXPECT_NE(log.find("Screenshot: " + png.string() + " at 64"), std::string::npos) << log;
     std::string why;
     const auto image = engine::platform::FramePng::Read(png, &why);
     ASSERT_TRUE(image) << why;
-    // The race is on at 36 s (after the opponent search, its fee and the intro): the bike (its moving
-    // bodies are orange) against the sky and
-    // the track.
+    // The race is on at 64 s (after the first tutorial, the opponent search, its fee and the intro): the bike (its
+    // moving bodies are orange) against the sky and the track.
     int bike = 0, sky = 0;
     for (const engine::Color32& c : image->pixels) {
         if (c.r > 120 && c.g < 110 && c.b < 60) ++bike;
@@ -53,9 +52,10 @@ TEST(GameView, AScreenshotOfTheMainJobShowsTheRiderOnTheTrackAtThatTime) {
     std::filesystem::remove_all(folder);
 }
 
-// The window as a person starts it: start-up, the menu and into the race in real time, then Ctrl+C
-// closes it like the window's close button, and the run ends cleanly.
-TEST(GameView, TheWindowReachesTheRaceInRealTimeAndClosesOnInterrupt) {
+// The window as a person starts it: start-up, the menu and into the first tutorial in real time, whose
+// first lesson waits on the person's press; then Ctrl+C closes it like the window's close button, and
+// the run ends cleanly.
+TEST(GameView, TheWindowReachesTheFirstTutorialInRealTimeAndClosesOnInterrupt) {
     mx::test::VirtualDisplay display;
     ASSERT_TRUE(display.ready()) << display.why();
     const auto folder = mx::test::FreshTestFolder("mx_view_");
@@ -65,10 +65,10 @@ TEST(GameView, TheWindowReachesTheRaceInRealTimeAndClosesOnInterrupt) {
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
     // Real time: the start-up takes a few seconds of frames; bounded so a stuck window fails the test.
-    bool racing = false;
-    for (int i = 0; i < 600 && !racing; ++i) {
+    bool inTutorial = false;
+    for (int i = 0; i < 600 && !inTutorial; ++i) {
         usleep(50 * 1000);
-        racing = Slurp(folder / "out.txt").find("Race: lap 1") != std::string::npos;
+        inTutorial = Slurp(folder / "out.txt").find("Tutorial: step ButtonClickEvent") != std::string::npos;
     }
     kill(pid, SIGINT);
     int status = 0;
@@ -79,7 +79,7 @@ TEST(GameView, TheWindowReachesTheRaceInRealTimeAndClosesOnInterrupt) {
         FAIL() << "the window did not close on Ctrl+C";
     }
     const std::string log = Slurp(folder / "out.txt");
-    EXPECT_TRUE(racing) << log;
+    EXPECT_TRUE(inTutorial) << log;
     EXPECT_NE(log.find("Window: 1280x720"), std::string::npos) << log;
     EXPECT_NE(log.find("Window closed"), std::string::npos) << log;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;

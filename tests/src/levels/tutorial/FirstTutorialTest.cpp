@@ -33,7 +33,8 @@ TEST_F(FirstTutorialTest, TheScriptedPlayerPlaysItToItsEnd) {
         {"Go", "Backflips", "Done", "Complete"}};
     for (std::size_t q = 0; q < 2; ++q) {
         std::vector<std::string> played;
-        for (const auto& step : controller->EventQueues[q]->CompletedEvents) played.push_back(step->gameObject()->name());
+        for (const auto& step : controller->EventQueues[q]->CompletedEvents)
+            played.push_back(step->gameObject()->name());
         EXPECT_EQ(played, expected[q]) << "queue " << q;
     }
     // The pause steps were each answered with one press, and the backflip landed within two attempts.

@@ -90,8 +90,8 @@ TEST_F(TutorialStepsTest, AQueueOfThreeStepsGoesThroughTheStatesInOrder) {
     Controller(steps);
     Frames(30);
     const std::vector<std::string> expected = {
-        "Initialize",         "BuildTutorialLevel", "PrepareRaceState", "StartRaceState",     "SetEventState",
-        "AwaitingEventState", "SetEventState",      "AwaitingEventState", "SetEventState",    "AwaitingEventState",
+        "Initialize",         "BuildTutorialLevel",    "PrepareRaceState",   "StartRaceState", "SetEventState",
+        "AwaitingEventState", "SetEventState",         "AwaitingEventState", "SetEventState",  "AwaitingEventState",
         "SetEventState",      "CompleteTutorialState", "TutorialFinish"};
     EXPECT_EQ(States(log), expected);
     ASSERT_EQ(queue_->CompletedEvents.size(), 3u);
@@ -124,11 +124,16 @@ TEST_F(TutorialStepsTest, ATriggerCompletesOnlyItsOwnStep) {
 
 // Each kind of step started on its own: the wrong input leaves it waiting, its own input completes it.
 TEST_F(TutorialStepsTest, EachStepKindCompletesOnItsOwnInputAndNotAnothers) {
-    engine::Button* asked = Box("Asked", {100.0f, 100.0f}, nullptr, {-300.0f, 0.0f})->gameObject()->AddComponent<engine::Button>();
-    engine::Button* other = Box("Other", {100.0f, 100.0f}, nullptr, {300.0f, 0.0f})->gameObject()->AddComponent<engine::Button>();
-    engine::Slider* slider = Box("Slider", {100.0f, 100.0f}, nullptr, {0.0f, 400.0f})->gameObject()->AddComponent<engine::Slider>();
+    engine::Button* asked =
+        Box("Asked", {100.0f, 100.0f}, nullptr, {-300.0f, 0.0f})->gameObject()->AddComponent<engine::Button>();
+    engine::Button* other =
+        Box("Other", {100.0f, 100.0f}, nullptr, {300.0f, 0.0f})->gameObject()->AddComponent<engine::Button>();
+    engine::Slider* slider =
+        Box("Slider", {100.0f, 100.0f}, nullptr, {0.0f, 400.0f})->gameObject()->AddComponent<engine::Slider>();
     auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<TrickJoystik>();
-    const auto hint = [] { return TutorialObjectList{engine::Ref<engine::GameObject>(engine::GameObject::Create("Hint"))}; };
+    const auto hint = [] {
+        return TutorialObjectList{engine::Ref<engine::GameObject>(engine::GameObject::Create("Hint"))};
+    };
     const auto button = [&](bool click) {
         return [&, click]() -> TutorialEvent* {
             auto* s = Step<ButtonClickEvent>("Button");
@@ -156,23 +161,27 @@ TEST_F(TutorialStepsTest, EachStepKindCompletesOnItsOwnInputAndNotAnothers) {
     const Case cases[] = {
         {"button on its click", button(true), tap(other), tap(asked)},
         {"button on its press", button(false), tap(slider), tap(asked)},
-        {"slider", [&]() -> TutorialEvent* {
+        {"slider",
+         [&]() -> TutorialEvent* {
              auto* s = Step<SliderClickEvent>("Slider");
              s->_sliders = {engine::Ref<engine::Slider>(slider)};
              s->_objectToShow = hint();
              return s;
-         }, tap(asked), tap(slider)},
+         },
+         tap(asked), tap(slider)},
         {"joystick tap", stick(JoystickEvent::JoystickEventType::singleTap), [&] { joystick->DoubleTapEvent.Invoke(); },
          [&] { joystick->TapEvent.Invoke(); }},
-        {"joystick double tap", stick(JoystickEvent::JoystickEventType::doubleTap), [&] { joystick->TapEvent.Invoke(); },
-         [&] { joystick->DoubleTapEvent.Invoke(); }},
+        {"joystick double tap", stick(JoystickEvent::JoystickEventType::doubleTap),
+         [&] { joystick->TapEvent.Invoke(); }, [&] { joystick->DoubleTapEvent.Invoke(); }},
         {"joystick release", stick(JoystickEvent::JoystickEventType::pointerUp), [&] { joystick->TapEvent.Invoke(); },
          [&] { joystick->PointerUpEvent.Invoke(); }},
-        {"wait", [&]() -> TutorialEvent* {
+        {"wait",
+         [&]() -> TutorialEvent* {
              auto* s = Step<WaitForSecondsEvent>("Wait");
              s->Seconds = 1.0f;
              return s;
-         }, [&] { Frames(10); }, [&] { Frames(12); }},
+         },
+         [&] { Frames(10); }, [&] { Frames(12); }},
     };
     for (const Case& c : cases) {
         TutorialEvent* step = c.make();
@@ -202,11 +211,13 @@ TEST_F(TutorialStepsTest, EveryWayOutOfAPauseStepRestoresTheTimeScale) {
         {"press", [](TutorialController&, engine::Button& b) { engine::UiTestDriver::Tap(&b); }},
         {"crash", [](TutorialController& c, engine::Button&) { c.PlayerCrash(); }},
         {"finish", [](TutorialController& c, engine::Button&) { c.LoadMenuScene(); }},
-        {"skip", [this](TutorialController&, engine::Button& b) {
+        {"skip",
+         [this](TutorialController&, engine::Button& b) {
              engine::Object::DestroyImmediate(b.gameObject());
              for (int i = 0; i < 200 && engine::Time::timeScale() == 0.0f; ++i) runtime_->Step();
          }},
-        {"scene change", [](TutorialController& c, engine::Button&) { engine::Object::DestroyImmediate(c.gameObject()); }},
+        {"scene change",
+         [](TutorialController& c, engine::Button&) { engine::Object::DestroyImmediate(c.gameObject()); }},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -224,7 +235,8 @@ TEST_F(TutorialStepsTest, EveryWayOutOfAPauseStepRestoresTheTimeScale) {
             EXPECT_EQ(queue_->CompletedEvents.size(), 1u);
         }
         for (engine::GameObject* go : engine::Object::FindObjectsOfType<engine::GameObject>(true)) {
-            if (go != canvas_->gameObject() && go->transform()->parent() == nullptr) engine::Object::DestroyImmediate(go);
+            if (go != canvas_->gameObject() && go->transform()->parent() == nullptr)
+                engine::Object::DestroyImmediate(go);
         }
         Frames(1);
     }
