@@ -15,6 +15,7 @@
 #include "src/customization/jersey/JerseyInfoPanel.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
+#include "src/customization/ui/CustomizePanels.h"
 #include "src/riding/RidingContent.h"
 
 namespace mx {
@@ -84,6 +85,7 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     engine::GameObject* host = engine::GameObject::Create("Customization");
     auto* rider = engine::GameObject::Create("RiderCustomization")->AddComponent<CustomiztionController>();
     rider->_id = CustomiztionController::RiderId;
+    rider->Panels = std::make_shared<CustomizePanels>();
     auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
     garage->PanelRef = BuildGaragePanel();
     std::vector<std::string> rideable;
@@ -96,6 +98,7 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
         auto* controller =
             engine::GameObject::Create("BikeCustomization_" + id)->AddComponent<CustomiztionController>();
         controller->_id = id;
+        controller->Panels = std::make_shared<CustomizePanels>();
     }
     // Last: its start finds every controller and the bike list.
     host->AddComponent<AllCustomizators>();

@@ -3,12 +3,14 @@
 #include "app/root/RootComposition.h"
 #include "src/account/customization/IAllCustomizators.h"
 #include "src/account/customization/IBikeSelectorServerAdapter.h"
+#include "src/account/customization/ICustomizeUIPanel.h"
 #include "src/customization/CustomizationInstall.h"
 #include "src/customization/RiderSetupServices.h"
 #include "src/customization/controller/SceneCustomizators.h"
 #include "src/customization/garage/BikeSelectorServerAdapter.h"
 #include "src/customization/prefs/AppliedBikePreference.h"
 #include "src/customization/prefs/CataloguePlayerRig.h"
+#include "src/customization/ui/CustomizeUIPanels.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/setup/IRiderSetupServices.h"
 #include "src/levels/IAppliedBike.h"
@@ -29,6 +31,7 @@ void ComposeCustomization(AllServices& c) {
     Put<IAppliedBike>(c, Make<IAppliedBike, AppliedBikePreference>());
     Put<IPlayerRig>(c, Make<IPlayerRig, CataloguePlayerRig>());  // the customization a posted replay carries
     Put<IRiderSetupServices>(c, Make<IRiderSetupServices, RiderSetupServices>());
+    Put<ICustomizeUIPanel>(c, Make<ICustomizeUIPanel, CustomizeUIPanels>());  // the setup's choices reach the panels
 }
 
 }  // namespace mx::root

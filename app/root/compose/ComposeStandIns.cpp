@@ -6,7 +6,6 @@
 #include "src/rewards/standin/StandinInappShop.h"
 #include "engine/core/Debug.h"
 #include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
-#include "src/account/customization/ICustomizeUIPanel.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/dev/IDevLootboxes.h"
@@ -22,7 +21,6 @@ void ComposeStandIns(AllServices& c) {
     using S = Subsystem;
     if (Composing(S::Customization)) {
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
-        NoneFor<ICustomizeUIPanel>(S::Customization, c);
     }
     if (Composing(S::Rewards)) {
         NoneFor<IInterstitialAds>(S::Rewards, c);

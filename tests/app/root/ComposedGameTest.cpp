@@ -179,7 +179,7 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
                        AudioService, IAudioSettings, IRaceSounds>()),
               std::vector<std::string>{})
         << "stand-ins";
-    EXPECT_EQ(c.Single<ICustomizeUIPanel>(), nullptr);
+    EXPECT_NE(c.Single<ICustomizeUIPanel>(), nullptr);
     EXPECT_NE(c.Single<IMenuCamera>(), nullptr);
     const std::set<std::string> once(c.Registered().begin(), c.Registered().end());
     EXPECT_EQ(once.size(), c.Registered().size());
@@ -329,7 +329,6 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
-        {Subsystem::Customization, "mx::ICustomizeUIPanel (none)"},
         {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
         {Subsystem::Rewards, "mx::IDevLootboxes"},
