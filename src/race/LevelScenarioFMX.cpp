@@ -185,8 +185,13 @@ void LevelScenarioFMX::PlayerCrash() {
 void LevelScenarioFMX::RestartRace() {
     if (_levelManager == nullptr) return;
     Listen();
-    // A restart abandons whatever the last start was waiting for.
-    CancelInvoke();
+    // A restart abandons whatever the last start was waiting for; a fade it interrupts is lifted.
+    CancelInvoke("TurnSelected");
+    CancelInvoke("GhostSelectedPath");
+    if (_fade.isRunning()) {
+        StopCoroutine(_fade);
+        UnFade();
+    }
     _levelManager->set_HasRespawn(false);
     _levelManager->StopRace();
     _levelManager->PrepareRace();
@@ -239,7 +244,7 @@ void LevelScenarioFMX::GhostSelectedPath() {
 }
 
 void LevelScenarioFMX::Fade(std::function<void()> action) {
-    StartCoroutine(FadeRoutine(std::move(action)));
+    _fade = StartCoroutine(FadeRoutine(std::move(action)));
 }
 
 engine::Routine LevelScenarioFMX::FadeRoutine(std::function<void()> action) {

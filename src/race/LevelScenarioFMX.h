@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "src/race/LevelScenarioDefault.h"
 
@@ -95,6 +96,7 @@ private:
     void StartFinishStep();
     engine::Routine FadeRoutine(std::function<void()> action);
 
+    engine::Coroutine _fade;
     engine::Ref<InitialRaceBehaviour> _start;
     engine::Ref<GameTimer> _clock;
     bool _pathListened = false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/frame/PrefsKeys.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/IPathSelector.h"
@@ -178,6 +180,21 @@ TEST_F(FmxScenarioTest, TheFirstRaceDrawsTheTurnBeforeAnyoneIsSpawned) {
     }
 }
 
+TEST_F(FmxScenarioTest, ARestartDuringTheTurnPanelOrItsFadeStartsTheTurnOnce) {
+    FmxSeries(1);
+    NextDrawGives(true);
+    level.Restart();
+    Frames(static_cast<int>(4.6f / kRaceDt));  // the panel has gone, the fade into the turn runs
+    ASSERT_EQ(start->CurrentInitialRaceState(), S::AwaitSelectTurn);
+    int spawns = 0;
+    level.spawned.Add([&spawns] { ++spawns; });
+    NextDrawGives(true);
+    level.Restart();  // the restart button: a new draw, the old fade's turn never starts
+    Frames(static_cast<int>(6.0f / kRaceDt));
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(turnPanel.shown.size(), 2u);
+}
+
 TEST_F(FmxScenarioTest, TheSuddenDeathDrawsAgainChoosesTheRampAndGivesRaceSixToTheOtherSide) {
     // Round 2 ends level: the sudden-death track is built and race 5 starts with a new draw.
     for (const bool playerFirst : {true, false}) {
@@ -215,6 +232,7 @@ TEST_F(FmxScenarioTest, TheSuddenDeathDrawsAgainChoosesTheRampAndGivesRaceSixToT
         ASSERT_TRUE(RideToGreen());
         EXPECT_EQ(level.rider.Get() != nullptr, playerFirst);
         EXPECT_EQ(fmx->PlayerTurn(), playerFirst);
+        EXPECT_EQ(banner.shown.back(), "SUDDEN DEATH / FINAL ROUND");
         // Race 6 keeps the ramp and goes to the other side at once: no draw, no ramp panel.
         fmx->NextRace();
         EXPECT_EQ(Series()->CurrentRacing(), 6);
@@ -260,11 +278,14 @@ TEST_F(FmxScenarioTest, TheLapCounterFollowsWhoeverRidesTheTurn) {
 }
 
 TEST_F(FmxScenarioTest, TurnsAlternateAndEndByTheGhostsFinishOrTheCountdown) {
+    PrefsHelper::SetString(PrefsKeys::NicknameKey, "Vesna");
+    ghosts.nickname = "Sable";
     FmxSeries(1);
     NextDrawGives(false);
     level.Restart();
     ASSERT_TRUE(RideToGreen());
     ASSERT_FALSE(fmx->PlayerTurn());
+    EXPECT_EQ(banner.shown.back(), "Sable TURN / Round 1/2");
     // The ghost's run ends: its turn ends with it.
     fmx->GhostFinished(ghosts.SpawnedGhosts().front());
     Frames(1);
@@ -274,6 +295,8 @@ TEST_F(FmxScenarioTest, TurnsAlternateAndEndByTheGhostsFinishOrTheCountdown) {
         EXPECT_EQ(Series()->CurrentRacing(), race);
         ASSERT_TRUE(RideToGreen());
         EXPECT_EQ(fmx->PlayerTurn(), race % 2 == 0) << "race " << race;
+        EXPECT_EQ(banner.shown.back(),
+                  std::string(race % 2 == 0 ? "Vesna" : "Sable TURN") + " / Round " + (race == 3 ? "1" : "2") + "/2");
         EXPECT_EQ(level.rider.Get() != nullptr, fmx->PlayerTurn());
         // The 90 s run out: the turn ends, whoever rides.
         Frames(static_cast<int>(89.0f / kRaceDt));
