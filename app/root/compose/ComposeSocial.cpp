@@ -2,6 +2,7 @@
 
 #include "app/root/RootComposition.h"
 #include "app/root/bind/AvatarServiceOpponentAvatars.h"
+#include "app/root/bind/LeaderboardPopupDivisions.h"
 #include "src/account/profile/IProfileSocial.h"
 #include "src/account/profile/IRatingSystem.h"
 #include "src/frame/AllServiceBootstrap.h"
@@ -9,6 +10,7 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/order/ui/StartOrderPopups.h"
 #include "src/frame/popups/ISocialScreens.h"
+#include "src/levels/IDivisionLeaderboard.h"
 #include "src/replays/IOpponentAvatars.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
@@ -29,6 +31,7 @@ void ComposeSocial(AllServices& c) {
     // Before the profile manager starts: it listens to the sign-in events from its start.
     Put<IProfileSocial>(c, Make<IProfileSocial, SocialSignIn>());
     Put<ISocialScreens>(c, Make<ISocialScreens, SocialScreens>());
+    Put<IDivisionLeaderboard>(c, Make<IDivisionLeaderboard, LeaderboardPopupDivisions>());  // the division cards'
     StartOrderPopups::SetSocialPopups(&SocialScreens::ShowReturnedLoginToFacebook, &SocialScreens::CloseAwaitLogin);
     // The top bar's currency bars, which the refill timers move.
     State().topBarSliders = std::make_shared<TopBarSliders>();

@@ -20,8 +20,10 @@
 #include "src/levels/menus/CheckSpecialPass.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/MenuController.h"
+#include "src/levels/menus/PracticeLoader.h"
 #include "src/levels/menus/TutorialItemUI.h"
 #include "src/levels/menus/TutorialsPanelBuilder.h"
+#include "src/levels/menus/UIFmxPracticeSetup.h"
 #include "src/levels/menus/UIDivisionBuilderSettings.h"
 #include "src/levels/menus/UIDivisionTracksBuilder.h"
 #include "src/levels/menus/UIDivisionsBuilder.h"
@@ -151,6 +153,17 @@ UIDivisionsBuilder* DivisionsPanel(UIChildMotion* panel, bool practice) {
     builder->_buttonMouldset =
         practice ? PracticeCardMouldset(row->transform(), "PracticeCard") : RaceCardMouldset(row->transform());
     builder->_backButton = PopupLayout::Button("Back", content, {-800, 460}, "BACK");
+    if (practice) {
+        // The FMX foam-pit practice, shown on the FMX practice panel only.
+        engine::GameObject* foamPit = PopupLayout::Box("FoamPit", content, {0, 460}, {400, 100})->gameObject();
+        auto* loader = foamPit->AddComponent<PracticeLoader>();
+        PopupLayout::Button("Start", foamPit->transform(), {-70, 0}, "FOAM PIT")
+            ->onClick.Add(engine::Delegate<void()>::Lambda(loader, [loader] { loader->LoadPractice(0); }));
+        foamPit->AddComponent<UIFmxPracticeSetup>()->_fuelCost =
+            PopupLayout::Label("Fuel", foamPit->transform(), {150, 0});
+        foamPit->SetActive(false);
+        builder->_fmxPracticeMouldset = foamPit;
+    }
     return builder;
 }
 

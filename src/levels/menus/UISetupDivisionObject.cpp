@@ -7,9 +7,11 @@
 #include "src/content/DebugConfigs.h"
 #include "src/content/holders/BundleGroupDownloadHandler.h"
 #include "src/content/holders/UIBundleLoader.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/BusEvents.h"
 #include "src/frame/EventManager.h"
 #include "src/levels/Division.h"
+#include "src/levels/IDivisionLeaderboard.h"
 #include "src/levels/MenuLevels.h"
 #include "src/levels/menus/DivisionCardRules.h"
 #include "src/levels/menus/LevelMenus.h"
@@ -110,6 +112,12 @@ void UISetupDivisionObject::SetSimpleView(const Division& division) {
           "-" + std::to_string(CurrenciesCostsHolder::RaceFuelCost(_playMode, division.Discipline(), false)));
     if (engine::Button* leaders = LeadersButton.Get()) {
         leaders->gameObject()->SetActive(division.Discipline() != LevelDisciplineMode::FMX);
+        leaders->onClick.RemoveAllListeners();
+        leaders->onClick.Add(engine::Delegate<void()>::Lambda(this, [this] {
+            const auto shown = CurrentDivision();
+            auto* board = AllServices::Container().Single<IDivisionLeaderboard>();
+            if (shown && board != nullptr) board->Show(shown);
+        }));
     }
 }
 

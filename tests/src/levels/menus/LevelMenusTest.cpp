@@ -32,6 +32,8 @@
 #include "src/levels/menus/UIDivisionsBuilder.h"
 #include "src/levels/menus/UISetupDivisionObject.h"
 #include "src/levels/menus/UISetupPracticeDivisionObject.h"
+#include "src/levels/menus/UISetupSpecialVeskTrack.h"
+#include "src/levels/menus/PracticeLoader.h"
 #include "src/levels/menus/VeskDivisionSetup.h"
 #include "src/race/TrackLevelInfo.h"
 #include "tests/src/levels/LevelsFixture.h"
@@ -284,9 +286,27 @@ TEST_F(SpecialModeTest, AnEmptyPasswordOpensTheCardAndAMissingOneNothing) {
     EXPECT_TRUE(PrefsHelper::HasKey(SpecialModeGate::PassedKey));
     EXPECT_EQ(flow_->practices.size(), 1u);
 
+    // The special button has no empty-password rule: it asks once, and the empty input passes.
+    PrefsHelper::DeleteKey(SpecialModeGate::PassedKey);
+    auto* button = engine::Object::FindObjectOfType<UISetupSpecialVeskTrack>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->StartVesk());
+    ASSERT_TRUE(Popup()->_checkPass);
+    EXPECT_TRUE(Type(""));
+    EXPECT_EQ(flow_->practices.size(), 2u);
+
     PrefsHelper::DeleteKey(SpecialModeGate::PassedKey);
     EXPECT_TRUE(catalogue_->LoadText(Catalogue(nullptr)));
     for (const char* typed : {"", "open"}) EXPECT_FALSE(SpecialModeGate::CheckPass(typed)) << typed;
+}
+
+TEST_F(LevelMenusTest, TheFoamPitPracticeStartsOnlyWithTheFuelOfOneRace) {
+    auto* loader = engine::GameObject::Create("FoamPit")->AddComponent<PracticeLoader>();
+    accounts_->balance[CurrencyType::Fuel] = 2;  // every cost is 3
+    EXPECT_FALSE(loader->LoadPractice(0));
+    accounts_->balance[CurrencyType::Fuel] = 3;
+    EXPECT_TRUE(loader->LoadPractice(0));
+    EXPECT_EQ(accounts_->balance[CurrencyType::Fuel], 3);  // the training scene charges it, not the start
 }
 
 TEST_F(LevelMenusTest, DebugKeysDoNothingInAReleaseConfiguration) {
