@@ -32,6 +32,7 @@
 #include "src/frame/popups/PopupsTests.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/levels/IAppliedBike.h"
+#include "src/levels/LevelManager.h"
 #include "src/levels/MenuLevels.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/replays/BestReplay.h"
@@ -261,6 +262,7 @@ TEST_F(MatchEntryTest, AFoundOpponentAfterFailedAttemptsCostsTheFeeOnceAndLoadsI
         View()->tryAgain->onClick.Invoke();
     }
     ASSERT_TRUE(UntilTrigger(FindOpponentCorousel::kFoundTrigger));
+    View()->PressClose();  // too late: the fee is paid and the track loads
     ASSERT_TRUE(Pump([&] { return TrackAsked(series); }));
     Frames(30);
 
@@ -370,7 +372,10 @@ TEST_F(MatchEntryTest, APracticeRacesThePlayersOwnBestRunOrNoGhost) {
 TEST_F(MatchEntryTest, TheMenuReopensWhereThePlayerCameFromAfterALevel) {
     auto series = Series();
     Loader::Instance()->set_LoadingTrackLevel(series);
-    MultiplayerReplaysLoader::QuitFromGame = true;
+    // A level's way back to the menu is noted for the next menu.
+    ReplaysInstall::ListenToLevels();
+    LevelManager::OnQuitToMenu.Invoke();
+    ASSERT_TRUE(MultiplayerReplaysLoader::QuitFromGame);
     engine::GameObject::Create("NextMenu")->AddComponent<MultiplayerReplaysLoader>();
     Frames(2);
     EXPECT_EQ(toMenuCalls_, 1);
