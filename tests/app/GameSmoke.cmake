@@ -2,7 +2,8 @@
 # the new player first plays the first tutorial (the offer taken, both queues' steps answered by the
 # scripted player, back to the menu); the returning player is not offered it again. Each run must exit
 # 0 and its log must show the menu, the login sync and the start-game order's
-# Complete, and then the MX race: its start sequence state by state, the laps, the finish and the race
+# Complete, then the match entry's opponent search finding a seeded opponent and paying the entry fee, and
+# the MX race against that opponent's ghost: its start sequence state by state, the laps, the finish and the race
 # time, all on the virtual clock, and the race recorded and stored by the backend; the returning player
 # syncs as such and downloads no content. How much
 # faster than real time the race runs is bench_race's figure, not a check here: a loaded or sanitized
@@ -21,7 +22,8 @@ foreach(run new returning)
             "Start-game order: FirstProfileAutorize" "Synced" "Start-game order: ProfileAutorizeComplete"
             "Start-game order: Complete" "Match: entering MX_D1_L1 of division 0_1"
             "Request: ?trackId=MX_D1_L1&division=1&mode=0&playerId=0&vehicleId=1975&suddenTrackId=MX_D1_SD"
-            "Search popup: Start" "Search popup: Idle"
+            "Search popup: Start" "Search popup: Idle" "Opponent is: " "Pay Entry Fee: 50" "Search popup: Found"
+            "Match: racing the found opponent "
             "Division 0_1: series on MX_D1_L1" "Match: entering MX_D1_L1 of division 0_1 through its card"
             "Start sequence: CinematicIntro" "Start sequence: InitStartTextInfo" "Start banner: MX_D1_L1 / ROUND 1/2"
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"

@@ -30,7 +30,7 @@ void SetLayer(engine::Transform* node, int layer) {
     for (int i = 0; i < node->childCount(); ++i) SetLayer(node->GetChild(i), layer);
 }
 
-// A copy of the model that only shows: no joints, bodies or behaviours, only its shapes, which touch
+// A copy of the model that only shows: no joints or behaviours, its bodies kinematic, its shapes touching
 // nothing. Built inside an inactive holder, so nothing of the model wakes before it is stripped.
 engine::GameObject* InstantiateVisual(const engine::Template& model, engine::Transform* parent) {
     for (int layer = 0; layer < 32; ++layer) {
@@ -44,11 +44,12 @@ engine::GameObject* InstantiateVisual(const engine::Template& model, engine::Tra
         return nullptr;
     }
     for (auto* joint : instance->GetComponentsInChildren<engine::Joint>(true)) engine::Object::DestroyImmediate(joint);
-    for (auto* body : instance->GetComponentsInChildren<engine::Rigidbody>(true))
-        engine::Object::DestroyImmediate(body);
+    // The bodies stay, kinematic: a moving part is drawn as one (the scene's static shapes are not).
+    for (auto* body : instance->GetComponentsInChildren<engine::Rigidbody>(true)) body->set_isKinematic(true);
     for (auto* component : instance->GetComponentsInChildren<engine::Component>(true)) {
         if (dynamic_cast<engine::Transform*>(component) != nullptr) continue;
         if (dynamic_cast<engine::Collider*>(component) != nullptr) continue;
+        if (dynamic_cast<engine::Rigidbody*>(component) != nullptr) continue;
         engine::Object::DestroyImmediate(component);
     }
     SetLayer(instance->transform(), RidingLayers::GhostVisual);

@@ -2,9 +2,9 @@
 // A ghost opponent's visual rig: the model of the ghost's bike instantiated under VisualMesh, and a
 // StickRig on it for the rider and for the bike, so the visual rider and bike follow the ghost's
 // replayed body and hips (its physical rig under Visual). The bikes have no art of their own yet: a
-// bike's rider template serves as its model, instantiated without physics or behaviours, its shapes on
-// the ghost-visual layer that touches nothing. Assign runs again at each (re)spawn; the previous
-// instance goes first.
+// bike's rider template serves as its model, instantiated without joints or behaviours, its bodies kinematic,, its
+// shapes on the ghost-visual layer that touches nothing. Assign runs again at each (re)spawn; the previous instance
+// goes first.
 #include <memory>
 #include <string>
 #include <vector>

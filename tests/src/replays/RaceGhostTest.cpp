@@ -78,7 +78,7 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
     ASSERT_NE(rig->BikeInst.Get(), nullptr);
     ASSERT_NE(rig->BikeStick.Get(), nullptr);
     ASSERT_NE(rig->RiderStick.Get(), nullptr);
-    EXPECT_TRUE(rig->BikeInst->GetComponentsInChildren<engine::Rigidbody>(true).empty());
+    for (auto* body : rig->BikeInst->GetComponentsInChildren<engine::Rigidbody>(true)) EXPECT_TRUE(body->isKinematic());
     for (auto* shape : rig->BikeInst->GetComponentsInChildren<engine::Collider>(true)) {
         EXPECT_EQ(shape->gameObject()->layer(), RidingLayers::GhostVisual);
     }
