@@ -1,10 +1,22 @@
 #include "app/root/compose/Compose.h"
 
 #include "app/root/RootComposition.h"
+#include "src/frame/AllServices.h"
+#include "src/frame/dev/IDevLootboxes.h"
+#include "src/levels/IInterstitialAds.h"
+#include "src/rewards/RewardsClock.h"
+#include "src/rewards/ads/InterstitialAds.h"
+#include "src/rewards/ads/TimedVideoAds.h"
+#include "src/rewards/lootbox/DevLootboxes.h"
 
 namespace mx::root {
 
-// The rewards register no service of their own yet: their stand-ins are in the stand-in block.
-void ComposeRewards(AllServices&) {}
+void ComposeRewards(AllServices& c) {
+    // Our fixed-length stand-in of the video-advertising service, its results chosen by the SDK settings.
+    TimedVideoAds::Install();
+    RewardsClock::Use(State().clock);
+    Put<IInterstitialAds>(c, Make<IInterstitialAds, InterstitialAds>());
+    Put<IDevLootboxes>(c, Make<IDevLootboxes, DevLootboxes>());
+}
 
 }  // namespace mx::root

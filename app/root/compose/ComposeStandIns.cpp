@@ -8,10 +8,7 @@
 #include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
 #include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/frame/AllServices.h"
-#include "src/frame/dev/IDevLootboxes.h"
 #include "src/frame/popups/ICurrencyShopGate.h"
-#include "src/levels/IInterstitialAds.h"
-#include "src/rewards/standin/StandinDevLootboxes.h"
 
 namespace mx::root {
 
@@ -23,9 +20,7 @@ void ComposeStandIns(AllServices& c) {
         StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
     }
     if (Composing(S::Rewards)) {
-        NoneFor<IInterstitialAds>(S::Rewards, c);
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
-        StandInFor<IDevLootboxes, standin::StandinDevLootboxes>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();
     }
 }

@@ -329,9 +329,7 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
         {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
-        {Subsystem::Rewards, "mx::IInterstitialAds (none)"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
-        {Subsystem::Rewards, "mx::IDevLootboxes"},
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());

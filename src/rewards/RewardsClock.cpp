@@ -1,0 +1,25 @@
+#include "src/rewards/RewardsClock.h"
+
+#include <utility>
+
+#include "src/account/economy/IUtcClock.h"
+
+namespace mx {
+
+namespace {
+std::shared_ptr<const IUtcClock>& Held() {
+    static std::shared_ptr<const IUtcClock> clock;
+    return clock;
+}
+}  // namespace
+
+void RewardsClock::Use(std::shared_ptr<const IUtcClock> clock) {
+    Held() = std::move(clock);
+}
+
+std::int64_t RewardsClock::NowMilliseconds() {
+    if (const auto& clock = Held()) return clock->NowMilliseconds();
+    return SystemUtcClock().NowMilliseconds();
+}
+
+}  // namespace mx
