@@ -29,9 +29,11 @@
 #include "src/levels/menus/LevelMenusInstall.h"
 #include "src/levels/menus/MenuController.h"
 #include "src/levels/menus/SpecialModeGate.h"
+#include "src/levels/menus/UIDivisionTracksBuilder.h"
 #include "src/levels/menus/UIDivisionsBuilder.h"
 #include "src/levels/menus/UISetupDivisionObject.h"
 #include "src/levels/menus/UISetupPracticeDivisionObject.h"
+#include "src/levels/menus/UISetupPracticeTrackObject.h"
 #include "src/levels/menus/UISetupSpecialVeskTrack.h"
 #include "src/levels/menus/PracticeLoader.h"
 #include "src/levels/menus/VeskDivisionSetup.h"
@@ -229,6 +231,40 @@ TEST_F(LevelMenusTest, PracticePurchaseWithTooFewAndEnoughGems) {
     card = CardOf<UISetupPracticeDivisionObject>(menus->PracticeDivisions.Get(), 1);
     EXPECT_FALSE(Shown(card->_divisionLockPanel));
     EXPECT_FALSE(Shown(card->_buyPractice));
+}
+
+TEST_F(LevelMenusTest, APracticeCardOpensItsTracksWhoseButtonsStartPracticeRuns) {
+    LevelMenus* menus = BuildMenu();
+    ASSERT_NE(menus, nullptr);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& button : menus->TracksBuilder->_instances)
+            shown.push_back(button->GetComponent<UISetupPracticeTrackObject>()->_trackName->text());
+        return shown;
+    };
+    menus->OpenPracticeDivisions(LevelDisciplineMode::MX);
+    auto* card = CardOf<UISetupPracticeDivisionObject>(menus->PracticeDivisions.Get(), 0);
+    ASSERT_NE(card, nullptr);
+    const auto division = MenuLevels::Instance()->FindDivisionByDisciplineId(PlayMode::Multiplayer, "0_1");
+    ASSERT_TRUE(card->OnDivisionClick(division));  // number 1: never locked, nothing to buy
+    EXPECT_EQ(names(), (std::vector<std::string>{"MX_A", "MX_B"}));
+    auto* track = menus->TracksBuilder->_instances[1]->GetComponent<UISetupPracticeTrackObject>();
+    ASSERT_TRUE(track->StartPractice(PracticeType::BestBike));
+    ASSERT_EQ(flow_->practices.size(), 1u);
+    EXPECT_TRUE(flow_->practices[0]->IsPractice());
+    EXPECT_EQ(flow_->practices[0]->Level().Name, "MX_B");
+    EXPECT_EQ(flow_->practiceTypes[0], PracticeType::BestBike);
+
+    // The early-access panel's card lists only the practice-only track, entered with "ENTER"; the way
+    // back from its run rebuilds that panel.
+    menus->OpenPracticeTracks(PlayMode::Multiplayer, division, true);
+    EXPECT_EQ(names(), std::vector<std::string>{"MX_EARLY"});
+    EXPECT_EQ(menus->TracksBuilder->_instances[0]->GetComponent<UISetupPracticeTrackObject>()->_playText->text(),
+              "ENTER");
+    menus->OpenPracticeTracks(PlayMode::Multiplayer, division, false);
+    UISetupPracticeTrackObject::_isEarlyAccess = true;
+    UISetupPracticeTrackObject::ToMenu(PlayMode::Multiplayer, "0_1");
+    EXPECT_EQ(names(), std::vector<std::string>{"MX_EARLY"});
 }
 
 class SpecialModeTest : public LevelMenusTest {
