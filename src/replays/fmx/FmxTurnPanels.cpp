@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "src/content/Loader.h"
 #include "src/race/TrackLevelInfo.h"
+#include "src/race/start/GUIShowHide.h"
 #include "src/replays/fmx/PathSelector.h"
 #include "src/replays/fmx/SelectTurn.h"
 #include "src/replays/fmx/TurnArrowRotation.h"
@@ -64,11 +65,14 @@ void FmxTurnPanels::BuildTrackScene() {
     if (series == nullptr || series->Discipline() != LevelDisciplineMode::FMX || series->IsPractice()) return;
     BuildSelectTurn();
     BuildPathSelector();
-    // Shown with the lone ghost's HUD.
+    // Shown with the lone ghost's HUD group, which the scenario switches on in the ghost's turn.
     engine::GameObject* label = engine::GameObject::Create("PeepingGhostNick");
     label->SetActive(false);
     label->AddComponent<engine::Text>();
     label->AddComponent<UpdatePeepingGhostNick>();
+    GUIShowHide* groups = GUIShowHide::Instance();
+    if (groups == nullptr) groups = engine::GameObject::Create("GUIShowHide")->AddComponent<GUIShowHide>();
+    groups->_ghostGuiObjects.emplace_back(label);
 }
 
 }  // namespace mx

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "src/content/Loader.h"
 #include "src/levels/LevelManager.h"
 #include "src/race/IGhostSpawner.h"
@@ -68,6 +70,7 @@ TEST_F(FmxRaceTest, AnFmxSeriesPlaysItsTurnsAloneToTheSuddenDeathsLastRace) {
         bool playerRode = false, ghostRode = false;  // seen on the track in the race
         bool bothAtOnce = false;
         bool recorded = false;
+        std::string waitingLabel;  // the lone ghost's HUD label
         std::string track;
     };
     std::vector<Turn> turns;
@@ -86,6 +89,10 @@ TEST_F(FmxRaceTest, AnFmxSeriesPlaysItsTurnsAloneToTheSuddenDeathsLastRace) {
                     turn.ghostRode |= ghost;
                     turn.bothAtOnce |= rider && ghost;
                     turn.recorded = fmx->CheckStartRec();
+                    const engine::GameObject* waiting = engine::GameObject::Find("PeepingGhostNick");
+                    turn.waitingLabel = waiting != nullptr && waiting->activeSelf()
+                                            ? waiting->GetComponent<engine::Text>()->text()
+                                            : std::string();
                 }
                 return finishes == race;
             },
@@ -106,6 +113,7 @@ TEST_F(FmxRaceTest, AnFmxSeriesPlaysItsTurnsAloneToTheSuddenDeathsLastRace) {
         EXPECT_EQ(t.playerRode, t.player);
         EXPECT_EQ(t.ghostRode, !t.player);
         EXPECT_EQ(t.recorded, t.player) << "only the player's turn is recorded";
+        EXPECT_EQ(t.waitingLabel, t.player ? "" : "Sable turn. Please wait.");
         // Races 2, 3, 4 and 6 give the turn to the other side; 5 draws it again.
         if (i > 0 && i != 4) {
             EXPECT_NE(t.player, turns[i - 1].player);
