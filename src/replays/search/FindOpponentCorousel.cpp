@@ -84,6 +84,8 @@ void FindOpponentCorousel::Finish(Clip& clip) {
 }
 
 void FindOpponentCorousel::AnimationInStart(const std::string& trigger, std::function<void()> callback) {
+    // A new search in a popup still closing from the last one keeps the popup open.
+    _close = {};
     Arm(_intro, std::move(callback), IntroSeconds);
     SetTrigger(trigger);
 }

@@ -328,6 +328,17 @@ TEST_F(MatchEntryTest, EveryWayOutBeforeTheFeeChargesNothingAndLoadsNothing) {
     }
 }
 
+TEST_F(MatchEntryTest, ASearchStartedWhileTheLastPopupClosesKeepsItsPopup) {
+    auto series = Series();
+    ASSERT_EQ(entry_->StartFindReplay(series), MultiplayerReplaysLoader::Entry::Started);
+    ASSERT_TRUE(UntilTrigger(FindOpponentCorousel::kIdleTrigger));
+    View()->PressClose();
+    ASSERT_EQ(entry_->StartFindReplay(series), MultiplayerReplaysLoader::Entry::Started);
+    Frames(60);  // past the last popup's close animation
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_NE(View()->LastTrigger(), FindOpponentCorousel::kCloseTrigger);
+}
+
 TEST_F(MatchEntryTest, CoinsThatFellBelowTheFeeDuringTheSearchFailTheMatch) {
     PostRivalRun();
     auto series = Series();
