@@ -17,6 +17,7 @@
 #include "src/frame/ui/StandardPopupTemplates.h"
 #include "src/frame/ui/UIActionsHolder.h"
 #include "src/frame/ui/UIChildMotion.h"
+#include "src/levels/menus/CheckEarlyAccess.h"
 #include "src/levels/menus/CheckSpecialPass.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/MenuController.h"
@@ -255,10 +256,29 @@ void BuildEntries(UIActionsHolder& holder, LevelMenus& menus) {
         add("MX", -600, [&menus] { menus.OpenDivisions(LevelDisciplineMode::MX); });
         add("FMX", -300, [&menus] { menus.OpenDivisions(LevelDisciplineMode::FMX); });
         add("SX", 0, [&menus] { menus.OpenDivisions(LevelDisciplineMode::SX); });
-        add("PRACTICE", 300, [&menus] { menus.OpenPracticeDivisions(LevelDisciplineMode::MX); });
+        add("PRACTICE", 300, [] { LevelMenus::SwitchMenu(ViewState::TrackPracticeMenu); });
         add("EVENT", 600, [] { LevelMenus::SwitchMenu(ViewState::SpecialMenu); });
         return;
     }
+}
+
+// The practice menu: a button per discipline, each with its early-access badge.
+void BuildPracticeMenu(UIChildMotion* panel, LevelMenus& menus) {
+    Transform* content = Content(panel);
+    float x = -300;
+    for (LevelDisciplineMode discipline :
+         {LevelDisciplineMode::MX, LevelDisciplineMode::FMX, LevelDisciplineMode::SX}) {
+        engine::Button* button = PopupLayout::Button(ToString(discipline), content, {x, 0}, ToString(discipline));
+        button->onClick.Add(engine::Delegate<void()>::Lambda(
+            &menus, [&menus, discipline] { menus.OpenPracticeDivisions(discipline); }));
+        auto* badge = button->gameObject()->AddComponent<CheckEarlyAccess>();
+        badge->_discipline = discipline;
+        badge->_badge = PopupLayout::Picture("EarlyAccessBadge", button->transform(), {110, 35}, {40, 40});
+        x += 300;
+    }
+    PopupLayout::Button("Back", content, {-800, 460}, "BACK")->onClick.Add([] {
+        LevelMenus::SwitchMenu(ViewState::MainMenu);
+    });
 }
 
 void BuildDebugMenu(Transform* canvas) {
@@ -319,6 +339,7 @@ void LevelMenusInstall::BuildMenu() {
     practice->_earlyAccessBuilder = early;
     menus->PracticeDivisions = practice;
     menus->EarlyAccessDivisions = early;
+    BuildPracticeMenu(AddMenuPanel(*holder, ViewState::TrackPracticeMenu, t), *menus);
     BuildTracksPanel(AddMenuPanel(*holder, ViewState::TracksPractice, t), *menus);
     CheckSpecialPass* password = BuildPasswordPopup(*holder, t);
     BuildSpecialPanel(AddMenuPanel(*holder, ViewState::SpecialMenu, t), password);

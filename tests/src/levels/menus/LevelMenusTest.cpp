@@ -24,6 +24,7 @@
 #include "src/frame/ui/UIActionsHolder.h"
 #include "src/levels/IMultiplayerReplaysLoader.h"
 #include "src/levels/MenuLevels.h"
+#include "src/levels/menus/CheckEarlyAccess.h"
 #include "src/levels/menus/CheckSpecialPass.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/LevelMenusInstall.h"
@@ -242,6 +243,15 @@ TEST_F(LevelMenusTest, APracticeCardOpensItsTracksWhoseButtonsStartPracticeRuns)
             shown.push_back(button->GetComponent<UISetupPracticeTrackObject>()->_trackName->text());
         return shown;
     };
+    // The practice menu's badges: only MX has an early-access track.
+    UIActionsHolder::Instance()->CallMenuState(ViewState::TrackPracticeMenu, true);
+    const std::vector<CheckEarlyAccess*> badges = engine::Object::FindObjectsOfType<CheckEarlyAccess>(true);
+    EXPECT_EQ(badges.size(), 3u);
+    for (CheckEarlyAccess* badge : badges) {
+        badge->OnEnable();
+        EXPECT_EQ(badge->_badge->enabled(), badge->_discipline == LevelDisciplineMode::MX)
+            << ToString(badge->_discipline);
+    }
     menus->OpenPracticeDivisions(LevelDisciplineMode::MX);
     auto* card = CardOf<UISetupPracticeDivisionObject>(menus->PracticeDivisions.Get(), 0);
     ASSERT_NE(card, nullptr);
