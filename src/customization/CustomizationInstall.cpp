@@ -15,7 +15,10 @@
 #include "src/customization/jersey/JerseyInfoPanel.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
+#include "src/customization/ui/AssignBikeCustomizeSliders.h"
+#include "src/customization/ui/AssignCustomizeButton.h"
 #include "src/customization/ui/CustomizePanels.h"
+#include "src/frame/settings/SliderParameters.h"
 #include "src/riding/RidingContent.h"
 
 namespace mx {
@@ -100,6 +103,18 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
         controller->_id = id;
         controller->Panels = std::make_shared<CustomizePanels>();
     }
+    // The garage's customize button and speed and acceleration bars find the bike list and the
+    // controllers when they wake.
+    engine::Transform* panel = garage->PanelRef.Get() != nullptr ? garage->PanelRef.Get()->transform() : nullptr;
+    auto* customize = PanelButton("CustomizeBikeButton", panel)->gameObject()->AddComponent<AssignCustomizeButton>();
+    customize->_bikeSelector = garage;
+    engine::GameObject* bars = Child("BikeBars", panel);
+    bars->SetActive(false);
+    auto* sliders = bars->AddComponent<AssignBikeCustomizeSliders>();
+    sliders->_bikeSelector = garage;
+    sliders->_speedSlider = Child("Speed", bars->transform())->AddComponent<SliderParameters>();
+    sliders->_acelerationSlider = Child("Acceleration", bars->transform())->AddComponent<SliderParameters>();
+    bars->SetActive(true);
     // Last: its start finds every controller and the bike list.
     host->AddComponent<AllCustomizators>();
     return rider;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "src/content/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -396,13 +397,21 @@ bool CustomiztionController::GetItemIndexesByNames(const std::string& itemName, 
 }
 
 void CustomiztionController::OnEnable() {
+    engine::SceneManager::sceneLoaded.Add(this, &CustomiztionController::OnSceneLoaded);
     if (ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>())
         profile->ProfileResponseEvent.AddListener(this, &CustomiztionController::OnProfileResponse);
 }
 
 void CustomiztionController::OnDisable() {
+    engine::SceneManager::sceneLoaded.Remove(this, &CustomiztionController::OnSceneLoaded);
     if (ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>())
         profile->ProfileResponseEvent.RemoveListener(this, &CustomiztionController::OnProfileResponse);
+}
+
+// The menu's controllers sync through the registry's order; a race or other scene's sync on its load.
+void CustomiztionController::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
+    if (scene.name() == Loader::MenuScene || scene.name() == Loader::LoadingScene) return;
+    StartCoroutine(Sync());
 }
 
 void CustomiztionController::OnProfileResponse(const ProfileResponse&) {

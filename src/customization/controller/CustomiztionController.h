@@ -8,6 +8,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "src/account/customization/ICustomiztionController.h"
 #include "src/customization/model/CustomizableItem.h"
 #include "src/customization/model/ICustomizationOwner.h"
@@ -115,6 +117,7 @@ private:
     void CheckAssignDupl(int iItem, int iBrand, int iStyle, int iPalette, bool isApply);
     void FilterReserved(const std::string& userId);
     void OnProfileResponse(const ProfileResponse& response);
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
 };
 
 }  // namespace mx

@@ -15,4 +15,18 @@ void CustomizePanels::Rebuild(CustomiztionController& controller) {
     _panel = panel;
 }
 
+void CustomizePanels::ActivatePanel(CustomiztionController& controller) {
+    for (CustomiztionController* other : engine::Object::FindObjectsOfType<CustomiztionController>(true)) {
+        auto* panels = dynamic_cast<CustomizePanels*>(other->Panels.get());
+        CustomizeUIPanel* panel = panels != nullptr ? panels->Panel() : nullptr;
+        if (panel == nullptr) continue;
+        panel->gameObject()->SetActive(other == &controller);
+        if (other != &controller) continue;
+        for (engine::GameObject* part :
+             {panel->Brands.Get() ? panel->Brands.Get()->gameObject() : nullptr,
+              panel->Styles.Get() ? panel->Styles.Get()->gameObject() : nullptr, panel->ColorsPanel.Get()})
+            if (part != nullptr) part->SetActive(false);
+    }
+}
+
 }  // namespace mx

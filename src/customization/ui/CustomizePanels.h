@@ -10,6 +10,9 @@ namespace mx {
 class CustomizePanels final : public IControllerPanels {
 public:
     void Rebuild(CustomiztionController& controller) override;
+    // Shows the controller's customize panel (its carousels and palette row closed) and hides every
+    // other controller's.
+    static void ActivatePanel(CustomiztionController& controller);
     CustomizeUIPanel* Panel() const { return _panel.Get(); }
 
 private:
