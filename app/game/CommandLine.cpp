@@ -40,8 +40,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         "first. With --ride: bike 1975 rides the first division's first track with a scripted rider and prints\n"
         "what it did.",
         "mx_game"};
-    app.add_option("SECONDS", options.seconds, "Bound on the virtual clock (default 60; the ride's length with --ride)")
-        ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
+    auto* secondsOption =
+        app.add_option("SECONDS", options.seconds,
+                       "Bound on the virtual clock (default 300; with --ride the ride's length, default 60)")
+            ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
     bool rideRequested = false;
     auto* rideFlag =
         app.add_flag("--ride", rideRequested, "Headless ride on the first division's track instead of the main job");
@@ -76,7 +78,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
 
     if (auto exit = engine::log::ParseArguments(app, argc, argv, out, err)) return {std::nullopt, *exit};
     if (rideRequested) {
-        ride.seconds = options.seconds;
+        ride.seconds = secondsOption->count() > 0 ? options.seconds : RideOptions{}.seconds;
         options.ride = ride;
     }
     return {options, 0};

@@ -12,7 +12,7 @@
 namespace mx::app {
 
 struct GameOptions {
-    float seconds = 60.0f;            // the main job's bound on the virtual clock
+    float seconds = 300.0f;           // the main job's bound on the virtual clock (tutorial and a whole series)
     std::optional<RideOptions> ride;  // `--ride`: the headless ride instead of the main job
     engine::log::Level logLevel = engine::log::Level::Info;
     bool release = false;        // `--release`: no debug settings file, the shipped (release) switches

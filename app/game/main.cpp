@@ -17,6 +17,7 @@
 #include "app/game/MainJobRace.h"
 #include "app/game/MainJobSearch.h"
 #include "app/game/MainJobTutorial.h"
+#include "app/game/MainJobResults.h"
 #include "app/game/RideMode.h"
 #include "app/game/RunDebugSettings.h"
 #include "app/root/GameRoot.h"
@@ -107,6 +108,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             if (scene.name() == mx::Loader::LevelScene) {
                 mx::app::MainJobSearch::OnTrackSceneLoaded();
                 mx::app::MainJobRace::OnTrackSceneLoaded();
+                mx::app::MainJobResults::OnTrackSceneLoaded();
             }
             if (scene.name() == mx::Loader::TutorialScene && !release)
                 mx::app::MainJobTutorial::OnTutorialSceneLoaded(scene);
@@ -134,7 +136,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 // A person plays until the window closes; a screenshot's run goes on to its time.
                 if (view.interactive() || view.mode() == mx::app::GameView::Mode::Screenshot) return false;
                 if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
-                return mx::app::MainJobRace::Finished() || progress.raceRefused ||
+                return mx::app::MainJobResults::Complete() || progress.raceRefused ||
                        mx::app::MainJobDivisionCard::Failed();
             };
             // The bound is on the unscaled clock: a game left at time scale 0 still ends its run.
@@ -157,6 +159,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
             const bool completed = mx::OrderActions::IsCompleted();
             const bool waiting = !completed && release && WaitsOnThePlayer();
             DrainRequests(*runtime, web);
+            mx::app::MainJobResults::LogBalancesAfter();
             engine::Debug::Log(engine::Str("Headless run finished after ", runtime->frameCount(), " frames, ",
                                            engine::Time::time(), " s"));
             if (view.mode() == mx::app::GameView::Mode::Screenshot) {
@@ -182,6 +185,10 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 } else if (!release) {
                     engine::Debug::Log(
                         engine::Str("Race complete: finished in ", mx::app::MainJobRace::RaceTime(), " s"));
+                    if (!mx::app::MainJobResults::Settled()) {
+                        engine::Debug::LogError(engine::Str("Series failed: not settled within ", seconds, " s"));
+                        result = EXIT_FAILURE;
+                    }
                 }
             }
         }

@@ -15,6 +15,7 @@
 #include "src/race/GameTimerController.h"
 #include "src/race/LevelScenarioFMX.h"
 #include "src/race/LevelScenarioMX.h"
+#include "src/race/LevelScenarioPractice.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
@@ -115,22 +116,22 @@ void LevelManager::InitLevelModes() {
     const TrackLevelInfo* series = Series();
     if (series != nullptr) _discipline = series->Discipline();
     LevelScenarioDefault* scenario = nullptr;
+    // A practice series rides its own scenario whatever the track's discipline.
+    const bool practice = series != nullptr && series->IsPractice();
     switch (_discipline) {
         case LevelDisciplineMode::None:
         case LevelDisciplineMode::MX:
         case LevelDisciplineMode::SX:
-            // The practice scenario is not built yet: a practice run races as a timed one.
-            if (series != nullptr && series->IsPractice())
-                engine::Debug::LogWarning("Level: no practice scenario yet; the race runs as MX");
-            scenario = gameObject()->AddComponent<LevelScenarioMX>();
+            if (practice)
+                scenario = gameObject()->AddComponent<LevelScenarioPractice>();
+            else
+                scenario = gameObject()->AddComponent<LevelScenarioMX>();
             break;
         case LevelDisciplineMode::FMX:
-            if (series != nullptr && series->IsPractice()) {
-                engine::Debug::LogWarning("Level: no practice scenario yet; the practice run races as MX");
-                scenario = gameObject()->AddComponent<LevelScenarioMX>();
-            } else {
+            if (practice)
+                scenario = gameObject()->AddComponent<LevelScenarioPractice>();
+            else
                 scenario = gameObject()->AddComponent<LevelScenarioFMX>();
-            }
             break;
         default:
             engine::Debug::LogError("PROBLEM THERE");

@@ -75,7 +75,7 @@ public:
     // ---- the rest of the race flow ----
     // ---- ILevelBuildReceiver: the track builder's call once the track stands ----
     void OnLevelBuildComlete() override;
-    void NextRace();
+    void NextRace() override;
     void PlayerCrash();
     // The crash controller's call after its respawn delay.
     void RespawnPlayer();

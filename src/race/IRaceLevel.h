@@ -47,6 +47,8 @@ public:
     virtual void InstantiatePlayer() = 0;
     // Removes the spawned rider, if any.
     virtual void DestroyPlayer() = 0;
+    // The results' step from a decided race to the next race of the series.
+    virtual void NextRace() = 0;
     // The finish step; the caller starts it on its own component.
     virtual engine::Routine EndPointRiched() = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "src/race/LevelScenarioDefault.h"
+#include "src/race/results/IFmxTurn.h"
 
 namespace mx {
 
@@ -18,7 +19,7 @@ class InitialRaceBehaviour;
 class IsReadyToRace;
 class TrackLevelInfo;
 
-class LevelScenarioFMX : public LevelScenarioDefault {
+class LevelScenarioFMX : public LevelScenarioDefault, public IFmxTurn {
 public:
     LevelScenarioFMX();
     LevelScenarioFMX(const LevelScenarioFMX& other);
@@ -56,6 +57,8 @@ public:
 
     // True while the player rides this race, false in the ghost's turn.
     bool PlayerTurn() const { return _playerTurn; }
+    // The results read whose run just finished.
+    bool IsPlayerTurn() const override { return _playerTurn; }
 
     // Starts the turn: spawns the player in the player's turn and enters the intro.
     void RestartRaceFMX();

@@ -12,7 +12,7 @@ file(REMOVE_RECURSE ${PERSISTENT})
 file(MAKE_DIRECTORY ${PERSISTENT})
 foreach(run new returning)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 150
+    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 300
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(log "${out}${err}")
   if(NOT rc EQUAL 0)
@@ -32,7 +32,9 @@ foreach(run new returning)
             "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
             "4s_Start x2" "4s_Accelerate x" "replay rec started"
             "Race: replay posted to the game service: track MX_D1_L1, division 1"
-            "Replays stored by the game service: 1" "Local backend stopped")
+            "Replays stored by the game service: " "Series: balances before: "
+            "Series: race 1 on MX_D1_L1 " "Series: race 2 on MX_D1_L1 " "Series: settled, " "Series: balances after: "
+            "Local backend stopped")
   if(run STREQUAL "new")
     list(APPEND steps "Login sync: a new profile" "Rider setup script: finish pressed" "First rider setup: complete"
                       "Start-game order: TutorialsOffer" "Tutorial: the run takes the tutorial offer"
@@ -77,6 +79,19 @@ foreach(run new returning)
     endif()
     set(previous ${at})
   endforeach()
+  # The returning player starts with the balances the new player's settled series left: its login sync
+  # takes the coins (the match's entry fee is charged after it) and its series starts on the trophies.
+  string(REGEX MATCH "Login sync: currencies merged, coins ([0-9]+)" merged "${log}")
+  set(merged_coins "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "Series: balances before: [^\n]*trophies ([0-9]+)" before "${log}")
+  set(before_trophies "${CMAKE_MATCH_1}")
+  if(run STREQUAL "returning" AND NOT (merged_coins STREQUAL after_coins AND before_trophies STREQUAL after_trophies))
+    message(FATAL_ERROR "the returning player started with coins ${merged_coins} and trophies ${before_trophies}, "
+                        "not the settled ${after_coins} and ${after_trophies}:\n${log}")
+  endif()
+  string(REGEX MATCH "Series: balances after: coins ([0-9]+)[^\n]*trophies ([0-9]+)" after "${log}")
+  set(after_coins "${CMAKE_MATCH_1}")
+  set(after_trophies "${CMAKE_MATCH_2}")
   string(REGEX MATCH "Race: finished in ([0-9]+)\\.[0-9]+ s" finished "${log}")
   if(NOT finished OR CMAKE_MATCH_1 LESS 10)
     message(FATAL_ERROR "${run} player's race time is missing or implausible:\n${log}")

@@ -13,7 +13,7 @@ if(NOT EXISTS ${game} OR NOT EXISTS ${WORK}/prefix/share/korvo-mx/data/Resources
   message(FATAL_ERROR "the install lacks the game or its data:\n${out}")
 endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=MX_DATA_PATH MX_PERSISTENT_DATA_PATH=${WORK}/persistent ${game} 150
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MX_DATA_PATH MX_PERSISTENT_DATA_PATH=${WORK}/persistent ${game} 300
   WORKING_DIRECTORY ${WORK}/cwd
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 set(log "${out}${err}")

@@ -8,7 +8,7 @@ file(WRITE ${PERSISTENT}/rider_setup.json
 
 function(run_game label)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 150
+    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 300
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(run_rc ${rc} PARENT_SCOPE)
   set(run_log "${out}${err}" PARENT_SCOPE)

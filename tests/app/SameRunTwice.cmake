@@ -8,7 +8,7 @@ foreach(run a b)
   set(cwd ${WORK}/${run}/cwd)
   file(MAKE_DIRECTORY ${persistent} ${cwd})
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=MX_DATA_PATH MX_PERSISTENT_DATA_PATH=${persistent} ${GAME} 150
+    COMMAND ${CMAKE_COMMAND} -E env --unset=MX_DATA_PATH MX_PERSISTENT_DATA_PATH=${persistent} ${GAME} 300
     WORKING_DIRECTORY ${cwd}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(log "${out}${err}")

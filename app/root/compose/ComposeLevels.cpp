@@ -6,6 +6,7 @@
 #include "app/root/bind/CurrencyControllerAccounts.h"
 #include "app/root/bind/LoadedLevelsCatalogue.h"
 #include "app/root/bind/MenuLevelsLookup.h"
+#include "app/root/bind/MenuResultsDivisions.h"
 #include "src/account/economy/IRaceSceneLink.h"
 #include "src/account/profile/ILevelMenus.h"
 #include "src/content/IMenuLevelsLookup.h"
@@ -18,6 +19,7 @@
 #include "src/levels/RaceDriveGate.h"
 #include "src/levels/hud/PausePopupInstall.h"
 #include "src/levels/menus/LevelMenusInstall.h"
+#include "src/race/results/IResultsDivisions.h"
 #include "src/riding/MoveMXAbility.h"
 
 namespace mx::root {
@@ -25,6 +27,7 @@ namespace mx::root {
 void ComposeLevels(AllServices& c) {
     Put<ILevelMenus>(c, Make<ILevelMenus, MenuLevelsSync>());
     Put<IMenuLevelsLookup>(c, Make<IMenuLevelsLookup, MenuLevelsLookup>());
+    Put<IResultsDivisions>(c, Make<IResultsDivisions, MenuResultsDivisions>());
     Put<ILevelsCatalogueSource>(c, Make<ILevelsCatalogueSource, LoadedLevelsCatalogue>());
     Put<IDivisionDownloads>(c, Make<IDivisionDownloads, BundleDivisionDownloads>());
     Put<ICurrencyAccounts>(c, Make<ICurrencyAccounts, CurrencyControllerAccounts>());

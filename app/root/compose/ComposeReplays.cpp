@@ -3,6 +3,8 @@
 #include "app/root/RootComposition.h"
 #include "src/frame/AllServices.h"
 #include "src/levels/IMultiplayerReplaysLoader.h"
+#include "src/race/results/IGhostRuns.h"
+#include "src/replays/GhostRuns.h"
 #include "src/replays/MatchEntryLink.h"
 #include "src/replays/ReplaysInstall.h"
 
@@ -16,6 +18,7 @@ void ComposeReplays(AllServices& c) {
     Put<IMultiplayerReplaysLoader>(c, Make<IMultiplayerReplaysLoader, MatchEntryLink>());
     ReplaysInstall::RegisterTemplates();
     ReplaysInstall::ListenToLevels();
+    Put<IGhostRuns>(c, Make<IGhostRuns, GhostRuns>());  // the race results read the ghosts' runs
 }
 
 }  // namespace mx::root

@@ -1,9 +1,11 @@
 #include "app/root/compose/Compose.h"
 
 #include "app/root/RootComposition.h"
+#include "app/root/bind/SpinWheelSeriesRewards.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/dev/IDevLootboxes.h"
 #include "src/levels/IInterstitialAds.h"
+#include "src/race/results/IAfterSeriesRewards.h"
 #include "src/rewards/RewardsClock.h"
 #include "src/rewards/ads/InterstitialAds.h"
 #include "src/rewards/ads/TimedVideoAds.h"
@@ -17,6 +19,8 @@ void ComposeRewards(AllServices& c) {
     RewardsClock::Use(State().clock);
     Put<IInterstitialAds>(c, Make<IInterstitialAds, InterstitialAds>());
     Put<IDevLootboxes>(c, Make<IDevLootboxes, DevLootboxes>());
+    // A series' end: the spin wheel's spins and every third end's interstitial.
+    Put<IAfterSeriesRewards>(c, Make<IAfterSeriesRewards, SpinWheelSeriesRewards>());
 }
 
 }  // namespace mx::root

@@ -3,6 +3,7 @@
 #include "app/root/RootComposition.h"
 #include "app/root/bind/AvatarServiceOpponentAvatars.h"
 #include "app/root/bind/LeaderboardPopupDivisions.h"
+#include "app/root/bind/AvatarRiderPortraits.h"
 #include "src/account/profile/IProfileSocial.h"
 #include "src/account/profile/IRatingSystem.h"
 #include "src/frame/AllServiceBootstrap.h"
@@ -12,6 +13,7 @@
 #include "src/frame/popups/ISocialScreens.h"
 #include "src/levels/IDivisionLeaderboard.h"
 #include "src/replays/IOpponentAvatars.h"
+#include "src/race/results/IRiderPortraits.h"
 #include "src/social/SocialInstall.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystemLink.h"
@@ -28,6 +30,7 @@ void ComposeSocial(AllServices& c) {
     AllServiceBootstrap::Provide(Step1::AvatarService, Registrations::SingletonInstance<AvatarService>());
     Put<IRatingSystem>(c, Make<IRatingSystem, RatingSystemLink>());
     Put<IOpponentAvatars>(c, Make<IOpponentAvatars, AvatarServiceOpponentAvatars>());  // the opponent search's
+    Put<IRiderPortraits>(c, Make<IRiderPortraits, AvatarRiderPortraits>());
     // Before the profile manager starts: it listens to the sign-in events from its start.
     Put<IProfileSocial>(c, Make<IProfileSocial, SocialSignIn>());
     Put<ISocialScreens>(c, Make<ISocialScreens, SocialScreens>());

@@ -34,6 +34,7 @@
 #include "src/presentation/camera/RaceCameras.h"
 #include "src/presentation/lighting/TrackLighting.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
+#include "src/race/results/RaceResultsInstall.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
@@ -117,6 +118,9 @@ void BuildLevelScene(const std::string& name) {
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
             FmxTurnPanels::BuildTrackScene();
         }
+        // The race's currency accounts, which the results settle the series with; then the results.
+        engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
+        RaceResultsInstall::BuildTrackScene();
         // Each spawned player's engine sound and the listener that follows it; the level's music; each
         // spawned player's camera with its intro, the level's camera modes and crossfade; its light.
         if (Composing(Subsystem::Presentation)) {

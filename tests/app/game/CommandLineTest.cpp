@@ -25,7 +25,7 @@ CommandLine::Result Parse(std::vector<std::string> args, std::string* out = null
 TEST(CommandLine, AcceptedArgumentsReachTheOptions) {
     auto plain = Parse({});
     ASSERT_TRUE(plain.options);
-    EXPECT_FLOAT_EQ(plain.options->seconds, 60.0f);
+    EXPECT_FLOAT_EQ(plain.options->seconds, 300.0f);
     EXPECT_FALSE(plain.options->ride);
     EXPECT_EQ(plain.options->logLevel, engine::log::Level::Info);
 

@@ -9,7 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "src/account/currency/Currency.h"
 #include "src/frame/PrefsHelper.h"
-#include "tests/src/account_currency/CurrencyFixture.h"
+#include "tests/support/CurrencyFixture.h"
 
 namespace mx::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/TrophiesCurrency.h"
 #include "src/frame/PrefsHelper.h"
-#include "tests/src/account_currency/CurrencyFixture.h"
+#include "tests/support/CurrencyFixture.h"
 
 namespace mx::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "src/account/currency/ProfileCurrencyUploads.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/QuorExt.h"
-#include "tests/src/account_currency/CurrencyFixture.h"
+#include "tests/support/CurrencyFixture.h"
 
 namespace mx::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "src/account/currency/Currency.h"
 #include "src/account/currency/TransactionPool.h"
 #include "src/frame/PrefsHelper.h"
-#include "tests/src/account_currency/CurrencyFixture.h"
+#include "tests/support/CurrencyFixture.h"
 
 namespace mx::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "src/levels/LevelManager.h"
 #include "src/race/IGhostSpawner.h"
 #include "src/race/LevelScenarioFMX.h"
+#include "src/race/results/RaceResultsControllerFMX.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
@@ -59,6 +60,9 @@ TEST_F(FmxRaceTest, AnFmxSeriesPlaysItsTurnsAloneToTheSuddenDeathsLastRace) {
     ASSERT_TRUE(series->SuddenDeathLevel().has_value());
     int finishes = 0;
     level_->OnRaceFinished().Add([&finishes] { ++finishes; });
+    // The turns alone: without the results nobody judges a round or moves the series on but the test.
+    for (auto* results : engine::Object::FindObjectsOfType<RaceResultsControllerFMX>())
+        engine::Object::Destroy(results);
 
     // The first race draws the turn before anyone is on the track.
     ASSERT_TRUE(RunUntil([] { return State() == InitialRaceState::AwaitSelectTurn; }, 20.0f));

@@ -104,6 +104,10 @@ public:
         rider.Reset();
         core.reset();
     }
+    void NextRace() override {
+        ++nextRaces;
+        if (scenario) scenario->NextRace();
+    }
     engine::Routine EndPointRiched() override {
         if (complete) co_return;
         if (core && (core->IsCrashed() || core->IsFinished())) co_return;
@@ -122,6 +126,7 @@ public:
     bool respawn = false;
     int starts = 0;
     int finishes = 0;
+    int nextRaces = 0;
 };
 
 class RecordedSounds final : public IRaceSounds {

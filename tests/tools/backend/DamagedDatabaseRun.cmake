@@ -12,7 +12,7 @@ foreach(run first damaged)
     file(WRITE ${db} "${garbage}")
   endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 150
+    COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${PERSISTENT} MX_DATA_PATH=${DATA} ${GAME} 300
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(log "${out}${err}")
   if(NOT rc EQUAL 0)
