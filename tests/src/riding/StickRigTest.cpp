@@ -11,6 +11,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Template.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "src/riding/RidingLayers.h"
+#include "src/riding/rig/AssignGostJackBikeLateUpdate.h"
 #include "src/riding/rig/RigNameMap.h"
 #include "src/riding/rig/StickRig.h"
 
@@ -96,6 +102,54 @@ TEST_F(StickRigTest, TheVisualRigTakesThePhysicalPosesByName) {
     half->PhysicalRig = physical;
     lone->SetActive(true);
     EXPECT_FALSE(half->enabled());
+}
+
+// A ghost's model is a copy that only shows; without the ghost's rigs nothing is built.
+TEST_F(StickRigTest, AGhostsModelShowsOnlyAndNeedsBothRigs) {
+    engine::Template::Register("GhostModel", [] {
+        engine::Transform* root = Node("GhostModel", nullptr);
+        engine::Transform* bike = Node("Bike", root);
+        bike->gameObject()->AddComponent<engine::Rigidbody>();
+        bike->gameObject()->AddComponent<engine::SphereCollider>();
+        engine::Transform* pelvis = Node("Pelvis", bike);
+        pelvis->gameObject()->AddComponent<engine::Rigidbody>();
+        pelvis->gameObject()->AddComponent<engine::HingeJoint>();
+        pelvis->gameObject()->AddComponent<StickRig>();  // any behaviour of the model
+        return root->gameObject();
+    });
+    engine::Transform* ghost = Node("Ghost", nullptr);
+    engine::Transform* physical = Node("Physical", ghost);
+    engine::Transform* body = Node("Bike", physical);
+    engine::Transform* mesh = Node("VisualMesh", ghost);
+    engine::GameObject* host = engine::GameObject::Create("Rig");
+    auto* rig = host->AddComponent<AssignGostJackBikeLateUpdate>();
+    rig->_rigJack = "Pelvis";
+    rig->_rigBike = "Bike";
+    rig->Visual = ghost;
+    rig->VisualMesh = mesh;
+    rig->AssignMXModels = {{"1975", engine::Template::Find("GhostModel")}};
+    rig->BikeId = "2020";  // no model of its own: the first
+
+    engine::LogCapture log;
+    EXPECT_FALSE(rig->Assign());  // the ghost has no hips yet
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cant find rigJack || rigBike in PhysicalVisual"));
+    EXPECT_EQ(mesh->childCount(), 0);
+
+    Node("Pelvis", body);
+    ASSERT_TRUE(rig->Assign());
+    ASSERT_TRUE(rig->Assign());  // again at a respawn: the previous model goes
+    ASSERT_EQ(mesh->childCount(), 1);
+    engine::GameObject* model = rig->BikeInst.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->name(), "GhostModel");
+    EXPECT_TRUE(model->GetComponentsInChildren<engine::HingeJoint>(true).empty());
+    EXPECT_EQ(model->GetComponentsInChildren<StickRig>(true).size(), 2u);  // only the two added to it
+    for (auto* b : model->GetComponentsInChildren<engine::Rigidbody>(true)) EXPECT_TRUE(b->isKinematic());
+    EXPECT_EQ(model->GetComponentInChildren<engine::SphereCollider>(true)->gameObject()->layer(),
+              RidingLayers::GhostVisual);
+    body->set_position({3.0f, 1.0f, 0.0f});
+    runtime_->Step();
+    EXPECT_NEAR(glm::length(rig->BikeStick->VisualRig->position() - body->position()), 0.0f, 1e-4f);
 }
 
 }  // namespace
