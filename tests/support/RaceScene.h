@@ -2,9 +2,9 @@
 // A composed game racing the first MX track in its level scene, as the main job enters it: a fresh
 // folder and engine (StartEngine), then the root's composition, its scenes and the level scene of
 // "mx_d1_l1" with the scripted rider (LoadRace), a division's first track (LoadDivisionRace), or the
-// first tutorial's scene with its scripted player (LoadTutorial). The track race, FMX race, race
-// ghost, engine sound and tutorial suites share it; a suite may change `substitutes_` or the ghost's
-// data between the two.
+// first tutorial's scene with its scripted player (LoadTutorial), or the FMX training scene (LoadTraining). The track
+// race, FMX race, race ghost, engine sound and tutorial suites share it; a suite may change `substitutes_` or the
+// ghost's data between the two.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +80,13 @@ protected:
         engine::SceneManager::LoadScene(Loader::LevelScene);
         runtime_->Step();  // the load takes effect in the next frame
         engine::GameObject::Create("Rider")->AddComponent<LevelRideScript>();
+    }
+    // The FMX training scene (no series), without a rider until its start is pressed.
+    void LoadTraining() {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        engine::SceneManager::LoadScene(Loader::PracticeScene);
+        runtime_->Step();  // the load takes effect in the next frame
     }
     void LoadTutorial() {
         root::GameRoot::Compose(substitutes_);

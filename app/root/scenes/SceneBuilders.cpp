@@ -26,6 +26,7 @@
 #include "src/frame/ui/MenuPanels.h"
 #include "src/levels/menus/LevelMenusInstall.h"
 #include "src/levels/track/TrackSceneObjects.h"
+#include "src/levels/training/TrainingScene.h"
 #include "src/levels/tutorial/TutorialScene.h"
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
@@ -108,11 +109,11 @@ void BuildMenu() {
 
 void BuildLevelScene(const std::string& name) {
     ContentScenes::BuildLevelScene(name);
-    if (name == Loader::LevelScene) {
+    if (name == Loader::LevelScene || name == Loader::PracticeScene) {
         // The level manager and the track builders come first: the energy controller and the stand-ins
-        // below find the level awake.
+        // below find the level awake. The FMX training scene is a track scene without a series.
         TrackSceneObjects::Build();
-        if (Composing(Subsystem::Replays)) {
+        if (Composing(Subsystem::Replays) && name == Loader::LevelScene) {
             engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
             // The player's head-to-head runs are recorded, kept as local bests and posted.
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
@@ -136,6 +137,8 @@ void BuildLevelScene(const std::string& name) {
             std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
         if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
             joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
+        // The training loop after the controls it hides while the player chooses a ramp.
+        if (name == Loader::PracticeScene) TrainingScene::Build();
     } else if (name == Loader::TutorialScene) {
         // The riding controls first: the tutorial's steps find the controls they hook by name.
         UIGameInputHandler::set_TrickAvailability(
