@@ -97,9 +97,9 @@ TEST_F(LoadingScreenTest, MenuCoverHidesItselfOtherCoversWaitForTheirScene) {
 
 TEST_F(LoadingScreenTest, CrossfadeCoversTheHandOver) {
     StartGame();
-    // A scene whose cover only its own flow hides (the track scene's level would hide it once its
-    // track is built).
-    engine::SceneManager::LoadSceneAsync("Practice_1");
+    // A scene whose cover only its own flow hides, late: the tutorial's, once both its terrains are
+    // built (over 4 s); the track scene's level would hide it once its track is built.
+    engine::SceneManager::LoadSceneAsync("Tutorial_v2");
     runtime_->Step();
     FakeLoadedScreen* cover = FakeLoadedScreen::Instance();
     ASSERT_NE(cover, nullptr);
