@@ -9,6 +9,7 @@
 #include "app/root/scenes/SceneBuilders.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "src/levels/tutorial/ITutorialCameras.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/tuning/ITuningSource.h"
 #include "src/content/tuning/LoadedParameters.h"
@@ -99,6 +100,7 @@ void GameRoot::Release() {
     AllServiceBootstrap2::ClearSteps();
     StartOrderPopups::SetSocialPopups({}, {});
     SocialInstall::UseClock(nullptr);
+    ITutorialCameras::Bind(nullptr);
     State() = Composition();
 }
 

@@ -8,10 +8,12 @@
 #include "src/frame/AllServices.h"
 #include "src/frame/settings/IAudioSettings.h"
 #include "src/frame/setup/IMenuCamera.h"
+#include "src/levels/tutorial/ITutorialCameras.h"
 #include "src/presentation/audio/AudioPlayer.h"
 #include "src/presentation/audio/AudioService.h"
 #include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/camera/MenuCameraLink.h"
+#include "src/presentation/camera/TutorialCameras.h"
 #include "src/race/IRaceSounds.h"
 #include "src/replays/ISearchSounds.h"
 
@@ -29,6 +31,8 @@ void ComposePresentation(AllServices& c) {
     auto menuCamera = std::make_shared<MenuCameraLink>();
     Put<IMenuCamera>(c, std::static_pointer_cast<IMenuCamera>(menuCamera));
     Put<IMenuCameraTarget>(c, std::static_pointer_cast<IMenuCameraTarget>(menuCamera));
+    // The tutorials' camera fly-ins, reaching the tutorial scene's cameras.
+    ITutorialCameras::Bind(std::make_shared<TutorialCameras::Link>());
     Put<ISearchSounds>(c, Make<ISearchSounds, AudioServiceSearchSounds>());
 }
 

@@ -33,6 +33,7 @@
 #include "src/presentation/audio/MusicSets.h"
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/RaceCameras.h"
+#include "src/presentation/camera/TutorialCameras.h"
 #include "src/presentation/lighting/TrackLighting.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/race/results/RaceResultsInstall.h"
@@ -146,6 +147,8 @@ void BuildLevelScene(const std::string& name) {
         if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
             joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
         TutorialScene::Build();
+        // Each spawned rider's follow camera and the scenery camera of the fly-ins.
+        if (Composing(Subsystem::Presentation)) TutorialCameras::BuildTutorialScene();
     }
     EconomyInstall::AddEnergyController();
     PopupsInstall::BuildGate();
