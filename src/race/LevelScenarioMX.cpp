@@ -16,6 +16,7 @@
 #include "src/race/ScenarioSwitcher.h"
 #include "src/race/ISuddenDeathTrack.h"
 #include "src/race/TrackLevelInfo.h"
+#include "src/race/results/RaceMiddleResultsPanel.h"
 #include "src/race/scoring/ScoreController.h"
 #include "src/race/start/GreenRedLight.h"
 #include "src/race/start/InitialRaceBehaviour.h"
@@ -119,8 +120,9 @@ bool LevelScenarioMX::CheckSkipIntro() {
     return series != nullptr && series->CurrentRacing() == 2;
 }
 
-// No middle results panel yet: a finished ghost changes nothing in an MX race.
-void LevelScenarioMX::GhostFinished(engine::GameObject*) {}
+void LevelScenarioMX::GhostFinished(engine::GameObject* ghostPlayer) {
+    if (RaceMiddleResultsPanel* panel = RaceMiddleResultsPanel::Instance()) panel->GhostFinished(ghostPlayer);
+}
 
 void LevelScenarioMX::NextRace() {
     if (FakeLoadedScreen* cover = FakeLoadedScreen::Instance()) cover->SetActive(true);
