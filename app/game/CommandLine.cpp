@@ -37,13 +37,14 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     CLI::App app{
         "Korvo MX. Without --ride: the main job, headless against the embedded local backend, from the first\n"
         "scene to the start-game order's Complete in the menu; exit 0 when it completes, 1 when SECONDS pass\n"
-        "first. With --ride: bike 1975 rides the first division's first track with a scripted rider and prints\n"
+        "first. With --ride: bike 1975 rides the first division's first track with a scripted rider to its finish and "
+        "prints\n"
         "what it did.",
         "mx_game"};
-    auto* secondsOption =
-        app.add_option("SECONDS", options.seconds,
-                       "Bound on the virtual clock (default 300; with --ride the ride's length, default 60)")
-            ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
+    auto* secondsOption = app.add_option("SECONDS", options.seconds,
+                                         "Bound on the virtual clock (default 300; with --ride the ride's bound, "
+                                         "default 60; it ends at the finish line)")
+                              ->check(NumberIn(MinSeconds, MaxSeconds, "run length", "s"));
     bool rideRequested = false;
     auto* rideFlag =
         app.add_flag("--ride", rideRequested, "Headless ride on the first division's track instead of the main job");

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "src/content/holders/LoadedBundlesJson.h"
 #include "src/content/holders/LoadedLevelsJson.h"
@@ -38,6 +39,7 @@ struct BuiltTrack {
     engine::Vector3 spawn{0.0f};
     float kickerStart = 0.0f;  // the foot of the track's first kicker
     float kickerLip = 0.0f;    // where it takes off
+    float finishX = 0.0f;      // the finish line: the built track ends a little after it
 };
 
 // A flip (or the crash's over-rotated one) is tried over the first kicker only; every other hop and
@@ -97,6 +99,12 @@ std::optional<BuiltTrack> BuildFirstTrack(engine::Runtime& runtime) {
     out.spawn = start->position() + engine::Vector3(0.0f, LevelBuilder::kSpawnHeight, 0.0f);
     if (engine::Transform* foot = track->transform()->Find("Marks/kicker1Start")) out.kickerStart = foot->position().x;
     if (engine::Transform* lip = track->transform()->Find("Marks/kicker1Lip")) out.kickerLip = lip->position().x;
+    engine::Transform* end = track->transform()->Find("EndTrack");
+    if (end == nullptr) {
+        std::fprintf(stderr, "ride: the track %s has no finish\n", builder->_levelBundleName.c_str());
+        return std::nullopt;
+    }
+    out.finishX = end->position().x;
     return out;
 }
 
@@ -156,11 +164,14 @@ int RunRideMode(const RideOptions& options) {
         flipper->to = track->kickerLip + 25.0f;
         ride->script()->airMode = RideScript::AirMode::Level;
     }
-    ride->Run(options.seconds);
-
+    // The ride ends at the finish line: past the track's end there is no ground to ride on.
     const RideStats& stats = *ride->stats();
+    const float startTime = engine::Time::time();
+    const bool finished = runtime.RunUntil([&stats, &track] { return stats.X() >= track->finishX; }, options.seconds);
+    const float ridden = engine::Time::time() - startTime;
+
     std::printf("ride: bike 1975 on track %s, %.1f s, target speed %.1f m/s%s\n", track->level.c_str(),
-                static_cast<double>(options.seconds), static_cast<double>(options.speed),
+                static_cast<double>(ridden), static_cast<double>(options.speed),
                 options.crash  ? ", backflip over-rotated into the landing"
                 : options.flip ? ", backflip over the gap"
                                : "");
@@ -194,6 +205,9 @@ int RunRideMode(const RideOptions& options) {
                                         RideScript::kFlipSpareSeconds));
     }
     if (stats.Crashed()) std::printf("crashed at x %.1f m\n", static_cast<double>(stats.CrashX()));
+    if (finished)
+        std::printf("finish: crossed at x %.1f m after %.1f s\n", static_cast<double>(track->finishX),
+                    static_cast<double>(ridden));
 
     const RideVerdict::Speed speed = RideVerdict::SpeedOf(stats.TopSpeed(), options.speed);
     std::printf("verdict: %s\n", RideVerdict::Describe(speed, options.speed).c_str());

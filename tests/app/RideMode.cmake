@@ -1,0 +1,27 @@
+# One run of the ride mode on the built first track: mx_game --ride with ARGS must exit 0, print every line
+# of EXPECT and none of FORBID (each a list split by "^").
+string(REPLACE "^" ";" ARGS "${ARGS}")
+string(REPLACE "^" ";" EXPECT "${EXPECT}")
+string(REPLACE "^" ";" FORBID "${FORBID}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+string(REPLACE ";" " " shown "${ARGS}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env MX_PERSISTENT_DATA_PATH=${WORK}/persistent ${GAME} --ride ${ARGS}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mx_game --ride ${shown}: exit ${rc}:\n${out}${err}")
+endif()
+foreach(line IN LISTS EXPECT)
+  string(FIND "${out}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "mx_game --ride ${shown}: no \"${line}\" in:\n${out}${err}")
+  endif()
+endforeach()
+foreach(line IN LISTS FORBID)
+  string(FIND "${out}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "mx_game --ride ${shown}: \"${line}\" in:\n${out}${err}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
