@@ -16,6 +16,7 @@
 #include "src/race/results/IRiderPortraits.h"
 #include "src/race/results/RaceMiddleResultsPanel.h"
 #include "src/race/results/RaceResultsControllerMX.h"
+#include "src/race/results/RaceResultsControllerPractice.h"
 #include "tests/src/race/RaceFixture.h"
 #include "tests/support/CurrencyFixture.h"
 
@@ -23,6 +24,7 @@ namespace mx::test {
 namespace {
 
 constexpr int kFuelCost = 10;
+constexpr int kPracticeFuelCost = 4;
 
 class KnownDivisions final : public IMenuLevelsLookup, public IResultsDivisions {
 public:
@@ -46,7 +48,10 @@ public:
 
 class FuelTuning final : public IEconomyTuning {
 public:
-    int Get(Value value) const override { return value == Value::FuelByRaceMX_m ? kFuelCost : 0; }
+    int Get(Value value) const override {
+        if (value == Value::FuelByRaceMX_p) return kPracticeFuelCost;
+        return value == Value::FuelByRaceMX_m ? kFuelCost : 0;
+    }
 };
 
 class TimedGhostRuns final : public IGhostRuns {
@@ -205,6 +210,25 @@ TEST_F(SeriesSettlementTest, ALostSeriesKeepsTheHeldBackTrophiesAndTheFuel) {
     EXPECT_EQ(currencies->Coins.Value(), 100);
     EXPECT_EQ(controller->settlement.decreasedTrophies, 5);
     EXPECT_EQ(controller->tList[0].CollectedTrophies, -5);
+}
+
+TEST_F(SeriesSettlementTest, PracticeChargesItsFuelOncePerSceneAndSettlesNothing) {
+    engine::Object::DestroyImmediate(controller->gameObject());
+    GameLevel track("t1", "", "Whoops Valley", 2, 0, 0, 0);
+    Loader::Instance()->set_LoadingTrackLevel(std::make_shared<TrackLevelInfo>(
+        PlayMode::Multiplayer, std::string("0_1"), track, true, std::function<void()>()));
+    auto* practice = engine::GameObject::Create("Practice")->AddComponent<RaceResultsControllerPractice>();
+    std::vector<bool> results;
+    practice->RaceCompleteEvent.Add([&results](bool won) { results.push_back(won); });
+    runtime_->Step();
+    Race(1.0f);
+    Race(-1.0f);  // a restart: no second charge; the ghost was faster
+    EXPECT_EQ(currencies->Fuel.Value(), 100 - kPracticeFuelCost);
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(currencies->Coins.Value(), 100);
+    EXPECT_EQ(Trophies(), 0);
+    Settle();
+    EXPECT_TRUE(Posts("/leaderboard").empty());
 }
 
 }  // namespace
