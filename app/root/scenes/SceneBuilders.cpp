@@ -40,7 +40,7 @@
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
-#include "src/replays/RaceGhost.h"
+#include "src/replays/GhostsSpawner.h"
 #include "src/replays/ReplayRecorder.h"
 #include "src/replays/ReplaysInstall.h"
 #include "src/replays/fmx/FmxTurnPanels.h"
@@ -115,7 +115,7 @@ void BuildLevelScene(const std::string& name) {
         // below find the level awake. The FMX training scene is a track scene without a series.
         TrackSceneObjects::Build();
         if (Composing(Subsystem::Replays) && name == Loader::LevelScene) {
-            engine::GameObject::Create("GhostSpawner")->AddComponent<RaceGhost>();
+            engine::GameObject::Create("GhostSpawner")->AddComponent<GhostsSpawner>();
             // The player's head-to-head runs are recorded, kept as local bests and posted.
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
             FmxTurnPanels::BuildTrackScene();

@@ -86,6 +86,7 @@
 #include "src/presentation/audio/AudioService.h"
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
+#include "src/replays/IGhostDresser.h"
 #include "src/replays/IPlayerRig.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystem.h"
@@ -175,8 +176,8 @@ TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
     EXPECT_EQ((Missing<AvatarService, IRatingSystem, IProfileSocial, ISocialScreens>()), std::vector<std::string>{})
         << "social";
     EXPECT_EQ((Missing<IExternalLinks, IAllCustomizators, IBikeSelectorServerAdapter,
-                       IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, ICurrencyShopGate,
-                       AudioService, IAudioSettings, IRaceSounds>()),
+                       IAdditionalAnimationsServerAdapter, IBikeCatalog, IAppliedBike, IPlayerRig, IGhostDresser,
+                       ICurrencyShopGate, AudioService, IAudioSettings, IRaceSounds>()),
               std::vector<std::string>{})
         << "stand-ins";
     EXPECT_NE(c.Single<ICustomizeUIPanel>(), nullptr);

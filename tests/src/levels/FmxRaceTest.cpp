@@ -22,7 +22,7 @@
 namespace mx::test {
 namespace {
 
-// The opponent's run: 8 s along the track, 60 samples a second, rounded as the recorder rounds.
+// The opponent's runs: 8 s along the track, 60 samples a second, rounded as the recorder rounds.
 ReplayData OpponentRun() {
     Replay r;
     r.ReplayTime = 8.0f;
@@ -34,7 +34,8 @@ ReplayData OpponentRun() {
     }
     ReplayData data;
     data.ReplayObject.playerNickname = "Sable";
-    data.DecodedReplays.emplace_back(r);
+    // One run per slot, as the opponent search gives them: the two rounds and both ramps of the sudden death.
+    data.DecodedReplays.assign(4, r);
     return data;
 }
 

@@ -1,6 +1,9 @@
-// The one ghost of a race in the composed game's track scene on the first division's first track: it
-// stands at the start with the player, rides its record sample by sample from the green light, looks
-// where its record looked and tells the race its finish; without ghost data the race runs alone.
+// The ghost spawner: the replay slot and depth lane of each race of an MX, SX and FMX series; in the
+// composed game's track scene on the first division's first track the one ghost stands at the start
+// with the player, rides its record sample by sample from the green light, looks where its record
+// looked and tells the race its finish; the next race's ghost takes the next slot, the template is
+// dressed once per scene and the override table is empty again after every spawn; without ghost data
+// the race runs alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +22,8 @@
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
-#include "src/replays/RaceGhost.h"
+#include "src/frame/PrefsHelper.h"
+#include "src/replays/GhostsSpawner.h"
 #include "src/riding/RidingLayers.h"
 #include "src/riding/rig/AssignGostJackBikeLateUpdate.h"
 #include "src/riding/rig/StickRig.h"
@@ -51,17 +55,71 @@ Replay RecordedRide() {
     return r;
 }
 
-class RaceGhostTest : public RaceSceneTest {
+class GhostsSpawnerTest : public RaceSceneTest {
 protected:
     void Load(std::optional<ReplayData> ghostData) {
         StartEngine("mx_race_ghost_");
         MultiplayerReplaysLoader::GhostData = std::move(ghostData);
         LoadRace();
     }
-    static RaceGhost* Spawner() { return dynamic_cast<RaceGhost*>(IGhostSpawner::Current()); }
+    static GhostsSpawner* Spawner() { return GhostsSpawner::Instance(); }
 };
 
-TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFinishes) {
+TEST(GhostPlacement, EachRaceOfASeriesRidesItsSlotInItsLane) {
+    struct Case {
+        int discipline;  // MX 0, FMX 1, SX 2
+        int race;
+        int path;
+        int slot;
+        float depth;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, 1.5f},  {0, 2, 0, 1, 1.5f},  {0, 3, 1, 2, 1.5f},  // MX: race - 1, beside the start
+        {2, 3, 0, 2, 1.5f},                                            // SX sudden death
+        {1, 1, 0, 0, -0.5f}, {1, 2, 0, 0, -0.5f}, {1, 3, 0, 1, -0.5f}, {1, 4, 1, 1, -0.5f},  // FMX turns
+        {1, 5, 0, 2, 0.0f},  {1, 5, 1, 3, 0.0f},  // FMX sudden death: the chosen ramp's run, level
+    };
+    for (const Case& c : cases) {
+        TrackLevelInfo series(PlayMode::Multiplayer, std::nullopt, GameLevel("b", "", "L", 1, c.discipline, 0, 0),
+                              false, std::function<void()>());
+        series.set_CurrentRacing(c.race);
+        const auto at = GhostsSpawner::PlacementOf(series, c.path, 1.5f);
+        EXPECT_EQ(at.slot, c.slot) << "discipline " << c.discipline << " race " << c.race << " path " << c.path;
+        EXPECT_FLOAT_EQ(at.depth, c.depth) << "discipline " << c.discipline << " race " << c.race;
+    }
+}
+
+TEST_F(GhostsSpawnerTest, TheNextRaceRidesTheNextSlotOnATemplateDressedOnce) {
+    ReplayData data;
+    data.DecodedReplays = {RecordedRide(), RecordedRide()};
+    data.ReplayObject.vehicleId = "1975";
+    data.ReplayObject.playerUserId = "77";
+    data.ReplayObject.vehicleCustomization = {{"AppliedBike", "1975"}};
+    data.ReplayObject.playerCustomization = {{"rider_1__Style_applied", "0"}};
+    Load(data);
+    ASSERT_TRUE(RunUntil(InRace, 20.0f));
+    engine::GameObject* first = Spawner()->SpawnedGhosts().at(0);
+    const float start = LevelManager::Instance()->PlayerMouldset->transform()->position().z;
+    EXPECT_FLOAT_EQ(first->transform()->position().z, start + Spawner()->StepBetween);
+    EXPECT_EQ(Spawner()->Ghost()->curentReplayIndex, 0);
+    EXPECT_TRUE(Spawner()->_isAssigned);
+    EXPECT_EQ(PrefsHelper::GetString("ReplayUserId", "none", true), "none");
+
+    Loader::Instance()->LoadingTrackLevel()->SetNextRacing();
+    LevelManager::Instance()->Restart();
+    runtime_->Step();
+    ASSERT_EQ(Spawner()->SpawnedGhosts().size(), 1u);
+    EXPECT_NE(Spawner()->SpawnedGhosts()[0], first);
+    EXPECT_EQ(Spawner()->Ghost()->curentReplayIndex, 1);
+    EXPECT_FLOAT_EQ(Spawner()->SpawnedGhosts()[0]->transform()->position().z, start + Spawner()->StepBetween);
+    int dressed = 0;
+    for (const auto& line : log_->lines()) dressed += line.text.find("Ghost dress-up: rider and bike 1975") == 0;
+    EXPECT_EQ(dressed, 1);
+    EXPECT_EQ(PrefsHelper::GetString("ReplayUserId", "none", true), "none");
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(GhostsSpawnerTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFinishes) {
     ReplayData data;
     data.DecodedReplays.emplace_back(RecordedRide());
     Load(data);
@@ -108,7 +166,7 @@ TEST_F(RaceGhostTest, TheGhostRidesItsRecordSampleBySampleLooksAsRecordedAndFini
     EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
 }
 
-TEST_F(RaceGhostTest, WithoutGhostDataOrWithABrokenRecordTheRaceStillStarts) {
+TEST_F(GhostsSpawnerTest, WithoutGhostDataOrWithABrokenRecordTheRaceStillStarts) {
     Load(std::nullopt);
     ASSERT_TRUE(RunUntil(InRace, 20.0f));
     EXPECT_TRUE(Spawner()->SpawnedGhosts().empty());
@@ -124,7 +182,7 @@ TEST_F(RaceGhostTest, WithoutGhostDataOrWithABrokenRecordTheRaceStillStarts) {
     EXPECT_TRUE(log_->Contains(engine::LogType::Error, "no record at the slot"));
 }
 
-TEST_F(RaceGhostTest, TheGhostFallsAtItsCrashRidesOnFromTheSampleOfTheTimeAndCoastsAfterItsFinish) {
+TEST_F(GhostsSpawnerTest, TheGhostFallsAtItsCrashRidesOnFromTheSampleOfTheTimeAndCoastsAfterItsFinish) {
     Replay run = RecordedRide();
     run.CrashEvents = {{1.0f, 0.0f}};
     ReplayData data;
