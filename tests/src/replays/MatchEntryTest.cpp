@@ -14,6 +14,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/web/WebRequest.h"
+#include "engine/web/WebRequestSystem.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
@@ -177,7 +178,12 @@ protected:
                                                 [this] { ++toMenuCalls_; });
     }
 
-    void Step() { runtime_->Step(); }
+    // As the game's loop does: each open request's reply lands in the frame after it went out, however
+    // busy the machine is.
+    void Step() {
+        runtime_->GetSystem<engine::web::WebRequestSystem>().WaitForReplies(10000);
+        runtime_->Step();
+    }
     bool Pump(const std::function<bool()>& done, int maxFrames = 3000) {
         return test::PumpFrames(*runtime_, done, maxFrames);
     }
