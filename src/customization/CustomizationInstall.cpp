@@ -12,7 +12,10 @@
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/garage/BikeStrokeToggle.h"
+#include "engine/ui/Image.h"
+#include "src/customization/jersey/JerseyInfoEditPopup.h"
 #include "src/customization/jersey/JerseyInfoPanel.h"
+#include "src/frame/buttons/ButtonClickHolder.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
 #include "src/customization/ui/AssignBikeCustomizeSliders.h"
@@ -85,6 +88,11 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     info->JerseyInfoRoot = engine::RectTransform::Create("JerseyInfoRoot");
     info->JerseyNameLeftPanel = Label("JerseyName", info->JerseyInfoRoot.Get()->transform());
     info->JerseyNumberLeftPanel = Label("JerseyNumber", info->JerseyInfoRoot.Get()->transform());
+    // A press on the side panel opens the jersey edit popup.
+    engine::GameObject* left = Child("LeftPanel", info->JerseyInfoRoot.Get()->transform());
+    left->AddComponent<engine::Image>();
+    info->LeftPanelClickListener = left->AddComponent<ButtonClickHolder>();
+    JerseyInfoEditPopup::RegisterTemplate();
     engine::GameObject* host = engine::GameObject::Create("Customization");
     auto* rider = engine::GameObject::Create("RiderCustomization")->AddComponent<CustomiztionController>();
     rider->_id = CustomiztionController::RiderId;

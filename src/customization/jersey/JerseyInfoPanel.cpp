@@ -2,7 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "src/customization/jersey/JerseyInfoEditPopup.h"
 #include "src/customization/jersey/JerseyTextPixels.h"
+#include "src/frame/Singleton.h"
+#include "src/frame/setup/FirstRiderSetup.h"
+#include "src/frame/ui/PopupController.h"
+#include "src/frame/ui/PopupType.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/setup/SdftextToTexture.h"
@@ -15,6 +22,29 @@ std::string JerseyInfoPanel::CheckValue(const std::string& number) {
 
 void JerseyInfoPanel::Start() {
     SetValuesFromPrefs();
+    if (ButtonClickHolder* left = LeftPanelClickListener.Get()) left->PUp.Add(this, &JerseyInfoPanel::OpenEditPopup);
+}
+
+void JerseyInfoPanel::OpenEditPopup() {
+    engine::Debug::Log("infoPanel click");
+    PopupController* popups = Singleton<PopupController>::Instance();
+    if (popups == nullptr) return;
+    JerseyInfoEditOptions options;
+    if (FirstRiderSetup* setup = engine::Object::FindObjectOfType<FirstRiderSetup>(true))
+        options.Jersey = setup->JerseyInfoCallbacks();
+    engine::Ref<JerseyInfoPanel> self(this);
+    options.ApplyCallback = [self] {
+        if (JerseyInfoPanel* panel = self.Get()) panel->SetValuesFromPrefs();
+    };
+    options.ButtonHandler = [self] {
+        if (PopupController* all = Singleton<PopupController>::Instance()) all->CloseAllPopups();
+        JerseyInfoPanel* panel = self.Get();
+        if (panel == nullptr) return;
+        if (InfiniteScrollLite* items = panel->ItemsScroll.Get()) items->GoToTarget(panel->ButtpatchButtonGoTo);
+        panel->SetValuesFromPrefs();
+    };
+    popups->ShowPopup(PopupInfo<JerseyInfoEditPopup>(popups->GetPopupByType(PopupType::JerseyInfoEdit), false),
+                      std::move(options));
 }
 
 void JerseyInfoPanel::SetValuesFromPrefs() {

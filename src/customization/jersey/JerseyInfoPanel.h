@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/frame/buttons/ButtonClickHolder.h"
+#include "src/frame/lists/InfiniteScrollLite.h"
 
 namespace mx {
 
@@ -31,11 +33,18 @@ public:
     engine::Ref<engine::InputField> JerseyNumberInputField;
     engine::Ref<engine::Text> JerseyNameLeftPanel;
     engine::Ref<engine::Text> JerseyNumberLeftPanel;
+    // The item list of the customize panel, scrolled to the butt patch from the edit popup; may be empty.
+    engine::Ref<InfiniteScrollLite> ItemsScroll;
+    std::string ButtpatchButtonGoTo = "Buttpatch";
+    // A pointer-up on the left panel opens the edit popup; may be empty.
+    engine::Ref<ButtonClickHolder> LeftPanelClickListener;
 
     // A typed number cut to its first three characters.
     static std::string CheckValue(const std::string& number);
 
     void SetValuesFromPrefs();
+    // The edit popup, bound to the first rider setup's jersey rendering and store.
+    void OpenEditPopup();
     // The input fields' texts drawn and stored.
     void SetJerseyInfo();
     void OnOpenButtonClick();

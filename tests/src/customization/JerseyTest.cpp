@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "src/customization/jersey/JerseyInfoEditPopup.h"
 #include "src/customization/jersey/JerseyInfoPanel.h"
+#include "src/frame/Singleton.h"
+#include "src/frame/ui/PopupController.h"
+#include "src/frame/ui/PopupType.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/setup/SetupInstall.h"
@@ -82,6 +89,64 @@ TEST_F(JerseyTest, ATypedNumberKeepsThreeCharactersAndTheSlideIgnoresPressesWhil
     runtime_->RunFor(0.7f);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FLOAT_EQ(panel->JerseyInfoRoot.Get()->anchoredPosition().x, 0.0f);
+}
+
+}  // namespace
+}  // namespace mx
+
+namespace mx {
+namespace {
+
+// The edit popup opened from the side panel, as the popup controller shows it.
+class JerseyEditPopupTest : public test::CustomizationFixture {
+protected:
+    JerseyInfoEditPopup* Open(JerseyInfoEditOptions options) {
+        JerseyInfoEditPopup::RegisterTemplate();
+        PopupController* popups = Singleton<PopupController>::Instance();
+        return popups->ShowPopup(
+            PopupInfo<JerseyInfoEditPopup>(popups->GetPopupByType(PopupType::JerseyInfoEdit), false),
+            std::move(options));
+    }
+};
+
+TEST_F(JerseyEditPopupTest, EveryKeystrokeReachesTheJerseyANumberKeepsThreeDigitsAndApplyStoresAndCloses) {
+    PrefsHelper::SetString(PrefsKeys::JerseyName, "VEGA");
+    std::vector<std::pair<std::string, std::string>> shown, saved;
+    int applied = 0;
+    JerseyInfoEditOptions options;
+    options.Jersey.SetJerseyInfo = [&shown](const std::string& n, const std::string& s) { shown.emplace_back(n, s); };
+    options.Jersey.SaveJerseyInfo = [&saved](const std::string& n, const std::string& s) { saved.emplace_back(n, s); };
+    options.ApplyCallback = [&applied] { ++applied; };
+    JerseyInfoEditPopup* popup = Open(options);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_jerseyNameInputField.Get()->text(), "VEGA");
+    popup->_jerseyNumberInputField.Get()->set_text("1234");
+    EXPECT_EQ(popup->_jerseyNumberInputField.Get()->text(), "123");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"123", "VEGA"}));
+    popup->_jerseyNameInputField.Get()->set_text("NOVA");
+    EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"123", "NOVA"}));
+    engine::GameObject* go = popup->gameObject();
+    popup->_applyButton.Get()->onClick.Invoke();
+    EXPECT_EQ(saved, (std::vector<std::pair<std::string, std::string>>{{"123", "NOVA"}}));
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyNo), "123");
+    EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyName), "NOVA");
+    runtime_->RunFor(1.0f);
+    EXPECT_TRUE(go->destroyPending() || !go->activeInHierarchy());
+}
+
+TEST_F(JerseyEditPopupTest, TheButtPatchButtonRunsTheOpenersHandlerAndCloses) {
+    int handled = 0;
+    JerseyInfoEditOptions options;
+    options.ButtonHandler = [&handled] { ++handled; };
+    JerseyInfoEditPopup* popup = Open(options);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* go = popup->gameObject();
+    popup->_buttpatchButton.Get()->onClick.Invoke();
+    EXPECT_EQ(handled, 1);
+    runtime_->RunFor(1.0f);
+    EXPECT_TRUE(go->destroyPending() || !go->activeInHierarchy());
 }
 
 }  // namespace
