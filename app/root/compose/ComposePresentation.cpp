@@ -4,6 +4,7 @@
 #include "app/root/bind/AudioServiceSearchSounds.h"
 #include "src/frame/AllServiceBootstrap.h"
 #include "src/frame/AllServiceBootstrap2.h"
+#include "src/customization/controller/IMenuCameraPoints.h"
 #include "src/customization/controller/IMenuCameraTarget.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/settings/IAudioSettings.h"
@@ -23,7 +24,7 @@ using Step1 = AllServiceBootstrap::Step;
 using Step2 = AllServiceBootstrap2::Step;
 
 // What is built of presentation: the audio service, the music and sound switches, the start sounds and
-// the menu camera as the rider setup and the customize menu move it (one link serves both).
+// the menu camera and its points as the rider setup and the customize menu move it (one link serves all).
 void ComposePresentation(AllServices& c) {
     AllServiceBootstrap::Provide(Step1::AudioService, Registrations::NewObject<AudioService>());
     Put<IAudioSettings>(c, Make<IAudioSettings, AudioPlayer::Settings>());
@@ -31,6 +32,7 @@ void ComposePresentation(AllServices& c) {
     auto menuCamera = std::make_shared<MenuCameraLink>();
     Put<IMenuCamera>(c, std::static_pointer_cast<IMenuCamera>(menuCamera));
     Put<IMenuCameraTarget>(c, std::static_pointer_cast<IMenuCameraTarget>(menuCamera));
+    Put<IMenuCameraPoints>(c, std::static_pointer_cast<IMenuCameraPoints>(menuCamera));
     // The tutorials' camera fly-ins, reaching the tutorial scene's cameras.
     ITutorialCameras::Bind(std::make_shared<TutorialCameras::Link>());
     Put<ISearchSounds>(c, Make<ISearchSounds, AudioServiceSearchSounds>());

@@ -31,6 +31,7 @@
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/MusicSets.h"
+#include "src/presentation/camera/CameraPositionsController.h"
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/RaceCameras.h"
 #include "src/presentation/camera/TutorialCameras.h"
@@ -82,6 +83,7 @@ void BuildMenu() {
     if (Composing(Subsystem::Presentation)) {
         AudioManager::BuildScene();  // after the menu's buttons
         MenuMainCamera::BuildMenuScene();
+        CameraPositionsController::BuildMenuScene();
     }
     if (Composing(Subsystem::Customization)) {
         // The rider setup dresses the rider through the rider's controller.

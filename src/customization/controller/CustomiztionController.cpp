@@ -13,6 +13,7 @@
 #include "src/content/holders/LoadedBundlesJson.h"
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
 #include "src/customization/controller/IControllerPanels.h"
+#include "src/customization/controller/IMenuCameraPoints.h"
 #include "src/customization/controller/IMenuCameraTarget.h"
 #include "src/customization/mesh/CustomizableMeshRoot.h"
 #include "src/customization/model/CustomizationPreferences.h"
@@ -358,9 +359,14 @@ void CustomiztionController::ItemSelected(int i) {
         lookAt = part->position();
     }
     if (auto* camera = AllServices::Container().Single<IMenuCameraTarget>()) {
+        const auto* points = AllServices::Container().Single<IMenuCameraPoints>();
+        engine::Transform* named = points != nullptr ? points->GetByName(item->ItemName(), _id) : nullptr;
         if (engine::Transform* point = StaticCamera.Get()) {
             const float d = glm::length(point->position() - lookAt);
             camera->SetTarget(point->position(), point->position() + point->forward() * d, 0.2f);
+        } else if (named != nullptr) {
+            camera->SetTarget(named->position(),
+                              part != nullptr || mesh != nullptr ? lookAt : named->position() + named->forward(), 0.2f);
         } else if (part != nullptr) {
             const float size = mesh != nullptr ? glm::length(mesh->bounds().extents * 2.0f) : 1.7f;
             const float d = std::max(size + cameraZOffset, 1.7f);

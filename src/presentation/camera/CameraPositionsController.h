@@ -16,6 +16,11 @@ namespace mx {
 
 class CameraPositionsController final : public engine::MonoBehaviour {
 public:
+    static constexpr const char* Asset = "Cameras/MenuCameraPoints";
+    // The menu scene's points from the shipped content (none, with an error line, when it is missing or
+    // broken): {"points": [{"name", "position", "eulerAngles", "children": [...]}]}.
+    static CameraPositionsController* BuildMenuScene();
+
     void Awake() override;
     // The point `name` within the point `parentName`, else the point `name` directly under the
     // controller; null when there is none.

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/customization/controller/CustomiztionController.h"
+#include "src/customization/controller/IMenuCameraPoints.h"
 #include "src/customization/controller/IMenuCameraTarget.h"
 #include "src/customization/ui/CustomizeUIPanel.h"
 #include "src/frame/AllServices.h"
@@ -23,9 +25,20 @@ namespace {
 
 using test::Palette;
 
-// The menu camera an item's focus asks for (this model has no parts to frame).
+// Where an item's focus sends the menu camera.
 struct RecordedCamera final : IMenuCameraTarget {
-    void SetTarget(const engine::Vector3&, const engine::Vector3&, float) override {}
+    std::vector<engine::Vector3> positions;
+    void SetTarget(const engine::Vector3& position, const engine::Vector3&, float) override {
+        positions.push_back(position);
+    }
+};
+
+// The menu's camera points: one for the rider's helmet.
+struct HelmetPoint final : IMenuCameraPoints {
+    engine::Ref<engine::Transform> point;
+    engine::Transform* GetByName(const std::string& item, const std::string& controller) const override {
+        return item == "Helmet" && controller == "rider" ? point.Get() : nullptr;
+    }
 };
 
 class CustomizePanel : public test::ShippedCatalogueFixture {
@@ -33,6 +46,9 @@ protected:
     void SetUp() override {
         test::ShippedCatalogueFixture::SetUp();
         AllServices::Container().RegisterSingle<IMenuCameraTarget>(camera_);
+        points_->point = engine::GameObject::Create("helmet")->transform();
+        points_->point.Get()->set_position({0.5f, 1.8f, -1.5f});
+        AllServices::Container().RegisterSingle<IMenuCameraPoints>(points_);
     }
     // A helmet of one brand: a free style of two palettes, a free style of one and a coin style of 200
     // (not owned); a jersey of a single style and palette.
@@ -64,6 +80,7 @@ protected:
         return panel;
     }
     std::shared_ptr<RecordedCamera> camera_ = std::make_shared<RecordedCamera>();
+    std::shared_ptr<HelmetPoint> points_ = std::make_shared<HelmetPoint>();
     static int Helmet(const CustomiztionController& c) { return c.GetFirstItemIndexesByName("Helmet"); }
     static bool Locked(const engine::Ref<engine::GameObject>& entry) {
         return entry.Get()->transform()->Find("Locked")->gameObject()->activeSelf();
@@ -78,6 +95,8 @@ TEST_F(CustomizePanel, TheEntriesShowTheLocksAndTheButtonsTheStateOfTheShownStyl
     panel->ItemSelectedEvent.Add([&selected](const std::string& name) { selected = name; });
     panel->ItemButtons[0].Get()->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(selected, "Helmet");
+    // The helmet's camera point frames it.
+    EXPECT_EQ(camera_->positions, (std::vector<engine::Vector3>{{0.5f, 1.8f, -1.5f}}));
     ASSERT_EQ(panel->BrandsButtons.size(), 1u);
     ASSERT_EQ(panel->StylesButtons.size(), 3u);
     EXPECT_FALSE(Locked(panel->StylesButtons[0]));
