@@ -16,6 +16,7 @@
 #include "app/game/MainJobDivisionCard.h"
 #include "app/game/MainJobRace.h"
 #include "app/game/MainJobSearch.h"
+#include "app/game/MainJobSpin.h"
 #include "app/game/MainJobTutorial.h"
 #include "app/game/MainJobResults.h"
 #include "app/game/RideMode.h"
@@ -136,7 +137,8 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 // A person plays until the window closes; a screenshot's run goes on to its time.
                 if (view.interactive() || view.mode() == mx::app::GameView::Mode::Screenshot) return false;
                 if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
-                return mx::app::MainJobResults::Complete() || progress.raceRefused ||
+                return (mx::app::MainJobResults::Complete() && mx::app::MainJobSpin::Finished()) ||
+                       progress.raceRefused ||
                        mx::app::MainJobDivisionCard::Failed();
             };
             // The bound is on the unscaled clock: a game left at time scale 0 still ends its run.
@@ -149,6 +151,8 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                     progress.raceRefused = !mx::app::MainJobSearch::Enter();
                 }
                 if (!release) mx::app::MainJobSearch::Update();
+                // The road ends with the spin wheel after the series' results.
+                if (!release && mx::app::MainJobResults::Complete()) mx::app::MainJobSpin::Frame();
                 if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
                     engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
                     replyWaitMs = 5;
@@ -187,6 +191,9 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                         engine::Str("Race complete: finished in ", mx::app::MainJobRace::RaceTime(), " s"));
                     if (!mx::app::MainJobResults::Settled()) {
                         engine::Debug::LogError(engine::Str("Series failed: not settled within ", seconds, " s"));
+                        result = EXIT_FAILURE;
+                    } else if (!mx::app::MainJobSpin::Spun()) {
+                        engine::Debug::LogError("Spin wheel failed: no spin after the race");
                         result = EXIT_FAILURE;
                     }
                 }

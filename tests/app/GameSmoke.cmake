@@ -29,7 +29,7 @@ foreach(run new returning)
             "Start sequence: StartTextsInfoProcessView" "Start sequence: CallGhostsReadyAtRandomTime"
             "Start sequence: AwaitAllReady" "Start sequence: AllReady" "Start sequence: RedState"
             "Start sequence: GreenState" "Start sequence: InRace" "Race camera: MX close" "Open Gate" "Race: lap 1 / 2" "Race: lap 2 / 2"
-            "EndPointRiched" "Race complete: finished in " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
+            "EndPointRiched" "Race complete: finished in " "Spin wheel: won " "Race sounds: " "StartinGates_fast x1" "TimerGreen x1"
             "4s_Start x2" "4s_Accelerate x" "replay rec started"
             "Race: replay posted to the game service: track MX_D1_L1, division 1"
             "Replays stored by the game service: " "Series: balances before: "

@@ -2,6 +2,7 @@
 
 #include "app/root/RootComposition.h"
 #include "app/root/bind/SpinWheelSeriesRewards.h"
+#include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/dev/IDevLootboxes.h"
 #include "src/levels/IInterstitialAds.h"
@@ -10,6 +11,7 @@
 #include "src/rewards/ads/InterstitialAds.h"
 #include "src/rewards/ads/TimedVideoAds.h"
 #include "src/rewards/lootbox/DevLootboxes.h"
+#include "src/rewards/trickshop/AdditionalAnimationsServerAdapter.h"
 
 namespace mx::root {
 
@@ -21,6 +23,9 @@ void ComposeRewards(AllServices& c) {
     Put<IDevLootboxes>(c, Make<IDevLootboxes, DevLootboxes>());
     // A series' end: the spin wheel's spins and every third end's interstitial.
     Put<IAfterSeriesRewards>(c, Make<IAfterSeriesRewards, SpinWheelSeriesRewards>());
+    // The trick variants the login sync uploads.
+    Put<IAdditionalAnimationsServerAdapter>(
+        c, Make<IAdditionalAnimationsServerAdapter, AdditionalAnimationsServerAdapter>());
 }
 
 }  // namespace mx::root

@@ -5,8 +5,6 @@
 #include "app/root/RootComposition.h"
 #include "src/rewards/standin/StandinInappShop.h"
 #include "engine/core/Debug.h"
-#include "src/account/customization/IAdditionalAnimationsServerAdapter.h"
-#include "src/customization/standin/StandinAdditionalAnimations.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/popups/ICurrencyShopGate.h"
 
@@ -16,9 +14,6 @@ namespace mx::root {
 // builds one replaces its lines here with the real services and deletes its stand-ins.
 void ComposeStandIns(AllServices& c) {
     using S = Subsystem;
-    if (Composing(S::Customization)) {
-        StandInFor<IAdditionalAnimationsServerAdapter, standin::StandinAdditionalAnimations>(S::Customization, c);
-    }
     if (Composing(S::Rewards)) {
         StandInFor<ICurrencyShopGate, standin::StandinCurrencyShop>(S::Rewards, c);
         standin::StandinCurrencyShop::RegisterTemplate();

@@ -25,6 +25,8 @@
 #include "src/frame/setup/SetupInstall.h"
 #include "src/frame/ui/MenuPanels.h"
 #include "src/levels/menus/LevelMenusInstall.h"
+#include "src/rewards/RewardsInstall.h"
+#include "src/rewards/sponsors/LoadedSponsorBanners.h"
 #include "src/levels/track/TrackSceneObjects.h"
 #include "src/levels/training/TrainingScene.h"
 #include "src/levels/tutorial/TutorialScene.h"
@@ -107,6 +109,8 @@ void BuildMenu() {
     if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
     // The developer panel can mint lootboxes: only a debug configuration's switch places it.
     if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();
+    // The lootbox row with its opening panel, and the free-coins offer.
+    if (Composing(Subsystem::Rewards)) RewardsInstall::BuildMenu();
     if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
 }
 
@@ -134,6 +138,8 @@ void BuildLevelScene(const std::string& name) {
             RaceCameras::BuildTrackScene();
             TrackLighting::BuildTrackScene();
         }
+        // The results' spin wheel and the interstitial pacer.
+        if (Composing(Subsystem::Rewards)) RewardsInstall::BuildTrackScene();
         // The riding controls: the input learns the scene's bought tricks and tiers before the
         // joystick's tier locks and the scrub switch's lock are decided.
         UIGameInputHandler::set_TrickAvailability(
@@ -174,6 +180,8 @@ void BuildFirstScene() {
     // The CDN client, kept across scenes, listens from the start: the game-service address that leads it
     // to the CDN host arrives with the first sign-in.
     CDNService::Instance();
+    // The sponsor catalogue keeper listens to the content loading from the start.
+    if (Composing(Subsystem::Rewards)) LoadedSponsorBanners::Instance();
 }
 
 void BuildScene(const std::string& name) {

@@ -1,11 +1,17 @@
 #include "src/rewards/wheel/SetupSpinManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "src/rewards/ads/VantraAdsButton.h"
 #include "src/rewards/wheel/SpinWheelManager.h"
 
 namespace mx {
+
+SetupSpinManager* SetupSpinManager::Instance() {
+    if (SetupSpinManager* held = _instance.Get()) return held;
+    return engine::Object::FindObjectOfType<SetupSpinManager>(true);
+}
 
 void SetupSpinManager::Awake() {
     _instance = this;

@@ -21,7 +21,8 @@ public:
     SetupSpinManager() = default;
     SetupSpinManager(const SetupSpinManager&) = default;
 
-    static SetupSpinManager* Instance() { return _instance.Get(); }
+    // The one that woke last, else the scene's (also while its screen is hidden).
+    static SetupSpinManager* Instance();
 
     void Awake() override;
     void OnEnable() override;

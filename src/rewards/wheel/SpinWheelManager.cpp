@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SdfText.h"
 #include "src/account/currency/CurrencyController.h"
-#include "src/frame/QuorExt.h"
 #include "src/frame/ui/TwinablePopupsActions.h"
 #include "src/rewards/lootbox/LootboxManager.h"
 
@@ -89,9 +89,11 @@ void SpinWheelManager::Refill() {
         }
         taken.push_back(&(*pool)[index]);
     }
-    std::vector<SpinItem> picked;
-    for (const SpinItem* item : QuorExt::Randomize(taken)) picked.push_back(*item);
-    _items = std::move(picked);
+    // Shuffled by a random key per prize from the engine's seeded source, so a run repeats exactly.
+    std::vector<std::pair<int, const SpinItem*>> keyed;
+    for (const SpinItem* item : taken) keyed.emplace_back(engine::Random::Range(0, 1 << 30), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : keyed) _items.push_back(*entry.second);
     for (int i = 0; i < static_cast<int>(_items.size()); ++i) SetupItem(i);
 }
 

@@ -329,12 +329,11 @@ TEST_F(ComposedGame, StandInsInUseAreExactlyTheUnbuiltSubsystems) {
     std::set<std::pair<Subsystem, std::string>> standIns;
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) standIns.insert({s.subsystem, s.service});
     const std::set<std::pair<Subsystem, std::string>> expected = {
-        {Subsystem::Customization, "mx::IAdditionalAnimationsServerAdapter"},
         {Subsystem::Rewards, "mx::ICurrencyShopGate"},
     };
     EXPECT_EQ(standIns, expected);
     EXPECT_EQ(standIns.size(), GameRoot::StandInsInUse().size());
-    EXPECT_TRUE(log.Contains("Stand-ins in use: customization: "));
+    EXPECT_TRUE(log.Contains("Stand-ins in use: rewards: "));
     EXPECT_TRUE(AllServices::Container().Faults().empty());
 }
 

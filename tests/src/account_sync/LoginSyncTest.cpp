@@ -52,7 +52,7 @@ TEST_F(LoginSync, ANewProfileUploadsEverythingBeforeThePreferencesAndCompletesIn
     EXPECT_EQ(server.count("RedStyle_Bought"), 1u);
     EXPECT_EQ(server.count("Tier1_Bought"), 1u);
     EXPECT_EQ(server.count("BlueStyle_Bought"), 0u);
-    EXPECT_EQ(server.count("IdleDance"), 0u) << "a choice with nothing stored is not synced";
+    EXPECT_EQ(server.count("CurrentWhip"), 0u) << "a choice with nothing stored is not synced";
 
     // After the sync the sets are rebuilt: every entry waits for the next upload again.
     EXPECT_FALSE(manager->_boughtPrefs.GetNotUpdated().empty());
@@ -67,7 +67,7 @@ TEST_F(LoginSync, AReturningDeviceTakesTheServersDifferencesReloadsOnceAndComple
                 {"BlueStyle_Bought", ""},
                 {"Tier2_Bought", ""},
                 {FakeLevelMenus::kPractice, ""},
-                {"IdleDance", "2"},
+                {"CurrentWhip", "2"},
                 {"SomethingThisSceneLacks", "1"}});
 
     Restart();
@@ -82,7 +82,7 @@ TEST_F(LoginSync, AReturningDeviceTakesTheServersDifferencesReloadsOnceAndComple
     EXPECT_TRUE(manager->IsSyncEnded());
 
     EXPECT_EQ(PrefsHelper::GetInt(PrefsKeys::SenseValue), 7);
-    EXPECT_EQ(PrefsHelper::GetInt("IdleDance"), 2);
+    EXPECT_EQ(PrefsHelper::GetInt("CurrentWhip"), 2);
     EXPECT_EQ(PrefsHelper::GetInt("1975_Bought"), 1);
     EXPECT_TRUE(customizators_->rider.blue.bought);
     EXPECT_FALSE(customizators_->rider.blue.savedOnServer) << "a bought style from the server is not posted back";

@@ -34,7 +34,7 @@
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/customization/CustomizationServices.h"
 #include "src/account/customization/ICustomizableStyle.h"
-#include "src/customization/standin/StandinAdditionalAnimations.h"
+#include "src/rewards/trickshop/AdditionalAnimationsServerAdapter.h"
 #include "src/customization/garage/BikeSelectorServerAdapter.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/frame/PrefsUpdaterService.h"
@@ -212,8 +212,7 @@ protected:
         // The garage marks bikes bought through the updater, over the profile manager as the game has it.
         container.RegisterSingle<PrefsUpdaterService>(std::make_shared<PrefsUpdaterService>(
             [] { return static_cast<IProfilePrefsSync*>(engine::Object::FindObjectOfType<ProfileManager>()); }));
-        animations_ = std::make_shared<standin::StandinAdditionalAnimations>();
-        animations_->parameters = {"IdleDance"};
+        animations_ = std::make_shared<AdditionalAnimationsServerAdapter>();
         container.RegisterSingle<IAdditionalAnimationsServerAdapter>(
             std::shared_ptr<IAdditionalAnimationsServerAdapter>(animations_));
         container.RegisterSingle<ITrickCatalogue>(std::shared_ptr<ITrickCatalogue>(std::make_shared<FakeTricks>()));
@@ -342,7 +341,7 @@ protected:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::LogCapture> log_;
     std::shared_ptr<FakeCustomizators> customizators_;
-    std::shared_ptr<standin::StandinAdditionalAnimations> animations_;
+    std::shared_ptr<AdditionalAnimationsServerAdapter> animations_;
     std::shared_ptr<FakeLevelMenus> levels_;
     std::shared_ptr<standin::StandinMenuSceneLoader> loader_;
     std::vector<Conditions> entered;

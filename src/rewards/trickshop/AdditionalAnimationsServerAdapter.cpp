@@ -1,17 +1,18 @@
-#include "src/customization/standin/StandinAdditionalAnimations.h"
+#include "src/rewards/trickshop/AdditionalAnimationsServerAdapter.h"
+
+#include <string>
 
 #include "src/frame/PrefsHelper.h"
 
-namespace mx::standin {
+namespace mx {
 
-std::vector<Preference> StandinAdditionalAnimations::GetPreferences() const {
+std::vector<Preference> AdditionalAnimationsServerAdapter::GetPreferences() const {
     std::vector<Preference> result;
-    result.reserve(parameters.size());
-    for (const auto& name : parameters) {
+    for (const char* name : Parameters) {
         const std::string value = PrefsHelper::HasKey(name) ? std::to_string(PrefsHelper::GetInt(name)) : std::string();
         result.emplace_back(name, value, PreferenceType::Int);
     }
     return result;
 }
 
-}  // namespace mx::standin
+}  // namespace mx

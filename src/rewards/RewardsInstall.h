@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mx {
+
+// The rewards' scene parts, as the composition root's scene builders place them.
+class RewardsInstall {
+public:
+    RewardsInstall() = delete;
+
+    // The race results' spin wheel (hidden until the results open it) with its spin counter, the ads
+    // manager and the scene's interstitial pacer.
+    static void BuildTrackScene();
+    // The menu's lootbox row with its opening panel and effects, and the free-coins offer.
+    static void BuildMenu();
+};
+
+}  // namespace mx
