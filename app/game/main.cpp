@@ -138,8 +138,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 if (view.interactive() || view.mode() == mx::app::GameView::Mode::Screenshot) return false;
                 if (release) return mx::OrderActions::IsCompleted() || WaitsOnThePlayer();
                 return (mx::app::MainJobResults::Complete() && mx::app::MainJobSpin::Finished()) ||
-                       progress.raceRefused ||
-                       mx::app::MainJobDivisionCard::Failed();
+                       progress.raceRefused || mx::app::MainJobDivisionCard::Failed();
             };
             // The bound is on the unscaled clock: a game left at time scale 0 still ends its run.
             while (!done() && engine::Time::unscaledTime() < seconds) {
@@ -152,7 +151,7 @@ int RunGame(float seconds, const std::filesystem::path& persistent, const std::f
                 }
                 if (!release) mx::app::MainJobSearch::Update();
                 // The road ends with the spin wheel after the series' results.
-                if (!release && mx::app::MainJobResults::Complete()) mx::app::MainJobSpin::Frame();
+                if (!release && mx::app::MainJobResults::Settled()) mx::app::MainJobSpin::Frame();
                 if (!web.WaitForReplies(replyWaitMs) && replyWaitMs > 5) {
                     engine::Debug::LogWarning("A request had no reply after 10 s; frames no longer wait for replies");
                     replyWaitMs = 5;
