@@ -83,6 +83,14 @@ void LoadedSponsorBanners::OnLoadLocalSuccess(const LoadLocalSuccess& e) {
     _local.Setup();
     _cache = _local.Clone();
     _isLocalAlreadyLoaded = true;
+    LogCatalogue("local copy");
+}
+
+void LoadedSponsorBanners::LogCatalogue(const char* which) const {
+    std::size_t logos = 0;
+    for (const SponsorBanner& b : _local.Banners) logos += b.Texture ? 1 : 0;
+    engine::Debug::Log(std::string("Sponsors: ") + which + " with " + std::to_string(_local.Banners.size()) +
+                       " banners, " + std::to_string(logos) + " logos at hand");
 }
 
 void LoadedSponsorBanners::OnLoadServerSuccess(const LoadServerSuccess& e) {
@@ -101,6 +109,7 @@ void LoadedSponsorBanners::UpdateLocal() {
     if (!keys.empty()) LoadersQueue::Instance()->RemoveDownloading(keys);
     _isLocalAlreadyLoaded = true;
     SaveLocal();
+    LogCatalogue("server sync");
     for (const SponsorBanner& b : _local.Banners) {
         if (b.IsNotUpdated) AddToLoadersQueue(b);
     }

@@ -40,6 +40,7 @@ public:
 
 private:
     void ReadStored();
+    void LogCatalogue(const char* which) const;
 
     bool _isLocalAlreadyLoaded = false;
     bool _isAddListeners = false;

@@ -5,7 +5,11 @@
 #include "RewardsFixture.h"
 #include "engine/render/Texture2D.h"
 #include "src/content/ExtConverter.h"
+#include "src/frame/ContentEvents.h"
+#include "src/frame/EventManager.h"
+#include "src/frame/PrefsHelper.h"
 #include "src/frame/QuorExt.h"
+#include "src/rewards/sponsors/LoadedSponsorBanners.h"
 #include "src/rewards/sponsors/SponsorBanners.h"
 #include "src/rewards/sponsors/SponsorPlace.h"
 #include "src/rewards/sponsors/SponsorshipPlaces.h"
@@ -55,6 +59,28 @@ TEST_F(SponsorsTest, SurfacesGetTheBannersByShare) {
     EXPECT_EQ(shown, (std::map<int, int>{{1, 2}, {2, 1}}));
     EXPECT_EQ(places[2]->Sponsor()->Id, 1);
     EXPECT_FLOAT_EQ(SponsorPlace::FitScale(4, 1, 2, 2, 1, 1), 0.5f);
+}
+
+// The keeper reads its stored copy back when it wakes and listens to the content events from then on:
+// a finished logo for one of its paths is attached and stored; one for another path changes nothing.
+TEST_F(SponsorsTest, TheKeeperReadsItsStoredCopyAndTakesFinishedLogos) {
+    PrefsHelper::SetString(LoadedSponsorBanners::StoredKey,
+                           R"({"Banners": [{"Id": 4, "Name": "ridge_tyres", "IsNotUpdated": true, "Group": 2}]})");
+    LoadedSponsorBanners* keeper = LoadedSponsorBanners::Instance();
+    ASSERT_EQ(keeper->Local().Banners.size(), 1u);
+    EXPECT_TRUE(keeper->HasNotUpdated());
+    EXPECT_EQ(keeper->SponsorBannersCache().Banners.size(), 1u);
+
+    auto logo = std::make_shared<engine::Texture2D>(2, 2);
+    EventManager::Instance().Invoke(DownloadTextureDone("/sponsors/other.png", logo));
+    EXPECT_TRUE(keeper->HasNotUpdated());
+    EventManager::Instance().Invoke(DownloadTextureDone("/sponsors/ridge_tyres.png", nullptr));
+    EXPECT_TRUE(keeper->HasNotUpdated());
+    EventManager::Instance().Invoke(DownloadTextureDone("/sponsors/ridge_tyres.png", logo));
+    EXPECT_FALSE(keeper->HasNotUpdated());
+    EXPECT_EQ(keeper->SponsorBannersCache().Banners[0].Texture, logo);
+    EXPECT_NE(PrefsHelper::GetString(LoadedSponsorBanners::StoredKey).find("\"IsNotUpdated\":false"),
+              std::string::npos);
 }
 
 }  // namespace

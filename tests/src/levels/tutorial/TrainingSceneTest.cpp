@@ -53,7 +53,8 @@ TEST_F(TrainingSceneTest, FuelIsChargedOncePerVisit) {
     Press(training->RestartBtn.Get());
     ASSERT_TRUE(Riding(*training));
     Press(training->RestartTrainingBtn.Get());
-    EXPECT_FALSE(training->isLineSelected);
+    // The ramps choice comes back behind the scene's interstitial fade.
+    EXPECT_TRUE(RunUntil([training] { return !training->isLineSelected; }, 1.0f));
     Press(training->SuperkickBtn.Get());
     Press(training->ToDirtBtn.Get());  // the superkick ramp's dirt line: 1 + 2
     EXPECT_EQ(training->currentRaceLine, 3);

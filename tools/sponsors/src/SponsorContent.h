@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools::sponsors {
+
+// Reads the sponsor description (an array of banners: Id, Name, Group, Percentage, Version, WidthLimit,
+// HeightLimit, BackColors), draws each banner's logo into <shipped>/sponsors/<Name>.png and writes the
+// banners, by group, as the "SponsorBanners" member of <shipped>/json/mx_content.json. False with the
+// reasons when a name is not a plain file name, an id repeats, or a file cannot be read or written.
+bool BuildSponsorContent(const std::filesystem::path& description, const std::filesystem::path& shipped,
+                         std::vector<std::string>& errors);
+
+}  // namespace tools::sponsors
