@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/bundles/BundleFormat.h"
 
 namespace engine::asset_payloads {
@@ -18,6 +22,7 @@ constexpr std::uint32_t kFormatRgba8 = 1;
 constexpr std::uint32_t kHasNormals = 1;
 constexpr std::uint32_t kHasColors = 2;
 constexpr std::uint32_t kHasUv = 4;
+constexpr std::uint32_t kPlanar = 8;
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -48,6 +53,66 @@ bool ReadArray(PayloadInflater& in, std::vector<T>& v, std::uint64_t count, cons
     v.resize(static_cast<std::size_t>(count));
     if (!in.Read(v.data(), v.size() * sizeof(T))) return Fail(error, std::string("mesh ") + what + ": " + in.error());
     return true;
+}
+
+// 4-byte words of a mesh's arrays, in payload order, for a layout's header fields.
+struct MeshWords {
+    std::uint64_t positions, normals, colors, uv, indices;
+    std::uint64_t base() const { return positions + normals + colors + uv + indices; }
+};
+MeshWords WordsOf(std::uint32_t n, std::uint32_t indexCount, std::uint32_t flags) {
+    return {3ull * n, (flags & kHasNormals) ? 3ull * n : 0, (flags & kHasColors) ? 4ull * n : 0,
+            (flags & kHasUv) ? 2ull * n : 0, indexCount};
+}
+
+// The planar layout keeps byte k of every word in plane k: the sign and exponent bytes of
+// vertex floats and the high bytes of indices form long runs, which LZ4 packs tighter and
+// inflates about twice as fast as interleaved floats, and putting words back together is a
+// cheap pass. Copies words [first, first + count) of the `words`-long planes into dst.
+void Unplane(const unsigned char* planes, std::size_t words, std::size_t first, std::size_t count, void* dst) {
+    const unsigned char* p0 = planes + first;
+    const unsigned char* p1 = p0 + words;
+    const unsigned char* p2 = p1 + words;
+    const unsigned char* p3 = p2 + words;
+    auto* out = static_cast<unsigned char*>(dst);
+    std::size_t w = 0;
+#if defined(__SSE2__)
+    for (; w + 16 <= count; w += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p0 + w));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + w));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + w));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p3 + w));
+        const __m128i ab0 = _mm_unpacklo_epi8(a, b), ab1 = _mm_unpackhi_epi8(a, b);
+        const __m128i cd0 = _mm_unpacklo_epi8(c, d), cd1 = _mm_unpackhi_epi8(c, d);
+        auto* o = reinterpret_cast<__m128i*>(out + 4 * w);
+        _mm_storeu_si128(o + 0, _mm_unpacklo_epi16(ab0, cd0));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(ab0, cd0));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(ab1, cd1));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(ab1, cd1));
+    }
+#endif
+    for (; w < count; ++w) {
+        out[4 * w] = p0[w];
+        out[4 * w + 1] = p1[w];
+        out[4 * w + 2] = p2[w];
+        out[4 * w + 3] = p3[w];
+    }
+}
+
+template <class T>
+void UnplaneArray(const unsigned char* planes, std::size_t words, std::size_t& at, std::uint64_t count,
+                  std::vector<T>& v) {
+    static_assert(sizeof(T) % 4 == 0);
+    v.resize(static_cast<std::size_t>(count));
+    const std::size_t n = v.size() * (sizeof(T) / 4);
+    Unplane(planes, words, at, n, v.data());
+    at += n;
+}
+
+// Inflated planes, kept per thread between meshes so a bundle's meshes reuse one buffer.
+std::vector<unsigned char>& PlaneScratch() {
+    thread_local std::vector<unsigned char> scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -153,15 +218,98 @@ std::vector<unsigned char> EncodeMesh(const MeshData& m, std::string* error) {
     return std::move(out.bytes);
 }
 
-bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error) {
+std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh) {
+    std::vector<unsigned char> same(mesh.begin(), mesh.end());
+    std::uint32_t h[4];
+    if (mesh.size() < sizeof h) return same;
+    std::memcpy(h, mesh.data(), sizeof h);
+    const std::uint32_t n = h[0], flags = h[2], streamCount = h[3];
+    if ((flags & ~(kHasNormals | kHasColors | kHasUv)) || streamCount > kMaxMeshStreams) return same;
+    const std::uint64_t base = WordsOf(n, h[1], flags).base();
+    // Where each stream's header and floats sit in the interleaved payload.
+    std::vector<std::pair<std::size_t, std::uint64_t>> streams;
+    std::uint64_t at = sizeof h + 4 * base, words = base;
+    for (std::uint32_t k = 0; k < streamCount; ++k) {
+        if (at + 2 > mesh.size()) return same;
+        const std::uint64_t count = std::uint64_t{mesh[at + 1]} * n;
+        streams.emplace_back(static_cast<std::size_t>(at), count);
+        at += 2 + 4 * count;
+        words += count;
+    }
+    if (at != mesh.size()) return same;
+
+    std::vector<std::uint32_t> all(static_cast<std::size_t>(words));
+    std::memcpy(all.data(), mesh.data() + sizeof h, static_cast<std::size_t>(4 * base));
+    std::size_t w = static_cast<std::size_t>(base);
+    std::vector<unsigned char> out(sizeof h);
+    h[2] |= kPlanar;
+    std::memcpy(out.data(), h, sizeof h);
+    for (const auto& [offset, count] : streams) {
+        out.push_back(mesh[offset]);
+        out.push_back(mesh[offset + 1]);
+        std::memcpy(all.data() + w, mesh.data() + offset + 2, static_cast<std::size_t>(4 * count));
+        w += static_cast<std::size_t>(count);
+    }
+    const std::size_t planes = out.size();
+    out.resize(planes + 4 * all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t b = 0; b < 4; ++b)
+            out[planes + b * all.size() + i] = static_cast<unsigned char>(all[i] >> (8 * b));
+    return out;
+}
+
+namespace {
+
+bool DecodePlanarMesh(PayloadInflater& in, MeshData& m, const std::uint32_t h[4], std::string* error) {
+    const std::uint32_t n = h[0], flags = h[2], streamCount = h[3];
+    const MeshWords words = WordsOf(n, h[1], flags);
+    std::uint64_t total = words.base();
+    m.streams.resize(streamCount);
+    for (MeshStream& s : m.streams) {
+        std::uint8_t channel = 0, components = 0;
+        if (!in.ReadPod(channel) || !in.ReadPod(components) || channel < 1 || channel > 7 ||
+            (components != 2 && components != 4))
+            return Fail(error, "mesh extra stream header is bad");
+        s.channel = channel;
+        s.components = components;
+        total += std::uint64_t{components} * n;
+    }
+    if (total * 4 != in.remaining()) return Fail(error, "mesh arrays do not fill the payload");
+    std::vector<unsigned char>& planes = PlaneScratch();
+    planes.resize(static_cast<std::size_t>(total * 4));
+    if (!in.Read(planes.data(), planes.size()) || !in.Finish()) return Fail(error, "mesh: " + in.error());
+    const std::size_t count = static_cast<std::size_t>(total);
+    std::size_t at = 0;
+    UnplaneArray(planes.data(), count, at, n, m.positions);
+    if (flags & kHasNormals) UnplaneArray(planes.data(), count, at, n, m.normals);
+    if (flags & kHasColors) UnplaneArray(planes.data(), count, at, n, m.colors);
+    if (flags & kHasUv) UnplaneArray(planes.data(), count, at, n, m.uv);
+    UnplaneArray(planes.data(), count, at, words.indices, m.triangles);
+    for (MeshStream& s : m.streams) UnplaneArray(planes.data(), count, at, std::uint64_t{s.components} * n, s.values);
+    // A one-off huge mesh does not pin its buffer for the rest of the run.
+    if (planes.capacity() > (16u << 20)) std::vector<unsigned char>().swap(planes);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error, bool planarAllowed) {
     static_assert(sizeof(Vector3) == 12 && sizeof(Vector2) == 8 && sizeof(Color) == 16);
     std::uint32_t h[4];
     if (!in.Read(h, sizeof h)) return Fail(error, "mesh header: " + in.error());
     const std::uint32_t n = h[0], indexCount = h[1], flags = h[2], streamCount = h[3];
+    const std::uint32_t known = kHasNormals | kHasColors | kHasUv | (planarAllowed ? kPlanar : 0);
     if (n > kMaxMeshVertices) return Fail(error, "mesh is too large");
-    if (flags & ~(kHasNormals | kHasColors | kHasUv)) return Fail(error, "mesh has unknown flags");
+    if (flags & ~known) return Fail(error, "mesh has unknown flags");
     if (indexCount % 3 != 0) return Fail(error, "mesh triangle index count is not a multiple of 3");
     if (streamCount > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
+    if (flags & kPlanar) {
+        if (!DecodePlanarMesh(in, m, h, error)) return false;
+        for (std::int32_t i : m.triangles)
+            if (i < 0 || static_cast<std::uint32_t>(i) >= n)
+                return Fail(error, "mesh triangle index is outside the vertices");
+        return true;
+    }
     if (!ReadArray(in, m.positions, n, "positions", error)) return false;
     if ((flags & kHasNormals) && !ReadArray(in, m.normals, n, "normals", error)) return false;
     if ((flags & kHasColors) && !ReadArray(in, m.colors, n, "colours", error)) return false;

@@ -6,9 +6,13 @@
 //   mesh:    u32 vertexCount, triangleIndexCount, flags (1 normals, 2 colours, 4 uv),
 //            streamCount; positions (3 f32 each); normals; colours (4 f32); uv (2 f32);
 //            indices (i32); per stream: u8 channel, u8 components, floats.
+//            Planar (flag 8, bundles of version 3 on): the same header, then per stream its u8
+//            channel and u8 components, then every array's 4-byte words in the order above as
+//            four byte planes (byte 0 of every word, then byte 1, ...).
 // Text and template payloads are their UTF-8 text as is.
-// Decoders stream into the destination arrays (no intermediate copy) and check every
-// count against the bytes the payload really holds before allocating.
+// Decoders stream into the destination arrays (planar meshes through one reused buffer) and
+// check every count against the bytes the payload really holds before allocating.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,11 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& out, std::string* error);
 
 // Empty result (and *error) when the mesh is inconsistent (array sizes, indices).
 std::vector<unsigned char> EncodeMesh(const MeshData& mesh, std::string* error);
-bool DecodeMesh(PayloadInflater& in, MeshData& out, std::string* error);
+// `planarAllowed`: the bundle's version knows the planar layout (older ones never set the flag).
+bool DecodeMesh(PayloadInflater& in, MeshData& out, std::string* error, bool planarAllowed = true);
+// The planar layout of an interleaved mesh payload; the payload unchanged when it is not a
+// well-formed interleaved mesh (the reader rejects it either way).
+std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh);
 
 // Same consistency rules the decoder applies; used by the bundler before writing.
 bool ValidateMesh(const MeshData& mesh, std::string* error);

@@ -10,7 +10,8 @@
 //
 // Version 1 files hold zlib payloads only. Version 2 names each payload's codec in the index
 // entry's flags byte (0 zlib, 1 LZ4 frame); a file whose payloads are all zlib is still written
-// as version 1, so builds that only know version 1 keep reading it.
+// as version 1, so builds that only know version 1 keep reading it. Version 3 (LZ4 bundles from
+// then on) may hold meshes in the planar layout (see AssetPayloads.h); its index is version 2's.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -40,8 +41,10 @@ namespace bundle_format {
 
 inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
 // The newest version this build reads and writes, and the version of files without LZ4 payloads.
-inline constexpr std::uint32_t kFormatVersion = 2;
+inline constexpr std::uint32_t kFormatVersion = 3;
 inline constexpr std::uint32_t kZlibOnlyFormatVersion = 1;
+inline constexpr std::uint32_t kCodecFormatVersion = 2;
+inline constexpr std::uint32_t kPlanarMeshFormatVersion = 3;
 inline constexpr std::size_t kHeaderSize = 64;
 // id(4) parent(4) type(1) codec(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
 inline constexpr std::size_t kEntryFixedSize = 44;

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/bundles/AssetPayloads.h"
+
 namespace engine {
 
 using namespace bundle_format;
@@ -41,8 +43,10 @@ bool CompressZlib(std::span<const unsigned char> raw, int level, std::vector<uns
 
 }  // namespace
 
-BundleWriter::BundleWriter(int compressionLevel, PayloadCodec codec)
-    : level_(std::clamp(compressionLevel, 0, 9)), codec_(codec) {}
+BundleWriter::BundleWriter(int compressionLevel, PayloadCodec codec, std::uint32_t formatVersion)
+    : level_(std::clamp(compressionLevel, 0, 9)),
+      codec_(codec),
+      lz4Version_(std::clamp(formatVersion, kCodecFormatVersion, kFormatVersion)) {}
 
 std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type, std::string_view raw,
                                                std::int32_t parent, std::string* error) {
@@ -65,6 +69,11 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
                                 entries_[static_cast<std::size_t>(parent)].isSubAsset()))
         return fail("asset '" + name + "' names a parent that is not a top-level asset");
 
+    std::vector<unsigned char> planar;
+    if (type == AssetType::Mesh && codec_ == PayloadCodec::Lz4 && lz4Version_ >= kPlanarMeshFormatVersion) {
+        planar = asset_payloads::PlanarMesh(raw);
+        raw = planar;
+    }
     std::vector<unsigned char> out;
     const bool packed = codec_ == PayloadCodec::Lz4 ? CompressLz4(raw, level_, out) : CompressZlib(raw, level_, out);
     if (!packed) return fail(std::string(PayloadCodecName(codec_)) + " failed to compress asset '" + name + "'");
@@ -114,7 +123,7 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     std::memcpy(file.data() + kOffMagic, kMagic, sizeof kMagic);
     const bool zlibOnly =
         std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.codec == PayloadCodec::Zlib; });
-    PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : kFormatVersion);
+    PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : lz4Version_);
     PutU32(file.data() + kOffFlags, 0);
     PutU32(file.data() + kOffAssetCount, static_cast<std::uint32_t>(entries_.size()));
     PutU64(file.data() + kOffIndexOffset, indexOffset);

@@ -16,10 +16,12 @@ namespace engine {
 // LZ4 is the default codec: it inflates several times faster than zlib, and loading is what a
 // player waits for. Level 0..9: 0 and 1 pack fastest, higher levels pack tighter at the same
 // loading speed (LZ4's HC levels; zlib's own levels for zlib). A bundle of zlib payloads only
-// is written in the version 1 layout that older builds read.
+// is written in the version 1 layout that older builds read. LZ4 bundles store meshes in the
+// planar layout (version 3) unless `formatVersion` asks for the version 2 layout.
 class BundleWriter {
 public:
-    explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4);
+    explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4,
+                          std::uint32_t formatVersion = bundle_format::kFormatVersion);
 
     // Adds an asset and returns its id (ids run from 0 in the order of adding). `parent`
     // is the id of the asset this one is a sub-asset of (the texture of a sprite).
@@ -39,6 +41,7 @@ public:
 private:
     int level_;
     PayloadCodec codec_;
+    std::uint32_t lz4Version_;
     std::vector<BundleIndexEntry> entries_;
     std::vector<std::vector<unsigned char>> stored_;
 };

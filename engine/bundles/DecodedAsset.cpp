@@ -53,7 +53,8 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
             ok = asset_payloads::DecodeSprite(in, out.sprite, &error);
             break;
         case AssetType::Mesh:
-            ok = asset_payloads::DecodeMesh(in, out.mesh, &error);
+            ok = asset_payloads::DecodeMesh(in, out.mesh, &error,
+                                            file.formatVersion() >= bundle_format::kPlanarMeshFormatVersion);
             break;
     }
     if (!ok)

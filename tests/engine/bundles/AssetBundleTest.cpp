@@ -171,29 +171,83 @@ TEST_F(AssetBundleTest, DamagedPayloadFailsOnlyItsOwnAsset) {
     EXPECT_EQ(bundle->LoadAllAssets<Sprite>().size(), 4u);
 }
 
-// A bundle from an older build (zlib payloads, version 1), as a player's persistent folder keeps
-// it across an update, loads like a new one.
-TEST(AssetBundleFormats, VersionOneBundleLoads) {
+// Bundles of every container version load alike: players keep older builds' bundles in their
+// persistent folder across an update. Version 1 holds zlib payloads, version 2 LZ4 payloads,
+// version 3 (what the bundler writes now) LZ4 payloads with planar meshes.
+TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     Runtime runtime;
     TextureImage image;
     image.width = 2;
     image.height = 2;
     image.pixels = {Color32(1, 2, 3, 4), Color32(5, 6, 7, 8), Color32(9, 10, 11, 12), Color32(13, 14, 15, 16)};
-    BundleWriter w(6, PayloadCodec::Zlib);
-    const auto tex = w.Add("flag", AssetType::Texture, asset_payloads::EncodeTexture(image));
     SpriteFrame frame;
     frame.rect = Rect(0, 0, 2, 2);
-    w.Add("flag", AssetType::Sprite, asset_payloads::EncodeSprite(frame), static_cast<std::int32_t>(*tex));
-    w.Add("Props/Tree", AssetType::Template, std::string_view(R"({"name":"Tree"})"));
-    const auto bytes = w.Serialize();
-    ASSERT_EQ(bundle_format::GetU32(bytes.data() + bundle_format::kOffVersion), 1u);
-    auto bundle = AssetBundle::LoadFromMemory(bytes, "old");
+    // 19 vertices: the planar layout's wide path and its tail both run.
+    MeshData mesh;
+    for (int i = 0; i < 19; ++i) {
+        const float f = static_cast<float>(i);
+        mesh.positions.emplace_back(f, -f * 0.5f, 1e6f + f);
+        mesh.normals.emplace_back(0.0f, 1.0f, -f);
+        mesh.colors.emplace_back(f / 19, 0.5f, 0.25f, 1.0f);
+        mesh.uv.emplace_back(f, 1.0f - f);
+    }
+    for (int i = 0; i + 2 < 19; ++i) mesh.triangles.insert(mesh.triangles.end(), {i, i + 1, i + 2});
+    MeshStream stream;
+    stream.channel = 2;
+    stream.components = 4;
+    for (int i = 0; i < 19 * 4; ++i) stream.values.push_back(static_cast<float>(i) * 0.125f);
+    mesh.streams.push_back(stream);
+
+    const struct {
+        PayloadCodec codec;
+        std::uint32_t asked;
+        std::uint32_t written;
+    } cases[] = {{PayloadCodec::Zlib, bundle_format::kFormatVersion, 1},
+                 {PayloadCodec::Lz4, 2, 2},
+                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.written));
+        BundleWriter w(6, c.codec, c.asked);
+        const auto tex = w.Add("flag", AssetType::Texture, asset_payloads::EncodeTexture(image));
+        w.Add("flag", AssetType::Sprite, asset_payloads::EncodeSprite(frame), static_cast<std::int32_t>(*tex));
+        w.Add("Props/Tree", AssetType::Template, std::string_view(R"({"name":"Tree"})"));
+        w.Add("road", AssetType::Mesh, asset_payloads::EncodeMesh(mesh, nullptr));
+        const auto bytes = w.Serialize();
+        ASSERT_EQ(bundle_format::GetU32(bytes.data() + bundle_format::kOffVersion), c.written);
+        auto bundle = AssetBundle::LoadFromMemory(bytes, "v" + std::to_string(c.written));
+        ASSERT_TRUE(bundle);
+        auto sprite = bundle->LoadAsset<Sprite>("flag");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->texture()->GetPixels32(), image.pixels);
+        EXPECT_TRUE(bundle->LoadAsset<Template>("tree"));
+        auto road = bundle->LoadAsset<Mesh>("road");
+        ASSERT_TRUE(road);
+        EXPECT_EQ(road->vertices(), mesh.positions);
+        EXPECT_EQ(road->normals(), mesh.normals);
+        EXPECT_EQ(road->colors(), mesh.colors);
+        EXPECT_EQ(road->uv(), mesh.uv);
+        EXPECT_EQ(road->triangles(), mesh.triangles);
+        const auto& extra = road->GetUVs4(2);
+        ASSERT_EQ(extra.size(), 19u);
+        EXPECT_EQ(extra[18], Vector4(72 * 0.125f, 73 * 0.125f, 74 * 0.125f, 75 * 0.125f));
+        bundle->Unload(true);
+    }
+}
+
+// A planar mesh is only read from a bundle whose version knows the layout: a version 2 bundle
+// claiming one is damaged, not decoded.
+TEST(AssetBundleFormats, PlanarMeshInAVersionTwoBundleIsRefused) {
+    Runtime runtime;
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.triangles = {0, 1, 2};
+    BundleWriter w(6, PayloadCodec::Lz4, 2);
+    w.Add("tri", AssetType::Mesh, asset_payloads::PlanarMesh(asset_payloads::EncodeMesh(mesh, nullptr)));
+    LogCapture log;
+    auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "v2");
     ASSERT_TRUE(bundle);
-    auto sprite = bundle->LoadAsset<Sprite>("flag");
-    ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->texture()->GetPixels32(), image.pixels);
-    EXPECT_TRUE(bundle->LoadAsset<Template>("tree"));
-    bundle->Unload(true);
+    EXPECT_FALSE(bundle->LoadAsset<Mesh>("tri"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "mesh has unknown flags"));
 }
 
 Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,
@@ -318,6 +372,7 @@ TEST(AssetBundlePayloads, BoundedFuzzOfPayloadContents) {
     const std::vector<std::pair<AssetType, std::vector<unsigned char>>> seeds = {
         {AssetType::Texture, asset_payloads::EncodeTexture(image)},
         {AssetType::Mesh, asset_payloads::EncodeMesh(mesh, nullptr)},
+        {AssetType::Mesh, asset_payloads::PlanarMesh(asset_payloads::EncodeMesh(mesh, nullptr))},
         {AssetType::Sprite, asset_payloads::EncodeSprite(frame)},
         {AssetType::Template, std::vector<unsigned char>({'{', '"', 'n', 'a', 'm', 'e', '"', ':', '"', 'x', '"', '}'})},
     };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/bundles/BundleFile.h"
+#include "engine/bundles/BundleFormat.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(BundlerCommandLine, BuildsListsAndNeverMakesAMissingFolder) {
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->FindByName("bundle_items").empty());
     ASSERT_EQ(Run("--list " + made.string()), 0);
-    EXPECT_NE(Out().find("format 2"), std::string::npos) << Out();
+    EXPECT_NE(Out().find("format " + std::to_string(engine::bundle_format::kFormatVersion)), std::string::npos)
+        << Out();
     EXPECT_EQ(Run("--list " + (dir / "none.bundle").string()), 1);
 }
 
