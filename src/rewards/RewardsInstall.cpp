@@ -1,6 +1,7 @@
 #include "src/rewards/RewardsInstall.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "src/rewards/lootbox/LootboxManager.h"
 #include "src/rewards/opening/Loot_Box_FX.h"
 #include "src/rewards/opening/OpenLootboxPanel.h"
+#include "src/rewards/trickshop/UIShopTierController.h"
 #include "src/rewards/wheel/SetupSpinManager.h"
 #include "src/rewards/wheel/SpinPrizeTable.h"
 #include "src/rewards/wheel/SpinWheelManager.h"
@@ -139,6 +141,29 @@ void RewardsInstall::BuildMenu() {
         manager->LottboxesFXViews.push_back({type, fx});
     }
     panelObject->SetActive(false);
+
+    // The trick shop's tiers and air tricks, built from the trick catalogue when the shop starts.
+    engine::GameObject* shopObject = Child("TrickShop", root->transform());
+    shopObject->SetActive(false);
+    auto* shop = shopObject->AddComponent<UIShopTierController>();
+    engine::GameObject* tiers = Child("Tiers", shopObject->transform());
+    engine::GameObject* tricks = Child("Tricks", shopObject->transform());
+    for (auto [row, tpl] : {std::pair{tiers, &shop->TierBtnPref}, std::pair{tricks, &shop->TrickBtnPref}}) {
+        engine::Button* button = LabelledButton("Button", row->transform(), "");
+        Child("Lock", button->transform());
+        *tpl = button->gameObject();
+    }
+    shop->TierBuyBtn = LabelledButton("TierBuy", shopObject->transform(), "");
+    shop->TrickBuyBtn = LabelledButton("TrickBuy", shopObject->transform(), "");
+    shop->BackBtn = LabelledButton("Back", shopObject->transform(), "BACK");
+    shop->ShowBtn = LabelledButton("Show", shopObject->transform(), "TRICKS");
+    shop->LockPlayerPanel = Child("LockPanel", shopObject->transform());
+    shop->LockPlayerText = Child("LockText", shop->LockPlayerPanel.Get()->transform())->AddComponent<engine::Text>();
+    shop->ArrowsGO = Child("Arrows", shopObject->transform());
+    for (int i = 0; i < UIShopTierController::TricksPerTier; ++i) {
+        Child("Arrow" + std::to_string(i), shop->ArrowsGO.Get()->transform())->AddComponent<engine::Image>();
+    }
+    shopObject->SetActive(true);
 
     auto* free = root->AddComponent<FreeCoins>();
     free->_freeCoinsButton = LabelledButton("FreeCoinsButton", root->transform(), "FREE COINS");
