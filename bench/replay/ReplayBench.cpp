@@ -1,12 +1,15 @@
-// Replay text size and speed for a 60 s ride sampled at the 0.02 s fixed step: the text posted
-// after every race and fetched (four of them) for every opponent.
+// Replay text size and speed for a real recorded ride of about 60 s: the scripted rider rides the
+// longest MX track slowly in the composed game, whose recorder samples it on the 0.02 s physics step and
+// posts its replay text, the text posted after every race and fetched (four of them) for every opponent;
+// the same track's race at full speed is measured beside it.
 //
 //   bench_replay                       figures per run, then the timings
 //   bench_replay --benchmark_filter=Encode
 //
-// Target: encoding (JSON, gzip, prefix, Base64) and decoding (the way back, into the record) each at
-// most 1.5 times zlib alone on the same JSON (the x_zlib counters; ZlibDeflate and ZlibInflate are
-// that yardstick on its own, through zlib's own calls; the engine reads whole members with libdeflate).
+// Targets: at most 0.5 KB of replay text (Base64 included) per second of ride; encoding (JSON, gzip,
+// prefix, Base64) and decoding (the way back, into the record) each at most 1.5 times zlib alone on
+// the same JSON (the x_zlib counters; ZlibDeflate and ZlibInflate are that yardstick on its own,
+// through zlib's own calls; the engine reads whole members with libdeflate).
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -15,74 +18,61 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <random>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "bench/support/BenchMain.h"
 #include "engine/codec/Gzip.h"
-#include "src/frame/MathExtension.h"
+#include "src/levels/LevelRideScript.h"
 #include "src/replays/Compressor.h"
 #include "src/replays/Replay.h"
 #include "src/replays/ReplayJson.h"
+#include "tools/opponents/src/OpponentRides.h"
 
 namespace {
 
-constexpr float kRideSeconds = 60.0f;
-constexpr float kFixedStep = 0.02f;
+// The longest MX track ridden slowly, so the run lasts about a minute; the race at the scripted
+// rider's own speed is measured beside it (a third of the time, livelier samples).
+constexpr const char* kTrack = "mx_d1_l2";
+constexpr const char* kLevel = "MX_D1_L2";
+constexpr float kSpeed = 5.0f;
 
-// A plausible run: rolling terrain with a jump every 6 s (a flip in every third), lean and head-look
-// changes about once a second, an accelerator press every 2.5 s, a few tricks and scrubs, one crash.
-mx::Replay RecordedRide() {
-    std::mt19937 random(60);
-    std::uniform_real_distribution<float> jitter(-0.02f, 0.02f);
-    mx::Replay r;
-    r.WhipScrubSwitch.emplace_back(0.0f, 0.0f);
-    const int samples = static_cast<int>(kRideSeconds / kFixedStep);
-    float x = 0.0f;
-    for (int i = 1; i <= samples; ++i) {
-        const float t = i * kFixedStep;
-        const float speed = 14.0f + 3.0f * std::sin(t * 0.4f);
-        x += speed * kFixedStep;
-        const float phase = std::fmod(t, 6.0f);
-        const bool airborne = phase > 4.5f;
-        float y = 2.0f + 0.8f * std::sin(x * 0.05f);
-        float angle = 4.0f * std::sin(x * 0.05f + 1.0f);
-        if (airborne) {
-            const float u = (phase - 4.5f) / 1.5f;
-            y += 6.0f * u * (1.0f - u) * 4.0f;
-            if (static_cast<int>(t / 6.0f) % 3 == 2) angle += 360.0f * u;
+struct RecordedRun {
+    mx::Replay replay;
+    std::string text;
+};
+
+const RecordedRun& Recorded() {
+    static const RecordedRun run = [] {
+        RecordedRun out;
+        mx::opponents::CatalogueLevel track{mx::GameLevel(kTrack, "", kLevel, 2, 0, 0, 0), "0_1"};
+        const auto folder = std::filesystem::temp_directory_path() / "mx_bench_replay";
+        const auto ride = mx::opponents::OpponentRides::RideTrack(std::getenv("MX_DATA_PATH"), folder, track, kSpeed);
+        if (!ride) {
+            std::fprintf(stderr, "bench_replay: the recorded ride did not finish\n");
+            std::exit(1);
         }
-        angle = std::fmod(angle + 360.0f, 360.0f);
-        r.BodyAngle.push_back(mx::MathExtension::AfterDot(angle, 1));
-        r.BikeBodyPosition.emplace_back(x, y + jitter(random));
-        r.PlayerHipsPosition.emplace_back(0.12f + 0.05f * std::sin(t * 3.0f), 0.95f + jitter(random));
-        if (i % 50 == 0) r.LeanEvents.push_back({t, static_cast<mx::LeanStates>((i / 50) % 4)});
-        if (i % 65 == 0) r.HeadLookStateEvents.push_back({t, static_cast<mx::HeadLookState>((i / 65) % 3)});
-        if (i % 125 == 0) r.AccellerationEvents.push_back({t, 1.7f, false});
-        if (airborne && std::fmod(phase, 1.5f) < kFixedStep) r.TricksEvents.push_back({t, i % 8, 0.8f});
-        if (i % 700 == 0) r.ScrubEvents.emplace_back(t, 0.6f);
-    }
-    r.CrashEvents.emplace_back(41.3f, 0.0f);
-    r.ReplayTime = kRideSeconds;
-    r.TotalScores = 12450;
-    r.TotalTricks = static_cast<int>(r.TricksEvents.size());
-    r.Flow = 71;
-    r.Execution = 64;
-    r.Style = 58;
-    r.Difficulty = 80;
-    r.Variety = 49;
-    return r;
+        out.text = ride->replayText;
+        auto json = mx::Compressor::Decompress(out.text);
+        std::optional<mx::Replay> replay = json.ok() ? mx::ReplayJson::FromJson(json.value()) : std::nullopt;
+        if (!replay) {
+            std::fprintf(stderr, "bench_replay: the recorded replay text does not decode\n");
+            std::exit(1);
+        }
+        out.replay = std::move(*replay);
+        return out;
+    }();
+    return run;
 }
 
 const mx::Replay& Ride() {
-    static const mx::Replay ride = RecordedRide();
-    return ride;
+    return Recorded().replay;
 }
 
 const std::string& RideText() {
-    static const std::string text = mx::Compressor::Compress(mx::ReplayJson::ToJson(Ride()));
-    return text;
+    return Recorded().text;
 }
 
 std::span<const std::uint8_t> JsonBytes() {
@@ -141,7 +131,7 @@ void SetRatio(benchmark::State& state, std::chrono::steady_clock::time_point sta
 void SetSizeCounters(benchmark::State& state) {
     state.counters["json_bytes"] = static_cast<double>(mx::ReplayJson::ToJson(Ride()).size());
     state.counters["text_bytes"] = static_cast<double>(RideText().size());
-    state.counters["text_bytes_per_ride_s"] = static_cast<double>(RideText().size()) / kRideSeconds;
+    state.counters["text_bytes_per_ride_s"] = static_cast<double>(RideText().size()) / Ride().ReplayTime;
 }
 
 void BM_EncodeReplay(benchmark::State& state) {
@@ -235,13 +225,38 @@ BENCHMARK(BM_PartDeflateLevel)->Arg(1)->Arg(5)->Arg(6)->Arg(9)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t samples = Ride().BodyAngle.size();
-    const std::size_t json = mx::ReplayJson::ToJson(Ride()).size();
+#ifdef MX_BENCH_SHIPPED_DATA_DIR
+    setenv("MX_DATA_PATH", MX_BENCH_SHIPPED_DATA_DIR, 0);
+#endif
+    if (std::getenv("MX_DATA_PATH") == nullptr) {
+        std::fprintf(stderr, "bench_replay: MX_DATA_PATH names no shipped data\n");
+        return 1;
+    }
+    const mx::Replay& ride = Ride();
+    const std::size_t samples = ride.BodyAngle.size();
+    const std::string json = mx::ReplayJson::ToJson(ride);
     const std::size_t text = RideText().size();
+    const double seconds = ride.ReplayTime;
+    // What the size is made of: the three sample lists against the events and totals.
+    mx::Replay samplesOnly;
+    samplesOnly.BodyAngle = ride.BodyAngle;
+    samplesOnly.BikeBodyPosition = ride.BikeBodyPosition;
+    samplesOnly.PlayerHipsPosition = ride.PlayerHipsPosition;
+    const std::size_t samplesText = mx::Compressor::Compress(mx::ReplayJson::ToJson(samplesOnly)).size();
     std::printf(
-        "ride: %.0f s, %zu samples; JSON %zu bytes; replay text %zu bytes = %.0f bytes (%.2f KB) per second "
-        "of ride (target at most 512)\n",
-        kRideSeconds, samples, json, text, text / kRideSeconds, text / kRideSeconds / 1024.0);
+        "ride: %.1f s recorded on %s at %.0f m/s, %zu samples; JSON %zu bytes; replay text %zu bytes = %.0f "
+        "bytes (%.2f KB) per second of ride (target at most 512); the samples alone make %zu bytes of it\n",
+        seconds, kLevel, static_cast<double>(kSpeed), samples, json.size(), text, text / seconds,
+        text / seconds / 1024.0, samplesText);
+    const auto race = mx::opponents::OpponentRides::RideTrack(
+        std::getenv("MX_DATA_PATH"), std::filesystem::temp_directory_path() / "mx_bench_replay",
+        {mx::GameLevel(kTrack, "", kLevel, 2, 0, 0, 0), "0_1"}, mx::LevelRideScript::kTargetSpeed);
+    if (race) {
+        std::printf("race: %.1f s at %.0f m/s, replay text %zu bytes = %.0f bytes (%.2f KB) per second of ride\n",
+                    static_cast<double>(race->seconds), static_cast<double>(mx::LevelRideScript::kTargetSpeed),
+                    race->replayText.size(), race->replayText.size() / race->seconds,
+                    race->replayText.size() / race->seconds / 1024.0);
+    }
     if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     return 0;
 }

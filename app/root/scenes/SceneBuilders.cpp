@@ -43,6 +43,7 @@
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/race/scoring/CatalogueTrickAvailability.h"
 #include "src/race/scoring/TrickJoystikMXSetup.h"
+#include "src/replays/DistanceToOpponentArrow.h"
 #include "src/replays/GhostsSpawner.h"
 #include "src/replays/ReplayRecorder.h"
 #include "src/replays/ReplaysInstall.h"
@@ -122,6 +123,8 @@ void BuildLevelScene(const std::string& name) {
         TrackSceneObjects::Build();
         if (Composing(Subsystem::Replays) && name == Loader::LevelScene) {
             engine::GameObject::Create("GhostSpawner")->AddComponent<GhostsSpawner>();
+            // The off-screen ghost's edge arrow with its distance.
+            DistanceToOpponentArrow::Build();
             // The player's head-to-head runs are recorded, kept as local bests and posted.
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
             FmxTurnPanels::BuildTrackScene();
