@@ -20,6 +20,7 @@
 #include "src/race/scoring/ScoreController.h"
 #include "src/replays/BestReplay.h"
 #include "src/replays/Compressor.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayDivision.h"
 #include "src/riding/CoreMX.h"
 #include "src/riding/UIGameInputHandler.h"
@@ -251,15 +252,34 @@ void ReplayRecorder::Complete(Replay replay, const std::string& bikeId, int path
     const std::string division = std::to_string(ReplayDivision::Of(*series));
     if (discipline == LevelDisciplineMode::MX || discipline == LevelDisciplineMode::SX) {
         // A best that cannot be written costs the best, never the post.
+        std::optional<ReplayObject> saved;
         try {
-            BestReplay::Instance()->SaveBestReplay(division, series->GetCurrentLevelName(), bikeId, replay.ReplayTime,
-                                                   text);
+            saved = BestReplay::Instance()->SaveBestReplay(division, series->GetCurrentLevelName(), bikeId,
+                                                           replay.ReplayTime, text);
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("ReplayRecorder: the local best was not written: ") + e.what());
         }
+        if (saved && series->IsPractice()) RaceTheNewBest(*saved, replay);
     }
     if (replay.ReplayTime < static_cast<float>(series->Level().MaxReplayLength) && HeadToHead(*series))
         SendReplayRecord(replay, text, pathNum);
+}
+
+void ReplayRecorder::RaceTheNewBest(const ReplayObject& saved, const Replay& replay) {
+    // The next practice run races the new best: always the bike's best, the best ever only when it is
+    // not slower than the ghost already there.
+    const PracticeType type = MultiplayerReplaysLoader::PracticeType;
+    std::optional<ReplayData>& ghost = MultiplayerReplaysLoader::GhostData;
+    bool take = type == PracticeType::BestBike;
+    if (type == PracticeType::BestEver) {
+        const bool none = !ghost || ghost->DecodedReplays.empty() || !ghost->DecodedReplays.front();
+        take = none || !(ghost->DecodedReplays.front()->ReplayTime < replay.ReplayTime);
+    }
+    if (!take) return;
+    ReplayData data;
+    data.ReplayObject = saved;
+    data.DecodedReplays.emplace_back(replay);
+    ghost = std::move(data);
 }
 
 void ReplayRecorder::SendReplayRecord(const Replay& replayRecord, const std::string& replayRecordJsonCompress,

@@ -7,6 +7,8 @@
 // The accelerator handlers belong to the scene's riding input, which also outlives the vehicle: they
 // are subscribed once per input component, never again at a respawn (a press would otherwise be
 // counted once per wiring). A local best that cannot be written is logged and the run is still posted.
+// A practice's new best becomes the next run's ghost (the bike's best always, the best ever unless the
+// ghost there is faster).
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/account/protocol/ReplayObject.h"
 #include "src/account/protocol/ReplayPost.h"
 #include "src/replays/Replay.h"
 #include "src/riding/abilities/HeadLookState.h"
@@ -80,6 +83,7 @@ private:
     void OnAccelDown();
     void OnAccelHeld(float dt);
     void Complete(Replay replay, const std::string& bikeId, int pathNum, std::optional<std::string> json);
+    void RaceTheNewBest(const ReplayObject& saved, const Replay& replay);
 
     engine::Ref<UIGameInputHandler> _input;
     bool _listening = false;

@@ -1,7 +1,7 @@
 // The recorder in the composed game's track scene: the scripted rider's head-to-head race on the first
 // track is recorded and posted once, exactly as recorded, to the local backend, which stores it; the
 // accelerator is counted once per press however often the vehicle is wired, and a local best that
-// cannot be written does not stop the post.
+// cannot be written does not stop the post; a practice's new best becomes the next run's ghost.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "src/levels/LevelManager.h"
 #include "src/replays/BestReplay.h"
 #include "src/replays/Compressor.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayJson.h"
 #include "src/replays/ReplayRecorder.h"
 #include "tests/support/Frames.h"
@@ -104,6 +105,47 @@ TEST_F(ReplayRecorderTest, TheRaceIsPostedOnceAsRecordedEvenWhenTheLocalBestCann
 
     EXPECT_TRUE(log_->Contains(engine::LogType::Error, "BestReplay"));
     EXPECT_EQ(BestReplay::Instance()->GetBestTime("1", "MX_D1_L1", "1975"), -1.0f);
+}
+
+TEST_F(ReplayRecorderTest, APracticesNewBestRacesTheNextRunUnlessTheBestEverGhostIsFaster) {
+    struct Case {
+        PracticeType type;
+        float ghostTime;  // the ghost there before the run; 0: none
+        bool replaced;
+    };
+    for (const Case c : {Case{PracticeType::BestEver, 0.0f, true}, Case{PracticeType::BestEver, 500.0f, true},
+                         Case{PracticeType::BestEver, 1.0f, false}, Case{PracticeType::BestBike, 1.0f, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        StartEngine("mx_replay_practice_");
+        MultiplayerReplaysLoader::PracticeType = c.type;
+        if (c.ghostTime > 0.0f) {
+            Replay faster;
+            faster.ReplayTime = c.ghostTime;
+            ReplayData data;
+            data.DecodedReplays.emplace_back(faster);
+            MultiplayerReplaysLoader::GhostData = data;
+        }
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        LoadSeries(std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string("0_1"),
+                                                    GameLevel("mx_d1_l1", "", "MX_D1_L1", 2, 0, 0, 0), true,
+                                                    std::function<void()>()));
+        ASSERT_TRUE(
+            RunUntil([] { return BestReplay::Instance()->GetBestTime("1", "MX_D1_L1", "1975") > 0.0f; }, 150.0f));
+        RunUntil([] { return false; }, 0.2f);
+        const auto& ghost = MultiplayerReplaysLoader::GhostData;
+        const float best = BestReplay::Instance()->GetBestTime("1", "MX_D1_L1", "1975");
+        ASSERT_EQ(ghost.has_value(), c.replaced || c.ghostTime > 0.0f);
+        if (c.replaced) {
+            ASSERT_TRUE(ghost->DecodedReplays.front().has_value());
+            EXPECT_FLOAT_EQ(ghost->DecodedReplays.front()->ReplayTime, best);
+            EXPECT_FALSE(ghost->ReplayObject.encodedReplay.value_or("").empty());
+        } else {
+            EXPECT_FLOAT_EQ(ghost->DecodedReplays.front()->ReplayTime, c.ghostTime);
+        }
+        MultiplayerReplaysLoader::PracticeType = PracticeType::None;
+        TearDown();
+    }
 }
 
 }  // namespace
