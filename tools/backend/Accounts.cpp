@@ -10,6 +10,7 @@ const char* const kPlayerTables[] = {
     "DELETE FROM preferences WHERE player_id=?",
     "DELETE FROM currency_transactions WHERE player_id=?",
     "DELETE FROM trophies WHERE player_id=?",
+    "DELETE FROM trophy_results WHERE player_id=?",
     "DELETE FROM stats WHERE player_id=?",
     "DELETE FROM runs WHERE player_id=?",
     "DELETE FROM replays WHERE player_id=?",

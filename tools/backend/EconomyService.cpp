@@ -82,6 +82,7 @@ void EconomyService::PostCurrency(RouteCall& call) {
     struct Result {
         std::int64_t division, mode;
         bool win;
+        std::string id;  // empty: an older game's result, counted every time it comes
     };
     std::vector<Result> results;
     if (const auto* list = JsonBody::List(body, "trophies", 1000)) {
@@ -90,7 +91,8 @@ void EconomyService::PostCurrency(RouteCall& call) {
             const std::string result = JsonBody::Text(item, "result", 8, true);
             if (result != "win" && result != "lose") throw HttpError(400, "result must be \"win\" or \"lose\"");
             results.push_back({JsonBody::Int(item, "division", 0, kMaxDivision),
-                               JsonBody::Int(item, "mode", 0, kMaxMode), result == "win"});
+                               JsonBody::Int(item, "mode", 0, kMaxMode), result == "win",
+                               JsonBody::NullableText(item, "id", 64).value_or("")});
         }
     }
 
@@ -104,6 +106,9 @@ void EconomyService::PostCurrency(RouteCall& call) {
             "fuel_capacity=CASE WHEN ?>0 THEN ? ELSE fuel_capacity END, is_new=0 WHERE id=?",
             {coins, gems, energy, fuel, energy_capacity, energy_capacity, fuel_capacity, fuel_capacity, player});
         for (const auto& r : results) {
+            if (!r.id.empty() &&
+                tx.Exec("INSERT OR IGNORE INTO trophy_results(player_id, result_id) VALUES(?, ?)", {player, r.id}) == 0)
+                continue;  // applied when it first came
             const std::int64_t change = r.win ? ctx_.options.trophies_per_win : -ctx_.options.trophies_per_loss;
             tx.Exec(
                 "INSERT INTO trophies(player_id, mode, division, trophies) VALUES(?, ?, ?, MAX(0, ?)) "

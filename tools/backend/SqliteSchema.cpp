@@ -40,6 +40,10 @@ const char* const kTables[] = {
     " tx_id TEXT NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY(player_id, currency, tx_id))",
     "CREATE TABLE IF NOT EXISTS trophies(player_id INTEGER NOT NULL, mode INTEGER NOT NULL,"
     " division INTEGER NOT NULL, trophies INTEGER NOT NULL, PRIMARY KEY(player_id, mode, division))",
+    // The race results already applied, by the id the game gave them: a result sent again after a lost
+    // reply is not counted twice.
+    "CREATE TABLE IF NOT EXISTS trophy_results(player_id INTEGER NOT NULL, result_id TEXT NOT NULL,"
+    " PRIMARY KEY(player_id, result_id))",
     "CREATE TABLE IF NOT EXISTS stats(player_id INTEGER PRIMARY KEY, coins_earned INTEGER NOT NULL DEFAULT 0,"
     " games_played INTEGER NOT NULL DEFAULT 0, games_won INTEGER NOT NULL DEFAULT 0,"
     " games_lost INTEGER NOT NULL DEFAULT 0, tricks_done INTEGER NOT NULL DEFAULT 0,"

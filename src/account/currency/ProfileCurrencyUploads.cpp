@@ -1,5 +1,6 @@
 #include "src/account/currency/ProfileCurrencyUploads.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/protocol/UpdateTrophies.h"
 #include "src/account/currency/CurrencyController.h"
+#include "src/account/currency/PendingTrophyResults.h"
+#include "src/account/currency/TransactionPool.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
 #include "src/frame/JsonCodec.h"
@@ -79,19 +82,35 @@ void ProfileCurrencyUploads::UpdateCurrencyCapacityByName(const std::string& nam
 }
 
 void ProfileCurrencyUploads::UpdateTrophiesCurrency(LevelDisciplineMode discipline, int number, int count) {
-    PostUpdatableCurrenciesDTO record;
     UpdateTrophies result;
     result.division = number;
     result.mode = static_cast<int>(discipline);
     result.result = count > 0 ? UpdateTrophies::kWin : UpdateTrophies::kLose;
-    record.trophies.push_back(std::move(result));
-    auto* client = Client();
-    if (client == nullptr) return;
-    client->PostCurrencies(JsonCodec::JsonEncode(record),
-                           [discipline](const std::string& text) { TakeTrophyReply(discipline, text); });
+    PendingTrophyResults::Add(std::move(result), TransactionPool::SignedInUser());
+    UploadPendingTrophyResults();
 }
 
-void ProfileCurrencyUploads::TakeTrophyReply(LevelDisciplineMode discipline, const std::string& text) {
+void ProfileCurrencyUploads::UploadPendingTrophyResults() {
+    PostUpdatableCurrenciesDTO record;
+    record.trophies = PendingTrophyResults::For(TransactionPool::SignedInUser());
+    if (record.trophies.empty()) return;
+    auto* client = Client();
+    if (client == nullptr) return;
+    std::vector<std::string> ids;
+    std::set<int> modes;
+    for (const UpdateTrophies& result : record.trophies) {
+        if (result.id) ids.push_back(*result.id);
+        modes.insert(result.mode);
+    }
+    // Every kept result goes each time: the service counts each id once, so nothing waits on an answer
+    // that may never come.
+    client->PostCurrencies(JsonCodec::JsonEncode(record), [ids = std::move(ids), modes](const std::string& text) {
+        if (!TakeTrophyReply(modes, text)) return;
+        PendingTrophyResults::Forget(ids);
+    });
+}
+
+bool ProfileCurrencyUploads::TakeTrophyReply(const std::set<int>& modes, const std::string& text) {
     const auto reply = QuorExt::FromJson<CurrencyPostResponseDTO>(text);
     // Only a successful answer that carries the trophy list decides: the list replaces the whole
     // discipline, so a failed or partial reply must not zero the divisions it does not name.
@@ -99,15 +118,18 @@ void ProfileCurrencyUploads::TakeTrophyReply(LevelDisciplineMode discipline, con
     const bool hasList = raw.is_object() && raw.contains("trophies") && raw["trophies"].is_array();
     if (!reply || !reply->success || !hasList) {
         engine::Debug::LogWarning("Trophy result reply not taken over: " + text);
-        return;
+        return false;
     }
     CurrencyController* controller = CurrencyController::Instance();
     if (controller == nullptr) {
+        // The service has the results: they are not sent again, and the next sync brings the trophies.
         engine::Debug::LogWarning("Trophy result reply came with no currency controller alive");
-        return;
+        return true;
     }
     bool changed = false;
-    controller->GetTrophiesByType(discipline).SyncValue(changed, reply->trophies);
+    for (const int mode : modes)
+        controller->GetTrophiesByType(static_cast<LevelDisciplineMode>(mode)).SyncValue(changed, reply->trophies);
+    return true;
 }
 
 void ProfileCurrencyUploads::UploadTransactionCoinsGems(std::function<void()> callback) {

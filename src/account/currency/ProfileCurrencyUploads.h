@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "src/account/protocol/CurrencyGetResponseDTO.h"
@@ -36,9 +37,12 @@ public:
     void UpdateCurrencyByName(const std::string& name, int count);
     // The capacity strategy of "Energy" and "Fuel": the change and the new absolute capacity.
     void UpdateCurrencyCapacityByName(const std::string& name, int count, int max);
-    // Reports a race result of a division ("win" for a count above 0, else "lose"); a successful reply
-    // with its trophy list replaces the discipline's trophies; any other reply changes nothing.
+    // Reports a race result of a division ("win" for a count above 0, else "lose"); it is kept until
+    // the service takes it (see PendingTrophyResults). A successful reply with its trophy list replaces
+    // the reported disciplines' trophies; any other reply changes nothing and the result goes again.
     void UpdateTrophiesCurrency(LevelDisciplineMode discipline, int number, int count);
+    // Sends the signed-in user's kept race results again (the login sync calls it); nothing when none.
+    void UploadPendingTrophyResults();
     // Posts the due coins and gems transactions; a confirmation forgets exactly the posted ids. The
     // callback runs when the reply came (whatever it says), or at once when nothing was due.
     void UploadTransactionCoinsGems(std::function<void()> callback = {});
@@ -59,7 +63,8 @@ public:
 private:
     static void ConfirmTransactions(const std::string& prefix, const std::string& userId,
                                     const std::vector<std::string>& ids);
-    static void TakeTrophyReply(LevelDisciplineMode discipline, const std::string& text);
+    // Takes a successful reply's trophies for the disciplines reported; false when the reply is no success.
+    static bool TakeTrophyReply(const std::set<int>& modes, const std::string& text);
 };
 
 }  // namespace mx

@@ -57,8 +57,10 @@ public:
     // queue in memory was rebound to someone else, or with no queue alive).
     static void RemoveStored(const std::string& prefix, const std::string& userId, const std::vector<std::string>& ids);
 
-private:
+    // The signed-in user's id as text ("" before the sign-in or while quitting).
     static std::string SignedInUser();
+
+private:
     static CurrencyTransactions Load(const std::string& key);
     static bool RemoveFrom(std::vector<CurrencyTransaction>& list, const std::vector<std::string>& ids);
 

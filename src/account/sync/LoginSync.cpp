@@ -180,6 +180,8 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
             --*waiting;
         }
     }
+    // Race results kept while the service was away go again: it counts each once.
+    if (uploads != nullptr) uploads->UploadPendingTrophyResults();
     float uploading = 0.0f;
     while (*waiting > 0) {
         if (uploading >= kUploadWaitLimit) {

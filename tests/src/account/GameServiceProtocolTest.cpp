@@ -40,9 +40,9 @@ TEST(GameServiceBodies, EconomyBodiesKeepTheirKeysNullsAndNumberForms) {
     EXPECT_EQ(QuorExt::ToJson(fuelOnly),
               R"({"coins":0,"gems":0,"energy":0,"fuel":5,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
     PostUpdatableCurrenciesDTO result;
-    result.trophies.push_back({3, 2, UpdateTrophies::kWin});
+    result.trophies.push_back({3, 2, UpdateTrophies::kWin, "d1-4"});
     EXPECT_EQ(QuorExt::ToJson(result), R"({"coins":0,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,)"
-                                       R"("trophies":[{"division":3,"mode":2,"result":"win"}]})");
+                                       R"("trophies":[{"division":3,"mode":2,"result":"win","id":"d1-4"}]})");
 
     PostCurrenciesTransactionsDTO coins;
     coins.coins = std::vector<CurrencyTransactionDTO>{{"1700000000123", -40}};

@@ -170,7 +170,9 @@ TEST_F(CurrencyUploadsTest, SuccessfulTrophyReplyDecidesTheDiscipline) {
 
     const auto posts = Posts("/currency");
     ASSERT_EQ(posts.size(), 3u);
-    EXPECT_EQ(Body(posts[0])["trophies"], nlohmann::json::parse(R"([{"division":0,"mode":0,"result":"win"}])"));
+    ASSERT_EQ(Body(posts[0])["trophies"].size(), 1u);
+    EXPECT_EQ(Body(posts[0])["trophies"][0]["result"], "win");
+    EXPECT_EQ(Body(posts[1])["trophies"].size(), 1u) << "a taken result is not sent again";
     EXPECT_EQ(Body(posts[2])["trophies"][0]["mode"], 2);
     EXPECT_EQ(division0.Value(), 10);
     EXPECT_EQ(currencies->TrophiesMX.Get(1).Value(), 10);
@@ -206,6 +208,33 @@ TEST_F(CurrencyUploadsTest, FailedTrophyRepliesChangeNothing) {
         EXPECT_EQ(currencies->TrophiesMX.Get(1).Value(), 10);
     }
     EXPECT_EQ(currencies->TrophiesMX.Get(0).Value(), 4);
+}
+
+// A result the service did not take is kept, across a restart, and goes again with the next one and at the
+// login sync's upload; the service counts it once.
+TEST_F(CurrencyUploadsTest, ARaceResultTheServiceDidNotTakeGoesAgainAndCountsOnce) {
+    CurrencyController* currencies = MakeController();
+    server_->Script("POST", "/currency", Answer(500, "internal error"), 1);
+    currencies->TrophiesMX.Get(0).Increase(1);
+    Settle();
+    Restart();
+    currencies = MakeController();
+    currencies->TrophiesMX.Get(1).Increase(1);
+    Settle();
+    auto posts = Posts("/currency");
+    ASSERT_EQ(posts.size(), 2u);
+    const auto first = Body(posts[0])["trophies"];
+    const auto second = Body(posts[1])["trophies"];
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]["id"], first[0]["id"]);
+    EXPECT_NE(second[1]["id"], first[0]["id"]);
+    EXPECT_EQ(currencies->TrophiesMX.Get(0).Value(), 10);
+    EXPECT_EQ(currencies->TrophiesMX.Get(1).Value(), 10);
+    // Both taken: nothing is left to send again.
+    ProfileCurrencyUploads::Instance()->UploadPendingTrophyResults();
+    Settle();
+    EXPECT_EQ(Posts("/currency").size(), 2u);
 }
 
 TEST_F(CurrencyUploadsTest, DivisionMissingFromASuccessfulReplyDropsToZero) {

@@ -178,6 +178,20 @@ TEST(GameService, CurrencyUploadsAddChangesSetCapacitiesAndLetTheServiceDecideTr
     EXPECT_EQ(card["trophies"].size(), 3u);
 }
 
+TEST(GameService, ATrophyResultSentAgainWithItsIdCountsOnce) {
+    TestBackend b;
+    auto s = b.Authorize("device-1");
+    const std::string once = R"({"trophies":[{"division":0,"mode":0,"result":"win","id":"d1-0"}]})";
+    EXPECT_EQ(b.Post("/currency", once, s.token).json["trophiesTotal"], 10);
+    EXPECT_EQ(b.Post("/currency", once, s.token).json["trophiesTotal"], 10) << "a reply lost, the result sent again";
+    const std::string withNext =
+        R"({"trophies":[{"division":0,"mode":0,"result":"win","id":"d1-0"},{"division":0,"mode":0,"result":"win","id":"d1-1"}]})";
+    EXPECT_EQ(b.Post("/currency", withNext, s.token).json["trophiesTotal"], 20);
+    const std::string withoutId = R"({"trophies":[{"division":0,"mode":0,"result":"win","id":null}]})";
+    EXPECT_EQ(b.Post("/currency", withoutId, s.token).json["trophiesTotal"], 30);
+    EXPECT_EQ(b.Post("/currency", withoutId, s.token).json["trophiesTotal"], 40) << "an older game's result";
+}
+
 TEST(GameService, TransactionsApplyOncePerIdEvenWhenResent) {
     TestBackend b;
     auto s = b.Authorize("device-1");
