@@ -53,7 +53,6 @@ void PendingTrophyResults::Store(const std::vector<Entry>& entries) {
         list.push_back(std::move(item));
     }
     PrefsHelper::SetString(kStoreKey, list.dump());
-    
 }
 
 std::string PendingTrophyResults::NewId() {
