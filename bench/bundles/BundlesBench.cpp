@@ -4,11 +4,11 @@
 //
 // Shipped/...: every bundle the build ships (the level bundles and the resources bundle, from the
 // data folder the build writes, or MX_DATA_PATH), each opened and its largest asset loaded, and
-// opened and loaded whole. The rest is a synthetic ~20 MB level bundle, larger than any shipped
-// one, to see how loading scales. The same content is written twice: with LZ4 payloads (what the bundler writes) and
-// with zlib payloads in the version 1 layout (what older builds wrote and players may still hold), so the codec's share
-// is seen side by side. InflateOnly decodes every payload on one thread into fresh memory with nothing else: the
-// codec's own cost.
+// opened and loaded whole, and its payloads inflated with nothing else (the codec's share). The rest is a synthetic ~20
+// MB level bundle, larger than any shipped one, to see how loading scales. The same content is written twice: with LZ4
+// payloads (what the bundler writes) and with zlib payloads in the version 1 layout (what older builds wrote and
+// players may still hold), so the codec's share is seen side by side. InflateOnly decodes every payload on one thread
+// into fresh memory with nothing else: the codec's own cost.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -239,6 +239,26 @@ void BM_OpenAndLoadAll(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
 }
 
+// The codec's own share of a shipped bundle: every payload inflated, nothing made of it.
+void BM_ShippedInflateOnly(benchmark::State& state, const ShippedBundle& b) {
+    auto file = BundleFile::OpenPath(b.path, nullptr, /*verifyPayloads=*/false);
+    std::vector<unsigned char> stored, raw;
+    std::uint64_t rawBytes = 0;
+    for (auto _ : state) {
+        rawBytes = 0;
+        for (const auto& e : file->entries()) {
+            file->ReadStored(e, stored, nullptr);
+            raw.resize(e.rawSize);
+            PayloadInflater in(stored, e.rawSize, e.codec);
+            in.Read(raw.data(), raw.size());
+            benchmark::DoNotOptimize(raw.data());
+            rawBytes += e.rawSize;
+        }
+    }
+    state.counters["raw_KB"] = static_cast<double>(rawBytes) / 1024;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rawBytes));
+}
+
 void BM_ShippedOpenAndLoadOne(benchmark::State& state, const ShippedBundle& b) {
     Runtime runtime;
     for (auto _ : state) {
@@ -291,6 +311,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Shipped/OpenAndLoadAll/" + b.name).c_str(), BM_ShippedOpenAndLoadAll, b)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark(("Shipped/InflateOnly/" + b.name).c_str(), BM_ShippedInflateOnly, b)
+            ->Unit(benchmark::kMillisecond);
     }
     if (!mx::bench::RunBenchmarks(argc, argv)) return 1;
     return 0;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -57,6 +58,21 @@ private:
     std::string description_;
 };
 
+// Files up to this size are read whole at open with one read: a level bundle is a few tens of KB,
+// and a system call per payload cost more than reading the rest of the file.
+constexpr std::uint64_t kReadWholeUpTo = 256u << 10;
+
+bool ReadAll(int fd, std::vector<unsigned char>& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::string* error) {
@@ -71,7 +87,17 @@ std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::s
         ::close(fd);
         return nullptr;
     }
-    return std::make_shared<FileByteSource>(fd, static_cast<std::uint64_t>(st.st_size), path);
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size <= kReadWholeUpTo) {
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        // A short read (the file shrank meanwhile) falls back to reading it piece by piece, which
+        // reports the missing range where it is needed.
+        if (ReadAll(fd, bytes)) {
+            ::close(fd);
+            return std::make_shared<MemoryByteSource>(std::move(bytes), path);
+        }
+    }
+    return std::make_shared<FileByteSource>(fd, size, path);
 }
 
 std::shared_ptr<ByteSource> ByteSource::FromMemory(std::vector<unsigned char> bytes, std::string description) {

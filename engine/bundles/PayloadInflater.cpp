@@ -4,14 +4,43 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
+namespace {
+
+// One LZ4 context kept per thread: a fresh one allocates its 256 KB block buffer anew for every
+// payload, which cost more than inflating a level's small meshes.
+struct SpareLz4Context {
+    LZ4F_dctx* dctx = nullptr;
+    ~SpareLz4Context() {
+        if (dctx) LZ4F_freeDecompressionContext(dctx);
+    }
+};
+thread_local SpareLz4Context spareLz4;
+
+LZ4F_dctx* TakeLz4Context() {
+    if (LZ4F_dctx* d = std::exchange(spareLz4.dctx, nullptr)) return d;
+    LZ4F_dctx* d = nullptr;
+    if (LZ4F_isError(LZ4F_createDecompressionContext(&d, LZ4F_VERSION))) return nullptr;
+    return d;
+}
+
+void ReturnLz4Context(LZ4F_dctx* d) {
+    LZ4F_resetDecompressionContext(d);  // a payload that failed midway leaves no state behind
+    if (!spareLz4.dctx)
+        spareLz4.dctx = d;
+    else
+        LZ4F_freeDecompressionContext(d);
+}
+
+}  // namespace
 
 PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize, PayloadCodec codec)
     : codec_(codec), stored_(stored), rawSize_(rawSize) {
     if (codec_ == PayloadCodec::Lz4) {
-        initialized_ = !LZ4F_isError(LZ4F_createDecompressionContext(&lz4_, LZ4F_VERSION));
-        if (!initialized_) lz4_ = nullptr;
+        lz4_ = TakeLz4Context();
+        initialized_ = lz4_ != nullptr;
     } else {
         initialized_ = inflateInit(&stream_) == Z_OK;
     }
@@ -20,7 +49,7 @@ PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uin
 }
 
 PayloadInflater::~PayloadInflater() {
-    if (lz4_) LZ4F_freeDecompressionContext(lz4_);
+    if (lz4_) ReturnLz4Context(lz4_);
     if (initialized_ && codec_ == PayloadCodec::Zlib) inflateEnd(&stream_);
 }
 

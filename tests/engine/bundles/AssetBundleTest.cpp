@@ -234,6 +234,33 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     }
 }
 
+// Small files are read whole at open, larger ones a payload at a time: both load the same.
+TEST(AssetBundleFormats, SmallAndLargeFilesLoadFromDisk) {
+    Runtime runtime;
+    ScratchFolder dir("sizes");
+    std::mt19937 rng(5);
+    for (std::uint32_t side : {4u, 400u}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        TextureImage image;
+        image.width = image.height = side;
+        for (std::uint32_t i = 0; i < side * side; ++i) image.pixels.emplace_back(rng(), rng(), rng(), 255);
+        BundleWriter w;
+        w.Add("noise", AssetType::Texture, asset_payloads::EncodeTexture(image));
+        w.Add("note", AssetType::Text, std::string_view("hello"));
+        const std::string path = dir.path("s" + std::to_string(side) + ".bundle").string();
+        ASSERT_TRUE(w.WriteToFile(path, nullptr));
+        auto bundle = AssetBundle::LoadFromFile(path);
+        ASSERT_TRUE(bundle);
+        auto tex = bundle->LoadAsset<Texture2D>("noise");
+        ASSERT_TRUE(tex);
+        EXPECT_EQ(tex->GetPixels32(), image.pixels);
+        auto note = bundle->LoadAsset<TextAsset>("note");
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->text(), "hello");
+        bundle->Unload(true);
+    }
+}
+
 // A planar mesh is only read from a bundle whose version knows the layout: a version 2 bundle
 // claiming one is damaged, not decoded.
 TEST(AssetBundleFormats, PlanarMeshInAVersionTwoBundleIsRefused) {
