@@ -4,6 +4,7 @@
 // probe only logs; the fog texture samples the gradient at i / 64.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Core.h"
@@ -17,6 +18,7 @@
 #include "src/frame/PrefsKeys.h"
 #include "src/presentation/lighting/ColorFogController.h"
 #include "src/presentation/lighting/LightProbeProvider.h"
+#include "tests/support/TestFolders.h"
 
 namespace mx::test {
 namespace {
@@ -24,7 +26,10 @@ namespace {
 class Lighting : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Preferences of its own: the quality level is stored, and suites run side by side.
+        folder_ = FreshTestFolder("mx_lighting_");
         engine::RuntimeSettings settings;
+        settings.persistentDataPath = (folder_ / "persistent").string();
         settings.logToConsole = false;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         PrefsHelper::ClearCustom();
@@ -42,7 +47,9 @@ protected:
     void TearDown() override {
         PrefsHelper::ClearCustom();
         runtime_.reset();
+        std::filesystem::remove_all(folder_);
     }
+    std::filesystem::path folder_;
     std::unique_ptr<engine::Runtime> runtime_;
     engine::Light* light_ = nullptr;
     engine::GameObject* root_ = nullptr;
