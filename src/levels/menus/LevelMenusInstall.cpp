@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "src/content/holders/BundleGroupDownloadHandler.h"
 #include "src/content/holders/UIBundleLoader.h"
 #include "src/frame/ui/MenuPanels.h"
@@ -19,9 +21,11 @@
 #include "src/frame/ui/UIChildMotion.h"
 #include "src/levels/menus/CheckEarlyAccess.h"
 #include "src/levels/menus/CheckSpecialPass.h"
+#include "src/levels/menus/DivisionTabs.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/MenuController.h"
 #include "src/levels/menus/PracticeLoader.h"
+#include "src/levels/menus/PracticePanelBuilder.h"
 #include "src/levels/menus/TutorialItemUI.h"
 #include "src/levels/menus/TutorialsPanelBuilder.h"
 #include "src/levels/menus/UIFmxPracticeSetup.h"
@@ -147,6 +151,49 @@ engine::GameObject* PracticeCardMouldset(Transform* parent, const std::string& n
     return card->gameObject();
 }
 
+// The FMX foam-pit practice, shown on the FMX practice panel only: two tabs, the quick start and the
+// list of practice scenes; both start through the entry's fuel check.
+engine::GameObject* FoamPitEntry(Transform* parent) {
+    engine::GameObject* foamPit =
+        PopupLayout::Box(LevelMenusInstall::FoamPitName, parent, {0, 460}, {1200, 110})->gameObject();
+    Transform* t = foamPit->transform();
+    auto* loader = foamPit->AddComponent<PracticeLoader>();
+    foamPit->AddComponent<UIFmxPracticeSetup>()->_fuelCost = PopupLayout::Label("Fuel", t, {520, 0});
+
+    engine::GameObject* quick = PopupLayout::Box("QuickStart", t, {150, 0}, {600, 110})->gameObject();
+    PopupLayout::Button("Start", quick->transform(), {0, 0}, "FOAM PIT")
+        ->onClick.Add(engine::Delegate<void()>::Lambda(loader, [loader] { loader->LoadPractice(0); }));
+
+    engine::GameObject* scenes = PopupLayout::Box("Scenes", t, {150, 0}, {600, 110})->gameObject();
+    auto* list = scenes->AddComponent<PracticePanelBuilder>();
+    engine::RectTransform* item = PopupLayout::Box("PracticeItem", scenes->transform(), {0, 0}, {600, 100});
+    auto* view = item->gameObject()->AddComponent<TutorialItemUI>();
+    view->_tuorialName = PopupLayout::Label("Name", item->transform(), {-180, 20});
+    view->_additionalInfo = PopupLayout::Label("Info", item->transform(), {-180, -25});
+    view->StartTutorialButton = PopupLayout::Button("Start", item->transform(), {200, 0}, "START");
+    list->_tutorItemUIMouldset = view;
+    list->_tutorialItems = {{"FOAM PIT", "Tricks into the foam, no crash", nullptr, nullptr}};
+    list->_practiceLoader = loader;
+    scenes->SetActive(false);
+
+    auto* group = foamPit->AddComponent<engine::ToggleGroup>();
+    auto* tabs = foamPit->AddComponent<DivisionTabs>();
+    float x = -450;
+    for (engine::GameObject* panel : {quick, scenes}) {
+        engine::RectTransform* rect = PopupLayout::Box(panel->name() + "Tab", t, {x, 0}, {140, 90});
+        rect->gameObject()->AddComponent<engine::Image>();
+        auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
+        toggle->set_group(group);
+        toggle->set_isOn(panel == quick);
+        PopupLayout::Label("Label", rect->transform(), {0, 0}, panel == quick ? "START" : "SCENES");
+        tabs->TabsToggles.emplace_back(toggle);
+        tabs->Panels.emplace_back(panel);
+        x += 150;
+    }
+    foamPit->SetActive(false);
+    return foamPit;
+}
+
 UIDivisionsBuilder* DivisionsPanel(UIChildMotion* panel, bool practice) {
     Transform* content = Content(panel);
     auto* builder = panel->gameObject()->AddComponent<UIDivisionsBuilder>();
@@ -154,17 +201,7 @@ UIDivisionsBuilder* DivisionsPanel(UIChildMotion* panel, bool practice) {
     builder->_buttonMouldset =
         practice ? PracticeCardMouldset(row->transform(), "PracticeCard") : RaceCardMouldset(row->transform());
     builder->_backButton = PopupLayout::Button("Back", content, {-800, 460}, "BACK");
-    if (practice) {
-        // The FMX foam-pit practice, shown on the FMX practice panel only.
-        engine::GameObject* foamPit = PopupLayout::Box("FoamPit", content, {0, 460}, {400, 100})->gameObject();
-        auto* loader = foamPit->AddComponent<PracticeLoader>();
-        PopupLayout::Button("Start", foamPit->transform(), {-70, 0}, "FOAM PIT")
-            ->onClick.Add(engine::Delegate<void()>::Lambda(loader, [loader] { loader->LoadPractice(0); }));
-        foamPit->AddComponent<UIFmxPracticeSetup>()->_fuelCost =
-            PopupLayout::Label("Fuel", foamPit->transform(), {150, 0});
-        foamPit->SetActive(false);
-        builder->_fmxPracticeMouldset = foamPit;
-    }
+    if (practice) builder->_fmxPracticeMouldset = FoamPitEntry(content);
     return builder;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,14 @@ public:
     engine::Ref<engine::Button> StartTutorialButton;
 
     void InitializeIteView(const TutorialItem& item);
+
+    // A list of items: one filled copy of `mouldset` per item, in order, under the template's parent,
+    // whose start button calls `start` with the item's index (while `owner` lives); the template is
+    // hidden afterwards. Nothing without a template.
+    static std::vector<engine::Ref<TutorialItemUI>> BuildList(TutorialItemUI* mouldset,
+                                                              const std::vector<TutorialItem>& items,
+                                                              const engine::Object* owner,
+                                                              const std::function<void(int)>& start);
 };
 
 }  // namespace mx

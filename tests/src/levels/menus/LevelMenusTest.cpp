@@ -1,8 +1,9 @@
 // The level menus on the menu scene's real panels: the race card's locks checked at the action, the
 // download size from the manifest, the practice purchase, the special mode's password gate and the
-// debug level menu in a release configuration.
+// debug level menu in a release configuration, the tabs and the foam-pit's practice scene list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "src/account/economy/IEconomyTuning.h"
 #include "src/content/DebugConfigs.h"
 #include "src/content/download/CDNService.h"
@@ -26,6 +28,7 @@
 #include "src/levels/MenuLevels.h"
 #include "src/levels/menus/CheckEarlyAccess.h"
 #include "src/levels/menus/CheckSpecialPass.h"
+#include "src/levels/menus/DivisionTabs.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/LevelMenusInstall.h"
 #include "src/levels/menus/MenuController.h"
@@ -37,6 +40,8 @@
 #include "src/levels/menus/UISetupPracticeTrackObject.h"
 #include "src/levels/menus/UISetupSpecialVeskTrack.h"
 #include "src/levels/menus/PracticeLoader.h"
+#include "src/levels/menus/PracticePanelBuilder.h"
+#include "src/levels/menus/TutorialItemUI.h"
 #include "src/levels/menus/VeskDivisionSetup.h"
 #include "src/race/TrackLevelInfo.h"
 #include "tests/src/levels/LevelsFixture.h"
@@ -353,6 +358,100 @@ TEST_F(LevelMenusTest, TheFoamPitPracticeStartsOnlyWithTheFuelOfOneRace) {
     accounts_->balance[CurrencyType::Fuel] = 3;
     EXPECT_TRUE(loader->LoadPractice(0));
     EXPECT_EQ(accounts_->balance[CurrencyType::Fuel], 3);  // the training scene charges it, not the start
+}
+
+TEST_F(LevelMenusTest, EachTabShowsItsPanelExactlyWhileItsToggleIsOn) {
+    // Toggle states at start, the number of panels, and what each panel shows at start (-1: a panel
+    // that has no toggle or a toggle without a panel, left as it was).
+    struct Case {
+        const char* name;
+        std::vector<bool> on;
+        std::size_t panels;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"paired", {true, false, true}, 3, {1, 0, 1}},
+        {"a spare panel", {false}, 2, {0, -1}},
+        {"a toggle without a panel", {true, true}, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto* tabs = engine::GameObject::Create(c.name)->AddComponent<DivisionTabs>();
+        int oldListener = 0;
+        for (bool on : c.on) {
+            auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<engine::Toggle>();
+            toggle->SetIsOnWithoutNotify(on);
+            toggle->onValueChanged.Add([&oldListener](bool) { ++oldListener; });
+            tabs->TabsToggles.emplace_back(toggle);
+        }
+        for (std::size_t i = 0; i < c.panels; ++i) {
+            engine::GameObject* panel = engine::GameObject::Create("Panel");
+            panel->SetActive(i < c.on.size() && !c.on[i]);  // the opposite of its toggle
+            tabs->Panels.emplace_back(panel);
+        }
+        const std::vector<bool> before = [&] {
+            std::vector<bool> active;
+            for (const auto& panel : tabs->Panels) active.push_back(panel->activeSelf());
+            return active;
+        }();
+        tabs->InitializeToggles();
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            const bool expected = c.shown[i] < 0 ? before[i] : c.shown[i] == 1;
+            EXPECT_EQ(tabs->Panels[i]->activeSelf(), expected) << c.name << " panel " << i;
+        }
+        EXPECT_EQ(log.Contains(engine::LogType::Error, "DivisionTabs"), c.on.size() > c.panels) << c.name;
+
+        // A change shows or hides the toggle's own panel only; the toggle's earlier listeners are gone.
+        const std::size_t paired = std::min(c.on.size(), c.panels);
+        for (std::size_t i = 0; i < paired; ++i) {
+            tabs->TabsToggles[i]->set_isOn(!c.on[i]);
+            EXPECT_EQ(tabs->Panels[i]->activeSelf(), !c.on[i]) << c.name << " panel " << i;
+            for (std::size_t j = 0; j < paired; ++j) {
+                if (j == i) continue;
+                EXPECT_EQ(tabs->Panels[j]->activeSelf(), j < i ? !c.on[j] : c.on[j]) << c.name;
+            }
+        }
+        EXPECT_EQ(oldListener, 0) << c.name;
+    }
+}
+
+// The FMX practice panel's foam-pit entry: its tabs switch between the quick start and the practice
+// scene list, and a scene started from the list needs the fuel of one FMX practice race like the entry.
+TEST_F(LevelMenusTest, APracticeSceneFromTheFoamPitListStartsOnlyWithTheFuelOfOneRace) {
+    LevelMenus* menus = BuildMenu();
+    ASSERT_NE(menus, nullptr);
+    menus->OpenPracticeDivisions(LevelDisciplineMode::FMX);
+    engine::GameObject* foamPit = menus->PracticeDivisions->_fmxPracticeMouldset.Get();
+    ASSERT_NE(foamPit, nullptr);
+    auto* tabs = foamPit->GetComponent<DivisionTabs>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->TabsToggles.size(), 2u);
+    for (int frame = 0; frame < 120 && !foamPit->activeInHierarchy(); ++frame) runtime_->Step(1.0f / 60.0f);
+    ASSERT_TRUE(foamPit->activeInHierarchy());
+    runtime_->Step(1.0f / 60.0f);
+    EXPECT_TRUE(tabs->Panels[0]->activeSelf());
+    EXPECT_FALSE(tabs->Panels[1]->activeSelf());
+
+    tabs->TabsToggles[1]->set_isOn(true);  // the tabs are a group: the quick start's tab goes off
+    EXPECT_FALSE(tabs->TabsToggles[0]->isOn());
+    EXPECT_FALSE(tabs->Panels[0]->activeSelf());
+    ASSERT_TRUE(tabs->Panels[1]->activeSelf());
+    runtime_->Step(1.0f / 60.0f);
+    auto* list = tabs->Panels[1]->GetComponent<PracticePanelBuilder>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items().size(), 1u);
+    TutorialItemUI* scene = list->Items()[0].Get();
+    EXPECT_EQ(scene->_tuorialName->text(), "FOAM PIT");
+    EXPECT_FALSE(list->_tutorItemUIMouldset->gameObject()->activeSelf());
+
+    for (int fuel : {2, 3}) {  // every cost is 3
+        accounts_->balance[CurrencyType::Fuel] = fuel;
+        engine::LogCapture log;
+        scene->StartTutorialButton->onClick.Invoke();
+        EXPECT_EQ(log.Contains("enough_fuel True"), fuel == 3) << fuel;
+        EXPECT_EQ(log.Contains("!enough_fuel"), fuel == 2) << fuel;
+        EXPECT_EQ(accounts_->balance[CurrencyType::Fuel], fuel);  // charged by the training scene
+    }
 }
 
 TEST_F(LevelMenusTest, DebugKeysDoNothingInAReleaseConfiguration) {
