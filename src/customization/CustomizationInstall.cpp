@@ -18,6 +18,7 @@
 #include "src/frame/buttons/ButtonClickHolder.h"
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
+#include "src/customization/scene/CustomizationInGameApply.h"
 #include "src/customization/ui/AssignBikeCustomizeSliders.h"
 #include "src/customization/ui/AssignCustomizeButton.h"
 #include "src/customization/ui/CustomizePanels.h"
@@ -126,6 +127,16 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     // Last: its start finds every controller and the bike list.
     host->AddComponent<AllCustomizators>();
     return rider;
+}
+
+engine::GameObject* CustomizationInstall::BuildTrackScene() {
+    engine::GameObject* display = engine::GameObject::Create("CustomizedBikeDisplay");
+    auto* apply = display->AddComponent<CustomizationInGameApply>();
+    apply->ObjectsForApply.emplace_back(Child("StockBike", display->transform()));
+    engine::GameObject* customized = Child("CustomizedBike", display->transform());
+    customized->SetActive(false);
+    apply->ObjectsForApply.emplace_back(customized);
+    return display;
 }
 
 }  // namespace mx

@@ -7,8 +7,9 @@ class CustomiztionController;
 }  // namespace mx
 
 namespace engine {
+class GameObject;
 class Renderer;
-}
+}  // namespace engine
 
 namespace mx {
 
@@ -26,6 +27,9 @@ public:
     // Answers the rider's controller, which the first rider setup dresses. The jersey side panel draws
     // the stored name and number onto the jersey renderer's texture when one is given.
     static CustomiztionController* BuildMenuGarage(engine::Renderer* jersey = nullptr);
+    // The track scene's display of the player's bike: the stock model gives way to the customized one
+    // at start, half a metre nearer on an FMX level. Answers the display's root.
+    static engine::GameObject* BuildTrackScene();
 };
 
 }  // namespace mx

@@ -129,6 +129,8 @@ void BuildLevelScene(const std::string& name) {
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
             FmxTurnPanels::BuildTrackScene();
         }
+        // The player's bike on display, in its customized look.
+        if (Composing(Subsystem::Customization)) CustomizationInstall::BuildTrackScene();
         // The race's currency accounts, which the results settle the series with; then the results.
         engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
         RaceResultsInstall::BuildTrackScene();
