@@ -3,9 +3,17 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TemplateFields.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +27,8 @@
 #include "src/rewards/lootbox/LootboxManager.h"
 #include "src/rewards/opening/Loot_Box_FX.h"
 #include "src/rewards/opening/OpenLootboxPanel.h"
+#include "src/rewards/sponsors/SponsorPlace.h"
+#include "src/rewards/sponsors/SponsorshipPlaces.h"
 #include "src/rewards/trickshop/UIShopTierController.h"
 #include "src/rewards/wheel/SetupSpinManager.h"
 #include "src/rewards/wheel/SpinPrizeTable.h"
@@ -35,6 +45,15 @@ engine::Button* LabelledButton(const std::string& name, engine::Transform* paren
     go->AddComponent<engine::Image>();
     Child("label", go->transform())->AddComponent<engine::Text>()->set_text(label);
     return go->AddComponent<engine::Button>();
+}
+// An enumeration field read as its integer; one outside 0..last keeps the current value, with an error.
+template <class E>
+E Enumerated(const nlohmann::json& f, const char* key, E current, int last) {
+    const int value = engine::TemplateFields::Int(f, key, static_cast<int>(current));
+    if (value >= 0 && value <= last) return static_cast<E>(value);
+    engine::Debug::LogError(std::string("SponsorPlace: ") + key + " " + std::to_string(value) + " is out of range; " +
+                            std::to_string(static_cast<int>(current)) + " is kept");
+    return current;
 }
 }  // namespace
 
@@ -81,6 +100,8 @@ void RewardsInstall::BuildTrackScene() {
     setup->WatchAdEntryButton = LabelledButton("SpinEntryAd", screen->transform(), "WATCH AD TO SPIN")->gameObject();
     setup->Placeholder = Child("SpinPlaceholder", screen->transform());
     setup->Placeholder.Get()->SetActive(false);
+    // The registry the track's sponsor surfaces join when they start; kept across track loads.
+    SponsorshipPlaces::Instance();
     engine::Button* free = LabelledButton("FreeSpin", screen->transform(), "FREE SPIN");
     engine::Ref<SpinWheelManager> heldWheel(wheel);
     free->onClick.Add([heldWheel] {
@@ -96,6 +117,21 @@ void RewardsInstall::BuildTrackScene() {
     setup->AdSpinButton = adSpin;
     setup->AdButton = ad;
     adSpin->gameObject()->SetActive(false);
+}
+
+void RewardsInstall::RegisterComponentTypes() {
+    engine::ComponentRegistry::Register<SponsorPlace>(
+        "SponsorPlace", [](SponsorPlace& c, const nlohmann::json& f, engine::TemplateReadContext& ctx) {
+            using engine::TemplateFields;
+            TemplateFields::ReadRef(f, "_sizeBox", ctx, c._sizeBox);
+            TemplateFields::ReadTransform(f, "_sizable", ctx, c._sizable);
+            TemplateFields::ReadRef(f, "_logo", ctx, c._logo);
+            TemplateFields::ReadRef(f, "_back", ctx, c._back);
+            c._group = Enumerated(f, "_group", c._group, static_cast<int>(SponsorGroup::FinishGate));
+            c._widthAxis = Enumerated(f, "_widthAxis", c._widthAxis, static_cast<int>(SponsorPlace::Axis::Z));
+            c._heightAxis = Enumerated(f, "_heightAxis", c._heightAxis, static_cast<int>(SponsorPlace::Axis::Z));
+            c.IsNotDebug = TemplateFields::Bool(f, "IsNotDebug", c.IsNotDebug);
+        });
 }
 
 void RewardsInstall::BuildMenu() {

@@ -12,6 +12,8 @@ public:
     static void BuildTrackScene();
     // The menu's lootbox row with its opening panel and effects, and the free-coins offer.
     static void BuildMenu();
+    // The trackside sponsor surface ("SponsorPlace") of the track bundles' templates.
+    static void RegisterComponentTypes();
 };
 
 }  // namespace mx

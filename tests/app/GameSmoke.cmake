@@ -92,6 +92,12 @@ foreach(run new returning)
   string(REGEX MATCH "Series: balances after: coins ([0-9]+)[^\n]*trophies ([0-9]+)" after "${log}")
   set(after_coins "${CMAKE_MATCH_1}")
   set(after_trophies "${CMAKE_MATCH_2}")
+  # The shipped sponsor catalogue reaches the race track's boards without a content sync: every surface
+  # shows a logo of the catalogue.
+  string(REGEX MATCH "Sponsors: ([0-9]+) logos placed on the track's ([0-9]+) sponsor surfaces" sponsors "${log}")
+  if(NOT sponsors OR CMAKE_MATCH_1 EQUAL 0 OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
+    message(FATAL_ERROR "${run} player's track did not show the catalogue's logos on every sponsor surface:\n${log}")
+  endif()
   string(REGEX MATCH "Race: finished in ([0-9]+)\\.[0-9]+ s" finished "${log}")
   if(NOT finished OR CMAKE_MATCH_1 LESS 10)
     message(FATAL_ERROR "${run} player's race time is missing or implausible:\n${log}")

@@ -8,6 +8,7 @@
 #include "src/levels/IInterstitialAds.h"
 #include "src/race/results/IAfterSeriesRewards.h"
 #include "src/rewards/RewardsClock.h"
+#include "src/rewards/RewardsInstall.h"
 #include "src/rewards/ads/InterstitialAds.h"
 #include "src/rewards/ads/TimedVideoAds.h"
 #include "src/rewards/lootbox/DevLootboxes.h"
@@ -26,6 +27,8 @@ void ComposeRewards(AllServices& c) {
     // The trick variants the login sync uploads.
     Put<IAdditionalAnimationsServerAdapter>(
         c, Make<IAdditionalAnimationsServerAdapter, AdditionalAnimationsServerAdapter>());
+    // The sponsor surfaces the track bundles' boards carry.
+    RewardsInstall::RegisterComponentTypes();
 }
 
 }  // namespace mx::root

@@ -15,14 +15,19 @@ std::unique_ptr<IServerLoadable> JsonContentLoaderStrategy::LoadLocal(const std:
     std::optional<engine::json::Json> levels =
         JsonSaveLoad::LoadPrefsContainer<engine::json::Json>(PathKeys::LevelsJsonName, JsonSaveLoad::NoShippedCopy);
     if (levels && !levels->is_object()) levels.reset();
+    LoadedContentJson* content = LoadedContentJson::Instance();
+    const GameContentDTO* local = content != nullptr ? content->GetLocalContentDTO() : nullptr;
     if (!levels) {
-        LoadedContentJson* content = LoadedContentJson::Instance();
-        const GameContentDTO* local = content != nullptr ? content->GetLocalContentDTO() : nullptr;
         // Without a levels copy of any kind the local read has nothing to offer.
         if (local == nullptr) return nullptr;
         levels = local->MenuLevelsDTO;
     }
     root->MenuLevelsDTO = std::move(levels);
+    // The sponsor banners of the content copy kept locally (the last download, else the shipped file), so
+    // the trackside logos are known before any content sync; a copy whose member is not a record gives
+    // none.
+    if (local != nullptr && local->SponsorBanners && local->SponsorBanners->is_object())
+        root->SponsorBanners = local->SponsorBanners;
     return root;
 }
 

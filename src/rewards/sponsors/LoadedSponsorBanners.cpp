@@ -71,10 +71,9 @@ void LoadedSponsorBanners::OnLoadLocalSuccess(const LoadLocalSuccess& e) {
     if (_isLocalAlreadyLoaded) return;
     std::optional<SponsorBanners> local = SponsorsOf(e.Loadable);
     if (!local) return;
-    // The shipped content root carries no banners; the stored copy read at wake stays then.
-    if (local->Banners.empty() && local->SoftCubeHorizontal.empty() && local->SoftCubeHorizontalBack.empty() &&
-        local->SoftCubeVertical.empty() && local->BillboardBack.empty() && local->BillboardSmall.empty() &&
-        local->FinishGate.empty() && !_local.Banners.empty()) {
+    // The stored copy read at wake is the last sync's, with its download marks: it stays over the
+    // content copy's banners.
+    if (!_local.Banners.empty()) {
         _isLocalAlreadyLoaded = true;
         return;
     }

@@ -1,8 +1,10 @@
 #include "src/rewards/sponsors/SponsorshipPlaces.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -66,6 +68,7 @@ engine::Routine SponsorshipPlaces::SortPlaces() {
     co_await engine::WaitForSeconds(0.1f);
     std::erase_if(_places, [](const engine::Ref<SponsorPlace>& p) { return p.Get() == nullptr; });
     const SponsorBanners& cache = GetCache();
+    std::size_t placed = 0;
     for (int g = 0; g <= 5; ++g) {
         const auto group = static_cast<SponsorGroup>(g);
         std::vector<SponsorBanner> banners;
@@ -77,6 +80,11 @@ engine::Routine SponsorshipPlaces::SortPlaces() {
             if (SponsorPlace* p = ref.Get(); p != nullptr && p->Group() == group) places.push_back(p);
         }
         RecalculatePlaces(banners, places);
+        if (!banners.empty()) placed += places.size();
+    }
+    if (!_places.empty()) {
+        engine::Debug::Log("Sponsors: " + std::to_string(placed) + " logos placed on the track's " +
+                           std::to_string(_places.size()) + " sponsor surfaces");
     }
     _recalculate = {};
 }

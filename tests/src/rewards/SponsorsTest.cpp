@@ -5,6 +5,7 @@
 #include "RewardsFixture.h"
 #include "engine/render/Texture2D.h"
 #include "src/content/ExtConverter.h"
+#include "src/content/holders/GameContentDTO.h"
 #include "src/frame/ContentEvents.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
@@ -61,8 +62,9 @@ TEST_F(SponsorsTest, SurfacesGetTheBannersByShare) {
     EXPECT_FLOAT_EQ(SponsorPlace::FitScale(4, 1, 2, 2, 1, 1), 0.5f);
 }
 
-// The keeper reads its stored copy back when it wakes and listens to the content events from then on:
-// a finished logo for one of its paths is attached and stored; one for another path changes nothing.
+// The keeper reads its stored copy back when it wakes (it stays over the content copy's banners) and listens to the
+// content events from then on: a finished logo for one of its paths is attached and stored; one for another path
+// changes nothing.
 TEST_F(SponsorsTest, TheKeeperReadsItsStoredCopyAndTakesFinishedLogos) {
     PrefsHelper::SetString(LoadedSponsorBanners::StoredKey,
                            R"({"Banners": [{"Id": 4, "Name": "ridge_tyres", "IsNotUpdated": true, "Group": 2}]})");
@@ -70,6 +72,12 @@ TEST_F(SponsorsTest, TheKeeperReadsItsStoredCopyAndTakesFinishedLogos) {
     ASSERT_EQ(keeper->Local().Banners.size(), 1u);
     EXPECT_TRUE(keeper->HasNotUpdated());
     EXPECT_EQ(keeper->SponsorBannersCache().Banners.size(), 1u);
+    // The content copy's banners of the local read do not replace the stored copy and its download marks.
+    GameContentDTO content;
+    content.SponsorBanners = engine::json::Json::parse(R"({"SoftCubeVertical": [{"Id": 9, "Name": "other"}]})");
+    EventManager::Instance().Invoke(LoadLocalSuccess(&content));
+    ASSERT_EQ(keeper->Local().Banners.size(), 1u);
+    EXPECT_EQ(keeper->Local().Banners[0].Id, 4);
 
     auto logo = std::make_shared<engine::Texture2D>(2, 2);
     EventManager::Instance().Invoke(DownloadTextureDone("/sponsors/other.png", logo));

@@ -117,11 +117,15 @@ TEST(TrackBundleSource, ABrokenPartNamesItself) {
     EXPECT_FALSE(GenerateBundleSource(json::parse(R"({"background": {"name": "B", "length": 0}})"), files, errors));
     EXPECT_FALSE(GenerateBundleSource(json::parse(R"({"props": [{"name": "P", "group": {"type": "ShowAll"}}]})"), files,
                                       errors));
+    EXPECT_FALSE(GenerateBundleSource(
+        json::parse(R"({"props": [{"name": "P", "box": [1, 1, 1], "banners": 2, "sponsorGroups": [0, 6]}]})"), files,
+        errors));
     EXPECT_FALSE(GenerateBundleSource(json::parse("{}"), files, errors));
-    ASSERT_EQ(errors.size(), 3u);
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("background"), std::string::npos);
     EXPECT_NE(errors[1].find("ShowFirstProps"), std::string::npos);
-    EXPECT_NE(errors[2].find("no track"), std::string::npos);
+    EXPECT_NE(errors[2].find("sponsorGroups"), std::string::npos);
+    EXPECT_NE(errors[3].find("no track"), std::string::npos);
 }
 
 }  // namespace

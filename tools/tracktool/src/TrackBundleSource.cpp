@@ -89,6 +89,9 @@ std::string BoxMesh(float w, float h, float d) {
     return m.Text(false);
 }
 
+// The sponsor surface groups run 0..5 (the last: the finish gate).
+constexpr int kLastSponsorGroup = 5;
+
 json Drawn(const std::string& mesh) {
     return json::array({{{"type", "MeshFilter"}, {"fields", {{"sharedMesh", mesh}}}}, {{"type", "MeshRenderer"}}});
 }
@@ -332,15 +335,51 @@ bool Prop(const json& p, std::vector<GeneratedFile>& files, std::vector<std::str
     json children = json::array();
     const int banners = static_cast<int>(Get(p, "banners", 0.0f));
     if (banners > 0) {
-        // A board that shows one of its banners, the boards of a scene taking turns.
+        // The sponsor surface group of each banner, taken in turn; none given: the first group.
+        std::vector<int> groups;
+        if (const auto g = p.find("sponsorGroups"); g != p.end()) {
+            for (const json& v : g->is_array() ? *g : json::array({nullptr})) {
+                if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > kLastSponsorGroup) {
+                    errors.push_back("prop " + name + ": \"sponsorGroups\" is a list of integers 0.." +
+                                     std::to_string(kLastSponsorGroup));
+                    return false;
+                }
+                groups.push_back(v.get<int>());
+            }
+        }
+        if (groups.empty()) groups.push_back(0);
+        // A board that shows one of its banners, the boards of a scene taking turns. Each banner is a sponsor
+        // surface: its own mesh is the back panel, a 2:1 logo sits on its face towards the camera and a
+        // trigger box (switched off once the surface starts) gives the room the logo is fitted to.
+        const float bannerH = box[1] * 0.6f, bannerD = box[2] * 0.5f;
         json all = json::array();
         for (int i = 0; i < banners; ++i) {
             const std::string banner = "Banner" + std::to_string(i);
+            json surface = Drawn(name + "_banner");
+            surface.push_back({{"type", "SponsorPlace"},
+                               {"fields",
+                                {{"_sizeBox", banner + "/SizeBox"},
+                                 {"_logo", banner + "/Logo"},
+                                 {"_back", banner},
+                                 {"_group", groups[static_cast<std::size_t>(i) % groups.size()]},
+                                 {"_widthAxis", 0},
+                                 {"_heightAxis", 1}}}});
+            const json parts = json::array(
+                {{{"name", "Logo"},
+                  {"position", Vec(0, bannerH * 0.1f, -bannerD / 2 - 0.01f)},
+                  {"components", Drawn(name + "_logo")}},
+                 {{"name", "SizeBox"},
+                  {"position", Vec(0, bannerH / 2, 0)},
+                  {"components",
+                   json::array({{{"type", "BoxCollider"},
+                                 {"fields",
+                                  {{"isTrigger", true}, {"size", Vec(box[0] * 0.9f, bannerH * 0.8f, bannerD)}}}}})}}});
             children.push_back(
-                {{"name", banner}, {"position", Vec(0, box[1], 0)}, {"components", Drawn(name + "_banner")}});
+                {{"name", banner}, {"position", Vec(0, box[1], 0)}, {"components", surface}, {"children", parts}});
             all.push_back(banner);
         }
-        files.push_back({name + "_banner.mesh.json", BoxMesh(box[0], box[1] * 0.6f, box[2] * 0.5f)});
+        files.push_back({name + "_banner.mesh.json", BoxMesh(box[0], bannerH, bannerD)});
+        files.push_back({name + "_logo.mesh.json", BoxMesh(2.0f, 1.0f, 0.01f)});
         components.push_back({{"type", "VeskRandomProps"}, {"fields", {{"allBanners", all}}}});
     }
     if (const auto g = p.find("group"); g != p.end()) {
