@@ -11,6 +11,7 @@ const char* const kPlayerTables[] = {
     "DELETE FROM currency_transactions WHERE player_id=?",
     "DELETE FROM trophies WHERE player_id=?",
     "DELETE FROM trophy_results WHERE player_id=?",
+    "DELETE FROM applied_changes WHERE player_id=?",
     "DELETE FROM stats WHERE player_id=?",
     "DELETE FROM runs WHERE player_id=?",
     "DELETE FROM replays WHERE player_id=?",

@@ -40,6 +40,14 @@ nlohmann::ordered_json StatsRecord(Transaction& tx, std::int64_t player) {
     return s;
 }
 
+// Records a change's id; false when it was applied before. A change without an id (an older game's)
+// is applied every time it comes.
+bool FirstTime(Transaction& tx, std::int64_t player, const char* route, const std::optional<std::string>& id) {
+    if (!id || id->empty()) return true;
+    return tx.Exec("INSERT OR IGNORE INTO applied_changes(player_id, route, change_id) VALUES(?, ?, ?)",
+                   {player, std::string(route), *id}) != 0;
+}
+
 }  // namespace
 
 void EconomyService::Register(Router& router) {
@@ -79,6 +87,7 @@ void EconomyService::PostCurrency(RouteCall& call) {
     const std::int64_t fuel = JsonBody::Int(body, "fuel", -kMaxAmount, kMaxAmount, 0);
     const std::int64_t energy_capacity = JsonBody::Int(body, "energyCapacity", 0, kMaxAmount, 0);
     const std::int64_t fuel_capacity = JsonBody::Int(body, "fuelCapacity", 0, kMaxAmount, 0);
+    const std::optional<std::string> change_id = JsonBody::NullableText(body, "id", 64);
     struct Result {
         std::int64_t division, mode;
         bool win;
@@ -100,11 +109,12 @@ void EconomyService::PostCurrency(RouteCall& call) {
     ctx_.Db().Write([&](Transaction& tx) {
         CurrencyRow(tx, player);
         // Amounts are changes; a balance never drops below 0. Capacities are absolute, 0 leaves them.
-        tx.Exec(
-            "UPDATE players SET coins=MAX(0, coins+?), gems=MAX(0, gems+?), energy=MAX(0, energy+?), "
-            "fuel=MAX(0, fuel+?), energy_capacity=CASE WHEN ?>0 THEN ? ELSE energy_capacity END, "
-            "fuel_capacity=CASE WHEN ?>0 THEN ? ELSE fuel_capacity END, is_new=0 WHERE id=?",
-            {coins, gems, energy, fuel, energy_capacity, energy_capacity, fuel_capacity, fuel_capacity, player});
+        if (FirstTime(tx, player, "/currency", change_id))
+            tx.Exec(
+                "UPDATE players SET coins=MAX(0, coins+?), gems=MAX(0, gems+?), energy=MAX(0, energy+?), "
+                "fuel=MAX(0, fuel+?), energy_capacity=CASE WHEN ?>0 THEN ? ELSE energy_capacity END, "
+                "fuel_capacity=CASE WHEN ?>0 THEN ? ELSE fuel_capacity END, is_new=0 WHERE id=?",
+                {coins, gems, energy, fuel, energy_capacity, energy_capacity, fuel_capacity, fuel_capacity, player});
         for (const auto& r : results) {
             if (!r.id.empty() &&
                 tx.Exec("INSERT OR IGNORE INTO trophy_results(player_id, result_id) VALUES(?, ?)", {player, r.id}) == 0)
@@ -217,9 +227,15 @@ void EconomyService::PostStats(RouteCall& call) {
         max_speed = static_cast<std::int64_t>(std::llround(JsonBody::Real(body, "maxSpeed", 0.0, 1.0e6)));
     if (deltas.empty() && !max_speed) throw HttpError(400, "no statistic in body");
 
+    const std::optional<std::string> change_id = JsonBody::NullableText(body, "id", 64);
+
     nlohmann::ordered_json reply;
     ctx_.Db().Write([&](Transaction& tx) {
         tx.Exec("INSERT INTO stats(player_id) VALUES(?) ON CONFLICT(player_id) DO NOTHING", {player});
+        if (!FirstTime(tx, player, "/stats", change_id)) {
+            deltas.clear();  // applied when it first came: the totals are the answer
+            max_speed.reset();
+        }
         for (const auto& [column, delta] : deltas) {
             const std::string sql = "UPDATE stats SET " + column + "=MAX(0, " + column + "+?) WHERE player_id=?";
             tx.Exec(sql, {delta, player});

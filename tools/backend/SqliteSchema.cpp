@@ -44,6 +44,10 @@ const char* const kTables[] = {
     // reply is not counted twice.
     "CREATE TABLE IF NOT EXISTS trophy_results(player_id INTEGER NOT NULL, result_id TEXT NOT NULL,"
     " PRIMARY KEY(player_id, result_id))",
+    // The balance and statistics changes already applied, by the route and the id the game gave them:
+    // a change sent again after a lost reply is not applied twice.
+    "CREATE TABLE IF NOT EXISTS applied_changes(player_id INTEGER NOT NULL, route TEXT NOT NULL,"
+    " change_id TEXT NOT NULL, PRIMARY KEY(player_id, route, change_id))",
     "CREATE TABLE IF NOT EXISTS stats(player_id INTEGER PRIMARY KEY, coins_earned INTEGER NOT NULL DEFAULT 0,"
     " games_played INTEGER NOT NULL DEFAULT 0, games_won INTEGER NOT NULL DEFAULT 0,"
     " games_lost INTEGER NOT NULL DEFAULT 0, tricks_done INTEGER NOT NULL DEFAULT 0,"

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "src/account/PendingPosts.h"
 #include "src/frame/PrefsHelper.h"
 
 namespace mx {
 namespace {
 
-constexpr const char* kDeviceKey = "PendingTrophyResultsDevice";
-constexpr const char* kNextKey = "PendingTrophyResultsNext";
 // A service that stays away for a long time must not grow the store without end: the oldest go first.
 constexpr std::size_t kMaxKept = 200;
 
@@ -55,29 +53,9 @@ void PendingTrophyResults::Store(const std::vector<Entry>& entries) {
     PrefsHelper::SetString(kStoreKey, list.dump());
 }
 
-std::string PendingTrophyResults::NewId() {
-    // The device's own random part, made once, and a counter: unique across the user's devices.
-    std::string device = PrefsHelper::GetString(kDeviceKey);
-    if (device.empty()) {
-        std::random_device random;
-        const std::uint64_t value = (static_cast<std::uint64_t>(random()) << 32) ^ random();
-        static const char* const digits = "0123456789abcdef";
-        for (int i = 0; i < 16; ++i) device += digits[(value >> (i * 4)) & 15u];
-        PrefsHelper::SetString(kDeviceKey, device);
-    }
-    const std::string stored = PrefsHelper::GetString(kNextKey, "0");
-    std::uint64_t next = 0;
-    for (char c : stored) {
-        if (c < '0' || c > '9') break;
-        next = next * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    PrefsHelper::SetString(kNextKey, std::to_string(next + 1));
-    return device + "-" + std::to_string(next);
-}
-
 void PendingTrophyResults::Add(UpdateTrophies result, const std::string& user) {
     std::vector<Entry> entries = Load();
-    result.id = NewId();
+    result.id = PendingPosts::NewId();
     entries.push_back({std::move(result), user});
     if (entries.size() > kMaxKept) {
         engine::Debug::LogWarning("Pending trophy results: more than " + std::to_string(kMaxKept) +

@@ -30,7 +30,6 @@ public:
 private:
     static std::vector<Entry> Load();
     static void Store(const std::vector<Entry>& entries);
-    static std::string NewId();
 };
 
 }  // namespace mx

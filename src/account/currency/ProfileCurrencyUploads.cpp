@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "src/account/PendingPosts.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/account/protocol/UpdateTrophies.h"
 #include "src/account/currency/CurrencyController.h"
@@ -46,6 +47,12 @@ std::optional<std::vector<CurrencyTransactionDTO>> TakeDue(Currency& account, Ba
     return due;
 }
 
+// The energy and fuel changes the service has not taken yet.
+const PendingPosts& KeptChanges() {
+    static const PendingPosts kept("PendingCurrencyChanges");
+    return kept;
+}
+
 }  // namespace
 
 void ProfileCurrencyUploads::UpdateCurrencyByName(const std::string& name, int count) {
@@ -64,7 +71,7 @@ void ProfileCurrencyUploads::UpdateCurrencyByName(const std::string& name, int c
     } else {
         return;
     }
-    UploadCurrency(record);
+    UploadKeptChange(std::move(record));
 }
 
 void ProfileCurrencyUploads::UpdateCurrencyCapacityByName(const std::string& name, int count, int max) {
@@ -78,7 +85,41 @@ void ProfileCurrencyUploads::UpdateCurrencyCapacityByName(const std::string& nam
     } else {
         return;
     }
-    UploadCurrency(record);
+    UploadKeptChange(std::move(record));
+}
+
+void ProfileCurrencyUploads::UploadKeptChange(PostUpdatableCurrenciesDTO record) {
+    record.id = PendingPosts::NewId();
+    KeptChanges().Add({*record.id, TransactionPool::SignedInUser(), JsonCodec::JsonEncode(record)});
+    UploadPendingCurrencyChanges();
+}
+
+void ProfileCurrencyUploads::UploadPendingCurrencyChanges() {
+    const auto kept = KeptChanges().For(TransactionPool::SignedInUser());
+    if (kept.empty()) return;
+    auto* client = Client();
+    if (client == nullptr) return;
+    // Each kept change goes, oldest first, every time: the service applies each id once.
+    for (const PendingPosts::Entry& entry : kept) {
+        client->PostCurrencies(entry.body, [id = entry.id](const std::string& text) {
+            const auto reply = QuorExt::FromJson<CurrencyPostResponseDTO>(text);
+            if (reply && reply->success) {
+                KeptChanges().Forget({id});
+            } else {
+                engine::Debug::LogWarning("Currency change not taken; it goes again: " + text);
+            }
+        });
+    }
+}
+
+std::vector<std::string> ProfileCurrencyUploads::PendingCurrencyChangeIds() {
+    std::vector<std::string> ids;
+    for (const PendingPosts::Entry& entry : KeptChanges().For(TransactionPool::SignedInUser())) ids.push_back(entry.id);
+    return ids;
+}
+
+void ProfileCurrencyUploads::ForgetPendingCurrencyChanges(const std::vector<std::string>& ids) {
+    KeptChanges().Forget(ids);
 }
 
 void ProfileCurrencyUploads::UpdateTrophiesCurrency(LevelDisciplineMode discipline, int number, int count) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "src/account/protocol/CurrencyGetResponseDTO.h"
 #include "src/account/protocol/CurrencyPostResponseDTO.h"
@@ -33,7 +34,8 @@ public:
     ProfileCurrencyUploads(const ProfileCurrencyUploads&) = default;
 
     // The change strategy of "Coins", "Gems", "Energy" and "Fuel": coins and gems post their queues
-    // (coins also count as coins earned), energy and fuel post the change.
+    // (coins also count as coins earned), energy and fuel post the change, kept with an id until the
+    // service takes it and sent again with the next change and at the login sync.
     void UpdateCurrencyByName(const std::string& name, int count);
     // The capacity strategy of "Energy" and "Fuel": the change and the new absolute capacity.
     void UpdateCurrencyCapacityByName(const std::string& name, int count, int max);
@@ -41,6 +43,12 @@ public:
     // the service takes it (see PendingTrophyResults). A successful reply with its trophy list replaces
     // the reported disciplines' trophies; any other reply changes nothing and the result goes again.
     void UpdateTrophiesCurrency(LevelDisciplineMode discipline, int number, int count);
+    // Sends the signed-in user's kept energy and fuel changes again (the login sync calls it).
+    void UploadPendingCurrencyChanges();
+    // The ids of the kept changes, and forgetting them: a new profile's first upload of every balance
+    // holds them already.
+    static std::vector<std::string> PendingCurrencyChangeIds();
+    static void ForgetPendingCurrencyChanges(const std::vector<std::string>& ids);
     // Sends the signed-in user's kept race results again (the login sync calls it); nothing when none.
     void UploadPendingTrophyResults();
     // Posts the due coins and gems transactions; a confirmation forgets exactly the posted ids. The
@@ -61,6 +69,8 @@ public:
     void CheckCurrency(CurrencyGetResponseDTO record, std::function<void(const CurrencyGetResponseDTO&)> callback);
 
 private:
+    // Keeps an energy or fuel change (its id given here) until the service takes it, and posts every kept one.
+    void UploadKeptChange(PostUpdatableCurrenciesDTO record);
     static void ConfirmTransactions(const std::string& prefix, const std::string& userId,
                                     const std::vector<std::string>& ids);
     // Takes a successful reply's trophies for the disciplines reported; false when the reply is no success.

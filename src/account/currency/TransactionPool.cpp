@@ -7,10 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/text/UnixTime.h"
-#include "src/account/profile/IUserIdSource.h"
+#include "src/account/PendingPosts.h"
 #include "src/frame/JsonCodec.h"
-#include "src/frame/AllServices.h"
-#include "src/frame/ApplicationQuitWatch.h"
 #include "src/frame/PrefsHelper.h"
 
 namespace mx {
@@ -34,11 +32,7 @@ std::string TransactionPool::KeyFor(const std::string& prefix, const std::string
 }
 
 std::string TransactionPool::SignedInUser() {
-    if (ApplicationQuitWatch::IsQuitting()) return {};
-    const IUserIdSource* user = AllServices::Container().Single<IUserIdSource>();
-    if (user == nullptr) return {};
-    const auto id = user->UserId();
-    return id ? std::to_string(*id) : std::string();
+    return PendingPosts::SignedInUser();
 }
 
 bool TransactionPool::CheckInitialize() {

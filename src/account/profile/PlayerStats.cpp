@@ -1,6 +1,9 @@
 #include "src/account/profile/PlayerStats.h"
 
+#include <vector>
+
 #include "engine/core/Debug.h"
+#include "src/account/PendingPosts.h"
 #include "src/account/ProfileServerCommands.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
@@ -11,6 +14,16 @@ namespace mx {
 namespace {
 
 constexpr long long kIntMax = 2147483647LL;
+
+// The changes the service has not taken yet.
+const PendingPosts& Kept() {
+    static const PendingPosts kept("PendingStatsPosts");
+    return kept;
+}
+
+bool NothingKept() {
+    return Kept().For(PendingPosts::SignedInUser()).empty();
+}
 
 // Local totals stay within an int: a huge change is cut at the limit rather than wrapping.
 int Plus(int value, int change) {
@@ -31,7 +44,52 @@ PlayerStatsPostDTO PlayerStats::Body() const {
 void PlayerStats::Changed(const char* key, int value, PlayerStatsPostDTO body, PostCallback callback) {
     PrefsHelper::SetInt(key, value);
     OnStatsUpdated.Invoke();
-    UploadStats(body, std::move(callback));
+    UploadChange(std::move(body), std::move(callback));
+}
+
+void PlayerStats::UploadChange(PlayerStatsPostDTO body, PostCallback callback) {
+    body.id = PendingPosts::NewId();
+    const std::string user = PendingPosts::SignedInUser();
+    Kept().Add({*body.id, user, QuorExt::ToJson(body)});
+    // The changes kept from before go again first; the service applies each id once.
+    for (const PendingPosts::Entry& entry : Kept().For(user))
+        PostKept(entry, entry.id == *body.id ? std::move(callback) : PostCallback{});
+}
+
+void PlayerStats::UploadPending() {
+    for (const PendingPosts::Entry& entry : Kept().For(PendingPosts::SignedInUser())) PostKept(entry, {});
+}
+
+void PlayerStats::PostKept(const PendingPosts::Entry& entry, PostCallback callback) {
+    ProfileServerCommands* client = ProfileServerCommands::Instance();
+    if (client == nullptr) {
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    client->PostStats(entry.body,
+                      _replies.Expect([this, id = entry.id, callback = std::move(callback)](const std::string& text) {
+                          std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
+                          if (!reply) {
+                              engine::Debug::LogWarning(
+                                  "Stats: the reply to a statistics change could not be read; "
+                                  "the change goes again");
+                          } else if (reply->success) {
+                              Kept().Forget({id});
+                              TakeTotals(*reply);
+                          }
+                          if (callback) callback(reply);
+                      }));
+}
+
+void PlayerStats::TakeTotals(const StatsPostResponseDTO& reply) {
+    // Changes still waiting are in the local values and not yet in the service's totals.
+    if (!NothingKept()) return;
+    const auto index = static_cast<std::size_t>(_playerId);
+    if (index < reply.updated.size()) {
+        Sync(reply.updated[index]);
+    } else {
+        engine::Debug::LogWarning("Stats: a successful statistics reply carried no totals; values kept");
+    }
 }
 
 void PlayerStats::AddCoinsEarned(int change, PostCallback callback) {
@@ -91,7 +149,7 @@ void PlayerStats::SetMaxSpeed(float value, PostCallback callback) {
     OnStatsUpdated.Invoke();
     PlayerStatsPostDTO body = Body();
     body.maxSpeed = value;
-    UploadStats(body, std::move(callback));
+    UploadChange(std::move(body), std::move(callback));
 }
 
 void PlayerStats::AddRating(int change, PostCallback callback) {
@@ -112,7 +170,14 @@ void PlayerStats::UploadAtFirstTime(PostCallback callback) {
     body.metersDrove = _metersDrove;
     body.maxSpeed = _maxSpeed;
     body.rating = _rating;
-    UploadStats(body, std::move(callback));
+    // The totals hold every change kept so far: once they are taken, those are not sent again.
+    std::vector<std::string> included;
+    for (const PendingPosts::Entry& entry : Kept().For(PendingPosts::SignedInUser())) included.push_back(entry.id);
+    UploadStats(body, [included = std::move(included),
+                       callback = std::move(callback)](const std::optional<StatsPostResponseDTO>& reply) {
+        if (reply && reply->success) Kept().Forget(included);
+        if (callback) callback(reply);
+    });
 }
 
 void PlayerStats::UploadStats(const PlayerStatsPostDTO& body, PostCallback callback) {
@@ -121,22 +186,17 @@ void PlayerStats::UploadStats(const PlayerStatsPostDTO& body, PostCallback callb
         if (callback) callback(std::nullopt);
         return;
     }
-    client->PostStats(
-        QuorExt::ToJson(body), _replies.Expect([this, callback = std::move(callback)](const std::string& text) {
-            std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
-            if (!reply) {
-                // Counted as a failed post, so whoever waits for it (a new profile's sync) goes on.
-                engine::Debug::LogWarning("Stats: the reply to a statistics post could not be read");
-            } else if (reply->success) {
-                const auto index = static_cast<std::size_t>(_playerId);
-                if (index < reply->updated.size()) {
-                    Sync(reply->updated[index]);
-                } else {
-                    engine::Debug::LogWarning("Stats: a successful statistics reply carried no totals; values kept");
-                }
-            }
-            if (callback) callback(reply);
-        }));
+    client->PostStats(QuorExt::ToJson(body),
+                      _replies.Expect([this, callback = std::move(callback)](const std::string& text) {
+                          std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
+                          if (!reply) {
+                              // Counted as a failed post, so whoever waits for it (a new profile's sync) goes on.
+                              engine::Debug::LogWarning("Stats: the reply to a statistics post could not be read");
+                          } else if (reply->success) {
+                              TakeTotals(*reply);
+                          }
+                          if (callback) callback(reply);
+                      }));
 }
 
 void PlayerStats::Sync(const PlayerStatsResponseDTO& record) {
@@ -188,7 +248,7 @@ void PlayerStats::DownloadStats(GetCallback callback) {
         std::optional<StatsGetResponseDTO> reply = QuorExt::FromJson<StatsGetResponseDTO>(text);
         if (!reply) {
             engine::Debug::LogWarning("Stats: the statistics reply could not be read");
-        } else if (reply->success && reply->stats) {
+        } else if (reply->success && reply->stats && NothingKept()) {
             Sync(*reply->stats);
         }
         if (callback) callback(reply);

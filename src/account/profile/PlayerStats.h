@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "src/account/PendingPosts.h"
 #include "src/account/protocol/PlayerStatsPostDTO.h"
 #include "src/account/protocol/PlayerStatsResponseDTO.h"
 #include "src/account/protocol/StatsGetResponseDTO.h"
@@ -13,7 +14,9 @@
 namespace mx {
 
 // The player's lifetime statistics. Each change is applied locally, stored, announced and posted to
-// the game service as a change; the service answers with its totals, which replace the local ones.
+// the game service as a change with an id; the change is kept in the preferences until the service
+// takes it, and sent again with the next change and at the login sync (the service applies each id
+// once). The service answers with its totals, which replace the local ones once no change waits.
 // Owned by the profile manager; main thread only.
 class PlayerStats {
 public:
@@ -42,23 +45,30 @@ public:
     void SetMaxSpeed(float value, PostCallback callback = {});
     void AddRating(int change, PostCallback callback = {});
 
-    // Posts every local total (a new profile's first upload).
+    // Sends the signed-in user's kept changes again (the login sync calls it); nothing when none.
+    void UploadPending();
+    // Posts every local total (a new profile's first upload); once taken, the kept changes are dropped.
     void UploadAtFirstTime(PostCallback callback = {});
-    // POST "/stats"; a readable success reply replaces the values with the service's totals. The
-    // callback runs for every reply, with nothing when it could not be read.
+    // POST "/stats"; a readable success reply replaces the values with the service's totals (once no
+    // change waits). The callback runs for every reply, with nothing when it could not be read.
     void UploadStats(const PlayerStatsPostDTO& body, PostCallback callback = {});
     // Each value takes the record's, 0 where it has none; then Save and OnStatsUpdated.
     void Sync(const PlayerStatsResponseDTO& record);
     void Save() const;
     // Takes every stored value; values without a stored key keep theirs. Then OnStatsUpdated.
     void UpdateFromPrefs();
-    // GET "/stats": a readable success reply is taken (Sync); the callback runs for every reply.
+    // GET "/stats": a readable success reply is taken (Sync) unless changes still wait; the callback runs
+    // for every reply.
     void DownloadStats(GetCallback callback = {});
 
     engine::Event<> OnStatsUpdated;
 
 private:
     PlayerStatsPostDTO Body() const;
+    // Keeps the change (its id given here) and posts every kept one; the callback gets this one's reply.
+    void UploadChange(PlayerStatsPostDTO body, PostCallback callback);
+    void PostKept(const PendingPosts::Entry& entry, PostCallback callback);
+    void TakeTotals(const StatsPostResponseDTO& reply);
     void Changed(const char* key, int value, PlayerStatsPostDTO body, PostCallback callback);
 
     int _playerId = 0;

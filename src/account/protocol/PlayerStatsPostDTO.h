@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/json/JsonValue.h"
 
@@ -19,6 +20,8 @@ struct PlayerStatsPostDTO {
     std::optional<int> metersDrove;
     std::optional<float> maxSpeed;
     std::optional<int> rating;
+    // The game's id of the change: the service applies a change sent again once (none: applied each time).
+    std::optional<std::string> id;
 };
 
 inline void MxJsonWrite(engine::json::Json& out, const PlayerStatsPostDTO& s) {
@@ -35,6 +38,7 @@ inline void MxJsonWrite(engine::json::Json& out, const PlayerStatsPostDTO& s) {
     put("metersDrove", s.metersDrove);
     put("maxSpeed", s.maxSpeed);
     put("rating", s.rating);
+    put("id", s.id);
 }
 
 inline bool MxJsonRead(const engine::json::Json& in, PlayerStatsPostDTO& s, engine::json::JsonReadContext& ctx) {
@@ -45,7 +49,8 @@ inline bool MxJsonRead(const engine::json::Json& in, PlayerStatsPostDTO& s, engi
            ReadField(in, "gamesWon", s.gamesWon, ctx, false) && ReadField(in, "gamesLost", s.gamesLost, ctx, false) &&
            ReadField(in, "tricksDone", s.tricksDone, ctx, false) &&
            ReadField(in, "metersDrove", s.metersDrove, ctx, false) &&
-           ReadField(in, "maxSpeed", s.maxSpeed, ctx, false) && ReadField(in, "rating", s.rating, ctx, false);
+           ReadField(in, "maxSpeed", s.maxSpeed, ctx, false) && ReadField(in, "rating", s.rating, ctx, false) &&
+           ReadField(in, "id", s.id, ctx, false);
 }
 
 }  // namespace mx

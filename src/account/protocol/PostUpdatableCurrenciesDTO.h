@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
@@ -17,7 +19,10 @@ struct PostUpdatableCurrenciesDTO {
     int energyCapacity = 0;
     int fuelCapacity = 0;
     std::vector<UpdateTrophies> trophies;
+    // The game's id of the balance and capacity change: the service applies one sent again once (null:
+    // applied each time). The trophy results carry their own ids.
+    std::optional<std::string> id;
 };
-MX_JSON_RECORD(PostUpdatableCurrenciesDTO, coins, gems, energy, fuel, energyCapacity, fuelCapacity, trophies)
+MX_JSON_RECORD(PostUpdatableCurrenciesDTO, coins, gems, energy, fuel, energyCapacity, fuelCapacity, trophies, id)
 
 }  // namespace mx

@@ -154,9 +154,14 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
             --*waiting;
         });
         if (uploads != nullptr) {
+            // The balances hold every energy and fuel change kept so far: once taken, those do not go again.
             uploads->UploadCurrency(uploads->GetCurrencies(),
-                                    [waiting, committed](std::optional<CurrencyPostResponseDTO> r) {
-                                        if (r && r->success) ++*committed;
+                                    [waiting, committed, included = ProfileCurrencyUploads::PendingCurrencyChangeIds()](
+                                        std::optional<CurrencyPostResponseDTO> r) {
+                                        if (r && r->success) {
+                                            ++*committed;
+                                            ProfileCurrencyUploads::ForgetPendingCurrencyChanges(included);
+                                        }
                                         --*waiting;
                                     });
         } else {
@@ -182,6 +187,11 @@ engine::Routine LoginSync::SyncProfile(engine::Ref<ProfileManager> managerRef) {
     }
     // Race results kept while the service was away go again: it counts each once.
     if (uploads != nullptr) uploads->UploadPendingTrophyResults();
+    if (!isNew) {
+        // So do the energy and fuel changes and the statistics changes, each applied once.
+        if (uploads != nullptr) uploads->UploadPendingCurrencyChanges();
+        manager->PlayerStats().UploadPending();
+    }
     float uploading = 0.0f;
     while (*waiting > 0) {
         if (uploading >= kUploadWaitLimit) {

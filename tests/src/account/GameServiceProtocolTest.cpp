@@ -37,12 +37,16 @@ namespace {
 TEST(GameServiceBodies, EconomyBodiesKeepTheirKeysNullsAndNumberForms) {
     PostUpdatableCurrenciesDTO fuelOnly;
     fuelOnly.fuel = 5;
-    EXPECT_EQ(QuorExt::ToJson(fuelOnly),
-              R"({"coins":0,"gems":0,"energy":0,"fuel":5,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
+    EXPECT_EQ(
+        QuorExt::ToJson(fuelOnly),
+        R"({"coins":0,"gems":0,"energy":0,"fuel":5,"energyCapacity":0,"fuelCapacity":0,"trophies":[],"id":null})");
+    fuelOnly.id = "d1-5";
+    EXPECT_EQ(QuorExt::ToJson(fuelOnly).substr(QuorExt::ToJson(fuelOnly).find("\"trophies\"")),
+              R"("trophies":[],"id":"d1-5"})");
     PostUpdatableCurrenciesDTO result;
     result.trophies.push_back({3, 2, UpdateTrophies::kWin, "d1-4"});
     EXPECT_EQ(QuorExt::ToJson(result), R"({"coins":0,"gems":0,"energy":0,"fuel":0,"energyCapacity":0,"fuelCapacity":0,)"
-                                       R"("trophies":[{"division":3,"mode":2,"result":"win","id":"d1-4"}]})");
+                                       R"("trophies":[{"division":3,"mode":2,"result":"win","id":"d1-4"}],"id":null})");
 
     PostCurrenciesTransactionsDTO coins;
     coins.coins = std::vector<CurrencyTransactionDTO>{{"1700000000123", -40}};

@@ -135,8 +135,12 @@ TEST_F(CurrencyUploadsTest, EnergyAndFuelPostTheirChangesAndCapacities) {
     Settle();
     auto posts = Posts("/currency");
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].body,
-              R"({"coins":0,"gems":0,"energy":3,"fuel":0,"energyCapacity":0,"fuelCapacity":0,"trophies":[]})");
+    const std::string energyBody = posts[0].body;
+    EXPECT_EQ(energyBody.rfind(R"({"coins":0,"gems":0,"energy":3,"fuel":0,"energyCapacity":0,"fuelCapacity":0,)"
+                               R"("trophies":[],"id":")",
+                               0),
+              0u)
+        << energyBody;
 
     currencies->Fuel.IncreaseMaxValue(20);
     Settle();

@@ -34,8 +34,15 @@ TEST_F(Statistics, ChangesArePostedAsDeltasAndTheServiceTotalsReplaceTheLocalVal
 
     const auto posts = Requests("/stats", "POST");
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(Body(posts[0]), nlohmann::json::parse(R"({"playerId":0,"gamesLost":1})"));
-    EXPECT_EQ(Body(posts[1]), nlohmann::json::parse(R"({"playerId":0,"gamesWon":1,"gamesLost":-1})"));
+    // Each change carries its own id, which the service applies once.
+    auto first = Body(posts[0]);
+    auto second = Body(posts[1]);
+    ASSERT_TRUE(first["id"].is_string() && second["id"].is_string());
+    EXPECT_NE(first["id"], second["id"]);
+    first.erase("id");
+    second.erase("id");
+    EXPECT_EQ(first, nlohmann::json::parse(R"({"playerId":0,"gamesLost":1})"));
+    EXPECT_EQ(second, nlohmann::json::parse(R"({"playerId":0,"gamesWon":1,"gamesLost":-1})"));
     // The service turned the loss counted at the start into one win.
     EXPECT_EQ(Stats().GamesWon(), 1);
     EXPECT_EQ(Stats().GamesLost(), 0);
@@ -53,6 +60,35 @@ TEST_F(Statistics, ChangesArePostedAsDeltasAndTheServiceTotalsReplaceTheLocalVal
     EXPECT_EQ(Stats().GamesWon(), 1) << "restored from the store";
     EXPECT_EQ(Stats().MetersDrove(), 250);
     EXPECT_FLOAT_EQ(Stats().MaxSpeed(), 88.0f);
+}
+
+// A change the service did not take is kept across a restart; the next login sync sends it, and the
+// service's totals are taken only once nothing waits.
+TEST_F(Statistics, AChangeTheServiceDidNotTakeReachesItAtTheNextLoginSync) {
+    server_->Script("POST", "/stats", Answer(500, "internal error"), 2);
+    Stats().AddGamesPlayed(1);
+    ASSERT_TRUE(Settle());
+    Stats().AddRating(30);  // the first change goes again with it: both refused
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Requests("/stats", "POST").size(), 3u);
+    EXPECT_EQ(Stats().GamesPlayed(), 1);
+    EXPECT_EQ(Stats().Rating(), 30);
+
+    Restart();
+    manager_ = RunFromSplash();
+    ASSERT_TRUE(Completes());
+    std::optional<StatsGetResponseDTO> server;
+    Stats().DownloadStats([&](const auto& r) { server = r; });
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(server && server->stats);
+    EXPECT_EQ(server->stats->games_played.value_or(0), 1);
+    EXPECT_EQ(server->stats->rating.value_or(0), 30);
+    EXPECT_EQ(Stats().GamesPlayed(), 1);
+    EXPECT_EQ(Stats().Rating(), 30);
+    server_->ClearRequests();
+    Stats().UploadPending();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Requests("/stats", "POST").empty()) << "nothing left to send";
 }
 
 TEST_F(Statistics, IgnoredChangesStoreAnnounceAndPostNothing) {
@@ -87,7 +123,8 @@ TEST_F(Statistics, AnUnreadableOrIncompleteReplyStillAnswersAndChangesNothingMor
     ASSERT_EQ(Stats().TricksDone(), 2);
 
     server_->Script("POST", "/stats", Answer(200, "<html>busy</html>"), 1);
-    server_->Script("POST", "/stats", Answer(200, R"({"success":true,"updated":[]})"), 1);
+    // The kept change goes again with the next one: both answered without totals.
+    server_->Script("POST", "/stats", Answer(200, R"({"success":true,"updated":[]})"), 2);
     server_->Script("POST", "/stats", Answer(200, R"({"success":true,"updated":[{"tricks_done":9}]})"), 1);
     int answers = 0;
     bool unreadable = false;

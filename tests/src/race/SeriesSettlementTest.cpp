@@ -1,11 +1,14 @@
 // A whole timed series against the local backend: the first race charges fuel and holds back trophies,
 // every race posts its run, the series settles with trophies, coins and the fuel refund; with the
-// backend stopped mid-way the won coins wait in the stored queue and reach the service once it returns.
+// backend stopped mid-way the won coins, the statistics and the fuel refund wait in storage and reach the
+// service once it returns, each applied once.
 #include <map>
 
 #include "engine/core/Object.h"
 #include "src/account/currency/ProfileCurrencyUploads.h"
 #include "src/account/economy/IEconomyTuning.h"
+#include "src/account/profile/ProfileManager.h"
+#include "src/account/profile/IProfileSocial.h"
 #include "src/account/profile/IRatingSystem.h"
 #include "src/content/IMenuLevelsLookup.h"
 #include "src/race/GameTimer.h"
@@ -74,6 +77,7 @@ protected:
         c.RegisterSingle<IRiderPortraits>(nullptr);
         c.RegisterSingle<IAfterSeriesRewards>(nullptr);
         c.RegisterSingle<IRatingSystem>(nullptr);
+        c.RegisterSingle<IProfileSocial>(nullptr);
         IRaceLevel::set_Current(&level);
         IGhostSpawner::set_Current(&ghosts);
         currencies = MakeSyncedController();
@@ -86,6 +90,8 @@ protected:
         clockNode->AddComponent<GameTimer>();
         clockNode->AddComponent<GameTimerController>();
         ghosts.Add(1);
+        // The profile keeps the statistics the series counts from its start.
+        profile = engine::GameObject::Create("Profile")->AddComponent<ProfileManager>();
         engine::GameObject* results = engine::GameObject::Create("Results");
         middle = results->AddComponent<RaceMiddleResultsPanel>();
         controller = results->AddComponent<RaceResultsControllerMX>();
@@ -123,11 +129,17 @@ protected:
         return nlohmann::json::parse(reply.body)["currency"];
     }
 
+    nlohmann::json ServerStats() {
+        auto reply = server_->Handle("GET", "/stats", "", player_.access_token);
+        return nlohmann::json::parse(reply.body)["stats"];
+    }
+
     BareLevel level;
     StandingGhosts ghosts;
     std::shared_ptr<TimedGhostRuns> runs = std::make_shared<TimedGhostRuns>();
     std::shared_ptr<TrackLevelInfo> series;
     CurrencyController* currencies = nullptr;
+    ProfileManager* profile = nullptr;
     RaceMiddleResultsPanel* middle = nullptr;
     RaceResultsControllerMX* controller = nullptr;
     std::vector<bool> completed;
@@ -172,29 +184,67 @@ TEST_F(SeriesSettlementTest, AWonSeriesSettlesTrophiesCoinsAndFuelOnTheService) 
     EXPECT_FALSE(Posts("/currency").empty());
 }
 
-TEST_F(SeriesSettlementTest, WithTheBackendStoppedMidwayTheWonCoinsReachItOnceItReturns) {
+TEST_F(SeriesSettlementTest, WithTheBackendStoppedMidwayTheSettlementReachesItOnceItReturns) {
     auto* scenario = engine::GameObject::Create("Level")->AddComponent<LevelScenarioMX>();
     scenario->Init(&level, LevelDisciplineMode::MX);
     level.scenario = scenario;
-    currencies->Fuel.set_Value(kFuelCost - 1);  // too little: the charge is refused
-    Race(1.0f);
+    PlayerStats& stats = profile->PlayerStats();
+    // The service's fuel as the local one, so the charge and the refund can be followed there.
+    server_->Handle("POST", "/currency", R"({"fuel":100})", player_.access_token);
+    Race(1.0f);  // charges the fuel and counts the lost game while the service is there
     Settle();
+    EXPECT_EQ(ServerCurrency()["fuel"], 100 - kFuelCost);
+    EXPECT_EQ(ServerStats()["games_lost"], 1);
     ToNextRace();
     server_->Stop();
     Race(1.0f);
     ASSERT_EQ(completed, std::vector<bool>{true});
     Settle();
-    EXPECT_EQ(currencies->Fuel.Value(), kFuelCost - 1);  // a refused charge refunds nothing
+    EXPECT_EQ(currencies->Fuel.Value(), 100);
     EXPECT_EQ(currencies->Coins.Value(), 200);
+    EXPECT_EQ(stats.GamesWon(), 1);
+    EXPECT_EQ(stats.Rating(), 100);
     ASSERT_NE(currencies->Coins.GetTransactionPool(), nullptr);
     EXPECT_EQ(currencies->Coins.GetTransactionPool()->Transactions().size(), 1u);
     ASSERT_EQ(server_->Start(port_), port_);
-    // The next login sync posts the queue (here after the queue's resend interval).
+    // The next login sync posts what was kept (the queue after its resend interval); twice over, as when
+    // a reply is lost: the service applies each once.
     for (int i = 0; i < 150; ++i) runtime_->Step();
-    ProfileCurrencyUploads::Instance()->UploadTransactionCoinsGems();
+    for (int i = 0; i < 2; ++i) {
+        ProfileCurrencyUploads::Instance()->UploadTransactionCoinsGems();
+        ProfileCurrencyUploads::Instance()->UploadPendingCurrencyChanges();
+        stats.UploadPending();
+    }
     Settle();
     EXPECT_EQ(ServerCurrency()["coins"], 200);
+    EXPECT_EQ(ServerCurrency()["fuel"], 100) << "the refund, once";
+    const auto totals = ServerStats();
+    EXPECT_EQ(totals["games_won"], 1);
+    EXPECT_EQ(totals["games_lost"], 0) << "the start's lost game taken back once";
+    EXPECT_EQ(totals["rating"], 100);
     EXPECT_TRUE(currencies->Coins.GetTransactionPool()->Transactions().empty());
+    EXPECT_EQ(stats.GamesWon(), 1) << "the service's totals";
+    EXPECT_EQ(stats.GamesLost(), 0);
+    EXPECT_EQ(stats.Rating(), 100);
+    // Nothing is left to send.
+    server_->ClearRequests();
+    ProfileCurrencyUploads::Instance()->UploadPendingCurrencyChanges();
+    stats.UploadPending();
+    Settle();
+    EXPECT_TRUE(Posts("/currency").empty());
+    EXPECT_TRUE(Posts("/stats").empty());
+}
+
+TEST_F(SeriesSettlementTest, ARefusedFuelChargeRefundsNothing) {
+    auto* scenario = engine::GameObject::Create("Level")->AddComponent<LevelScenarioMX>();
+    scenario->Init(&level, LevelDisciplineMode::MX);
+    level.scenario = scenario;
+    currencies->Fuel.set_Value(kFuelCost - 1);  // too little: the charge is refused
+    Race(1.0f);
+    ToNextRace();
+    Race(1.0f);
+    ASSERT_EQ(completed, std::vector<bool>{true});
+    EXPECT_EQ(currencies->Fuel.Value(), kFuelCost - 1);
 }
 
 TEST_F(SeriesSettlementTest, ALostSeriesKeepsTheHeldBackTrophiesAndTheFuel) {

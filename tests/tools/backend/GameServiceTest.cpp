@@ -178,6 +178,33 @@ TEST(GameService, CurrencyUploadsAddChangesSetCapacitiesAndLetTheServiceDecideTr
     EXPECT_EQ(card["trophies"].size(), 3u);
 }
 
+// A statistics or balance change sent again with its id (its reply lost) is applied once; the same id on
+// the other route, a new id, and a change without one (an older game's) each apply.
+TEST(GameService, AChangeSentAgainWithItsIdAppliesOnce) {
+    TestBackend b;
+    auto s = b.Authorize("device-1");
+    const std::string won = R"({"playerId":0,"gamesWon":1,"gamesLost":-1,"rating":100,"id":"d1-0"})";
+    ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"gamesLost":1,"id":"d1-1"})", s.token).status, 200);
+    EXPECT_EQ(b.Post("/stats", won, s.token).json["updated"][0]["games_won"], 1);
+    const auto again = b.Post("/stats", won, s.token);
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(again.json["success"], true) << "the service has it: the game may forget it";
+    EXPECT_EQ(again.json["updated"][0]["games_won"], 1);
+    EXPECT_EQ(again.json["updated"][0]["games_lost"], 0);
+    EXPECT_EQ(again.json["updated"][0]["rating"], 100);
+    ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"gamesWon":1,"id":null})", s.token).status, 200);
+    ASSERT_EQ(b.Post("/stats", R"({"playerId":0,"gamesWon":1})", s.token).status, 200);
+    EXPECT_EQ(b.Get("/stats", s.token).json["stats"]["games_won"], 3);
+
+    const auto fuelBefore = b.Get("/currency", s.token).json["currency"]["fuel"].get<int>();
+    const std::string refund = R"({"fuel":7,"trophies":[],"id":"d1-0"})";
+    EXPECT_EQ(b.Post("/currency", refund, s.token).json["currency"]["fuel"], fuelBefore + 7);
+    EXPECT_EQ(b.Post("/currency", refund, s.token).json["currency"]["fuel"], fuelBefore + 7);
+    EXPECT_EQ(b.Post("/currency", R"({"fuel":7,"id":"d1-2"})", s.token).json["currency"]["fuel"], fuelBefore + 14);
+    EXPECT_EQ(b.Post("/currency", R"({"fuel":7})", s.token).json["currency"]["fuel"], fuelBefore + 21);
+    EXPECT_EQ(b.Post("/stats", R"({"playerId":0,"gamesWon":1,"id":7})", s.token).status, 400);
+}
+
 TEST(GameService, ATrophyResultSentAgainWithItsIdCountsOnce) {
     TestBackend b;
     auto s = b.Authorize("device-1");
