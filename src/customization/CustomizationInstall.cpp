@@ -110,7 +110,7 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
         auto* controller =
             engine::GameObject::Create("BikeCustomization_" + id)->AddComponent<CustomiztionController>();
         controller->_id = id;
-        controller->Panels = std::make_shared<CustomizePanels>();
+        controller->Panels = std::make_shared<CustomizePanels>(true);
     }
     // The garage's customize button and speed and acceleration bars find the bike list and the
     // controllers when they wake.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -89,7 +90,7 @@ TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
     EXPECT_EQ(names, (std::vector<std::string>{"Helmet", "Jersey", "Pants", "Boots", "Gloves", "Buttpatch"}));
 
     // Every shipped bike: its plastics, its engine with the four- and two-stroke styles (the four-stroke
-    // free), then its frame colour.
+    // free), its race kit of one brand (the stock kit free, the works one sold), then its frame colour.
     engine::LogCapture log;
     for (const std::string id : {"1975", "1980", "1985", "1990"}) {
         CustomiztionControllerDTO bike = Unpacked(id).Clone();
@@ -97,14 +98,22 @@ TEST_F(ShippedEquipmentTest, TheShippedCataloguesBuildTheirTrees) {
         bikeOwner.id = id;
         bikeOwner.root = MakeModel({{"Plastics", {"Plastics"}}, {"Frame", {"Frame"}}});
         const auto items = CustomizationTree::BuildAll(bike, bikeOwner);
-        ASSERT_EQ(items.size(), 3u) << id;
+        ASSERT_EQ(items.size(), 4u) << id;
         EXPECT_EQ(items[1]->ItemName(), "Engines_4_2_stroke");
         const auto& engines = items[1]->Brands[0].Styles;
         ASSERT_EQ(engines.size(), 2u);
         EXPECT_EQ(engines[0]->StyleName(), "Engine_4_stroke");
         EXPECT_EQ(engines[1]->StyleName(), "Engine_2_stroke");
         EXPECT_EQ(engines[0]->GetPalette(0)->StyleBought, 1);
-        EXPECT_EQ(items[2]->ViewName(), "Frame colour");
+        EXPECT_EQ(items[3]->ViewName(), "Frame colour");
+        const auto kit = std::find_if(items.begin(), items.end(), [](const auto& i) { return i->ItemName() == "MX"; });
+        ASSERT_NE(kit, items.end()) << id;
+        ASSERT_EQ((*kit)->Brands.size(), 1u);
+        const auto& kits = (*kit)->Brands[0].Styles;
+        ASSERT_EQ(kits.size(), 2u);
+        EXPECT_EQ(kits[0]->StyleName(), "Stock");
+        EXPECT_TRUE(kits[0]->IsBought());
+        EXPECT_FALSE(kits[1]->IsBought());
     }
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
