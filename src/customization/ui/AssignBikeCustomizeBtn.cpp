@@ -1,24 +1,15 @@
 #include "src/customization/ui/AssignBikeCustomizeBtn.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/model/CustomizableItem.h"
 #include "src/customization/model/CustomizableStyle.h"
+#include "src/customization/ui/PanelParts.h"
 
 namespace mx {
 
-namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-}  // namespace
+using panel_parts::Lower;
 
 void AssignBikeCustomizeBtn::Awake() {
     buttonsGO.clear();
@@ -55,7 +46,8 @@ void AssignBikeCustomizeBtn::Assign(int iItem, int iBrand, int iStyle, int /*iPa
         return;
     }
     const auto& styles = item->Brands[static_cast<std::size_t>(iBrand)].Styles;
-    if (iStyle < 0 || iStyle >= static_cast<int>(styles.size()) || !styles[static_cast<std::size_t>(iStyle)]->IsBought()) {
+    if (iStyle < 0 || iStyle >= static_cast<int>(styles.size()) ||
+        !styles[static_cast<std::size_t>(iStyle)]->IsBought()) {
         Hide();
         return;
     }

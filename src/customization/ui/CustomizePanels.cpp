@@ -1,8 +1,5 @@
 #include "src/customization/ui/CustomizePanels.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -10,19 +7,13 @@
 #include "engine/ui/Text.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/model/CustomizableStyle.h"
+#include "src/customization/ui/PanelParts.h"
 #include "src/customization/ui/AssignBikeCustomizeBtn.h"
 #include "src/customization/ui/CustomizeUIPanel.h"
 
 namespace mx {
 
-namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-}  // namespace
+using panel_parts::Lower;
 
 void CustomizePanels::Rebuild(CustomiztionController& controller) {
     if (CustomizeUIPanel* old = _panel.Get()) engine::Object::Destroy(old->gameObject());

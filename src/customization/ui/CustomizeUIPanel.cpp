@@ -17,6 +17,7 @@
 #include "src/customization/model/CustomizationPrefs.h"
 #include "src/customization/model/ModelPaletteItem.h"
 #include "src/customization/model/TexturePaletteItem.h"
+#include "src/customization/ui/PanelParts.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/PrefsKeys.h"
 #include "src/frame/lists/InfiniteScrollLite.h"
@@ -24,12 +25,9 @@
 
 namespace mx {
 
-namespace {
+using namespace panel_parts;
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+namespace {
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -46,27 +44,12 @@ std::string TranslateOr(const std::string& term) {
     return Translate(term, text) ? text : term;
 }
 
-engine::GameObject* Part(const std::string& name, engine::Transform* parent) {
-    return engine::RectTransform::Create(name, parent)->gameObject();
-}
-
 engine::Text* LabelOf(engine::GameObject& go) {
     return go.GetComponentInChildren<engine::Text>(true);
 }
 
-engine::GameObject* ChildNamed(engine::GameObject& go, const std::string& name) {
-    engine::Transform* child = go.transform()->Find(name);
-    return child != nullptr ? child->gameObject() : nullptr;
-}
-
 void SaveProfile() {
     if (ProfileManager* profile = engine::Object::FindObjectOfType<ProfileManager>()) profile->SaveToServer();
-}
-
-void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& entries) {
-    for (auto& ref : entries)
-        if (engine::GameObject* go = ref.Get()) engine::Object::DestroyImmediate(go);
-    entries.clear();
 }
 
 // The palette's name in the tip: a texture's diffuse map name without "map", "albedo" and "_", a model
@@ -93,28 +76,17 @@ CustomizeUIPanel* CustomizeUIPanel::Build(engine::Transform* parent) {
     engine::Transform* at = root->transform();
     auto* panel = root->AddComponent<CustomizeUIPanel>();
     engine::GameObject* items = Part("Items", at);
-    engine::GameObject* itemButton = Part("ItemSelectButton", items->transform());
-    itemButton->AddComponent<engine::Image>();
-    itemButton->AddComponent<engine::Button>();
-    Part("Label", itemButton->transform())->AddComponent<engine::Text>();
-    itemButton->SetActive(false);
-    panel->ItemSelectButtonMouldset = itemButton;
+    panel->ItemSelectButtonMouldset = ItemButtonMouldset(items->transform());
 
     engine::GameObject* brands = Part("Brands", at);
     panel->Brands = brands->AddComponent<UICarousel>();
-    engine::GameObject* brand = Part("BrandEntry", brands->transform());
-    brand->AddComponent<UICarouselItem>();
-    Part("Label", brand->transform())->AddComponent<engine::Text>();
-    Part("View", brand->transform())->AddComponent<engine::Image>();
+    engine::GameObject* brand = EntryMouldset("BrandEntry", brands->transform());
     brand->SetActive(false);
     panel->BrandsItemMouldset = brand;
 
     engine::GameObject* styles = Part("Styles", at);
     panel->Styles = styles->AddComponent<UICarousel>();
-    engine::GameObject* style = Part("StyleEntry", styles->transform());
-    style->AddComponent<UICarouselItem>();
-    Part("Label", style->transform())->AddComponent<engine::Text>();
-    Part("View", style->transform())->AddComponent<engine::Image>();
+    engine::GameObject* style = EntryMouldset("StyleEntry", styles->transform());
     engine::GameObject* locked = Part("Locked", style->transform());
     Part("CoinsCategory", locked->transform())->SetActive(false);
     Part("GemsCategory", locked->transform())->SetActive(false);
@@ -181,14 +153,6 @@ int CustomizeUIPanel::StoredStyle(const CustomizableItem& item, int brand) const
 
 int CustomizeUIPanel::StoredPalette(const CustomizableItem& item, int brand, int style) const {
     return Stored(item.GetEndPointKey(brand, style));
-}
-
-engine::GameObject* CustomizeUIPanel::Copy(engine::GameObject& mouldset, const std::string& label) {
-    engine::GameObject* copy = engine::Object::Instantiate(&mouldset, mouldset.transform()->parent());
-    copy->set_name(mouldset.name() + "_" + label);
-    if (engine::Text* text = LabelOf(*copy)) text->set_text(label);
-    copy->SetActive(true);
-    return copy;
 }
 
 void CustomizeUIPanel::BuildPanel(CustomiztionController& controller) {

@@ -88,7 +88,6 @@ private:
     void SetupButtons(CustomizableStyle& style);
     void Store(const std::string& key, int value) const;
     int Stored(const std::string& key) const;
-    engine::GameObject* Copy(engine::GameObject& mouldset, const std::string& label);
     bool _bound = false;
 };
 

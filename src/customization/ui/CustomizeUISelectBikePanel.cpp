@@ -15,28 +15,15 @@
 #include "src/customization/model/ColorPaletteItem.h"
 #include "src/customization/model/CustomizableItem.h"
 #include "src/customization/model/CustomizableStyle.h"
+#include "src/customization/ui/PanelParts.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/lists/UICarousel.h"
-#include "src/frame/lists/UICarouselItem.h"
 
 namespace mx {
 
+using namespace panel_parts;
+
 namespace {
-
-engine::GameObject* Part(const std::string& name, engine::Transform* parent) {
-    return engine::RectTransform::Create(name, parent)->gameObject();
-}
-
-engine::GameObject* ChildNamed(engine::GameObject& go, const std::string& name) {
-    engine::Transform* child = go.transform()->Find(name);
-    return child != nullptr ? child->gameObject() : nullptr;
-}
-
-void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& entries) {
-    for (auto& ref : entries)
-        if (engine::GameObject* go = ref.Get()) engine::Object::DestroyImmediate(go);
-    entries.clear();
-}
 
 float Diagonal(const engine::RectTransform& rect) {
     const engine::Vector2 size = rect.sizeDelta();
@@ -44,7 +31,8 @@ float Diagonal(const engine::RectTransform& rect) {
 }
 
 // The entry's preview at its own size, shrunk step by step until it fits the template's view.
-void ShowPreview(engine::GameObject& entry, engine::GameObject& mouldset, const std::shared_ptr<engine::Sprite>& sprite) {
+void ShowPreview(engine::GameObject& entry, engine::GameObject& mouldset,
+                 const std::shared_ptr<engine::Sprite>& sprite) {
     engine::GameObject* view = ChildNamed(entry, "View");
     engine::GameObject* mouldView = ChildNamed(mouldset, "View");
     auto* image = view != nullptr ? view->GetComponent<engine::Image>() : nullptr;
@@ -67,12 +55,7 @@ CustomizeUISelectBikePanel* CustomizeUISelectBikePanel::Build(engine::Transform*
     auto* panel = root->AddComponent<CustomizeUISelectBikePanel>();
     engine::Ref<CustomizeUISelectBikePanel> self(panel);
     engine::GameObject* items = Part("Items", at);
-    engine::GameObject* itemButton = Part("ItemSelectButton", items->transform());
-    itemButton->AddComponent<engine::Image>();
-    itemButton->AddComponent<engine::Button>();
-    Part("Label", itemButton->transform())->AddComponent<engine::Text>();
-    itemButton->SetActive(false);
-    panel->ItemSelectButtonMouldset = itemButton;
+    panel->ItemSelectButtonMouldset = ItemButtonMouldset(items->transform());
 
     // The carousels belong to the panel's layout; their selections drive the panel.
     for (const bool brands : {true, false}) {
@@ -83,12 +66,10 @@ CustomizeUISelectBikePanel* CustomizeUISelectBikePanel::Build(engine::Transform*
                 brands ? p->OnBrandSelectCarousel(index) : p->OnStyleSelectCarousel(index);
         });
         carousel->ItemPressed.Add([self, brands](int index) {
-            if (CustomizeUISelectBikePanel* p = self.Get()) brands ? p->OnBrandPressed(index) : p->OnStylePressed(index);
+            if (CustomizeUISelectBikePanel* p = self.Get())
+                brands ? p->OnBrandPressed(index) : p->OnStylePressed(index);
         });
-        engine::GameObject* entry = Part(brands ? "BrandEntry" : "StyleEntry", row->transform());
-        entry->AddComponent<UICarouselItem>();
-        Part("Label", entry->transform())->AddComponent<engine::Text>();
-        Part("View", entry->transform())->AddComponent<engine::Image>();
+        engine::GameObject* entry = EntryMouldset(brands ? "BrandEntry" : "StyleEntry", row->transform());
         if (!brands) {
             engine::GameObject* locked = Part("Locked", entry->transform());
             engine::GameObject* buy = Part("BuyButton_clck", locked->transform());
@@ -118,14 +99,6 @@ void CustomizeUISelectBikePanel::OnDisable() {
 CustomizableItem* CustomizeUISelectBikePanel::CurrentItem() const {
     CustomiztionController* controller = Controller();
     return controller != nullptr ? controller->Item(current_item) : nullptr;
-}
-
-engine::GameObject* CustomizeUISelectBikePanel::Copy(engine::GameObject& mouldset, const std::string& label) {
-    engine::GameObject* copy = engine::Object::Instantiate(&mouldset, mouldset.transform()->parent());
-    copy->set_name(mouldset.name() + "_" + label);
-    if (engine::Text* text = copy->GetComponentInChildren<engine::Text>(true)) text->set_text(label);
-    copy->SetActive(true);
-    return copy;
 }
 
 void CustomizeUISelectBikePanel::BuildPanel(CustomiztionController& controller) {

@@ -55,7 +55,6 @@ public:
 
 private:
     void MakeItemButtons();
-    engine::GameObject* Copy(engine::GameObject& mouldset, const std::string& label);
 };
 
 }  // namespace mx

@@ -46,7 +46,8 @@ protected:
     }
     static std::vector<std::string> Labels(const std::vector<engine::Ref<engine::GameObject>>& entries) {
         std::vector<std::string> labels;
-        for (const auto& entry : entries) labels.push_back(entry.Get()->GetComponentInChildren<engine::Text>(true)->text());
+        for (const auto& entry : entries)
+            labels.push_back(entry.Get()->GetComponentInChildren<engine::Text>(true)->text());
         return labels;
     }
     static engine::GameObject* KitButton(CustomizeUISelectBikePanel& panel, const std::string& name) {
