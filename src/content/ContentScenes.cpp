@@ -42,7 +42,8 @@ void AddCover(float seconds, bool offAutoDisable) {
 
 const std::vector<std::string>& ContentScenes::SceneNames() {
     static const std::vector<std::string> names = {Loader::SplashScene, Loader::LoadingScene,  Loader::MenuScene,
-                                                   Loader::LevelScene,  Loader::TutorialScene, Loader::PracticeScene};
+                                                   Loader::LevelScene,  Loader::TutorialScene, Loader::PracticeScene,
+                                                   Loader::LessonsScene};
     return names;
 }
 

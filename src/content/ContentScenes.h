@@ -15,7 +15,8 @@ class ContentScenes {
 public:
     ContentScenes() = delete;
 
-    // "Splash", "Loading", "_MenuScene_fixShirtPant", "TracksGenerator", "Tutorial_v2", "Practice_1".
+    // "Splash", "Loading", "_MenuScene_fixShirtPant", "TracksGenerator", "Tutorial_v2", "Practice_1",
+    // "Tutorial_Lessons".
     static const std::vector<std::string>& SceneNames();
 
     // What the menu's start-game order waits on, each given the order's object to build on or beside:

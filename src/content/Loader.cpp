@@ -60,7 +60,7 @@ constexpr const char* DebugDivisionId = "1_1000";
 
 engine::Event<std::string> Loader::OnStartLoadScene;
 
-Loader::Loader() : Tutorials{&Loader::LoadTutorial_1}, Practices{&Loader::LoadPractice_1} {}
+Loader::Loader() : Tutorials{&Loader::LoadTutorial_1, &Loader::LoadTutorial_2}, Practices{&Loader::LoadPractice_1} {}
 
 void Loader::Awake() {
     if (!Singleton<>::AwakeUndestroyableOrDestroyComponent(_instance, this)) return;
@@ -244,6 +244,16 @@ void Loader::LoadTutorial_1() {
     LoadScene(TutorialScene);
 }
 
+void Loader::LoadTutorial_2() {
+    _loadingTrackLevel.reset();
+    LoadScene(LessonsScene);
+}
+
+const std::vector<std::string>& Loader::TutorialScenes() {
+    static const std::vector<std::string> scenes{TutorialScene, LessonsScene};
+    return scenes;
+}
+
 void Loader::LoadPractice_1() {
     _loadingTrackLevel.reset();
     LoadScene(PracticeScene);
@@ -278,7 +288,7 @@ void Loader::set_LastTutorialInt(int value) {
 bool Loader::IsFirstTutorialsCompleted() const {
     const DebugConfigs* configs = DebugConfigs::Instance();
     if (configs != nullptr && configs->AutoCompliteStartTutorial()) return true;
-    return LastTutorialInt() >= static_cast<int>(Tutorials.size());
+    return LastTutorialInt() >= std::min(kFirstTutorials, static_cast<int>(Tutorials.size()));
 }
 
 void Loader::LastTutorialComplete() {

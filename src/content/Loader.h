@@ -42,6 +42,11 @@ public:
     static constexpr const char* LevelScene = "TracksGenerator";
     static constexpr const char* SplashScene = "Splash";
     static constexpr const char* TutorialScene = "Tutorial_v2";
+    // The lessons level that follows the first tutorial in the list; a track level of its own.
+    static constexpr const char* LessonsScene = "Tutorial_Lessons";
+    // How many entries of the tutorial list a new player has to play (the first tutorial): the
+    // lessons after it are offered in the menu's list, never forced.
+    static constexpr int kFirstTutorials = 1;
     static constexpr const char* PracticeScene = "Practice_1";
     static constexpr const char* LoaderSliderName = "LoaderSlider";
     // Longest wait of the loading scene for the bundle catalogue, in game seconds.
@@ -64,6 +69,7 @@ public:
     void LoadTutorial(int index);
     void LoadPractice(int index);
     void LoadTutorial_1();
+    void LoadTutorial_2();
     void LoadPractice_1();
     void TutorialLoadScene(std::string name);
     // Legacy track scenes ("MX_", "SX_", "FMX_" names) become a series on the track scene; without a
@@ -96,8 +102,10 @@ public:
     const std::shared_ptr<TrackLevelInfo>& LoadingTrackLevel() const { return _loadingTrackLevel; }
     void set_LoadingTrackLevel(std::shared_ptr<TrackLevelInfo> value) { _loadingTrackLevel = std::move(value); }
 
-    // The tutorial and practice entries (one each).
+    // The tutorial entries (the first tutorial, then the lessons level) and the practice entry.
     std::vector<void (Loader::*)()> Tutorials;
+    // The scene each tutorial entry loads, in the list's order (the menu's tutorial list shows them).
+    static const std::vector<std::string>& TutorialScenes();
     std::vector<void (Loader::*)()> Practices;
 
     // Diagnostics and tests: the scene loaded last, the one to unload next, the names still queued,

@@ -95,6 +95,14 @@ protected:
         runtime_->Step();  // the load takes effect in the next frame
         engine::GameObject::Create("Player")->AddComponent<TutorialRideScript>();
     }
+    // The lessons level of the loader's tutorial list, entered as the menu's list enters it, with the
+    // scripted player.
+    void LoadLessons() {
+        root::GameRoot::Compose(substitutes_);
+        root::GameRoot::RegisterScenes();
+        Loader::Instance()->LoadTutorial(1);
+        engine::GameObject::Create("Player")->AddComponent<TutorialRideScript>();
+    }
     void TearDown() override {
         MultiplayerReplaysLoader::GhostData.reset();
         ResetInput();

@@ -30,6 +30,7 @@
 #include "src/levels/track/TrackSceneObjects.h"
 #include "src/levels/training/TrainingScene.h"
 #include "src/levels/tutorial/TutorialScene.h"
+#include "src/levels/tutorial/first/TutorialLessonsScene.h"
 #include "src/presentation/audio/AudioManager.h"
 #include "src/presentation/audio/GlobalAudioManager.h"
 #include "src/presentation/audio/MusicSets.h"
@@ -117,7 +118,7 @@ void BuildMenu() {
 
 void BuildLevelScene(const std::string& name) {
     ContentScenes::BuildLevelScene(name);
-    if (name == Loader::LevelScene || name == Loader::PracticeScene) {
+    if (name == Loader::LevelScene || name == Loader::PracticeScene || name == Loader::LessonsScene) {
         // The level manager and the track builders come first: the energy controller and the stand-ins
         // below find the level awake. The FMX training scene is a track scene without a series.
         TrackSceneObjects::Build();
@@ -153,6 +154,11 @@ void BuildLevelScene(const std::string& name) {
             joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
         // The training loop after the controls it hides while the player chooses a ramp.
         if (name == Loader::PracticeScene) TrainingScene::Build();
+        // The lessons level after the controls its lessons show and hide; its fly-ins' scenery camera.
+        if (name == Loader::LessonsScene) {
+            TutorialLessonsScene::Build();
+            if (Composing(Subsystem::Presentation)) TutorialCameras::BuildTutorialScene();
+        }
     } else if (name == Loader::TutorialScene) {
         // The riding controls first: the tutorial's steps find the controls they hook by name.
         UIGameInputHandler::set_TrickAvailability(

@@ -275,7 +275,7 @@ void BuildTutorialList(UIActionsHolder& holder) {
                                      ->AddComponent<engine::RawImage>();
         view->StartTutorialButton = PopupLayout::Button("Start", item->transform(), {0, -110}, "START");
         list->_tutorItemUIMouldset = view;
-        list->_tutorialItems = {{"FIRST RIDE", "Throttle, lean and your first jump", nullptr, nullptr}};
+        list->_tutorialItems = TutorialsPanelBuilder::ItemsFromLoader();
         return;
     }
 }

@@ -23,6 +23,11 @@ public:
 
     const std::vector<engine::Ref<TutorialItemUI>>& Items() const { return _items; }
 
+    // One item per scene of the loader's tutorial list, in its order: the title and line of each from
+    // that scene's content ("Tutorial/<scene>", keys "Title" and "Info"); the scene's name when the
+    // content has none.
+    static std::vector<TutorialItem> ItemsFromLoader();
+
     void Start() override;
 
 private:

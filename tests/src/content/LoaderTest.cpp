@@ -182,7 +182,7 @@ TEST_F(LoaderTest, FirstTutorialProgressNeverGoesDown) {
 
 TEST_F(LoaderTest, TutorialAndPracticeEntries) {
     Loader* loader = StartGame();
-    loader->LoadTutorial(1);  // no such entry
+    loader->LoadTutorial(2);  // no such entry
     EXPECT_TRUE(loader->IsTutorial());
     EXPECT_TRUE(loader->Queue().empty());
 
@@ -197,6 +197,13 @@ TEST_F(LoaderTest, TutorialAndPracticeEntries) {
     EXPECT_TRUE(loader->IsFoamPitPractice());
     EXPECT_EQ(loader->Queue(), (std::deque<std::string>{"Loading", "Practice_1"}));
     ASSERT_TRUE(Settle());
+
+    // The lessons level after the first tutorial, which a new player is not held to.
+    loader->LoadTutorial(1);
+    EXPECT_EQ(loader->Queue(), (std::deque<std::string>{"Loading", Loader::LessonsScene}));
+    ASSERT_TRUE(Settle());
+    Loader::set_LastTutorialInt(1);
+    EXPECT_TRUE(loader->IsFirstTutorialsCompleted());
 
     loader->QuitFromTutorial();
     EXPECT_FALSE(loader->IsTutorial());

@@ -283,6 +283,7 @@ void TutorialScenarioManager1::AddEndText(const TutorialObjectList& texts) {
 
 void TutorialScenarioManager1::LoadNextTutorial() {
     TutorialTimeFreeze::Lift("the tutorial level ended");
+    _over = true;
     Loader* loader = Loader::Instance();
     const int entries = loader != nullptr ? static_cast<int>(loader->Tutorials.size()) : 0;
     if (NextTutorialLvl < 0 || NextTutorialLvl >= entries) {

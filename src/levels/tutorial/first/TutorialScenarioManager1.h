@@ -48,6 +48,10 @@ public:
     float FinishedDelay = 1.5f;
     bool _isRaceStarted = false;
 
+    // The lessons are over: the next tutorial or the last-level completion has been asked for.
+    bool IsOver() const { return _over; }
+    bool IsShowingEndTexts() const { return _endTexts; }
+
     void RestartTutorial();
     void AddEndText(const TutorialObjectList& texts);
     void TimeUp();
@@ -82,6 +86,7 @@ private:
     engine::Ref<GameTimer> _gameTimer;
     bool _wired = false;
     bool _endTexts = false;
+    bool _over = false;
 };
 
 }  // namespace mx

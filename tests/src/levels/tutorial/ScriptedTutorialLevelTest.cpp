@@ -29,7 +29,7 @@ TEST_F(ScriptedTutorialLevelTest, ALessonRunFromTheIntroToTheCompletion) {
     lesson->ShowTutorialUI = {engine::Ref<engine::GameObject>(engine::GameObject::Create("Hint"))};
     manager->Tutorials = {engine::Ref<TutorialView>(lesson)};
     manager->isTutorialAfterStart = true;
-    manager->NextTutorialLvl = 1;  // past the loader's one tutorial: the last-level completion
+    manager->NextTutorialLvl = 2;  // past the loader's two tutorials: the last-level completion
     manager->StartBtn = engine::GameObject::Create("StartBtn")->AddComponent<engine::Button>();
     manager->FinishSuccessUI = engine::GameObject::Create("Success")->AddComponent<engine::CanvasGroup>();
     manager->FinishFailUI = engine::GameObject::Create("Fail")->AddComponent<engine::CanvasGroup>();
