@@ -229,6 +229,8 @@ engine::GameObject* GhostsSpawner::BuildGhost() const {
     lookAt->transform()->SetParent(body->transform(), false);
     engine::GameObject* hips = engine::GameObject::Create(kRiderRig);
     hips->transform()->SetParent(body->transform(), false);
+    // The ghost wears a back patch like the player's rider, so it waits under a cloud at the start too.
+    engine::GameObject::Create("Buttpatch")->transform()->SetParent(hips->transform(), false);
     auto* hipsController = body->AddComponent<GhostHipsController>();
     hipsController->Hips = hips->transform();
     auto* look = lookAt->AddComponent<LookObjTarget>();

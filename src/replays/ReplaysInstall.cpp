@@ -16,6 +16,7 @@
 #include "src/levels/LevelManager.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/search/FindOpponentCorousel.h"
+#include "src/replays/search/IAvatarLight.h"
 
 namespace mx {
 
@@ -29,12 +30,20 @@ engine::RawImage* Raw(const std::string& name, engine::Transform* parent, engine
     return rect->gameObject()->AddComponent<engine::RawImage>();
 }
 
+// A soft light behind an avatar, made before it so it is drawn beneath.
+void AvatarLight(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
+    engine::Image* light = PopupLayout::Picture(name, parent, position, {260, 260});
+    light->set_color(engine::Color(1.0f, 0.86f, 0.45f, 0.6f));
+    IAvatarLight::Dress(*light);
+}
+
 engine::GameObject* BuildCarousel(const std::string& name) {
     RectTransform* panel = nullptr;
     RectTransform* root = PopupLayout::Root(name, panel);
     auto* view = root->gameObject()->AddComponent<FindOpponentCorousel>();
 
     // The player's card on the left.
+    AvatarLight("PlayerAvatarLight", panel->transform(), {-300, 60});
     view->PlayerAvatar = Raw("PlayerAvatar", panel->transform(), {-300, 60}, {170, 170});
     view->PlayerNickname = PopupLayout::Label("PlayerNickname", panel->transform(), {-300, -60});
     view->PlayerRank = PopupLayout::Picture("PlayerRank", panel->transform(), {-300, -120}, {60, 60});
@@ -42,6 +51,7 @@ engine::GameObject* BuildCarousel(const std::string& name) {
     view->PlayerFlag = Raw("PlayerFlag", panel->transform(), {-200, 120}, {50, 34});
 
     // The reel on the right: a masked window one picture high.
+    AvatarLight("OpponentAvatarLight", panel->transform(), {300, 60});
     RectTransform* reel = PopupLayout::Box("Reel", panel, {300, 60}, {170, 170});
     view->OpponentAvatar1 = Raw("OpponentAvatar1", reel->transform(), {0, 0}, {170, 170});
     view->OpponentAvatar2 = Raw("OpponentAvatar2", reel->transform(), {0, 0}, {170, 170});

@@ -15,6 +15,7 @@
 #include "src/presentation/audio/RaceSounds.h"
 #include "src/presentation/camera/MenuCameraLink.h"
 #include "src/presentation/camera/TutorialCameras.h"
+#include "src/presentation/decorations/DecorationsInstall.h"
 #include "src/race/IRaceSounds.h"
 #include "src/replays/ISearchSounds.h"
 
@@ -36,6 +37,8 @@ void ComposePresentation(AllServices& c) {
     // The tutorials' camera fly-ins, reaching the tutorial scene's cameras.
     ITutorialCameras::Bind(std::make_shared<TutorialCameras::Link>());
     Put<ISearchSounds>(c, Make<ISearchSounds, AudioServiceSearchSounds>());
+    // The riders' waiting clouds at the start and the light behind the search popup's avatars.
+    DecorationsInstall::Install();
 }
 
 }  // namespace mx::root

@@ -38,6 +38,7 @@
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/RaceCameras.h"
 #include "src/presentation/camera/TutorialCameras.h"
+#include "src/presentation/decorations/TrackDecorations.h"
 #include "src/presentation/lighting/TrackLighting.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/race/results/RaceResultsInstall.h"
@@ -143,6 +144,7 @@ void BuildLevelScene(const std::string& name) {
             MusicSets::BuildTrackScene();
             RaceCameras::BuildTrackScene();
             TrackLighting::BuildTrackScene();
+            TrackDecorations::BuildTrackScene();
         }
         // The results' spin wheel and the interstitial pacer.
         if (Composing(Subsystem::Rewards)) RewardsInstall::BuildTrackScene();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "src/race/start/IAwaitReadyCloud.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/riding/UIGameInputHandler.h"
 
@@ -21,6 +22,7 @@ bool HasButtpatch(engine::Transform* t) {
 }  // namespace
 
 void IsReadyToRace::Start() {
+    if (isAwaitReadyCloud.Get() == nullptr) isAwaitReadyCloud = IAwaitReadyCloud::Make(*transform());
     // The cloud shows the rider's back patch; a rider without one gets no cloud.
     engine::GameObject* cloud = isAwaitReadyCloud.Get();
     if (cloud != nullptr && !HasButtpatch(transform())) cloud->SetActive(false);
@@ -31,7 +33,13 @@ void IsReadyToRace::Update() {
 }
 
 void IsReadyToRace::ConfirmIsReady() {
-    if (engine::GameObject* cloud = isAwaitReadyCloud.Get()) cloud->SetActive(false);
+    if (engine::GameObject* cloud = isAwaitReadyCloud.Get()) {
+        // The cloud shrinks away by itself; a bare cloud object is simply switched off.
+        if (IAwaitReadyCloud* scaled = IAwaitReadyCloud::Of(*cloud))
+            scaled->HideButtpatchCloud();
+        else
+            cloud->SetActive(false);
+    }
     const InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
     if (start != nullptr && start->CurrentInitialRaceState() == InitialRaceState::AwaitAllReady) IsReady = true;
 }
