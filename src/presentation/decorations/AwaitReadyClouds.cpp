@@ -43,6 +43,8 @@ engine::GameObject* AwaitReadyClouds::Make(engine::Transform& rider) {
     return cloud;
 }
 
-void AwaitReadyClouds::Install() { IAwaitReadyCloud::BindMaker([](engine::Transform& rider) { return Make(rider); }); }
+void AwaitReadyClouds::Install() {
+    IAwaitReadyCloud::BindMaker([](engine::Transform& rider) { return Make(rider); });
+}
 
 }  // namespace mx

@@ -5,7 +5,9 @@
 
 namespace mx {
 
-void GearsRotation::Start() { StartCoroutine(Toggle()); }
+void GearsRotation::Start() {
+    StartCoroutine(Toggle());
+}
 
 engine::Routine GearsRotation::Toggle() {
     for (;;) {

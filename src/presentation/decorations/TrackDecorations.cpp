@@ -44,8 +44,9 @@ engine::Transform* TrackDecorations::Place(engine::Transform& parent, const engi
     float x = 0.0f;
     for (int i = 1; i <= Gears; ++i) {
         const float size = 0.8f + 0.3f * static_cast<float>(i);
-        engine::GameObject* gear = DecorationParts::Part("Gear" + std::to_string(i), gears->transform(), {x, 0, 0},
-                                        DecorationParts::Plate(size, size), engine::Color(0.55f, 0.5f, 0.45f, 1.0f));
+        engine::GameObject* gear =
+            DecorationParts::Part("Gear" + std::to_string(i), gears->transform(), {x, 0, 0},
+                                  DecorationParts::Plate(size, size), engine::Color(0.55f, 0.5f, 0.45f, 1.0f));
         rotation->GearsChain.emplace_back(gear->transform());
         x += size * 0.9f;
     }
@@ -55,7 +56,8 @@ engine::Transform* TrackDecorations::Place(engine::Transform& parent, const engi
     windGen->transform()->SetParent(root->transform(), false);
     windGen->transform()->set_localPosition(kWindGenFromStart);
     const engine::Color white(0.92f, 0.92f, 0.92f, 1.0f);
-    DecorationParts::Part("Mast", windGen->transform(), {0, kMastHeight * 0.5f, 0}, DecorationParts::Plate(0.4f, kMastHeight), white);
+    DecorationParts::Part("Mast", windGen->transform(), {0, kMastHeight * 0.5f, 0},
+                          DecorationParts::Plate(0.4f, kMastHeight), white);
     engine::GameObject* blades = engine::GameObject::Create("Blades");
     blades->transform()->SetParent(windGen->transform(), false);
     blades->transform()->set_localPosition({0, kMastHeight, -0.3f});
@@ -80,7 +82,8 @@ void TrackDecorations::Start() {
 
 void TrackDecorations::OnDestroy() {
     for (const auto& ref : _builders) {
-        if (LevelBuilder* builder = ref.Get()) builder->BuildLevelComplete.Remove(this, &TrackDecorations::OnLevelBuilt);
+        if (LevelBuilder* builder = ref.Get())
+            builder->BuildLevelComplete.Remove(this, &TrackDecorations::OnLevelBuilt);
     }
 }
 

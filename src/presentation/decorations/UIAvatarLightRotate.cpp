@@ -33,7 +33,9 @@ void UIAvatarLightRotate::OnEnable() {
     Do();
 }
 
-void UIAvatarLightRotate::OnDisable() { Stop(); }
+void UIAvatarLightRotate::OnDisable() {
+    Stop();
+}
 
 void UIAvatarLightRotate::Do() {
     transform()->set_localRotation(engine::QuaternionMath::Euler(0, 0, engine::Random::Range(0.0f, 360.0f)));
@@ -46,6 +48,8 @@ void UIAvatarLightRotate::Do() {
     turn->SetEase(engine::Ease::Linear);
 }
 
-void UIAvatarLightRotate::Stop() { engine::DOTween::Kill(transform()); }
+void UIAvatarLightRotate::Stop() {
+    engine::DOTween::Kill(transform());
+}
 
 }  // namespace mx

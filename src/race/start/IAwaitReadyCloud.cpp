@@ -28,7 +28,9 @@ IAwaitReadyCloud* On(engine::GameObject* object) {
 
 }  // namespace
 
-void IAwaitReadyCloud::BindMaker(Maker maker) { Bound() = std::move(maker); }
+void IAwaitReadyCloud::BindMaker(Maker maker) {
+    Bound() = std::move(maker);
+}
 
 engine::GameObject* IAwaitReadyCloud::Make(engine::Transform& rider) {
     if (!Bound()) return nullptr;

@@ -17,7 +17,9 @@ IAvatarLight::Maker& Bound() {
 
 }  // namespace
 
-void IAvatarLight::BindMaker(Maker maker) { Bound() = std::move(maker); }
+void IAvatarLight::BindMaker(Maker maker) {
+    Bound() = std::move(maker);
+}
 
 void IAvatarLight::Dress(engine::Image& light) {
     if (!Bound()) return;

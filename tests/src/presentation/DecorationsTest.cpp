@@ -183,7 +183,8 @@ TEST_F(Decorations, TheAvatarLightFadesInFromNothingAndTurnsOnUntilItIsHidden) {
     EXPECT_NEAR(image->color().a, 0.6f, 1e-3f);
 
     auto turned = [&] {
-        return engine::Mathf::DeltaAngle(start, engine::QuaternionMath::EulerAngles(light->transform()->localRotation()).z);
+        return engine::Mathf::DeltaAngle(start,
+                                         engine::QuaternionMath::EulerAngles(light->transform()->localRotation()).z);
     };
     EXPECT_NEAR(turned(), -25.0f, 2.0f) << "half of a 50 degree turn after a second of two";
     runtime_->RunFor(2.0f);
