@@ -1,7 +1,6 @@
 #include "src/rewards/RewardsInstall.h"
 
 #include <string>
-#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +19,7 @@
 #include "engine/ui/SdfText.h"
 #include "engine/ui/Text.h"
 #include "src/account/currency/CurrencyController.h"
+#include "src/rewards/InstallParts.h"
 #include "src/rewards/ads/AdsManager.h"
 #include "src/rewards/ads/FreeCoins.h"
 #include "src/rewards/ads/VantraAdsButton.h"
@@ -29,7 +29,7 @@
 #include "src/rewards/opening/OpenLootboxPanel.h"
 #include "src/rewards/sponsors/SponsorPlace.h"
 #include "src/rewards/sponsors/SponsorshipPlaces.h"
-#include "src/rewards/trickshop/UIShopTierController.h"
+#include "src/rewards/trickshop/TrickShopInstall.h"
 #include "src/rewards/wheel/SetupSpinManager.h"
 #include "src/rewards/wheel/SpinPrizeTable.h"
 #include "src/rewards/wheel/SpinWheelManager.h"
@@ -37,15 +37,8 @@
 namespace mx {
 
 namespace {
-engine::GameObject* Child(const std::string& name, engine::Transform* parent) {
-    return engine::RectTransform::Create(name, parent)->gameObject();
-}
-engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& label) {
-    engine::GameObject* go = Child(name, parent);
-    go->AddComponent<engine::Image>();
-    Child("label", go->transform())->AddComponent<engine::Text>()->set_text(label);
-    return go->AddComponent<engine::Button>();
-}
+constexpr auto Child = &InstallParts::Child;
+constexpr auto LabelledButton = &InstallParts::LabelledButton;
 // An enumeration field read as its integer; one outside 0..last keeps the current value, with an error.
 template <class E>
 E Enumerated(const nlohmann::json& f, const char* key, E current, int last) {
@@ -178,28 +171,9 @@ void RewardsInstall::BuildMenu() {
     }
     panelObject->SetActive(false);
 
-    // The trick shop's tiers and air tricks, built from the trick catalogue when the shop starts.
-    engine::GameObject* shopObject = Child("TrickShop", root->transform());
-    shopObject->SetActive(false);
-    auto* shop = shopObject->AddComponent<UIShopTierController>();
-    engine::GameObject* tiers = Child("Tiers", shopObject->transform());
-    engine::GameObject* tricks = Child("Tricks", shopObject->transform());
-    for (auto [row, tpl] : {std::pair{tiers, &shop->TierBtnPref}, std::pair{tricks, &shop->TrickBtnPref}}) {
-        engine::Button* button = LabelledButton("Button", row->transform(), "");
-        Child("Lock", button->transform());
-        *tpl = button->gameObject();
-    }
-    shop->TierBuyBtn = LabelledButton("TierBuy", shopObject->transform(), "");
-    shop->TrickBuyBtn = LabelledButton("TrickBuy", shopObject->transform(), "");
-    shop->BackBtn = LabelledButton("Back", shopObject->transform(), "BACK");
-    shop->ShowBtn = LabelledButton("Show", shopObject->transform(), "TRICKS");
-    shop->LockPlayerPanel = Child("LockPanel", shopObject->transform());
-    shop->LockPlayerText = Child("LockText", shop->LockPlayerPanel.Get()->transform())->AddComponent<engine::Text>();
-    shop->ArrowsGO = Child("Arrows", shopObject->transform());
-    for (int i = 0; i < UIShopTierController::TricksPerTier; ++i) {
-        Child("Arrow" + std::to_string(i), shop->ArrowsGO.Get()->transform())->AddComponent<engine::Image>();
-    }
-    shopObject->SetActive(true);
+    // The trick shop: its tiers and air tricks, and the scrub, whip and 360 tabs, built from the trick
+    // catalogue when they start.
+    TrickShopInstall::BuildMenu(root->transform());
 
     auto* free = root->AddComponent<FreeCoins>();
     free->_freeCoinsButton = LabelledButton("FreeCoinsButton", root->transform(), "FREE COINS");
