@@ -248,11 +248,16 @@ void LevelScenarioFMX::Fade(std::function<void()> action) {
 }
 
 engine::Routine LevelScenarioFMX::FadeRoutine(std::function<void()> action) {
-    if (ISceneCrossfade* crossfade = FindCrossfade()) {
-        // The crossfade may call back after this routine has gone with its component.
-        auto covered = std::make_shared<bool>(false);
-        crossfade->Fade(kFadeInSeconds, [covered] { *covered = true; });
-        co_await engine::WaitUntil([covered] { return *covered; });
+    // No object with a destructor lives in an inner block across the waits below: GCC 12 mishandles
+    // such coroutine locals (the sanitizer build saw one released twice).
+    ISceneCrossfade* crossfade = FindCrossfade();
+    const int fade = ++_fadeCount;
+    if (crossfade != nullptr) {
+        // The crossfade may call back after this routine, or its component, has gone.
+        crossfade->Fade(kFadeInSeconds, [self = engine::Ref<LevelScenarioFMX>(this), fade] {
+            if (LevelScenarioFMX* scenario = self.Get()) scenario->_fadeCovered = fade;
+        });
+        co_await engine::WaitUntil([this, fade] { return _fadeCovered == fade; });
     } else {
         // Without a crossfade the turn still starts after the fade's time.
         co_await engine::WaitForSeconds(kFadeInSeconds);

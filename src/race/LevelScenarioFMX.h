@@ -100,6 +100,9 @@ private:
     engine::Routine FadeRoutine(std::function<void()> action);
 
     engine::Coroutine _fade;
+    // Each fade's number, and the last one the crossfade reported covered.
+    int _fadeCount = 0;
+    int _fadeCovered = 0;
     engine::Ref<InitialRaceBehaviour> _start;
     engine::Ref<GameTimer> _clock;
     bool _pathListened = false;

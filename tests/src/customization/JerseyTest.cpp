@@ -126,14 +126,15 @@ TEST_F(JerseyEditPopupTest, EveryKeystrokeReachesTheJerseyANumberKeepsThreeDigit
     EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"123", "VEGA"}));
     popup->_jerseyNameInputField.Get()->set_text("NOVA");
     EXPECT_EQ(shown.back(), (std::pair<std::string, std::string>{"123", "NOVA"}));
-    engine::GameObject* go = popup->gameObject();
+    // Held by reference: the closed popup is destroyed and freed during the frames below.
+    engine::Ref<engine::GameObject> go(popup->gameObject());
     popup->_applyButton.Get()->onClick.Invoke();
     EXPECT_EQ(saved, (std::vector<std::pair<std::string, std::string>>{{"123", "NOVA"}}));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyNo), "123");
     EXPECT_EQ(PrefsHelper::GetString(PrefsKeys::JerseyName), "NOVA");
     runtime_->RunFor(1.0f);
-    EXPECT_TRUE(go->destroyPending() || !go->activeInHierarchy());
+    EXPECT_TRUE(go.Get() == nullptr || go.Get()->destroyPending() || !go.Get()->activeInHierarchy());
 }
 
 TEST_F(JerseyEditPopupTest, TheButtPatchButtonRunsTheOpenersHandlerAndCloses) {
@@ -142,11 +143,12 @@ TEST_F(JerseyEditPopupTest, TheButtPatchButtonRunsTheOpenersHandlerAndCloses) {
     options.ButtonHandler = [&handled] { ++handled; };
     JerseyInfoEditPopup* popup = Open(options);
     ASSERT_NE(popup, nullptr);
-    engine::GameObject* go = popup->gameObject();
+    // Held by reference: the closed popup is destroyed and freed during the frames below.
+    engine::Ref<engine::GameObject> go(popup->gameObject());
     popup->_buttpatchButton.Get()->onClick.Invoke();
     EXPECT_EQ(handled, 1);
     runtime_->RunFor(1.0f);
-    EXPECT_TRUE(go->destroyPending() || !go->activeInHierarchy());
+    EXPECT_TRUE(go.Get() == nullptr || go.Get()->destroyPending() || !go.Get()->activeInHierarchy());
 }
 
 }  // namespace
