@@ -30,6 +30,7 @@
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/abilities/ICoreSetup.h"
 #include "src/riding/abilities/TrickIndexLink.h"
+#include "src/riding/animation/AssignJackBikeLateUpdate.h"
 
 namespace mx {
 
@@ -234,7 +235,9 @@ void LevelManager::RespawnPlayer() {
 
 void LevelManager::DestroyPlayer() {
     if (engine::GameObject* rider = _playerInstance.Get()) engine::Object::Destroy(rider);
+    if (engine::GameObject* visual = _playerVisual.Get()) engine::Object::Destroy(visual);
     _playerInstance.Reset();
+    _playerVisual.Reset();
     _playerCore.Reset();
 }
 
@@ -292,12 +295,27 @@ void LevelManager::InstantiatePlayer() {
     }));
     mouldset->SetActive(false);
     rider->SetActive(true);
+    BuildPlayerVisual(bikeId);
     if (auto* setup = engine::Object::FindObjectOfType<ScoreMXControllerSetup>()) {
         setup->levelHost = this;
         setup->Setup();
     }
     for (const auto& listener : _spawnListeners) listener(core);
     OnInstantiatePlayer_.Invoke();
+}
+
+void LevelManager::BuildPlayerVisual(const std::string& bikeId) {
+    // Outside the vehicle's hierarchy: nothing that searches the vehicle finds the model's parts. Its
+    // assembly wakes with its links set and builds the model at once.
+    engine::GameObject* visual = engine::GameObject::Create("PlayerVisual");
+    visual->SetActive(false);
+    auto* rig = visual->AddComponent<AssignJackBikeLateUpdate>();
+    rig->Visual = _playerInstance.Get()->transform();
+    rig->VisualMesh = visual->transform();
+    rig->BikeId = bikeId;
+    rig->AssignMXModels = AssignJackBikeLateUpdate::RiderTemplateModels({bikeId});
+    visual->SetActive(true);
+    _playerVisual = visual;
 }
 
 void LevelManager::WireRiderScoring(CoreMX& core, ScoreController* score) {

@@ -54,6 +54,8 @@ public:
     LevelDisciplineMode CurrentLevelDisciplineMode() const override { return _discipline; }
     bool IsDisabled() const override { return isDisabled; }
     engine::GameObject* PlayerInstance() const override { return _playerInstance.Get(); }
+    // The spawned rider's visual model and its assembly; null without a rider.
+    engine::GameObject* PlayerVisual() const { return _playerVisual.Get(); }
     IInstanceCore* PlayerCore() const override { return _playerCore.Get(); }
     bool IsLevelComplete() const override { return isLevelComplete; }
     void set_IsLevelComplete(bool complete) override { isLevelComplete = complete; }
@@ -110,11 +112,13 @@ public:
 
 private:
     void InitLevelModes();
+    void BuildPlayerVisual(const std::string& bikeId);
     void OffsetFmxPlayer();
     engine::Routine FirstStart();
     GameTimer* Clock() const;
 
     engine::Ref<engine::GameObject> _playerInstance;
+    engine::Ref<engine::GameObject> _playerVisual;
     engine::Ref<CoreMX> _playerCore;
     engine::Ref<LevelScenarioDefault> _levelScenario;
     engine::Ref<ScoreController> _scoreController;

@@ -49,9 +49,8 @@ public:
     static std::vector<AssignModel> RiderTemplateModels(const std::vector<std::string>& bikeIds);
     // Builds the visual rig; false (logged) when there is no model or a rig is missing.
     bool Assign();
-
-private:
-    const AssignModel* ChooseModel() const;
+    // The model of the bike id, else the first; null for an empty list.
+    static const AssignModel* ChooseModel(const std::vector<AssignModel>& models, const std::string& bikeId);
 };
 
 }  // namespace mx

@@ -36,14 +36,14 @@ RigNameMap::Map RigNameMap::Build(engine::Transform* root) {
 }
 
 void RigNameMap::FindRigsJackBike(engine::Transform* root, const std::string& rigJack, const std::string& rigBike,
-                                  engine::Transform*& jack, engine::Transform*& bike) {
+                                  engine::Transform*& jack, engine::Transform*& bike, int minDepth) {
     jack = nullptr;
     bike = nullptr;
     if (root == nullptr) return;
     bool done = false;
     Walk(root, 0, [&](engine::Transform* node, int depth) {
         if (done) return false;
-        if (depth >= 2) {
+        if (depth >= minDepth) {
             const std::string& name = node->gameObject()->name();
             if (jack == nullptr && name == rigJack) jack = node;
             if (bike == nullptr && name == rigBike) bike = node;

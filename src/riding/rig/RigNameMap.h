@@ -29,9 +29,10 @@ public:
 
     static Map Build(engine::Transform* root);
     // The rider's and the bike's rig roots among every object under root, skipping root and its direct
-    // children; the search ends as soon as both were seen. Either is null when missing.
+    // children (minDepth 2); the search ends as soon as both were seen. Either is null when missing. A
+    // vehicle spawned as a root object of its own has its bike rig right below that root: minDepth 1.
     static void FindRigsJackBike(engine::Transform* root, const std::string& rigJack, const std::string& rigBike,
-                                 engine::Transform*& jack, engine::Transform*& bike);
+                                 engine::Transform*& jack, engine::Transform*& bike, int minDepth = 2);
 };
 
 }  // namespace mx
