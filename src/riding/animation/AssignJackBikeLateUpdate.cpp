@@ -73,6 +73,7 @@ void AssignJackBikeLateUpdate::LinkVisualControl() {
     const RigNameMap::Map visual = RigNameMap::Build(BikeVisualRig.Get());
     auto* control = physicalRoot->gameObject()->AddComponent<PlayerVisualControl>();
     VisualControl = control;
+    control->VisualRoot = BikeInst->transform();
     // The model is the vehicle's own template: each visual part repeats its physical part's local pose.
     const auto physicalPart = [&physical](const std::string& name) { return Part(physical, name, "vehicle"); };
     const auto visualPart = [&visual](const std::string& name) { return Part(visual, name, "visual model"); };

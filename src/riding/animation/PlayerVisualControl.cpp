@@ -29,8 +29,8 @@ void PlayerVisualControl::Start() {
         hips_start_eulers = hips->localEulerAngles();
     }
     HipFollow = true;
-    if (!LookAtIk) {
-        auto found = gameObject()->GetComponentsInChildren<engine::LookAtIK>(true);
+    if (!LookAtIk && VisualRoot) {
+        auto found = VisualRoot->gameObject()->GetComponentsInChildren<engine::LookAtIK>(true);
         if (!found.empty()) LookAtIk = found.front();
     }
     target_lookatik_weight = 0.45f;
@@ -126,8 +126,7 @@ void PlayerVisualControl::CrashCollisionHandled() {
     HeadLookat = false;
     target_hip_follow_factor = 0.0f;
     set_enabled(false);
-    auto looks = gameObject()->GetComponentsInChildren<engine::LookAtIK>(true);
-    if (!looks.empty()) looks.front()->set_enabled(false);
+    if (engine::LookAtIK* look = LookAtIk.Get()) look->set_enabled(false);
 }
 
 }  // namespace mx

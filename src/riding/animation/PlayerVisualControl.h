@@ -69,6 +69,8 @@ public:
     float target_hip_follow_factor = 1.0f;
     float IdleStandHipFollowFactor = 0.0f;
 
+    // The visual model, where the look-at IK is looked for: the physical rig's own solver is never driven.
+    engine::Ref<engine::Transform> VisualRoot;
     engine::Ref<engine::LookAtIK> LookAtIk;
     bool UseLookAtIK = false;
     float target_lookatik_weight = 0.45f;

@@ -1,6 +1,9 @@
 #include "src/riding/rig/RigVisualModel.h"
 
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -29,17 +32,54 @@ void SetLayer(engine::Transform* node, int layer) {
     for (int i = 0; i < node->childCount(); ++i) SetLayer(node->GetChild(i), layer);
 }
 
+// A data template's description with only its bodies (kinematic) and solid shapes, every object on the
+// visual layer: the copy never builds a behaviour, so building it changes nothing of the running game.
+nlohmann::json ShowOnly(const nlohmann::json& node) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const char* key : {"name", "active", "tag", "position", "rotation", "quaternion", "scale"}) {
+        if (node.contains(key)) out[key] = node[key];
+    }
+    out["layer"] = RidingLayers::GhostVisual;
+    nlohmann::json components = nlohmann::json::array();
+    for (const nlohmann::json& component : node.value("components", nlohmann::json::array())) {
+        const std::string type = component.value("type", "");
+        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+        if (type == "Rigidbody") {
+            nlohmann::json body = component;
+            body["fields"] = fields;
+            body["fields"]["isKinematic"] = true;
+            components.push_back(std::move(body));
+        } else if (type.size() > 8 && type.compare(type.size() - 8, 8, "Collider") == 0 &&
+                   !fields.value("isTrigger", false)) {
+            components.push_back(component);
+        }
+    }
+    out["components"] = std::move(components);
+    nlohmann::json children = nlohmann::json::array();
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+        children.push_back(ShowOnly(child));
+    out["children"] = std::move(children);
+    return out;
+}
+
 }  // namespace
 
 // A copy of the model that only shows: no joints or behaviours, its bodies kinematic, its shapes touching
 // nothing. Built inside an inactive holder, so nothing of the model wakes before it is stripped.
 engine::GameObject* RigVisualModel::Instantiate(const engine::Template& model, engine::Transform* parent) {
+    // Normally set by the layers' install before any body exists (a change refilters the whole world).
     for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics::IgnoreLayerCollision(RidingLayers::GhostVisual, layer, true);
+        if (!engine::Physics::GetIgnoreLayerCollision(RidingLayers::GhostVisual, layer)) {
+            engine::Physics::IgnoreLayerCollision(RidingLayers::GhostVisual, layer, true);
+        }
     }
     engine::GameObject* holder = engine::GameObject::Create("buf");
     holder->SetActive(false);
-    engine::GameObject* instance = engine::Object::Instantiate(model, holder->transform());
+    std::shared_ptr<engine::Template> stripped;
+    if (const nlohmann::json* description = model.description()) {
+        stripped = engine::Template::FromJson(model.name(), ShowOnly(*description));
+    }
+    engine::GameObject* instance = engine::Object::Instantiate(stripped ? *stripped : model, holder->transform());
     if (instance == nullptr) {
         engine::Object::DestroyImmediate(holder);
         return nullptr;
@@ -49,7 +89,8 @@ engine::GameObject* RigVisualModel::Instantiate(const engine::Template& model, e
     for (auto* body : instance->GetComponentsInChildren<engine::Rigidbody>(true)) body->set_isKinematic(true);
     for (auto* component : instance->GetComponentsInChildren<engine::Component>(true)) {
         if (dynamic_cast<engine::Transform*>(component) != nullptr) continue;
-        if (dynamic_cast<engine::Collider*>(component) != nullptr) continue;
+        // Sensors are not drawn: they go with the behaviours.
+        if (auto* shape = dynamic_cast<engine::Collider*>(component); shape != nullptr && !shape->isTrigger()) continue;
         if (dynamic_cast<engine::Rigidbody*>(component) != nullptr) continue;
         engine::Object::DestroyImmediate(component);
     }
