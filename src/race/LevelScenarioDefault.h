@@ -3,6 +3,8 @@
 // spawned and recorded, whether the intro shows, and how the start sequence moves on each frame. The
 // level manager adds one scenario to its object when it wakes and forwards every race call to it.
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "src/account/protocol/LevelDisciplineMode.h"
 
 namespace engine {
@@ -12,6 +14,7 @@ class GameObject;
 namespace mx {
 
 class IRaceLevel;
+class IsReadyToRace;
 
 class LevelScenarioDefault : public engine::MonoBehaviour {
 public:
@@ -40,6 +43,10 @@ public:
     LevelDisciplineMode CurrentLevelDisciplineMode = LevelDisciplineMode::None;
 
 protected:
+    // Every spawned ghost confirms it is ready after its own random delay, as a rider at the gate would.
+    void InitGhostsReadyAtRandomTime();
+    engine::Routine InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time);
+
     IRaceLevel* _levelManager = nullptr;
 };
 

@@ -72,8 +72,6 @@ public:
     void Fade(std::function<void()> action);
     void UnFade();
     void ShowLevelInfoView();
-    void InitGhostsReadyAtRandomTime();
-    engine::Routine InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time);
 
     float _countdown = 90.0f;
     bool _playerTurn = false;

@@ -159,23 +159,6 @@ void LevelScenarioMX::HideBanner() const {
     if (IStartLevelInfo* banner = IStartLevelInfo::Current()) banner->Hide();
 }
 
-void LevelScenarioMX::InitGhostsReadyAtRandomTime() {
-    IGhostSpawner* spawner = IGhostSpawner::Current();
-    if (spawner == nullptr) return;
-    for (engine::GameObject* ghost : spawner->SpawnedGhosts()) {
-        IsReadyToRace* ready = ghost != nullptr ? ghost->GetComponent<IsReadyToRace>() : nullptr;
-        if (ready != nullptr)
-            StartCoroutine(
-                InvokedDelayGhostsReady(engine::Ref<IsReadyToRace>(ready), engine::Random::Range(0.1f, 0.7f)));
-    }
-}
-
-engine::Routine LevelScenarioMX::InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time) {
-    co_await engine::WaitForSeconds(time);
-    if (IsReadyToRace* ready = ghost.Get())
-        StartCoroutine(ready->ConfirmIsReadyWithDelay(engine::Random::Range(0.1f, 2.0f)));
-}
-
 void LevelScenarioMX::Update() {
     InitialRaceBehaviour* start = InitialRaceBehaviour::Instance();
     if (start == nullptr) return;

@@ -36,8 +36,6 @@ public:
 
     void FinishPrepareNextRace();
     void ShowLevelInfoView();
-    void InitGhostsReadyAtRandomTime();
-    engine::Routine InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time);
 
     float _minRedAwait = 2.0f;
     float _maxRedAwait = 4.0f;

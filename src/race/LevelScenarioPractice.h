@@ -35,8 +35,6 @@ public:
     // The crossfade in over 0.3 s, the action, and 0.3 s later the fade out over 0.4 s.
     void Fade(std::function<void()> action);
     void UnFade();
-    void InitGhostsReadyAtRandomTime();
-    engine::Routine InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time);
 
     float _minRedAwait = 2.0f;
     float _maxRedAwait = 4.0f;

@@ -66,19 +66,23 @@ void PlayerStats::PostKept(const PendingPosts::Entry& entry, PostCallback callba
         if (callback) callback(std::nullopt);
         return;
     }
-    client->PostStats(entry.body,
-                      _replies.Expect([this, id = entry.id, callback = std::move(callback)](const std::string& text) {
-                          std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
-                          if (!reply) {
-                              engine::Debug::LogWarning(
-                                  "Stats: the reply to a statistics change could not be read; "
-                                  "the change goes again");
-                          } else if (reply->success) {
-                              Kept().Forget({id});
-                              TakeTotals(*reply);
-                          }
-                          if (callback) callback(reply);
-                      }));
+    const int ticket = ++_totalsTicket;
+    client->PostStats(entry.body, _replies.Expect([this, id = entry.id, ticket,
+                                                   callback = std::move(callback)](const std::string& text) {
+        std::optional<StatsPostResponseDTO> reply = QuorExt::FromJson<StatsPostResponseDTO>(text);
+        if (!reply) {
+            engine::Debug::LogWarning(
+                "Stats: the reply to a statistics change could not be read; "
+                "the change goes again");
+        } else if (reply->success) {
+            Kept().Forget({id});
+            // Posts sent together can be answered out of order, an earlier one's
+            // totals missing what the service took after it: only the last post's
+            // totals are taken.
+            if (ticket == _totalsTicket) TakeTotals(*reply);
+        }
+        if (callback) callback(reply);
+    }));
 }
 
 void PlayerStats::TakeTotals(const StatsPostResponseDTO& reply) {
@@ -244,11 +248,12 @@ void PlayerStats::DownloadStats(GetCallback callback) {
         if (callback) callback(std::nullopt);
         return;
     }
-    client->GetStats(_replies.Expect([this, callback = std::move(callback)](const std::string& text) {
+    const int ticket = ++_totalsTicket;
+    client->GetStats(_replies.Expect([this, ticket, callback = std::move(callback)](const std::string& text) {
         std::optional<StatsGetResponseDTO> reply = QuorExt::FromJson<StatsGetResponseDTO>(text);
         if (!reply) {
             engine::Debug::LogWarning("Stats: the statistics reply could not be read");
-        } else if (reply->success && reply->stats && NothingKept()) {
+        } else if (reply->success && reply->stats && NothingKept() && ticket == _totalsTicket) {
             Sync(*reply->stats);
         }
         if (callback) callback(reply);

@@ -81,6 +81,8 @@ private:
     float _maxSpeed = 0.0f;
     int _rating = 0;
     PendingReplies _replies;
+    // The last statistics request sent: the totals of an answer to an older one may be stale.
+    int _totalsTicket = 0;
 };
 
 }  // namespace mx

@@ -223,6 +223,10 @@ TEST_F(SeriesSettlementTest, WithTheBackendStoppedMidwayTheSettlementReachesItOn
     EXPECT_EQ(totals["games_lost"], 0) << "the start's lost game taken back once";
     EXPECT_EQ(totals["rating"], 100);
     EXPECT_TRUE(currencies->Coins.GetTransactionPool()->Transactions().empty());
+    // The resent posts' answers can come in any order from a busy service, so the local values take the
+    // service's totals as the next login sync does, by downloading them.
+    stats.DownloadStats();
+    Settle();
     EXPECT_EQ(stats.GamesWon(), 1) << "the service's totals";
     EXPECT_EQ(stats.GamesLost(), 0);
     EXPECT_EQ(stats.Rating(), 100);
