@@ -4,6 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "src/race/IGhostSpawner.h"
+#include "src/race/IRaceLevel.h"
+#include "src/race/start/GreenRedLight.h"
+#include "src/race/start/InitialRaceBehaviour.h"
 #include "src/race/start/IsReadyToRace.h"
 
 namespace mx {
@@ -12,6 +15,30 @@ void LevelScenarioDefault::Init(IRaceLevel* levelManager, LevelDisciplineMode cu
     _levelManager = levelManager;
     CurrentLevelDisciplineMode = currentLevelDisciplineMode;
     Init();
+}
+
+void LevelScenarioDefault::StepStartLights(InitialRaceBehaviour& start, float dt) {
+    switch (start.CurrentInitialRaceState()) {
+        case InitialRaceState::AllReady:
+            _playerAutoConfirmIsReady = 0.0f;
+            _redStateAwait = engine::Random::Range(_minRedAwait, _maxRedAwait);
+            start.SetRaceState(InitialRaceState::RedState);
+            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Red();
+            break;
+        case InitialRaceState::RedState:
+            _redStateAwait -= dt;
+            if (_redStateAwait <= 0.0f) start.SetRaceState(InitialRaceState::GreenState);
+            break;
+        case InitialRaceState::GreenState:
+            if (start.DebugLockStart) break;
+            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Green();
+            start.SetRaceState(InitialRaceState::InRace);
+            if (_levelManager != nullptr) _levelManager->StartRace();
+            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Hide(1.0f);
+            break;
+        default:
+            break;
+    }
 }
 
 void LevelScenarioDefault::InitGhostsReadyAtRandomTime() {

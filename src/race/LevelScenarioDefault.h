@@ -14,6 +14,7 @@ class GameObject;
 namespace mx {
 
 class IRaceLevel;
+class InitialRaceBehaviour;
 class IsReadyToRace;
 
 class LevelScenarioDefault : public engine::MonoBehaviour {
@@ -47,7 +48,16 @@ protected:
     void InitGhostsReadyAtRandomTime();
     engine::Routine InvokedDelayGhostsReady(engine::Ref<IsReadyToRace> ghost, float time);
 
+    // The start lights once every rider is ready (the all-ready, red and green states): red for a random
+    // time between the two bounds, then green and the race.
+    void StepStartLights(InitialRaceBehaviour& start, float dt);
+
     IRaceLevel* _levelManager = nullptr;
+    float _minRedAwait = 2.0f;
+    float _maxRedAwait = 4.0f;
+    float _redStateAwait = 0.0f;
+    // How long the player has been waited for at the gate.
+    float _playerAutoConfirmIsReady = 0.0f;
 };
 
 }  // namespace mx

@@ -69,11 +69,7 @@ LevelScenarioFMX::LevelScenarioFMX(const LevelScenarioFMX& other)
     : LevelScenarioDefault(other),
       _countdown(other._countdown),
       _playerTurn(other._playerTurn),
-      _minRedAwait(other._minRedAwait),
-      _maxRedAwait(other._maxRedAwait),
-      _redStateAwait(other._redStateAwait),
-      _startTextAwait(other._startTextAwait),
-      _playerAutoConfirmIsReady(other._playerAutoConfirmIsReady) {}
+      _startTextAwait(other._startTextAwait) {}
 
 std::string LevelScenarioFMX::Discipline() const {
     return ToString(CurrentLevelDisciplineMode);
@@ -391,21 +387,9 @@ void LevelScenarioFMX::Update() {
             break;
         }
         case InitialRaceState::AllReady:
-            _playerAutoConfirmIsReady = 0.0f;
-            _redStateAwait = engine::Random::Range(_minRedAwait, _maxRedAwait);
-            start->SetRaceState(InitialRaceState::RedState);
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Red();
-            break;
         case InitialRaceState::RedState:
-            _redStateAwait -= dt;
-            if (_redStateAwait <= 0.0f) start->SetRaceState(InitialRaceState::GreenState);
-            break;
         case InitialRaceState::GreenState:
-            if (start->DebugLockStart) break;
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Green();
-            start->SetRaceState(InitialRaceState::InRace);
-            if (_levelManager != nullptr) _levelManager->StartRace();
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Hide(1.0f);
+            StepStartLights(*start, dt);
             break;
         case InitialRaceState::SelectTurn: {
             if (LoadingCoverShown()) break;

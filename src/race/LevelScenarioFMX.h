@@ -75,11 +75,7 @@ public:
 
     float _countdown = 90.0f;
     bool _playerTurn = false;
-    float _minRedAwait = 2.0f;
-    float _maxRedAwait = 4.0f;
-    float _redStateAwait = 0.0f;
     float _startTextAwait = 3.5f;
-    float _playerAutoConfirmIsReady = 0.0f;
 
     void Start() override;
     void Update() override;

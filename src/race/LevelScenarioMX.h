@@ -37,12 +37,8 @@ public:
     void FinishPrepareNextRace();
     void ShowLevelInfoView();
 
-    float _minRedAwait = 2.0f;
-    float _maxRedAwait = 4.0f;
-    float _redStateAwait = 0.0f;
     float _textDelay = 3.5f;
     float _startTextAwait = 3.5f;
-    float _playerAutoConfirmIsReady = 0.0f;
 
     void Update() override;
 

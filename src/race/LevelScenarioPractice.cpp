@@ -195,21 +195,9 @@ void LevelScenarioPractice::Update() {
             break;
         }
         case InitialRaceState::AllReady:
-            _playerAutoConfirmIsReady = 0.0f;
-            _redStateAwait = engine::Random::Range(_minRedAwait, _maxRedAwait);
-            start->SetRaceState(InitialRaceState::RedState);
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Red();
-            break;
         case InitialRaceState::RedState:
-            _redStateAwait -= dt;
-            if (_redStateAwait <= 0.0f) start->SetRaceState(InitialRaceState::GreenState);
-            break;
         case InitialRaceState::GreenState:
-            if (start->DebugLockStart) break;
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Green();
-            start->SetRaceState(InitialRaceState::InRace);
-            if (_levelManager != nullptr) _levelManager->StartRace();
-            if (GreenRedLight* lights = GreenRedLight::Instance()) lights->Hide(1.0f);
+            StepStartLights(*start, dt);
             break;
         default:
             break;

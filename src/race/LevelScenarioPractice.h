@@ -36,10 +36,6 @@ public:
     void Fade(std::function<void()> action);
     void UnFade();
 
-    float _minRedAwait = 2.0f;
-    float _maxRedAwait = 4.0f;
-    float _redStateAwait = 0.0f;
-    float _playerAutoConfirmIsReady = 0.0f;
     bool _isSkipIntroOnce = false;
 
     void Update() override;
