@@ -16,6 +16,9 @@
 #include "src/levels/Division.h"
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IDivisionDownloads.h"
+#include "src/levels/MenuLevels.h"
+#include "src/content/holders/BundleGroupDownloadHandler.h"
+#include "src/content/holders/UIBundleLoader.h"
 
 namespace mx {
 
@@ -77,6 +80,24 @@ std::vector<std::string> DivisionCardRules::LoadGroups(const Division& division)
 
 void DivisionCardRules::ResumeQueue() {
     if (auto* downloads = AllServices::Container().Single<IDivisionDownloads>()) downloads->ResumeQueue();
+}
+
+void DivisionCardRules::QueueDownload(UIBundleLoader* loader, PlayMode mode,
+                                      const std::string& divisionIdByDisciplines) {
+    if (loader != nullptr) loader->ResetProgress();
+    if (MenuLevels* menus = MenuLevels::Instance()) menus->Download(mode, divisionIdByDisciplines);
+}
+
+bool DivisionCardRules::ShowDownloadView(const std::string& downloadId, UIBundleLoader* loader,
+                                         BundleGroupDownloadHandler* handler) {
+    MenuLevels* menus = MenuLevels::Instance();
+    if (menus == nullptr || !menus->CheckDownloadableDivision(downloadId)) return false;
+    if (loader != nullptr) loader->set_enabled(true);
+    if (handler != nullptr) {
+        handler->AddAllListeners();
+        handler->set_enabled(true);
+    }
+    return true;
 }
 
 void DivisionCardRules::WriteText(engine::Object* target, const std::string& text) {

@@ -16,7 +16,9 @@ class Object;
 
 namespace mx {
 
+class BundleGroupDownloadHandler;
 class Division;
+class UIBundleLoader;
 class TrackLevelInfo;
 
 // The rules the division, practice and special cards share: the trophy lock, the texts, the missing
@@ -50,6 +52,11 @@ public:
     // The load groups of all the division's bundles.
     static std::vector<std::string> LoadGroups(const Division& division);
     static void ResumeQueue();
+    // A card's download: the division's bundles queued (the progress shown from zero) and the queue going.
+    static void QueueDownload(UIBundleLoader* loader, PlayMode mode, const std::string& divisionIdByDisciplines);
+    // Shows the card's download progress while its division downloads; false (nothing shown) otherwise.
+    static bool ShowDownloadView(const std::string& downloadId, UIBundleLoader* loader,
+                                 BundleGroupDownloadHandler* handler);
 
     // The yes/no download dialog with the size line; yes runs download.
     static void OpenDownloadDialog(float megabytes, std::function<void()> download);

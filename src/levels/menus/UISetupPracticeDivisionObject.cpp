@@ -155,20 +155,13 @@ void UISetupPracticeDivisionObject::ShowDownloadPopup() {
 }
 
 void UISetupPracticeDivisionObject::Download() {
-    if (UIBundleLoader* loader = _bundleLoader.Get()) loader->ResetProgress();
-    if (MenuLevels* menus = MenuLevels::Instance()) menus->Download(_playMode, _divisionIdByDisciplines);
+    DivisionCardRules::QueueDownload(_bundleLoader.Get(), _playMode, _divisionIdByDisciplines);
     CheckEnableDownloadView();
     DivisionCardRules::ResumeQueue();
 }
 
 void UISetupPracticeDivisionObject::CheckEnableDownloadView() {
-    MenuLevels* menus = MenuLevels::Instance();
-    if (menus == nullptr || !menus->CheckDownloadableDivision(_downloadId)) return;
-    if (UIBundleLoader* loader = _bundleLoader.Get()) loader->set_enabled(true);
-    if (BundleGroupDownloadHandler* handler = _bundleDownloadHandler.Get()) {
-        handler->AddAllListeners();
-        handler->set_enabled(true);
-    }
+    if (!DivisionCardRules::ShowDownloadView(_downloadId, _bundleLoader.Get(), _bundleDownloadHandler.Get())) return;
     if (engine::Button* download = _downloadButton.Get()) download->set_interactable(false);
 }
 

@@ -83,20 +83,13 @@ void UISetupSpecialVeskTrack::OpenDownloadPanel() {
 }
 
 void UISetupSpecialVeskTrack::Download() {
-    if (UIBundleLoader* loader = _bundleLoader.Get()) loader->ResetProgress();
-    if (MenuLevels* menus = MenuLevels::Instance()) menus->Download(PlayMode::SpecialVesk, _divisionIdByDisciplines);
+    DivisionCardRules::QueueDownload(_bundleLoader.Get(), PlayMode::SpecialVesk, _divisionIdByDisciplines);
     CheckEnableDownloadView();
     DivisionCardRules::ResumeQueue();
 }
 
 void UISetupSpecialVeskTrack::CheckEnableDownloadView() {
-    MenuLevels* menus = MenuLevels::Instance();
-    if (menus == nullptr || !menus->CheckDownloadableDivision(_downloadId)) return;
-    if (UIBundleLoader* loader = _bundleLoader.Get()) loader->set_enabled(true);
-    if (BundleGroupDownloadHandler* handler = _bundleDownloadHandler.Get()) {
-        handler->AddAllListeners();
-        handler->set_enabled(true);
-    }
+    if (!DivisionCardRules::ShowDownloadView(_downloadId, _bundleLoader.Get(), _bundleDownloadHandler.Get())) return;
     if (engine::Button* button = _veskButton.Get()) button->set_interactable(false);
 }
 
