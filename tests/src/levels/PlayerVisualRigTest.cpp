@@ -73,11 +73,14 @@ TEST_F(PlayerVisualRigTest, TheVisualModelFollowsThePhysicalRigAtEveryFrameOfARi
                     {"FrontWheel", 0.03f, 0.5f}};
     const engine::Transform* bike = physical.Find("Bike");
     const float startX = bike->position().x;
+    float lastX = startX;
     int frames = 0;
     // From the spawn through the start sequence and about twenty seconds of riding.
     for (; frames < 60 * 40; ++frames) {
         runtime_->Step();
-        if (level_->PlayerCore() == nullptr || level_->PlayerVisual() != visual) break;  // crashed and respawned
+        // After a crash and respawn the first vehicle and its rig are gone: the ride's distance is its last.
+        if (level_->PlayerCore() == nullptr || level_->PlayerVisual() != visual) break;
+        lastX = bike->position().x;
         for (Bone& bone : bones) {
             const engine::Transform* p = physical.Find(bone.name);
             const engine::Transform* v = shown.Find(bone.name);
@@ -88,7 +91,7 @@ TEST_F(PlayerVisualRigTest, TheVisualModelFollowsThePhysicalRigAtEveryFrameOfARi
         }
     }
     EXPECT_GT(frames, 60 * 20);
-    EXPECT_GT(bike->position().x - startX, 30.0f);  // it rode
+    EXPECT_GT(lastX - startX, 30.0f);  // it rode
     for (const Bone& bone : bones) {
         EXPECT_LT(bone.worstDistance, bone.distance) << bone.name;
         EXPECT_LT(bone.worstAngle, bone.angle) << bone.name;
