@@ -3,7 +3,8 @@
 namespace mx {
 
 std::shared_ptr<Property> PropertyContainer::GetPropertyByName(std::string_view name) {
-    for (auto& property : GetProperties()) {
+    std::call_once(_lookup.made, [this] { _lookup.properties = GetProperties(); });
+    for (auto& property : _lookup.properties) {
         if (property && property->Name == name) return property;
     }
     return nullptr;

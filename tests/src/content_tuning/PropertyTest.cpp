@@ -79,10 +79,25 @@ TEST(PropertyTest, TwoLookupsShareTheLiveField) {
     auto first = bike.GetPropertyByName("Mass");
     auto second = bike.GetPropertyByName("Mass");
     ASSERT_TRUE(first && second);
-    EXPECT_NE(first.get(), second.get());
     first->SetValue(std::string_view("120"));
     EXPECT_FLOAT_EQ(std::get<float>(second->GetValue()), 120.0f);
     EXPECT_FLOAT_EQ(bike.Mass, 120.0f);
+}
+
+// Lookups are kept per record: a copy, or a record assigned from another, reads and writes its own fields.
+TEST(PropertyTest, ACopiedRecordLooksUpItsOwnFields) {
+    MotorcycleDTO original;
+    ASSERT_TRUE(original.GetPropertyByName("Mass"));
+    original.Mass = 90.0f;
+    MotorcycleDTO copy = original;
+    MotorcycleDTO assigned;
+    ASSERT_TRUE(assigned.GetPropertyByName("Mass"));
+    assigned = original;
+    copy.GetPropertyByName("Mass")->SetValue(std::string_view("120"));
+    assigned.GetPropertyByName("Mass")->SetValue(std::string_view("130"));
+    EXPECT_FLOAT_EQ(original.Mass, 90.0f);
+    EXPECT_FLOAT_EQ(copy.Mass, 120.0f);
+    EXPECT_FLOAT_EQ(assigned.Mass, 130.0f);
 }
 
 TEST(PropertyTest, RecordPropertyLists) {
