@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "src/race/IGhostSpawner.h"
 #include "src/race/IRaceLevel.h"
+#include "src/race/scoring/ScoreController.h"
 #include "src/race/start/GreenRedLight.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/race/start/IsReadyToRace.h"
@@ -15,6 +16,16 @@ void LevelScenarioDefault::Init(IRaceLevel* levelManager, LevelDisciplineMode cu
     _levelManager = levelManager;
     CurrentLevelDisciplineMode = currentLevelDisciplineMode;
     Init();
+}
+
+void LevelScenarioDefault::StopRace() {
+    if (_levelManager != nullptr) _levelManager->OnRaceStopped().Invoke();
+}
+
+void LevelScenarioDefault::PlayerCrash() {
+    if (_levelManager == nullptr) return;
+    if (ScoreController* score = _levelManager->GetScoreController()) score->Crash();
+    _levelManager->OnPlayerCrash().Invoke();
 }
 
 void LevelScenarioDefault::StepStartLights(InitialRaceBehaviour& start, float dt) {

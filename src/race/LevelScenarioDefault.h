@@ -28,8 +28,9 @@ public:
     virtual void FirstSpawn() = 0;
     virtual void PrepareRace() = 0;
     virtual void StartRace() = 0;
-    virtual void StopRace() = 0;
-    virtual void PlayerCrash() = 0;
+    // Every discipline stops a race and takes a crash alike: the level's events, the crash scored.
+    virtual void StopRace();
+    virtual void PlayerCrash();
     virtual void RestartRace() = 0;
     virtual void GetInput() = 0;
     virtual void RespawnPlayer() = 0;

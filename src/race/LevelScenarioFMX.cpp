@@ -168,16 +168,6 @@ void LevelScenarioFMX::StartRace() {
     if (_levelManager != nullptr) _levelManager->OnRaceStarted().Invoke();
 }
 
-void LevelScenarioFMX::StopRace() {
-    if (_levelManager != nullptr) _levelManager->OnRaceStopped().Invoke();
-}
-
-void LevelScenarioFMX::PlayerCrash() {
-    if (_levelManager == nullptr) return;
-    if (ScoreController* score = _levelManager->GetScoreController()) score->Crash();
-    _levelManager->OnPlayerCrash().Invoke();
-}
-
 void LevelScenarioFMX::RestartRace() {
     if (_levelManager == nullptr) return;
     Listen();

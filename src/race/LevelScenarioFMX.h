@@ -44,8 +44,6 @@ public:
     void FirstSpawn() override;
     void PrepareRace() override;
     void StartRace() override;
-    void StopRace() override;
-    void PlayerCrash() override;
     void RestartRace() override;
     void GetInput() override {}
     void RespawnPlayer() override;

@@ -80,16 +80,6 @@ void LevelScenarioMX::StartRace() {
     if (_levelManager != nullptr) _levelManager->OnRaceStarted().Invoke();
 }
 
-void LevelScenarioMX::StopRace() {
-    if (_levelManager != nullptr) _levelManager->OnRaceStopped().Invoke();
-}
-
-void LevelScenarioMX::PlayerCrash() {
-    if (_levelManager == nullptr) return;
-    if (ScoreController* score = _levelManager->GetScoreController()) score->Crash();
-    _levelManager->OnPlayerCrash().Invoke();
-}
-
 void LevelScenarioMX::RestartRace() {
     engine::Debug::Log("Restart Race: " + Discipline());
     if (_levelManager == nullptr) return;

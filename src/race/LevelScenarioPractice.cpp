@@ -83,16 +83,6 @@ void LevelScenarioPractice::StartRace() {
     if (_levelManager != nullptr) _levelManager->OnRaceStarted().Invoke();
 }
 
-void LevelScenarioPractice::StopRace() {
-    if (_levelManager != nullptr) _levelManager->OnRaceStopped().Invoke();
-}
-
-void LevelScenarioPractice::PlayerCrash() {
-    if (_levelManager == nullptr) return;
-    if (ScoreController* score = _levelManager->GetScoreController()) score->Crash();
-    _levelManager->OnPlayerCrash().Invoke();
-}
-
 void LevelScenarioPractice::RestartRace() {
     engine::Debug::Log(std::string("Restart Race: ") + ToString(CurrentLevelDisciplineMode));
     if (_levelManager == nullptr) return;
