@@ -42,16 +42,11 @@ public:
     using LevelScenarioDefault::Init;
     void Init() override;
     void FirstSpawn() override;
-    void PrepareRace() override;
-    void StartRace() override;
     void RestartRace() override;
-    void GetInput() override {}
-    void RespawnPlayer() override;
     bool CheckSpawnGhost() override { return !_playerTurn; }
     bool CheckSkipIntro() override;
     bool CheckStartRec() override { return _playerTurn; }
     void GhostFinished(engine::GameObject* ghostPlayer) override;
-    void NextRace() override;
 
     // True while the player rides this race, false in the ghost's turn.
     bool PlayerTurn() const { return _playerTurn; }
@@ -61,14 +56,11 @@ public:
     // Starts the turn: spawns the player in the player's turn and enters the intro.
     void RestartRaceFMX();
     void ChangeTurn() { _playerTurn = !_playerTurn; }
-    void FinishPrepareNextRace();
+    void FinishPrepareNextRace() override;
     void TurnSelected();
     void GhostSelectedPath();
     void OnPathSelected();
     void OnIntroSkipped();
-    // Covers the screen with the crossfade (0.3 s), runs the action, and uncovers it 0.3 s later.
-    void Fade(std::function<void()> action);
-    void UnFade();
     void ShowLevelInfoView();
 
     float _countdown = 90.0f;
@@ -79,9 +71,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    void ClearTrackForRace() override;
+
 private:
-    std::string Discipline() const;
-    static TrackLevelInfo* Series();
     int RaceNumber() const;
     // The scene's start sequence, clock and ramp choice come up after the level manager that adds this
     // scenario: each is listened to once it exists.
@@ -89,12 +82,6 @@ private:
     void Unlisten();
     void OnTimeUp();
     void StartFinishStep();
-    engine::Routine FadeRoutine(std::function<void()> action);
-
-    engine::Coroutine _fade;
-    // Each fade's number, and the last one the crossfade reported covered.
-    int _fadeCount = 0;
-    int _fadeCovered = 0;
     engine::Ref<InitialRaceBehaviour> _start;
     engine::Ref<GameTimer> _clock;
     bool _pathListened = false;
