@@ -102,6 +102,9 @@ void BuildMenu() {
     MenuPanels::Build();
     // The level panels join the menu's panel switch before it wakes; they read the composed levels.
     if (State().composed && Composing(Subsystem::Levels)) LevelMenusInstall::BuildMenu();
+    // The trick catalogue: the trick shop sells from it, and the login sync uploads its bought tricks and
+    // marks those the account bought elsewhere (a new mark reloads the menu, whose catalogue reads it).
+    AllMXTricksManager::BuildShipped();
     // The menu's currency accounts, which the login sync merges into.
     engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     const Composition& state = State();

@@ -1,7 +1,5 @@
 #include "src/levels/track/TrackSceneObjects.h"
 
-#include "engine/bundles/Resources.h"
-#include "engine/bundles/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "src/levels/LevelManager.h"
@@ -25,9 +23,7 @@ namespace mx {
 void TrackSceneObjects::BuildScoring() {
     engine::GameObject* hud = engine::GameObject::Create("Scoring");
     hud->SetActive(false);  // the catalogue reads its texts when it wakes
-    auto* catalogue = hud->AddComponent<AllMXTricksManager>();
-    catalogue->TricksDataJsonLink = engine::Resources::Load<engine::TextAsset>("Tricks/TricksData");
-    catalogue->TierDataJsonLink = engine::Resources::Load<engine::TextAsset>("Tricks/TiersData");
+    AllMXTricksManager::AddShipped(*hud);
     hud->AddComponent<TierController>();
     hud->AddComponent<ScoreController>();
     hud->AddComponent<ScoreMXControllerSetup>();

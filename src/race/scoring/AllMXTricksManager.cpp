@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bundles/Resources.h"
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "src/account/economy/BoughtCommands.h"
 #include "src/frame/AllServices.h"
@@ -56,6 +58,21 @@ std::unique_ptr<BoughtNamespace::BoughtData> AllMXTricksManager::SimpleTrickData
 AllMXTricksManager* AllMXTricksManager::Instance() {
     if (instance_ != nullptr) return instance_;
     return engine::Object::FindObjectOfType<AllMXTricksManager>();
+}
+
+AllMXTricksManager* AllMXTricksManager::AddShipped(engine::GameObject& host) {
+    auto* catalogue = host.AddComponent<AllMXTricksManager>();
+    catalogue->TricksDataJsonLink = engine::Resources::Load<engine::TextAsset>("Tricks/TricksData");
+    catalogue->TierDataJsonLink = engine::Resources::Load<engine::TextAsset>("Tricks/TiersData");
+    return catalogue;
+}
+
+AllMXTricksManager* AllMXTricksManager::BuildShipped() {
+    engine::GameObject* host = engine::GameObject::Create("AllMXTricksManager");
+    host->SetActive(false);
+    AllMXTricksManager* catalogue = AddShipped(*host);
+    host->SetActive(true);
+    return catalogue;
 }
 
 namespace {

@@ -16,8 +16,9 @@
 #include "src/account/economy/SimpleBoughtData.h"
 
 namespace engine {
+class GameObject;
 class TextAsset;
-}
+}  // namespace engine
 
 namespace mx {
 
@@ -66,6 +67,13 @@ public:
 
     // The registered catalogue, else the first one found in the scene; null when there is none.
     static AllMXTricksManager* Instance();
+
+    // The shipped catalogue ("Tricks/TricksData", "Tricks/TiersData") added to `host`, which must be
+    // inactive: it reads its texts when the host wakes. Every scene that sells, syncs or rides tricks
+    // carries one: the menu and the track and tutorial scenes.
+    static AllMXTricksManager* AddShipped(engine::GameObject& host);
+    // A scene object of its own carrying the shipped catalogue, awake.
+    static AllMXTricksManager* BuildShipped();
 
     bool IsLoadJSON = true;
     std::shared_ptr<engine::TextAsset> TricksDataJsonLink;

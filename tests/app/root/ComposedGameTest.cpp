@@ -84,6 +84,9 @@
 #include "src/levels/IDivisionDownloads.h"
 #include "src/levels/ILevelsCatalogueSource.h"
 #include "src/presentation/audio/AudioService.h"
+#include "src/race/scoring/AllMXTricksManager.h"
+#include "src/rewards/trickshop/UIShopAdditionalAnimationsController.h"
+#include "src/rewards/trickshop/UIShopTierController.h"
 #include "src/levels/IAppliedBike.h"
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IGhostDresser.h"
@@ -260,6 +263,48 @@ TEST_F(ComposedGame, TheMenuHasItsTopBarLoginViewsAndLeagueKeeper) {
 
 // A new player's first run shows the menu's content-update view while the main groups download: its
 // checking panel first, and its bundle loader holds the last main group.
+// The menu carries the trick catalogue the shop sells from: the tier shop lists every tier and the first
+// tier's air tricks, and a variant tab charges its price once and stores the bought key and the variant.
+TEST_F(ComposedGame, TheMenusTrickShopSellsFromTheMenusTrickCatalogue) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_FALSE(catalogue->Tiers().empty());
+    auto* shop = engine::Object::FindObjectOfType<UIShopTierController>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->TierBtnsGO.size(), catalogue->Tiers().size());
+    EXPECT_FALSE(shop->TrickBtnsGO.empty());
+    // The login sync reads the same catalogue: the bought tiers it uploads and the ones it may mark.
+    ITrickCatalogue* synced = AllServices::Container().Single<ITrickCatalogue>();
+    ASSERT_NE(synced, nullptr);
+    EXPECT_EQ(synced->Tiers().size(), catalogue->Tiers().size());
+
+    UIShopAdditionalAnimationsController* scrub = nullptr;
+    for (auto* tab : engine::Object::FindObjectsOfType<UIShopAdditionalAnimationsController>(true))
+        if (tab->AnimatorParameter == AllMXTricksManager::CurrentScrubKey) scrub = tab;
+    ASSERT_NE(scrub, nullptr);
+    ASSERT_GE(scrub->TrickBtnsGO.size(), 2u);
+    const std::string variant = scrub->AllAdditionalAnimations[1];
+    const int index = catalogue->GetTrickIndexByName(variant);
+    ASSERT_GE(index, 0);
+    ASSERT_FALSE(catalogue->CheckTrick(index));
+    const AllMXTricksManager::TrickData& trick = catalogue->Tricks()[static_cast<std::size_t>(index)];
+    ASSERT_NE(trick.CostCategory, 1) << "a coins variant";
+    Currency& coins = CurrencyController::Instance()->Coins;
+    coins.set_Value(trick.Cost + 5);
+    scrub->TrickBtnClick(1);
+    scrub->TrickBuyClick();
+    scrub->TrickBuyClick();  // owned now: nothing more is charged
+    EXPECT_EQ(coins.Value(), 5);
+    EXPECT_TRUE(catalogue->CheckTrick(index));
+    EXPECT_TRUE(synced->Tricks()[static_cast<std::size_t>(index)].Bought);
+    EXPECT_EQ(PrefsHelper::GetInt(PrefsKeys::GetTrickBought(variant), 0), 1);
+    EXPECT_EQ(PrefsHelper::GetInt(AllMXTricksManager::CurrentScrubKey, -1), 1);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Trick shop"));
+}
+
 TEST_F(ComposedGame, TheFirstRunShowsTheContentUpdateViewWhileItDownloads) {
     bool viewSeen = false;
     bool checkingShown = false;
