@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "src/levels/tutorial/ITutorialCameras.h"
+#include "src/account/economy/SharedUtcClock.h"
 #include "src/content/ContentScenes.h"
 #include "src/content/tuning/ITuningSource.h"
 #include "src/content/tuning/LoadedParameters.h"
@@ -22,7 +23,6 @@
 #include "src/frame/panels/GameLanguage.h"
 #include "src/riding/MoveMXAbility.h"
 #include "src/riding/animation/AnimationMXController.h"
-#include "src/social/SocialInstall.h"
 
 namespace mx::root {
 
@@ -49,6 +49,8 @@ void GameRoot::ComposeSubsystems(std::set<Subsystem> subsystems, Substitutes sub
     if (state.substitutes.backend) BackendSettings::Set(*state.substitutes.backend);
     if (state.substitutes.fileStore) FileStoreSettings::Set(*state.substitutes.fileStore);
     state.clock = state.substitutes.clock ? state.substitutes.clock : std::make_shared<SystemUtcClock>();
+    // The lootbox countdowns, the league week and the news ages read it without a service at hand.
+    SharedUtcClock::Use(state.clock);
     state.tuning = std::make_shared<LoadedParametersTuningSource>();
 
     AllServices& c = AllServices::Container();
@@ -99,7 +101,7 @@ void GameRoot::Release() {
     AllServiceBootstrap::ClearSteps();
     AllServiceBootstrap2::ClearSteps();
     StartOrderPopups::SetSocialPopups({}, {});
-    SocialInstall::UseClock(nullptr);
+    SharedUtcClock::Use(nullptr);
     ITutorialCameras::Bind(nullptr);
     State() = Composition();
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SdfText.h"
-#include "src/social/SocialClock.h"
 #include "src/social/leaderboards/BoardTemplates.h"
 #include "src/social/leagues/LeagueTemplates.h"
 #include "src/social/leagues/RatingSystem.h"
@@ -70,10 +69,6 @@ void BuildLoginViews() {
 }
 
 }  // namespace
-
-void SocialInstall::UseClock(std::shared_ptr<const IUtcClock> clock) {
-    SocialClock::Use(std::move(clock));
-}
 
 void SocialInstall::RegisterTemplates() {
     LeagueTemplates::Register();

@@ -7,7 +7,6 @@
 #include "src/frame/dev/IDevLootboxes.h"
 #include "src/levels/IInterstitialAds.h"
 #include "src/race/results/IAfterSeriesRewards.h"
-#include "src/rewards/RewardsClock.h"
 #include "src/rewards/RewardsInstall.h"
 #include "src/rewards/ads/InterstitialAds.h"
 #include "src/rewards/ads/TimedVideoAds.h"
@@ -19,7 +18,6 @@ namespace mx::root {
 void ComposeRewards(AllServices& c) {
     // Our fixed-length stand-in of the video-advertising service, its results chosen by the SDK settings.
     TimedVideoAds::Install();
-    RewardsClock::Use(State().clock);
     Put<IInterstitialAds>(c, Make<IInterstitialAds, InterstitialAds>());
     Put<IDevLootboxes>(c, Make<IDevLootboxes, DevLootboxes>());
     // A series' end: the spin wheel's spins and every third end's interstitial.

@@ -38,7 +38,6 @@ void ComposeSocial(AllServices& c) {
     StartOrderPopups::SetSocialPopups(&SocialScreens::ShowReturnedLoginToFacebook, &SocialScreens::CloseAwaitLogin);
     // The top bar's currency bars, which the refill timers move.
     State().topBarSliders = std::make_shared<TopBarSliders>();
-    SocialInstall::UseClock(State().clock);
     SocialInstall::RegisterTemplates();
 }
 

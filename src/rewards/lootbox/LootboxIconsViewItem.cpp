@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextGraphic.h"
-#include "src/rewards/RewardsClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 
 namespace mx {
 
@@ -62,7 +62,7 @@ std::string LootboxIconsViewItem::FormatRemaining(std::int64_t remainingMs) {
 
 void LootboxIconsViewItem::UpdateTimerText(std::optional<std::int64_t> end) {
     if (!end) return;
-    const std::int64_t remaining = *end - RewardsClock::NowMilliseconds();
+    const std::int64_t remaining = *end - SharedUtcClock::NowMilliseconds();
     if (Components(remaining) != Components(_latestSetted)) {
         const std::string text = FormatRemaining(remaining);
         if (engine::TextGraphic* t = TimerText.Get()) t->set_text(text);

@@ -12,7 +12,7 @@
 #include "src/frame/ui/PopupInfo.h"
 #include "src/frame/ui/StandardPopup.h"
 #include "src/frame/ui/StandardPopupData.h"
-#include "src/rewards/RewardsClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 #include "src/rewards/lootbox/LootboxIconsViewItem.h"
 #include "src/rewards/lootbox/LootboxManager.h"
 #include "src/rewards/lootbox/LootboxStore.h"
@@ -27,7 +27,7 @@ void LootboxObjectHolder::SetState(LootboxOpeningState state) {
 
 void LootboxObjectHolder::Initialize(LootboxManager* manager) {
     Manager = manager;
-    if (WhenReadyToOpenDT && RewardsClock::NowMilliseconds() > *WhenReadyToOpenDT &&
+    if (WhenReadyToOpenDT && SharedUtcClock::NowMilliseconds() > *WhenReadyToOpenDT &&
         LootboxData.CurrentOpeningState != LootboxOpeningState::AwaitOpen) {
         SetState(LootboxOpeningState::AwaitOpen);
         LootboxStore::Update(LootboxData);
@@ -38,7 +38,7 @@ void LootboxObjectHolder::Initialize(LootboxManager* manager) {
 void LootboxObjectHolder::ProcessLootbox() {
     if (LootboxData.CurrentOpeningState != LootboxOpeningState::CountdownTimer) return;
     if (LootboxIconsViewItem* view = ViewItems.Get()) view->UpdateTimerText(WhenReadyToOpenDT);
-    if (!WhenReadyToOpenDT || RewardsClock::NowMilliseconds() <= *WhenReadyToOpenDT) return;
+    if (!WhenReadyToOpenDT || SharedUtcClock::NowMilliseconds() <= *WhenReadyToOpenDT) return;
     SetState(LootboxOpeningState::AwaitOpen);
     LootboxStore::Update(LootboxData);
     Singleton<PopupController>::Instance()->CloseAllPopups();
@@ -115,7 +115,7 @@ void LootboxObjectHolder::OnConfirmStartTimerFromPopupCallback() {
         };
     }
     LootboxData.WhenReadyToOpen =
-        RewardsClock::NowMilliseconds() + static_cast<std::int64_t>(LootboxData.SecondsToOpen) * 1000;
+        SharedUtcClock::NowMilliseconds() + static_cast<std::int64_t>(LootboxData.SecondsToOpen) * 1000;
     WhenReadyToOpenDT = LootboxData.WhenReadyToOpen;
     SetState(LootboxOpeningState::CountdownTimer);
     LootboxStore::Update(LootboxData);

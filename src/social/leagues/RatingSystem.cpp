@@ -20,7 +20,7 @@
 #include "src/frame/setup/FirstRiderSetup.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopup.h"
-#include "src/social/SocialClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 #include "src/social/leagues/AllRanksPopup.h"
 #include "src/social/leagues/RatingPopup.h"
 
@@ -89,7 +89,7 @@ bool RatingSystem::ResponseHandler(const std::string& text) {
     }
     LeagueData = std::move(data);
     _isDataLoaded = true;
-    _timerStart = SocialClock::NowMilliseconds();
+    _timerStart = SharedUtcClock::NowMilliseconds();
     _endTime = LeagueData->endsIn;
     nlohmann::json timer;
     timer["UserId"] = UserId().value_or(0);
@@ -116,7 +116,7 @@ void RatingSystem::StartLoadData(std::function<void()> callback) {
 void RatingSystem::UpdateTime() {
     if (!LeagueData) return;
     // 32-bit, as the reply's own field.
-    const std::int64_t elapsed = SocialClock::NowMilliseconds() - _timerStart;
+    const std::int64_t elapsed = SharedUtcClock::NowMilliseconds() - _timerStart;
     LeagueData->endsIn = static_cast<int>(static_cast<std::int64_t>(_endTime) - elapsed);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UiTweens.h"
 #include "src/frame/ui/PopupController.h"
-#include "src/social/SocialClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 
 namespace mx {
 
@@ -31,7 +31,7 @@ void NewsPopupView::Show(const NewsArray& news) {
     }
     _newsItemViews.clear();
     NewsItemView* mould = _newsItemViewMouldset.Get();
-    const std::int64_t now = SocialClock::NowMilliseconds();
+    const std::int64_t now = SharedUtcClock::NowMilliseconds();
     engine::RectTransform* content = _contentRect.Get();
     for (const NewsData& entry : news.news) {
         if (mould == nullptr) break;

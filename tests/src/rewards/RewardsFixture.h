@@ -18,7 +18,7 @@
 #include "src/account/economy/IUtcClock.h"
 #include "src/account/profile/IUserIdSource.h"
 #include "src/frame/AllServices.h"
-#include "src/rewards/RewardsClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 #include "src/rewards/ads/TimedVideoAds.h"
 #include "tests/support/ServiceNeighbours.h"
 #include "tests/support/TestFolders.h"
@@ -43,7 +43,7 @@ protected:
 
     void TearDown() override {
         EndRun();
-        RewardsClock::Use(nullptr);
+        SharedUtcClock::Use(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -54,7 +54,7 @@ protected:
         settings.frameDeltaTime = kFrame;
         runtime_ = std::make_unique<engine::Runtime>(settings);
         RegisterNone<IUserIdSource, IRefillBookkeeping, ICoinsEarnedStats>();
-        RewardsClock::Use(clock_);
+        SharedUtcClock::Use(clock_);
         ads_ = &TimedVideoAds::Install();
         ads_->Initialize("korvo-mx", false);
         currencies_ = engine::GameObject::Create("Currencies")->AddComponent<CurrencyController>();

@@ -9,6 +9,7 @@
 #include "src/account/currency/CurrencyController.h"
 #include "src/account/economy/IEconomyTuning.h"
 #include "src/account/economy/IUtcClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 #include "src/content/GameDictionaryManager.h"
 #include "src/frame/ui/PopupController.h"
 #include "src/frame/ui/StandardPopupTemplates.h"
@@ -33,13 +34,13 @@ protected:
     }
 
     void TearDown() override {
-        SocialInstall::UseClock(nullptr);
+        SharedUtcClock::Use(nullptr);
         ProfileFixture::TearDown();
     }
 
     // The run's social side after an authorization: templates, popups, currencies.
     void StartSocial() {
-        SocialInstall::UseClock(clock_);
+        SharedUtcClock::Use(clock_);
         SocialInstall::RegisterTemplates();
         StandardPopupTemplates::RegisterMissing();
         manager_ = WakeProfileManager();

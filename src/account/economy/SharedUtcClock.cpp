@@ -1,4 +1,4 @@
-#include "src/rewards/RewardsClock.h"
+#include "src/account/economy/SharedUtcClock.h"
 
 #include <utility>
 
@@ -13,11 +13,11 @@ std::shared_ptr<const IUtcClock>& Held() {
 }
 }  // namespace
 
-void RewardsClock::Use(std::shared_ptr<const IUtcClock> clock) {
+void SharedUtcClock::Use(std::shared_ptr<const IUtcClock> clock) {
     Held() = std::move(clock);
 }
 
-std::int64_t RewardsClock::NowMilliseconds() {
+std::int64_t SharedUtcClock::NowMilliseconds() {
     if (const auto& clock = Held()) return clock->NowMilliseconds();
     return SystemUtcClock().NowMilliseconds();
 }
