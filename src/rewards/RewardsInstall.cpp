@@ -24,6 +24,9 @@
 #include "src/rewards/ads/FreeCoins.h"
 #include "src/rewards/ads/VantraAdsButton.h"
 #include "src/rewards/ads/VantraAdsTimer.h"
+#include "src/rewards/inlevel/AnzuAdManager.h"
+#include "src/rewards/inlevel/AnzuAppData.h"
+#include "src/rewards/inlevel/AnzuChannelChanger.h"
 #include "src/rewards/lootbox/LootboxManager.h"
 #include "src/rewards/opening/Loot_Box_FX.h"
 #include "src/rewards/opening/OpenLootboxPanel.h"
@@ -58,6 +61,12 @@ void RewardsInstall::BuildTrackScene() {
         engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     }
     engine::GameObject::Create("AdsTimer")->AddComponent<VantraAdsTimer>();
+    // The second in-level ad network's place: its application-wide manager and the scene's keys and
+    // channels, settings only (the network is not integrated, so nothing calls it).
+    AnzuAdManager::Instance();
+    engine::GameObject* anzu = engine::GameObject::Create("AnzuAds");
+    anzu->AddComponent<AnzuAppData>();
+    anzu->AddComponent<AnzuChannelChanger>();
 
     engine::GameObject* screen = Child("SpinWheelScreen", nullptr);
     screen->SetActive(false);
