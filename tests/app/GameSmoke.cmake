@@ -92,6 +92,12 @@ foreach(run new returning)
   string(REGEX MATCH "Series: balances after: coins ([0-9]+)[^\n]*trophies ([0-9]+)" after "${log}")
   set(after_coins "${CMAKE_MATCH_1}")
   set(after_trophies "${CMAKE_MATCH_2}")
+  # The game service's reply to the settlement decides the trophies: it must agree with what the
+  # settlement showed the player, or the count changes under the results panel.
+  string(REGEX MATCH "Series: settled, [a-z]+; balances now: [^\n]*trophies ([0-9]+)" settled "${log}")
+  if(NOT CMAKE_MATCH_1 STREQUAL after_trophies)
+    message(FATAL_ERROR "${run} player's trophies went from the settled ${CMAKE_MATCH_1} to ${after_trophies}:\n${log}")
+  endif()
   # The shipped sponsor catalogue reaches the race track's boards without a content sync: every surface
   # shows a logo of the catalogue.
   string(REGEX MATCH "Sponsors: ([0-9]+) logos placed on the track's ([0-9]+) sponsor surfaces" sponsors "${log}")

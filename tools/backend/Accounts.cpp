@@ -10,6 +10,7 @@ const char* const kPlayerTables[] = {
     "DELETE FROM preferences WHERE player_id=?",
     "DELETE FROM currency_transactions WHERE player_id=?",
     "DELETE FROM trophies WHERE player_id=?",
+    "DELETE FROM trophy_holds WHERE player_id=?",
     "DELETE FROM trophy_results WHERE player_id=?",
     "DELETE FROM applied_changes WHERE player_id=?",
     "DELETE FROM stats WHERE player_id=?",

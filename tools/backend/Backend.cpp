@@ -134,6 +134,7 @@ int Backend::Start(int port) {
             }
         }
         const std::size_t files = ctx.content.Scan(ctx.options.content_folder, ctx.options.cdn_version);
+        ctx.trophies.Load(ctx.content, ctx.log);
         if (!ctx.options.content_folder.empty() && !std::filesystem::is_directory(ctx.options.content_folder))
             ctx.log.Warning("content folder " + ctx.options.content_folder.string() +
                             " does not exist; serving no files");
@@ -418,6 +419,7 @@ std::int64_t Backend::AddNews(const NewsItem& item) {
 bool Backend::RescanContent() {
     try {
         impl_->ctx.content.Scan(impl_->ctx.options.content_folder, impl_->ctx.options.cdn_version);
+        impl_->ctx.trophies.Load(impl_->ctx.content, impl_->ctx.log);
         return true;
     } catch (const std::exception& e) {
         impl_->ctx.log.Error(std::string("content scan failed: ") + e.what());

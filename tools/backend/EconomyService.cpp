@@ -119,11 +119,7 @@ void EconomyService::PostCurrency(RouteCall& call) {
             if (!r.id.empty() &&
                 tx.Exec("INSERT OR IGNORE INTO trophy_results(player_id, result_id) VALUES(?, ?)", {player, r.id}) == 0)
                 continue;  // applied when it first came
-            const std::int64_t change = r.win ? ctx_.options.trophies_per_win : -ctx_.options.trophies_per_loss;
-            tx.Exec(
-                "INSERT INTO trophies(player_id, mode, division, trophies) VALUES(?, ?, ?, MAX(0, ?)) "
-                "ON CONFLICT(player_id, mode, division) DO UPDATE SET trophies=MAX(0, trophies+?)",
-                {player, r.mode, r.division, change, change});
+            ctx_.trophies.Apply(tx, player, r.mode, r.division, r.win);
         }
         reply["success"] = true;
         reply["currency"] = ProfileService::CurrencyRecord(CurrencyRow(tx, player));

@@ -40,6 +40,9 @@ const char* const kTables[] = {
     " tx_id TEXT NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY(player_id, currency, tx_id))",
     "CREATE TABLE IF NOT EXISTS trophies(player_id INTEGER NOT NULL, mode INTEGER NOT NULL,"
     " division INTEGER NOT NULL, trophies INTEGER NOT NULL, PRIMARY KEY(player_id, mode, division))",
+    // What a division's last loss held back, given back with the next win there.
+    "CREATE TABLE IF NOT EXISTS trophy_holds(player_id INTEGER NOT NULL, mode INTEGER NOT NULL,"
+    " division INTEGER NOT NULL, held INTEGER NOT NULL, PRIMARY KEY(player_id, mode, division))",
     // The race results already applied, by the id the game gave them: a result sent again after a lost
     // reply is not counted twice.
     "CREATE TABLE IF NOT EXISTS trophy_results(player_id INTEGER NOT NULL, result_id TEXT NOT NULL,"

@@ -267,3 +267,40 @@ TEST(GameService, StatisticsAreTotalsWithChangesAddedAndTopSpeedAMaximum) {
     EXPECT_EQ(Keys(reply.json), (std::vector<std::string>{"success", "updated"}));
     EXPECT_EQ(reply.json["updated"][0]["tricks_done"], 8);
 }
+
+// With the levels catalogue in its content, the service decides trophies as the game's settlement
+// shows them: a series' start ("lose") holds back up to the division's loss, a win gives the division's
+// win and the held-back trophies up to its capacity; a division the catalogue lacks keeps the flat amounts.
+TEST(GameService, TrophiesFollowTheServedDivisionTable) {
+    TestBackend b({}, false);
+    b.WriteContent("json/mx_content.json", R"({"MenuLevelsDTO":{"Divisions":[
+        {"Number":1,"TropheyWin":15,"TropheyLose":5,"TropheyCapacity":150},
+        {"Number":2,"TropheyWin":25,"TropheyLose":10,"TropheyCapacity":40}]}})");
+    ASSERT_TRUE(b.Start());
+    auto s = b.Authorize("device-1");
+    const auto post = [&](int division, const char* result) {
+        const std::string body = std::string(R"({"trophies":[{"division":)") + std::to_string(division) +
+                                 R"(,"mode":0,"result":")" + result + R"("}]})";
+        const auto r = b.Post("/currency", body, s.token);
+        EXPECT_EQ(r.status, 200);
+        for (const auto& entry : r.json["trophies"])
+            if (entry["division"] == division && entry["mode"] == 0) return entry["trophies"].get<int>();
+        return -1;
+    };
+    const struct {
+        int division;
+        const char* result;
+        int trophies;
+    } steps[] = {
+        {0, "lose", 0},                   // nothing to hold back yet
+        {0, "win", 15},                   // the win alone
+        {0, "lose", 10},                  // 5 held back at the next start
+        {0, "win", 30},                   // the win and the 5 back
+        {0, "lose", 25},                  // a lost series keeps its 5 ...
+        {0, "lose", 20},                  // ... and the next start holds back 5 more
+        {1, "win", 25},  {1, "win", 40},  // the capacity caps the award
+        {7, "win", 10},                   // not in the table: the flat amount
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(post(step.division, step.result), step.trophies) << step.division << " " << step.result;
+}
