@@ -8,7 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "src/content/JsonSaveLoad.h"
 #include "src/content/Loader.h"
+#include "src/content/PathKeys.h"
 #include "src/rewards/sponsors/LoadedSponsorBanners.h"
 #include "src/rewards/sponsors/SponsorPlace.h"
 
@@ -30,6 +32,27 @@ void SponsorshipPlaces::UniqueMaterialPropertyContainer::SetPropertyBlock(
     action(entry.MaterialProperty);
     renderer.SetPropertyBlock(entry.MaterialProperty);
     _entries.push_back(std::move(entry));
+}
+
+std::optional<SponsorBanner> SponsorshipPlaces::LoadShippedDefault() {
+    const std::string path = std::string(PathKeys::Folders::Sponsors) + "/default";
+    std::optional<SponsorBanner> banner = JsonSaveLoad::LoadStreamingFileContainer<SponsorBanner>(path);
+    if (!banner) {
+        engine::Debug::LogWarning("Sponsors: no default banner in the shipped data (\"" + path +
+                                  ".json\"); surfaces without a banner keep their own look");
+        return std::nullopt;
+    }
+    banner->SetupColor();
+    banner->SetCachedTexture();
+    if (!banner->Texture) {
+        engine::Debug::LogWarning("Sponsors: the default banner \"" + banner->Name.value_or("") +
+                                  "\" has no logo; surfaces without a banner keep their own look");
+    }
+    return banner;
+}
+
+void SponsorshipPlaces::Awake() {
+    if (!_defaultBanner) _defaultBanner = LoadShippedDefault();
 }
 
 void SponsorshipPlaces::OnEnable() {
@@ -81,6 +104,12 @@ engine::Routine SponsorshipPlaces::SortPlaces() {
         }
         RecalculatePlaces(banners, places);
         if (!banners.empty()) placed += places.size();
+        if (banners.empty() && !places.empty() && _reportedEmptyGroups.insert(group).second) {
+            const bool shown = _defaultBanner && _defaultBanner->Texture;
+            engine::Debug::Log(std::string("Sponsors: the catalogue has no banner for ") + ToString(group) + "; its " +
+                               std::to_string(places.size()) + " surfaces keep " +
+                               (shown ? "the default logo" : "their own look"));
+        }
     }
     if (!_places.empty()) {
         engine::Debug::Log("Sponsors: " + std::to_string(placed) + " logos placed on the track's " +

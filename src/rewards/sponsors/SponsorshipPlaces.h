@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ namespace mx {
 class SponsorPlace;
 
 // The loaded track's sponsor surfaces: each registration restarts a short wait, then the keeper's
-// cached banners are spread over the surfaces of each group by their shares, shuffled.
+// cached banners are spread over the surfaces of each group by their shares, shuffled. A group the
+// catalogue has no banner for keeps the default banner: the game's own, shipped as
+// "sponsors/default.json" with its logo, unless the scene set another.
 class SponsorshipPlaces : public Singleton<SponsorshipPlaces> {
 public:
     // Property blocks shared by surfaces with the same material, banner and action.
@@ -43,6 +47,7 @@ public:
     SponsorshipPlaces() = default;
     SponsorshipPlaces(const SponsorshipPlaces&) = default;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -50,6 +55,8 @@ public:
     void ClearPlaces();
     const SponsorBanners& GetCache();
     static void RecalculatePlaces(const std::vector<SponsorBanner>& banners, const std::vector<SponsorPlace*>& places);
+    // The shipped default banner with its colours and logo; none when the shipped data has no such record.
+    static std::optional<SponsorBanner> LoadShippedDefault();
 
     static inline UniqueMaterialPropertyContainer MaterialPropertyContainer;
     std::optional<SponsorBanner> _defaultBanner;
@@ -60,6 +67,8 @@ private:
     std::vector<engine::Ref<SponsorPlace>> _places;
     engine::Coroutine _recalculate;
     SponsorBanners _sponsorBannersCache;
+    // The groups already reported as having surfaces but no banner: each is logged once a run.
+    std::set<SponsorGroup> _reportedEmptyGroups;
 };
 
 }  // namespace mx

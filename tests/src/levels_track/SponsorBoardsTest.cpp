@@ -78,9 +78,17 @@ TEST(SponsorBoards, TheBuiltTracksBoardsShowTheCataloguesLogosByShare) {
         ASSERT_TRUE(place->Sponsor().has_value());
         EXPECT_EQ(place->Sponsor()->Id, 3);
     }
-    // A group without banners keeps what the surfaces had: nothing.
-    for (SponsorPlace* place : byGroup[SponsorGroup::BillboardSmall]) EXPECT_FALSE(place->Sponsor().has_value());
+    // A group without banners shows the game's own shipped banner, and says so once.
+    for (SponsorPlace* place : byGroup[SponsorGroup::BillboardSmall]) {
+        ASSERT_TRUE(place->Sponsor().has_value());
+        EXPECT_EQ(place->Sponsor()->Name, "korvo_mx");
+        engine::MaterialPropertyBlock block;
+        place->_logo.Get()->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+        EXPECT_NE(block.GetTexture("_MainTex"), nullptr);
+    }
     EXPECT_TRUE(log.Contains("Sponsors: 4 logos placed on the track's 6 sponsor surfaces"));
+    EXPECT_TRUE(
+        log.Contains("Sponsors: the catalogue has no banner for BillboardSmall; its 2 surfaces keep the default logo"));
 }
 
 }  // namespace

@@ -44,6 +44,35 @@ TEST(SponsorTool, DrawsLogosAndWritesTheCatalogueTheGameReads) {
     std::filesystem::remove_all(folder);
 }
 
+// The game's own banner beside the catalogue: its record and logo in the shipped sponsor folder, and no
+// part of the catalogue the server hands out.
+TEST(SponsorTool, WritesTheDefaultBannerBesideTheCatalogue) {
+    const auto folder = mx::test::FreshTestFolder("mx_sponsor_tool_default_");
+    Write(folder / "sponsors.json", R"({"Default": {"Id": 0, "Name": "house", "BackColors": ["FFFFFF"]},
+                                        "Banners": [{"Id": 1, "Name": "korvo", "Group": 3}]})");
+    Write(folder / "data" / "json" / "mx_content.json", "{}");
+    std::vector<std::string> errors;
+    ASSERT_TRUE(tools::sponsors::BuildSponsorContent(folder / "sponsors.json", folder / "data", errors)) << errors[0];
+    EXPECT_GT(std::filesystem::file_size(folder / "data" / "sponsors" / "house.png"), 0u);
+    auto banner = mx::QuorExt::FromJson<mx::SponsorBanner>(Read(folder / "data" / "sponsors" / "default.json"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->Name, "house");
+    EXPECT_EQ(banner->BackColors, (std::vector<std::string>{"FFFFFF"}));
+    auto catalogue = mx::QuorExt::FromJson<mx::SponsorBanners>(
+        nlohmann::json::parse(Read(folder / "data" / "json" / "mx_content.json"))["SponsorBanners"].dump());
+    ASSERT_TRUE(catalogue);
+    catalogue->ParseGroups();
+    ASSERT_EQ(catalogue->Banners.size(), 1u);
+    EXPECT_EQ(catalogue->Banners[0].Name, "korvo");
+
+    Write(folder / "sponsors.json", R"({"Default": {"Name": "../house"}, "Banners": []})");
+    errors.clear();
+    EXPECT_FALSE(tools::sponsors::BuildSponsorContent(folder / "sponsors.json", folder / "data", errors));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "house.png"));
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SponsorTool, RefusesNamesLeavingTheFolderAndRepeatedIds) {
     const auto folder = mx::test::FreshTestFolder("mx_sponsor_tool_bad_");
     Write(folder / "sponsors.json",

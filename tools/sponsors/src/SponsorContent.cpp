@@ -64,14 +64,47 @@ bool ReadJson(const std::filesystem::path& path, nlohmann::ordered_json& out, st
     return true;
 }
 
+// The logo of one banner, drawn and written as <shipped>/sponsors/<name>.png.
+bool WriteLogo(const std::filesystem::path& shipped, const std::string& name, std::vector<std::string>& errors) {
+    const auto png = engine::codec::Png::Encode(Draw(name));
+    if (!png) {
+        errors.push_back("banner " + name + ": the logo cannot be encoded");
+        return false;
+    }
+    std::ofstream out(shipped / "sponsors" / (name + ".png"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
+    if (!out) {
+        errors.push_back("cannot write the logo of " + name);
+        return false;
+    }
+    return true;
+}
+
+// The game's own banner, shown where the catalogue has none for a surface's group: its record as
+// <shipped>/sponsors/default.json beside its logo.
+void WriteDefault(const nlohmann::ordered_json& banner, const std::filesystem::path& shipped,
+                  std::vector<std::string>& errors) {
+    const std::string name = banner.is_object() ? banner.value("Name", "") : std::string();
+    if (!PlainName(name)) {
+        errors.push_back("the default banner needs a plain file name, not \"" + name + "\"");
+        return;
+    }
+    if (!WriteLogo(shipped, name, errors)) return;
+    std::ofstream out(shipped / "sponsors" / "default.json");
+    out << banner.dump(2) << "\n";
+    if (!out) errors.push_back("cannot write the default banner");
+}
+
 }  // namespace
 
 bool BuildSponsorContent(const std::filesystem::path& description, const std::filesystem::path& shipped,
                          std::vector<std::string>& errors) {
-    nlohmann::ordered_json banners;
-    if (!ReadJson(description, banners, errors)) return false;
+    nlohmann::ordered_json root;
+    if (!ReadJson(description, root, errors)) return false;
+    // The banners alone, or {"Default": the game's own banner, "Banners": [...]}.
+    const nlohmann::ordered_json banners = root.is_object() ? root.value("Banners", nlohmann::ordered_json()) : root;
     if (!banners.is_array()) {
-        errors.push_back(description.string() + ": the root must be an array of banners");
+        errors.push_back(description.string() + ": the root must be an array of banners or an object with \"Banners\"");
         return false;
     }
     nlohmann::ordered_json catalogue = nlohmann::ordered_json::object();
@@ -80,6 +113,7 @@ bool BuildSponsorContent(const std::filesystem::path& description, const std::fi
     std::set<int> ids;
     std::error_code ec;
     std::filesystem::create_directories(shipped / "sponsors", ec);
+    if (root.is_object() && root.contains("Default")) WriteDefault(root["Default"], shipped, errors);
     for (const auto& banner : banners) {
         const std::string name = banner.value("Name", "");
         const int id = banner.value("Id", 0);
@@ -96,17 +130,7 @@ bool BuildSponsorContent(const std::filesystem::path& description, const std::fi
             errors.push_back("banner " + std::to_string(id) + ": no group " + std::to_string(group));
             continue;
         }
-        const auto png = engine::codec::Png::Encode(Draw(name));
-        if (!png) {
-            errors.push_back("banner " + name + ": the logo cannot be encoded");
-            continue;
-        }
-        std::ofstream out(shipped / "sponsors" / (name + ".png"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
-        if (!out) {
-            errors.push_back("cannot write the logo of " + name);
-            continue;
-        }
+        if (!WriteLogo(shipped, name, errors)) continue;
         nlohmann::ordered_json entry = banner;
         entry["LoadGroup"] = "main3";
         entry["IsNotUpdated"] = false;
@@ -114,11 +138,11 @@ bool BuildSponsorContent(const std::filesystem::path& description, const std::fi
     }
     if (!errors.empty()) return false;
     const std::filesystem::path content = shipped / "json" / "mx_content.json";
-    nlohmann::ordered_json root;
-    if (!ReadJson(content, root, errors)) return false;
-    root["SponsorBanners"] = catalogue;
+    nlohmann::ordered_json shippedContent;
+    if (!ReadJson(content, shippedContent, errors)) return false;
+    shippedContent["SponsorBanners"] = catalogue;
     std::ofstream out(content);
-    out << root.dump(2) << "\n";
+    out << shippedContent.dump(2) << "\n";
     if (!out) {
         errors.push_back("cannot write " + content.string());
         return false;
