@@ -7,30 +7,19 @@
 #include "engine/ui/Button.h"
 #include "src/content/FakeLoadedScreen.h"
 #include "src/content/Loader.h"
-#include "src/content/tuning/ITuningSource.h"
 #include "src/frame/AllServices.h"
-#include "src/levels/IAppliedBike.h"
 #include "src/levels/IInterstitialAds.h"
+#include "src/levels/PlayerSpawn.h"
 #include "src/race/GameTimer.h"
 #include "src/race/GameTimerController.h"
 #include "src/race/LevelScenarioFMX.h"
 #include "src/race/LevelScenarioMX.h"
 #include "src/race/LevelScenarioPractice.h"
 #include "src/race/TrackLevelInfo.h"
-#include "src/race/scoring/AllMXTricksManager.h"
-#include "src/race/scoring/CatalogueTrickAvailability.h"
-#include "src/race/scoring/CatalogueTrickIndexSource.h"
-#include "src/race/scoring/ScoreMXControllerSetup.h"
 #include "src/race/start/IsReadyToRace.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/IRespawnHost.h"
-#include "src/riding/RiderTemplates.h"
-#include "src/riding/TuningLink.h"
-#include "src/riding/TuningRead.h"
 #include "src/riding/UIGameInputHandler.h"
-#include "src/riding/abilities/ICoreSetup.h"
-#include "src/riding/abilities/TrickIndexLink.h"
-#include "src/riding/animation/AssignJackBikeLateUpdate.h"
 
 namespace mx {
 
@@ -55,14 +44,6 @@ public:
 private:
     engine::Ref<LevelManager> level_;
 };
-
-constexpr float kDefaultMassPercent = 100.0f;
-
-std::string AppliedBike() {
-    if (const IAppliedBike* bikes = AllServices::Container().Single<IAppliedBike>())
-        return bikes->GetAppliedPref(false);
-    return "1975";
-}
 
 TrackLevelInfo* Series() {
     Loader* loader = Loader::Instance();
@@ -220,128 +201,45 @@ bool LevelManager::CheckSpawnGhost() {
 
 void LevelManager::RespawnPlayer() {
     _hasRespawn = true;
-    CoreMX* old = _playerCore.Get();
+    CoreMX* old = _player.core.Get();
     if (old != nullptr && old->IsFinished()) {
         StartCoroutine(EndPointRiched());
         return;
     }
     if (LevelScenarioDefault* scenario = LevelScenario()) scenario->RespawnPlayer();
     // The rider's follow camera is switched on here once the camera code gives riders one.
-    if (engine::GameObject* rider = _playerInstance.Get()) {
+    if (engine::GameObject* rider = _player.rider.Get()) {
         if (IsReadyToRace* ready = rider->GetComponent<IsReadyToRace>()) ready->ConfirmIsReady();
     }
-    if (CoreMX* core = _playerCore.Get()) core->SpawnCorrection();
+    if (CoreMX* core = _player.core.Get()) core->SpawnCorrection();
 }
 
 void LevelManager::DestroyPlayer() {
-    if (engine::GameObject* rider = _playerInstance.Get()) engine::Object::Destroy(rider);
-    if (engine::GameObject* visual = _playerVisual.Get()) engine::Object::Destroy(visual);
-    _playerInstance.Reset();
-    _playerVisual.Reset();
-    _playerCore.Reset();
+    PlayerSpawn::Destroy(_player);
 }
 
 void LevelManager::SetupMouldset(const std::string& bikeId) {
-    SetupRiderMass(_playerInstance.Get(), bikeId);
-}
-
-void LevelManager::SetupRiderMass(engine::GameObject* rider, const std::string& bikeId) {
-    ICoreSetup* setup = nullptr;
-    if (rider != nullptr) {
-        for (engine::MonoBehaviour* b : rider->GetComponentsInChildren<engine::MonoBehaviour>(true)) {
-            if ((setup = dynamic_cast<ICoreSetup*>(b)) != nullptr) break;
-        }
-    }
-    if (setup == nullptr) return;
-    const auto tuning = AllServices::Container().SingleShared<ITuningSource>();
-    VehicleValueGetter getter;
-    if (tuning)
-        getter = [tuning](const std::string& id, const std::string& name) {
-            return tuning->GetVehicleValueByName(id, name);
-        };
-    setup->SetupMouldsetMass(TuningRead::Vehicle(getter, bikeId, "Mass", kDefaultMassPercent),
-                             TuningRead::Vehicle(getter, bikeId, "MassRider", kDefaultMassPercent));
+    PlayerSpawn::SetupRiderMass(_player.rider.Get(), bikeId);
 }
 
 void LevelManager::InstantiatePlayer() {
     engine::GameObject* mouldset = PlayerMouldset.Get();
     if (mouldset == nullptr) return;
     DestroyPlayer();
-    const std::string bikeId = AppliedBike();
-    std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId);
-    if (!tpl) {
-        engine::Debug::LogError("Level: no rider template for bike \"" + bikeId + "\"");
-        return;
-    }
-    engine::Transform* at = mouldset->transform();
-    engine::GameObject* rider = engine::Object::Instantiate(*tpl, at->position(), at->rotation());
-    CoreMX* core = rider != nullptr ? rider->GetComponentInChildren<CoreMX>() : nullptr;
-    if (core == nullptr) {
-        engine::Debug::LogError("Level: the rider of bike \"" + bikeId + "\" has no vehicle core");
-        if (rider != nullptr) engine::Object::Destroy(rider);
-        return;
-    }
-    _playerInstance = rider;
-    _playerCore = core;
-    core->set_Id(bikeId);
-    SetupMouldset(bikeId);
-    // Every rider waits for the start: the readiness lives with the spawned object.
-    if (rider->GetComponent<IsReadyToRace>() == nullptr) rider->AddComponent<IsReadyToRace>();
-    WireRiderScoring(*core, GetScoreController());
-    if (auto tuning = AllServices::Container().SingleShared<ITuningSource>()) TuningLink::Link(*core, tuning);
     engine::Ref<LevelManager> self(this);
-    core->AddCrashEvent(engine::Delegate<void()>::Lambda([self] {
+    PlayerSpawn::Request request;
+    request.mouldset = mouldset;
+    request.position = mouldset->transform()->position();
+    request.rotation = mouldset->transform()->rotation();
+    request.score = GetScoreController();
+    request.levelHost = this;
+    request.onCrash = [self] {
         if (LevelManager* level = self.Get()) level->PlayerCrash();
-    }));
-    mouldset->SetActive(false);
-    rider->SetActive(true);
-    BuildPlayerVisual(bikeId);
-    if (auto* setup = engine::Object::FindObjectOfType<ScoreMXControllerSetup>()) {
-        setup->levelHost = this;
-        setup->Setup();
-    }
+    };
+    if (!PlayerSpawn::Spawn(request, _player)) return;
+    CoreMX* core = _player.core.Get();
     for (const auto& listener : _spawnListeners) listener(core);
     OnInstantiatePlayer_.Invoke();
-}
-
-void LevelManager::BuildPlayerVisual(const std::string& bikeId) {
-    // Outside the vehicle's hierarchy: nothing that searches the vehicle finds the model's parts. Its
-    // assembly wakes with its links set and builds the model at once.
-    engine::GameObject* visual = engine::GameObject::Create("PlayerVisual");
-    visual->SetActive(false);
-    auto* rig = visual->AddComponent<AssignJackBikeLateUpdate>();
-    rig->Visual = _playerInstance.Get()->transform();
-    rig->VisualMesh = visual->transform();
-    rig->BikeId = bikeId;
-    rig->AssignMXModels = AssignJackBikeLateUpdate::RiderTemplateModels({bikeId});
-    visual->SetActive(true);
-    _playerVisual = visual;
-}
-
-void LevelManager::WireRiderScoring(CoreMX& core, ScoreController* score) {
-    AllMXTricksManager* catalogue = AllMXTricksManager::Instance();
-    if (catalogue != nullptr) {
-        // The riding input offers the tricks and tiers this scene's catalogue has bought.
-        UIGameInputHandler::set_TrickAvailability(std::make_shared<CatalogueTrickAvailability>(catalogue));
-        core.SetCheckTrick([catalogue](int number) { return catalogue->CheckAnimatedTrick(number); });
-        TrickIndexLink::Link(core, std::make_shared<CatalogueTrickIndexSource>(catalogue));
-        auto nameOf = [catalogue](int index) -> const char* {
-            if (index < 0 || static_cast<std::size_t>(index) >= catalogue->Tricks().size()) return nullptr;
-            return catalogue->Tricks()[static_cast<std::size_t>(index)].Name.c_str();
-        };
-        engine::Ref<ScoreController> held(score);
-        core.AddStartTrickEvent(engine::Delegate<void(int)>::Lambda([held, nameOf](int i) {
-            if (ScoreController* s = held.Get()) s->AddCurrentTrick(nameOf(i));
-        }));
-        core.AddTrickFixHoldedEvent(engine::Delegate<void(int)>::Lambda([held, nameOf](int i) {
-            if (ScoreController* s = held.Get()) s->AddExtensionScoreTrick(nameOf(i));
-        }));
-    }
-    engine::Ref<ScoreController> held(score);
-    engine::Ref<CoreMX> vehicle(&core);
-    core.AddCancelTrickEvent(engine::Delegate<void()>::Lambda([held, vehicle] {
-        if (ScoreController* s = held.Get()) s->CancelTricks(vehicle.Get());
-    }));
 }
 
 void LevelManager::AddInstantiatePlayerListener(std::function<void(IInstanceCore*)> listener) {
@@ -357,7 +255,7 @@ engine::Routine LevelManager::EndPointRiched() {
     engine::Debug::Log("EndPointRiched");
     // Switched off (the tutorial scene): the track's finish ends nothing; the tutorial paces itself.
     if (isLevelComplete || isDisabled) co_return;
-    if (CoreMX* core = _playerCore.Get()) {
+    if (CoreMX* core = _player.core.Get()) {
         const bool timeUp = CheckTimeUp();
         engine::Debug::Log(std::string("CheckTimeUp() ") + (timeUp ? "True" : "False"));
         if (!timeUp && (core->IsCrashed() || core->IsFinished())) co_return;

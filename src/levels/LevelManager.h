@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "src/race/scoring/targets/LevelTargetsController.h"
+#include "src/levels/PlayerSpawn.h"
 #include "src/levels/track/ILevelBuildReceiver.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/LevelScenarioDefault.h"
@@ -53,10 +54,10 @@ public:
     engine::Event<>& OnPlayerCrash() override { return OnPlayerCrash_; }
     LevelDisciplineMode CurrentLevelDisciplineMode() const override { return _discipline; }
     bool IsDisabled() const override { return isDisabled; }
-    engine::GameObject* PlayerInstance() const override { return _playerInstance.Get(); }
+    engine::GameObject* PlayerInstance() const override { return _player.rider.Get(); }
     // The spawned rider's visual model and its assembly; null without a rider.
-    engine::GameObject* PlayerVisual() const { return _playerVisual.Get(); }
-    IInstanceCore* PlayerCore() const override { return _playerCore.Get(); }
+    engine::GameObject* PlayerVisual() const { return _player.visual.Get(); }
+    IInstanceCore* PlayerCore() const override { return _player.core.Get(); }
     bool IsLevelComplete() const override { return isLevelComplete; }
     void set_IsLevelComplete(bool complete) override { isLevelComplete = complete; }
     bool HasRespawn() const override { return _hasRespawn; }
@@ -84,10 +85,6 @@ public:
     bool CheckSpawnGhost();
     // Scales the spawned vehicle to the bike's tuning masses ("Mass", "MassRider"; 100 when missing).
     void SetupMouldset(const std::string& bikeId);
-    static void SetupRiderMass(engine::GameObject* rider, const std::string& bikeId);
-    // A spawned rider's trick checks, trick names and jump close wired to the scene's catalogue and
-    // scoring (the tutorial's spawn does the same).
-    static void WireRiderScoring(CoreMX& core, ScoreController* score);
     bool CheckTimeUp() const;
     void CalculateResults();
     void LoadMenuScene();
@@ -112,14 +109,11 @@ public:
 
 private:
     void InitLevelModes();
-    void BuildPlayerVisual(const std::string& bikeId);
     void OffsetFmxPlayer();
     engine::Routine FirstStart();
     GameTimer* Clock() const;
 
-    engine::Ref<engine::GameObject> _playerInstance;
-    engine::Ref<engine::GameObject> _playerVisual;
-    engine::Ref<CoreMX> _playerCore;
+    PlayerSpawn::Spawned _player;
     engine::Ref<LevelScenarioDefault> _levelScenario;
     engine::Ref<ScoreController> _scoreController;
     LevelDisciplineMode _discipline = LevelDisciplineMode::None;

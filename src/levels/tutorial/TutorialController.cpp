@@ -9,25 +9,18 @@
 #include "engine/core/Time.h"
 #include "src/content/ISceneCrossfade.h"
 #include "src/content/Loader.h"
-#include "src/content/tuning/ITuningSource.h"
-#include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
 #include "src/frame/ui/UIActionsHolder.h"
-#include "src/levels/IAppliedBike.h"
-#include "src/levels/LevelManager.h"
+#include "src/levels/PlayerSpawn.h"
 #include "src/levels/tutorial/TutorialEventQueue.h"
 #include "src/levels/tutorial/TutorialStates.h"
 #include "src/levels/tutorial/TutorialTaskManager.h"
 #include "src/levels/tutorial/TutorialTimeFreeze.h"
 #include "src/race/scoring/ScoreController.h"
-#include "src/race/scoring/ScoreMXControllerSetup.h"
 #include "src/race/start/IsReadyToRace.h"
 #include "src/riding/CrashMXController.h"
 #include "src/riding/IRespawnHost.h"
-#include "src/riding/RiderTemplates.h"
-#include "src/riding/TuningLink.h"
 #include "src/riding/UIGameInputHandler.h"
-#include "src/riding/animation/AnimationMXController.h"
 
 namespace mx {
 
@@ -43,12 +36,6 @@ public:
 private:
     engine::Ref<TutorialController> controller_;
 };
-
-std::string AppliedBike() {
-    if (const IAppliedBike* bikes = AllServices::Container().Single<IAppliedBike>())
-        return bikes->GetAppliedPref(false);
-    return "1975";
-}
 
 std::string VectorText(const engine::Vector3& v) {
     return engine::Str("(", v.x, ", ", v.y, ", ", v.z, ")");
@@ -147,54 +134,36 @@ void TutorialController::InstantiatePlayer(const engine::Vector3& startPosition)
     engine::GameObject* mouldset = PlayerMouldset.Get();
     if (mouldset == nullptr) return;
     DestroyPlayer();
-    const std::string bikeId = AppliedBike();
-    std::shared_ptr<engine::Template> tpl = RiderTemplates::Find(bikeId);
-    if (!tpl) {
-        engine::Debug::LogError("Tutorial: no rider template for bike \"" + bikeId + "\"");
-        return;
-    }
-    engine::GameObject* rider = engine::Object::Instantiate(*tpl, startPosition, engine::Quaternion());
-    CoreMX* core = rider != nullptr ? rider->GetComponentInChildren<CoreMX>() : nullptr;
-    if (core == nullptr) {
-        engine::Debug::LogError("Tutorial: the rider of bike \"" + bikeId + "\" has no vehicle core");
-        if (rider != nullptr) engine::Object::Destroy(rider);
-        return;
-    }
-    PlayerInstance = rider;
-    _playerCore = core;
-    SetupMouldset(bikeId);
-    if (auto* animation = rider->GetComponentInChildren<AnimationMXController>(true))
-        animation->SetRandomStartAnimation();
-    core->set_Id(bikeId);
-    if (rider->GetComponent<IsReadyToRace>() == nullptr) rider->AddComponent<IsReadyToRace>();
-    LevelManager::WireRiderScoring(*core, GetScoreController());
-    if (auto tuning = AllServices::Container().SingleShared<ITuningSource>()) TuningLink::Link(*core, tuning);
     engine::Ref<TutorialController> self(this);
-    core->AddCrashEvent(engine::Delegate<void()>::Lambda([self] {
+    PlayerSpawn::Request request;
+    request.mouldset = mouldset;
+    request.position = startPosition;
+    request.score = GetScoreController();
+    request.levelHost = this;
+    request.onCrash = [self] {
         if (TutorialController* c = self.Get()) c->PlayerCrash();
-    }));
-    mouldset->SetActive(false);
-    rider->SetActive(true);
-    if (auto* setup = engine::Object::FindObjectOfType<ScoreMXControllerSetup>()) {
-        setup->levelHost = this;
-        setup->Setup();
-    }
-    for (const auto& listener : _spawnListeners) listener(core);
+    };
+    // No start sequence here: the rider stands in one of its start poses at once.
+    request.randomStartAnimation = true;
+    request.who = "Tutorial";
+    const bool spawned = PlayerSpawn::Spawn(request, _player);
+    PlayerInstance = _player.rider;
+    if (!spawned) return;
+    for (const auto& listener : _spawnListeners) listener(_player.core.Get());
     OnInstantiatePlayer.Invoke();
 }
 
 void TutorialController::SetupMouldset(const std::string& bikeId) {
-    LevelManager::SetupRiderMass(PlayerInstance.Get(), bikeId);
+    PlayerSpawn::SetupRiderMass(PlayerInstance.Get(), bikeId);
 }
 
 void TutorialController::DestroyPlayer() {
-    if (engine::GameObject* rider = PlayerInstance.Get()) engine::Object::Destroy(rider);
+    PlayerSpawn::Destroy(_player);
     PlayerInstance.Reset();
-    _playerCore.Reset();
 }
 
 void TutorialController::RespawnPlayer() {
-    const CoreMX* old = _playerCore.Get();
+    const CoreMX* old = _player.core.Get();
     const TutorialEventQueue* queue = CurentEventQueue.Get();
     if (old == nullptr || !old->IsFinished()) {
         engine::Debug::Log("RespawnPlayer");
@@ -205,12 +174,12 @@ void TutorialController::RespawnPlayer() {
     }
     AfterRespawn();
     if (queue == nullptr || !queue->isRestartPositionAfterCrash) {
-        if (CoreMX* core = _playerCore.Get()) core->SpawnCorrection();
+        if (CoreMX* core = _player.core.Get()) core->SpawnCorrection();
     }
 }
 
 void TutorialController::RespawnPlayer(const engine::Vector3& position, bool) {
-    const CoreMX* old = _playerCore.Get();
+    const CoreMX* old = _player.core.Get();
     if (old == nullptr || !old->IsFinished()) {
         engine::Debug::Log("RespawnPlayer At " + VectorText(position));
         DisableEnableInput(true);

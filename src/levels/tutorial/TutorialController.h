@@ -16,6 +16,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/levels/PlayerSpawn.h"
 #include "src/levels/tutorial/StateMachine.h"
 #include "src/levels/tutorial/TutorialEvent.h"
 #include "src/race/scoring/IScoreLevelHost.h"
@@ -52,7 +53,9 @@ public:
     engine::Ref<TutorialTaskManager> TaskManager;
     bool AccelerationEnabled = false;
 
-    CoreMX* PlayerCore() const { return _playerCore.Get(); }
+    CoreMX* PlayerCore() const { return _player.core.Get(); }
+    // The rider's visual model; null without a rider.
+    engine::GameObject* PlayerVisual() const { return _player.visual.Get(); }
     // ---- IScoreLevelHost: the tutorial has no trick targets ----
     ScoreController* GetScoreController() override;
     ILevelTargetsPass* LevelTargets() override { return nullptr; }
@@ -97,7 +100,7 @@ private:
     void AfterRespawn();
     engine::Routine FadeRoutine(std::function<void()> action);
 
-    engine::Ref<CoreMX> _playerCore;
+    PlayerSpawn::Spawned _player;
     engine::Ref<ScoreController> _scoreController;
     std::shared_ptr<IRespawnHost> _respawnHost;
     engine::Ref<TutorialEvent> _watched;

@@ -35,6 +35,15 @@ void PlayerVisualControl::Start() {
     }
     target_lookatik_weight = 0.45f;
     current_lookatik_weight = 0.45f;
+    _started = true;
+}
+
+void PlayerVisualControl::OnEnable() {
+    if (RigViewPass* pass = RigViewPass::Current()) pass->Join(this, this, RigViewPass::Stage::Finish);
+}
+
+void PlayerVisualControl::OnDisable() {
+    if (RigViewPass* pass = RigViewPass::Current()) pass->Leave(this);
 }
 
 void PlayerVisualControl::Update() {
@@ -52,7 +61,8 @@ void PlayerVisualControl::Update() {
     }
 }
 
-void PlayerVisualControl::LateUpdate() {
+void PlayerVisualControl::UpdateRigView() {
+    if (!_started) return;
     if (const engine::Transform* physical = FrontPhysicsWheel.Get()) {
         if (engine::Transform* visual = FrontVisualWheel.Get()) {
             visual->set_localEulerAngles(FrontWheelBaseEulers + FrontWheelSpin * physical->localEulerAngles().z);

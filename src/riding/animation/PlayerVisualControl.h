@@ -1,14 +1,15 @@
 #pragma once
-// Finishes the player's visual rig after each frame: the visual wheels turn with the physical wheels, the
-// visual swing arm and fork follow the suspension joints, the visual hips are blended between the physical
-// hips (with the lean's visual offset) and the animated pose, and the head look-at weight eases in and out.
-// A trick lets the hips go at once; a crash stops every update. The spin and travel axes are fields: the
-// defaults suit a model whose wheels spin about their own z and whose swing arm turns about up, as the
-// rig of a dedicated bike model would; the assembly sets them for the model it builds.
+// Finishes the player's visual rig after each frame (in the rig view pass, after the stick rigs): the visual wheels
+// turn with the physical wheels, the visual swing arm and fork follow the suspension joints, the visual hips are
+// blended between the physical hips (with the lean's visual offset) and the animated pose, and the head look-at weight
+// eases in and out. A trick lets the hips go at once; a crash stops every update. The spin and travel axes are fields:
+// the defaults suit a model whose wheels spin about their own z and whose swing arm turns about up, as the rig of a
+// dedicated bike model would; the assembly sets them for the model it builds.
 #include "engine/core/MathTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/riding/SharedEventsHandler.h"
+#include "src/riding/rig/RigViewPass.h"
 
 namespace engine {
 class ConfigurableJoint;
@@ -20,7 +21,7 @@ namespace mx {
 
 class LeanOld;
 
-class PlayerVisualControl final : public SharedEventsHandler {
+class PlayerVisualControl final : public SharedEventsHandler, public IRigView {
 public:
     PlayerVisualControl() = default;
     PlayerVisualControl(const PlayerVisualControl&) = default;
@@ -81,13 +82,17 @@ public:
 
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The after-frame part; nothing before Start has read the model's rest pose.
+    void UpdateRigView() override;
     void CrashCollisionHandled() override;
     void StartTrickHandled() override;
     void EndTrickHandled() override;
 
 private:
     void FollowHips();
+    bool _started = false;
 };
 
 }  // namespace mx

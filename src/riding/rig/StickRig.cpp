@@ -23,8 +23,12 @@ void StickRig::Awake() {
     UpdateView();
 }
 
-void StickRig::LateUpdate() {
-    UpdateView();
+void StickRig::OnEnable() {
+    if (RigViewPass* pass = RigViewPass::Current()) pass->Join(this, this, RigViewPass::Stage::Stick);
+}
+
+void StickRig::OnDisable() {
+    if (RigViewPass* pass = RigViewPass::Current()) pass->Leave(this);
 }
 
 void StickRig::UpdateView() {

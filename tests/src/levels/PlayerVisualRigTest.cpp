@@ -60,17 +60,18 @@ TEST_F(PlayerVisualRigTest, TheVisualModelFollowsThePhysicalRigAtEveryFrameOfARi
 
     const RigNameMap::Map physical = RigNameMap::Build(level_->PlayerInstance()->transform());
     const RigNameMap::Map shown = RigNameMap::Build(model->transform());
-    // The bike and the rider's body are held exactly (the head is turned by the physical rig's look-at after
-    // the copy, so it shows a frame late); a visual fork shows only its travel along the fork, so
+    // The bike and the rider's body are held exactly, the head and limbs too in the frame the rider's IK
+    // turns them (after every LateUpdate); a visual fork shows only its travel along the fork, so
     // a wheel may sit off its physical one by the suspension joints' give on a hard landing.
     struct Bone {
         const char* name;
         float distance, angle;  // metres, degrees
         float worstDistance = 0.0f, worstAngle = 0.0f;
     };
-    Bone bones[] = {{"Bike", 0.002f, 0.5f},     {"Pelvis", 0.005f, 0.5f},    {"PhysicsHips", 0.005f, 0.5f},
-                    {"RearFork", 0.005f, 0.5f}, {"RearWheel", 0.005f, 0.5f}, {"FrontFork", 0.03f, 0.5f},
-                    {"FrontWheel", 0.03f, 0.5f}};
+    Bone bones[] = {{"Bike", 0.002f, 0.5f},      {"Pelvis", 0.005f, 0.5f},    {"PhysicsHips", 0.005f, 0.5f},
+                    {"RearFork", 0.005f, 0.5f},  {"RearWheel", 0.005f, 0.5f}, {"FrontFork", 0.03f, 0.5f},
+                    {"FrontWheel", 0.03f, 0.5f}, {"Head", 0.005f, 0.5f},      {"LowerArm_L", 0.005f, 0.5f},
+                    {"Shin_L", 0.005f, 0.5f}};
     const engine::Transform* bike = physical.Find("Bike");
     const float startX = bike->position().x;
     float lastX = startX;
