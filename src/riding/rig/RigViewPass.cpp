@@ -10,7 +10,8 @@ namespace mx {
 
 RigViewPass::RigViewPass() {
     if (engine::Runtime* rt = engine::Runtime::Current()) {
-        hook_ = rt->AddHook(engine::LoopPhase::PostLateUpdate, [this] { Run(); }, kOrder, "rig views");
+        hook_ = rt->AddHook(
+            engine::LoopPhase::PostLateUpdate, [this] { Run(); }, kOrder, "rig views");
     }
 }
 
