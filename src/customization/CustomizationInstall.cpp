@@ -19,6 +19,9 @@
 #include "src/customization/garage/SelectBikeController.h"
 #include "src/customization/garage/SelectBikeUIPanel.h"
 #include "src/customization/scene/CustomizationInGameApply.h"
+#include "src/customization/scene/DisplayModelDresser.h"
+#include "src/customization/scene/DisplayModels.h"
+#include "src/customization/scene/MenuRiderModel.h"
 #include "src/customization/ui/AssignBikeCustomizeSliders.h"
 #include "src/customization/ui/AssignCustomizeButton.h"
 #include "src/customization/ui/CustomizePanels.h"
@@ -100,17 +103,31 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     rider->Panels = std::make_shared<CustomizePanels>();
     auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
     garage->PanelRef = BuildGaragePanel();
+    // The rider and the bikes on display, dressed by their controllers; the garage shows the selected bike.
+    auto* shown = engine::GameObject::Create(MenuRiderModel::ObjectName)->AddComponent<MenuRiderModel>();
+    const std::string applied = SelectBikeController::GetAppliedPref(false);
+    if (engine::Transform* model = DisplayModels::RiderOnly(applied, shown->transform())) {
+        shown->Rider = model;
+        DisplayModelDresser::Attach(model->gameObject(), model, {rider}, false);
+    }
     std::vector<std::string> rideable;
     for (const RidingContent::Bike& bike : RidingContent::Bikes()) rideable.push_back(bike.id);
     for (const std::string& id : AllCustomizators::BikeIds()) {
         if (std::find(rideable.begin(), rideable.end(), id) == rideable.end()) continue;
-        BikeItem bike;
-        bike.Id = id;
-        garage->Bikes.push_back(std::move(bike));
         auto* controller =
             engine::GameObject::Create("BikeCustomization_" + id)->AddComponent<CustomiztionController>();
         controller->_id = id;
         controller->Panels = std::make_shared<CustomizePanels>(true);
+        BikeItem bike;
+        bike.Id = id;
+        if (engine::GameObject* model = DisplayModels::BikeOnly(id, shown->transform())) {
+            model->set_name("Bike_" + id);
+            DisplayModelDresser::Attach(model, model->transform(), {controller}, false);
+            model->SetActive(id == applied);
+            bike.BikeObject = model->transform();
+            shown->Bikes.push_back({id, model->transform()});
+        }
+        garage->Bikes.push_back(std::move(bike));
     }
     // The garage's customize button and speed and acceleration bars find the bike list and the
     // controllers when they wake.
@@ -132,9 +149,21 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
 engine::GameObject* CustomizationInstall::BuildTrackScene() {
     engine::GameObject* display = engine::GameObject::Create("CustomizedBikeDisplay");
     auto* apply = display->AddComponent<CustomizationInGameApply>();
-    apply->ObjectsForApply.emplace_back(Child("StockBike", display->transform()));
+    const std::string applied = SelectBikeController::GetAppliedPref(false);
+    engine::GameObject* stock = Child("StockBike", display->transform());
+    DisplayModels::Whole(applied, stock->transform());
+    apply->ObjectsForApply.emplace_back(stock);
+    // The player's rider on the applied bike in the player's choices. No registry syncs a track scene's
+    // controllers: the display syncs them once it shows.
     engine::GameObject* customized = Child("CustomizedBike", display->transform());
     customized->SetActive(false);
+    if (engine::GameObject* model = DisplayModels::Whole(applied, customized->transform())) {
+        auto* rider = customized->AddComponent<CustomiztionController>();
+        rider->_id = CustomiztionController::RiderId;
+        auto* bike = customized->AddComponent<CustomiztionController>();
+        bike->_id = applied;
+        DisplayModelDresser::Attach(customized, model->transform(), {rider, bike}, true);
+    }
     apply->ObjectsForApply.emplace_back(customized);
     return display;
 }

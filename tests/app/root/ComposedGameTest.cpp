@@ -115,41 +115,7 @@ std::vector<std::string> Missing() {
     return missing;
 }
 
-class ComposedGame : public RootFixture {
-protected:
-    // The shipped game against the local backend, from the first scene to the order's Complete.
-    // `eachFrame` looks at the game after every frame of the run.
-    void RunToTheMenu(const std::function<void()>& eachFrame = {}) {
-        backend::BackendOptions options;
-        options.content_folder = MX_TEST_SHIPPED_DATA_DIR;
-        server_ = StartLocalBackend(folder_, options);
-        ASSERT_NE(server_->Port(), 0) << server_->LastError();
-        BackendSettings backend;
-        backend.accountPort = server_->Port();
-        backend.geoLocationBase = server_->BaseUrl();
-        substitutes.backend = backend;
-        FileStoreSettings files = FileStoreSettings::Current();
-        files.baseUrl = server_->BaseUrl() + "/files";
-        substitutes.fileStore = files;
-        substitutes.riderSetupScript = folder_ / "rider_setup.json";
-        std::ofstream(substitutes.riderSetupScript)
-            << R"({"nickname": "Rider07", "jerseyNumber": "7", "buttpatch": 1})";
-        PrefsHelper::SetInt(PrefsKeys::LastTutorial, 1);  // no tutorial offer in a release build's first run
-
-        GameRoot::Compose(substitutes);
-        GameRoot::RegisterScenes();
-        ASSERT_TRUE(engine::SceneManager::LoadSceneAsync(GameRoot::FirstScene));
-        EXPECT_TRUE(PumpFrames(
-            *runtime_,
-            [&eachFrame] {
-                if (eachFrame) eachFrame();
-                return OrderActions::IsCompleted();
-            },
-            3000));
-    }
-
-    std::unique_ptr<backend::Backend> server_;
-};
+using ComposedGame = RootFixture;
 
 TEST_F(ComposedGame, RunsToTheMenuWithEveryServiceRegisteredOnceAndResolved) {
     engine::LogCapture log;
