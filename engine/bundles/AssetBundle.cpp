@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/bundles/DecodedAsset.h"
 #include "engine/core/Debug.h"
@@ -34,7 +35,13 @@ std::string ShortName(std::string_view name) {
     return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
+// The same file under any path (links, "..", another spelling): its device and inode, one stat
+// where resolving the canonical path took a call per path part.
 std::string FileKey(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+               std::to_string(static_cast<unsigned long long>(st.st_ino));
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(path, ec);
     return ec ? path : canonical.string();
@@ -256,7 +263,9 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
 
 std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<const BundleIndexEntry*>& entries) const {
     // What still needs inflating, sprites' textures included, in index order so a texture
-    // is made before its sprites.
+    // is made before its sprites, templates last: a template loads the assets it names when it is
+    // made, and those must be made already, or they would be decoded once for it and once more
+    // for the batch.
     std::vector<const BundleIndexEntry*> out;
     if (!file_) return out;
     std::unordered_set<std::uint32_t> seen;
@@ -268,7 +277,10 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
             if (const auto* parent = file_->FindById(static_cast<std::uint32_t>(e->parent))) want(parent);
         want(e);
     }
-    std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a < b; });
+    std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+        const bool ta = a->type == AssetType::Template, tb = b->type == AssetType::Template;
+        return ta != tb ? tb : a < b;
+    });
     return out;
 }
 

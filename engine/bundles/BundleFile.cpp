@@ -16,18 +16,12 @@ bool SetError(std::string* error, std::string message) {
     return false;
 }
 
-// Final path part without folders: "Brands/BrandPreviewX" -> "BrandPreviewX".
-std::string_view ShortName(std::string_view name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
 }  // namespace
 
 std::string BundleFile::FoldName(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string out;
+    out.reserve(name.size());
+    BundleLookup::Fold(name, out);
     return out;
 }
 
@@ -87,6 +81,7 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
     file->source_ = std::move(source);
     file->formatVersion_ = version;
     file->entries_.reserve(count);
+    file->lookup_.Reserve(count);
 
     std::size_t at = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -120,25 +115,22 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
             return fail(label + " ('" + e.name + "') points outside the payload area");
         if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
             return fail(label + " ('" + e.name + "') claims an impossible raw size");
-        if (!file->byId_.emplace(e.id, file->entries_.size()).second)
+        if (!file->lookup_.AddId(e.id, file->entries_.size()))
             return fail(label + " repeats id " + std::to_string(e.id));
         file->entries_.push_back(std::move(e));
     }
     if (at != index.size()) return fail("index has trailing bytes");
 
+    std::vector<std::size_t> parents(file->entries_.size(), BundleLookup::kNone);
     for (std::size_t i = 0; i < file->entries_.size(); ++i) {
         const BundleIndexEntry& e = file->entries_[i];
-        if (e.isSubAsset()) {
-            const BundleIndexEntry* parent = file->FindById(static_cast<std::uint32_t>(e.parent));
-            if (e.parent < 0 || !parent || parent->isSubAsset() || parent == &e)
-                return fail("asset '" + e.name + "' names a parent that is not a top-level asset");
-            file->children_[parent->id].push_back(i);
-        }
-        const std::string full = FoldName(e.name);
-        const std::string shortName(ShortName(full));
-        file->byName_.emplace(full, i);
-        if (shortName != full) file->byName_.emplace(shortName, i);
+        if (!e.isSubAsset()) continue;
+        const std::size_t p = file->lookup_.FindId(static_cast<std::uint32_t>(e.parent));
+        if (e.parent < 0 || p == BundleLookup::kNone || file->entries_[p].isSubAsset() || p == i)
+            return fail("asset '" + e.name + "' names a parent that is not a top-level asset");
+        parents[i] = p;
     }
+    file->lookup_.Finish(file->entries_, parents);
     if (verifyPayloads && !file->VerifyPayloads(error)) return nullptr;
     return file;
 }
@@ -175,27 +167,21 @@ bool BundleFile::VerifyPayloads(std::string* error) const {
 }
 
 const BundleIndexEntry* BundleFile::FindById(std::uint32_t id) const {
-    const auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : &entries_[it->second];
+    const std::size_t i = lookup_.FindId(id);
+    return i == BundleLookup::kNone ? nullptr : &entries_[i];
 }
 
 std::vector<const BundleIndexEntry*> BundleFile::FindByName(std::string_view name) const {
-    std::vector<std::size_t> hits;
-    const auto range = byName_.equal_range(FoldName(name));
-    for (auto it = range.first; it != range.second; ++it) hits.push_back(it->second);
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     std::vector<const BundleIndexEntry*> out;
-    out.reserve(hits.size());
-    for (std::size_t i : hits) out.push_back(&entries_[i]);
+    for (std::size_t i : lookup_.FindName(name)) out.push_back(&entries_[i]);
     return out;
 }
 
 std::vector<const BundleIndexEntry*> BundleFile::Children(std::uint32_t id) const {
     std::vector<const BundleIndexEntry*> out;
-    const auto it = children_.find(id);
-    if (it == children_.end()) return out;
-    for (std::size_t i : it->second) out.push_back(&entries_[i]);
+    const std::size_t i = lookup_.FindId(id);
+    if (i == BundleLookup::kNone) return out;
+    for (std::size_t c : lookup_.Children(i)) out.push_back(&entries_[c]);
     return out;
 }
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/bundles/BundleIndexEntry.h"
+#include "engine/bundles/BundleLookup.h"
 #include "engine/bundles/ByteSource.h"
 
 namespace engine {
@@ -54,9 +54,7 @@ private:
     std::shared_ptr<ByteSource> source_;
     std::uint32_t formatVersion_ = 0;
     std::vector<BundleIndexEntry> entries_;
-    std::unordered_map<std::uint32_t, std::size_t> byId_;
-    std::unordered_multimap<std::string, std::size_t> byName_;
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> children_;
+    BundleLookup lookup_;
 };
 
 }  // namespace engine

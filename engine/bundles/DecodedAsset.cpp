@@ -70,8 +70,10 @@ unsigned ThreadsFor(const std::vector<const BundleIndexEntry*>& entries) {
     std::uint64_t stored = 0;
     for (const BundleIndexEntry* e : entries) stored += e->storedSize;
     constexpr std::uint64_t kParallelFrom = 2u << 20;
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    return stored < kParallelFrom ? 1u : std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
+    if (stored < kParallelFrom) return 1u;
+    // Asked once: the C library reads it from the system's files on every call.
+    static const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    return std::min<unsigned>({hw, 8u, static_cast<unsigned>(entries.size())});
 }
 
 // Decoding one asset never throws: out of memory fails that asset and the rest go on.

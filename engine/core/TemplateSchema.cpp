@@ -41,54 +41,57 @@ bool NestingWithin(const json& root, std::size_t limit) {
     return true;
 }
 
+// The messages name the object by its path; they are put together only when something is wrong,
+// as a well-formed template (every one the game loads) needs none of them.
 struct Walker {
     std::size_t objects = 0;
 
     std::string Node(const json& node, const std::string& parent, int depth) {
-        const std::string at = parent.empty() ? "template" : "object '" + parent + "'";
-        if (!node.is_object()) return at + ": a child is not a JSON object";
-        if (depth > TemplateSchema::kMaxDepth) return at + ": the hierarchy is nested too deeply";
-        if (++objects > TemplateSchema::kMaxObjects) return at + ": the template holds too many objects";
+        auto at = [&] { return parent.empty() ? std::string("template") : "object '" + parent + "'"; };
+        if (!node.is_object()) return at() + ": a child is not a JSON object";
+        if (depth > TemplateSchema::kMaxDepth) return at() + ": the hierarchy is nested too deeply";
+        if (++objects > TemplateSchema::kMaxObjects) return at() + ": the template holds too many objects";
 
         std::string here = parent;
+        if (!parent.empty()) here += '/';
         if (const auto name = node.find("name"); name != node.end()) {
-            if (!name->is_string()) return at + ": \"name\" must be text";
-            here += (parent.empty() ? "" : "/") + name->get<std::string>();
+            if (!name->is_string()) return at() + ": \"name\" must be text";
+            here += name->get_ref<const std::string&>();
         } else {
-            here += (parent.empty() ? "" : "/") + std::string("GameObject");
+            here += "GameObject";
         }
-        const std::string where = "object '" + here + "'";
+        auto where = [&] { return "object '" + here + "'"; };
 
         if (const auto v = node.find("active"); v != node.end() && !v->is_boolean())
-            return where + ": \"active\" must be true or false";
+            return where() + ": \"active\" must be true or false";
         if (const auto v = node.find("layer"); v != node.end()) {
             const bool ok = (v->is_number_unsigned() && v->get<std::uint64_t>() < 32) ||
                             (v->is_number_integer() && v->get<std::int64_t>() >= 0 && v->get<std::int64_t>() < 32);
-            if (!ok) return where + ": \"layer\" must be a layer number 0..31";
+            if (!ok) return where() + ": \"layer\" must be a layer number 0..31";
         }
         if (const auto v = node.find("tag"); v != node.end() && !v->is_string())
-            return where + ": \"tag\" must be text";
+            return where() + ": \"tag\" must be text";
         for (const char* key : {"position", "rotation", "scale"})
             if (const auto v = node.find(key); v != node.end() && !IsNumbers(*v, 3))
-                return where + ": \"" + key + "\" must be an array of 3 numbers";
+                return where() + ": \"" + key + "\" must be an array of 3 numbers";
         if (const auto v = node.find("quaternion"); v != node.end() && !IsNumbers(*v, 4))
-            return where + ": \"quaternion\" must be an array of 4 numbers";
+            return where() + ": \"quaternion\" must be an array of 4 numbers";
 
         if (const auto comps = node.find("components"); comps != node.end()) {
-            if (!comps->is_array()) return where + ": \"components\" must be an array";
+            if (!comps->is_array()) return where() + ": \"components\" must be an array";
             for (const json& c : *comps) {
-                if (!c.is_object()) return where + ": a component entry is not a JSON object";
+                if (!c.is_object()) return where() + ": a component entry is not a JSON object";
                 const auto type = c.find("type");
-                if (type == c.end() || !type->is_string()) return where + ": a component entry has no \"type\" text";
-                const std::string label = where + ": component " + type->get<std::string>();
+                if (type == c.end() || !type->is_string()) return where() + ": a component entry has no \"type\" text";
+                auto label = [&] { return where() + ": component " + type->get<std::string>(); };
                 if (const auto e = c.find("enabled"); e != c.end() && !e->is_boolean())
-                    return label + " \"enabled\" must be true or false";
+                    return label() + " \"enabled\" must be true or false";
                 if (const auto f = c.find("fields"); f != c.end() && !f->is_object())
-                    return label + " \"fields\" must be an object";
+                    return label() + " \"fields\" must be an object";
             }
         }
         if (const auto kids = node.find("children"); kids != node.end()) {
-            if (!kids->is_array()) return where + ": \"children\" must be an array";
+            if (!kids->is_array()) return where() + ": \"children\" must be an array";
             for (const json& k : *kids)
                 if (std::string error = Node(k, here, depth + 1); !error.empty()) return error;
         }

@@ -2,6 +2,7 @@
 // files and damaged payloads do to it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -92,9 +93,18 @@ TEST_F(AssetBundleTest, OpenUnloadReopen) {
     ASSERT_TRUE(first);
     EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
 
-    // The same file cannot be open twice.
+    // The same file cannot be open twice, under any spelling of its path.
     EXPECT_FALSE(AssetBundle::LoadFromFile(path));
     EXPECT_TRUE(log.Contains(LogType::Error, "already open"));
+    const std::filesystem::path file(path);
+    const auto link = file.parent_path() / "link.bundle";
+    std::filesystem::create_symlink(file.filename(), link);
+    const auto dotted = file.parent_path() / ".." / file.parent_path().filename() / file.filename();
+    for (const auto& other : {link, dotted}) {
+        log.Clear();
+        EXPECT_FALSE(AssetBundle::LoadFromFile(other.string())) << other;
+        EXPECT_TRUE(log.Contains(LogType::Error, "already open")) << other;
+    }
 
     auto kept = first->LoadAsset<TextAsset>("track_items");
     Ref<TextAsset> keptRef(kept.get());

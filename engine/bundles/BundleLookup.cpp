@@ -1,0 +1,122 @@
+#include "engine/bundles/BundleLookup.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+namespace {
+
+std::size_t TableSize(std::size_t keys) {
+    std::size_t n = 16;
+    while (n < 2 * keys) n <<= 1;
+    return n;
+}
+
+std::size_t IdHash(std::uint32_t id) {
+    return static_cast<std::size_t>((std::uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+std::uint64_t NameHash(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+}  // namespace
+
+void BundleLookup::Fold(std::string_view name, std::string& out) {
+    for (char c : name) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+void BundleLookup::Reserve(std::size_t count) {
+    idSlots_.assign(TableSize(count), 0);
+    idKeys_.assign(idSlots_.size(), 0);
+}
+
+bool BundleLookup::AddId(std::uint32_t id, std::size_t index) {
+    const std::size_t mask = idSlots_.size() - 1;
+    for (std::size_t s = IdHash(id) & mask;; s = (s + 1) & mask) {
+        if (idSlots_[s] == 0) {
+            idSlots_[s] = static_cast<std::uint32_t>(index + 1);
+            idKeys_[s] = id;
+            return true;
+        }
+        if (idKeys_[s] == id) return false;
+    }
+}
+
+std::size_t BundleLookup::FindId(std::uint32_t id) const {
+    if (idSlots_.empty()) return kNone;
+    const std::size_t mask = idSlots_.size() - 1;
+    for (std::size_t s = IdHash(id) & mask; idSlots_[s] != 0; s = (s + 1) & mask)
+        if (idKeys_[s] == id) return idSlots_[s] - 1;
+    return kNone;
+}
+
+std::string_view BundleLookup::Key(std::uint32_t slot) const {
+    const std::size_t index = (slot - 1) >> 1;
+    const std::size_t begin = ((slot - 1) & 1) ? shortStart_[index] : foldedStart_[index];
+    return std::string_view(folded_).substr(begin, foldedStart_[index + 1] - begin);
+}
+
+void BundleLookup::Finish(const std::vector<BundleIndexEntry>& entries, const std::vector<std::size_t>& parentIndex) {
+    const std::size_t n = entries.size();
+    std::size_t bytes = 0;
+    for (const BundleIndexEntry& e : entries) bytes += e.name.size();
+    folded_.reserve(bytes);
+    foldedStart_.resize(n + 1);
+    shortStart_.resize(n);
+    std::size_t keys = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        foldedStart_[i] = static_cast<std::uint32_t>(folded_.size());
+        Fold(entries[i].name, folded_);
+        const auto slash = entries[i].name.find_last_of('/');
+        shortStart_[i] = foldedStart_[i] + (slash == std::string::npos ? 0 : static_cast<std::uint32_t>(slash + 1));
+        keys += shortStart_[i] != foldedStart_[i] ? 2 : 1;
+    }
+    foldedStart_[n] = static_cast<std::uint32_t>(folded_.size());
+
+    nameSlots_.assign(TableSize(keys), 0);
+    nameHashes_.assign(nameSlots_.size(), 0);
+    const std::size_t mask = nameSlots_.size() - 1;
+    auto insert = [&](std::uint32_t slot) {
+        const std::uint64_t h = NameHash(Key(slot));
+        std::size_t s = static_cast<std::size_t>(h) & mask;
+        while (nameSlots_[s] != 0) s = (s + 1) & mask;
+        nameSlots_[s] = slot;
+        nameHashes_[s] = h;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        insert(static_cast<std::uint32_t>((i << 1) + 1));
+        if (shortStart_[i] != foldedStart_[i]) insert(static_cast<std::uint32_t>((i << 1 | 1) + 1));
+    }
+
+    childStart_.assign(n + 1, 0);
+    for (std::size_t p : parentIndex)
+        if (p != kNone) ++childStart_[p + 1];
+    for (std::size_t i = 0; i < n; ++i) childStart_[i + 1] += childStart_[i];
+    children_.resize(childStart_[n]);
+    std::vector<std::uint32_t> fill(childStart_.begin(), childStart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (parentIndex[i] != kNone) children_[fill[parentIndex[i]]++] = static_cast<std::uint32_t>(i);
+}
+
+std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {
+    std::vector<std::size_t> hits;
+    if (nameSlots_.empty()) return hits;
+    std::string key;
+    key.reserve(name.size());
+    Fold(name, key);
+    const std::uint64_t h = NameHash(key);
+    const std::size_t mask = nameSlots_.size() - 1;
+    for (std::size_t s = static_cast<std::size_t>(h) & mask; nameSlots_[s] != 0; s = (s + 1) & mask)
+        if (nameHashes_[s] == h && Key(nameSlots_[s]) == key) hits.push_back((nameSlots_[s] - 1) >> 1);
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    return hits;
+}
+
+std::vector<std::size_t> BundleLookup::Children(std::size_t index) const {
+    if (index + 1 >= childStart_.size()) return {};
+    return std::vector<std::size_t>(children_.begin() + childStart_[index], children_.begin() + childStart_[index + 1]);
+}
+
+}  // namespace engine

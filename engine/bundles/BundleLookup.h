@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bundles/BundleIndexEntry.h"
+
+namespace engine {
+
+// The lookups of one bundle's index: by id, by name without regard to letter case (full name or
+// final path part) and the sub-assets of an asset. Built in a few allocations whatever the asset
+// count: a bundle of a thousand sprites spent more time building node-based maps than reading
+// its index.
+class BundleLookup {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // Adds one entry's id; false when the id is already taken. Call for every entry in index
+    // order, then Finish.
+    void Reserve(std::size_t count);
+    bool AddId(std::uint32_t id, std::size_t index);
+    // Names, sub-asset lists; `parentIndex` gives each entry's parent index or kNone.
+    void Finish(const std::vector<BundleIndexEntry>& entries, const std::vector<std::size_t>& parentIndex);
+
+    std::size_t FindId(std::uint32_t id) const;
+    // Indices of the entries answering to `name`, ascending, each once.
+    std::vector<std::size_t> FindName(std::string_view name) const;
+    // Indices of the sub-assets of the entry at `index`, ascending.
+    std::vector<std::size_t> Children(std::size_t index) const;
+
+    // ASCII lower case (other bytes are kept as they are).
+    static void Fold(std::string_view name, std::string& out);
+
+private:
+    std::string_view Key(std::uint32_t slot) const;
+
+    // Open addressing, power-of-two sized, 0 for empty: id slots hold index + 1; name slots hold
+    // (index << 1 | short-name bit) + 1 beside the key's hash.
+    std::vector<std::uint32_t> idSlots_;
+    std::vector<std::uint32_t> idKeys_;
+    std::vector<std::uint32_t> nameSlots_;
+    std::vector<std::uint64_t> nameHashes_;
+    std::string folded_;                      // every folded full name, one after another
+    std::vector<std::uint32_t> foldedStart_;  // per entry, and one past the last
+    std::vector<std::uint32_t> shortStart_;   // per entry: where its final path part starts
+    std::vector<std::uint32_t> childStart_;   // per entry, and one past the last, into children_
+    std::vector<std::uint32_t> children_;
+};
+
+}  // namespace engine
