@@ -3,32 +3,47 @@
 // "req_per_s" (all threads together), "p99_ms" (99th percentile of every single request of the run,
 // all threads together) and "unanswered" (requests that got no reply or a failure status; every one should be
 // answered). The target: at least 20,000 authorized requests/s with 64 connections, p99 under 5 ms.
+// Each authorized read runs twice: flat out (every connection sends again as soon as it is answered,
+// which finds the most the server can take; its p99 is then the queue that 64 waiting connections
+// make) and paced (the target's 20,000 requests/s spread evenly over the connections, each request
+// timed from when it was due, so falling behind counts). A bare cpp-httplib server (BareHttpServer)
+// runs the same clients in the same process for both, so a busy machine meets both alike; the summary
+// at the end holds them side by side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "BareHttpServer.h"
+#include "RawHttpClient.h"
 #include "tools/backend/Backend.h"
 
 namespace {
 
 constexpr int kMaxThreads = 64;
+constexpr double kTargetRate = 20000.0;   // requests/s of the paced runs, all connections together
+constexpr int kPacedPerConnection = 640;  // about 2 s at the target rate
 
 struct Fixture {
     std::filesystem::path dir;
     std::unique_ptr<backend::Backend> server;
     int port = 0;
     std::vector<std::string> tokens;  // one player per client thread
+    std::unique_ptr<BareHttpServer> bare;
 
     Fixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "mx_backend_bench_XXXXXX").string();
@@ -49,8 +64,14 @@ struct Fixture {
         }
         port = server->Start();
         if (port == 0) std::abort();
+        // The bare server answers as many bytes as the backend's profile reply holds.
+        httplib::Client probe("127.0.0.1", port);
+        auto reply = probe.Get("/profile", {{"Authorization", "Bearer " + tokens[0]}});
+        if (!reply || reply->status != 200) std::abort();
+        bare = std::make_unique<BareHttpServer>(kMaxThreads + 8, reply->body.size());
     }
     ~Fixture() {
+        bare.reset();
         server->Stop();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -62,11 +83,21 @@ Fixture& Shared() {
     return fixture;
 }
 
-// Every thread's request times of one run, so that p99 is taken over all requests together.
+double CpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Every thread's request times of one run, so that p99 is taken over all requests together, and the
+// CPU the run took: the client threads' own and the whole process's (the rest is the server's).
 struct RunSamples {
     std::mutex mutex;
     std::vector<double> all;
+    int started = 0;
     int reported = 0;
+    double process_cpu_start = 0.0;
+    double client_cpu = 0.0;
 };
 
 RunSamples& Pool() {
@@ -76,11 +107,22 @@ RunSamples& Pool() {
 
 class Latencies {
 public:
+    Latencies() {
+        auto& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        if (pool.started++ == 0) pool.process_cpu_start = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        thread_cpu_start_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    }
     template <class F>
     bool Time(F&& request) {
-        const auto start = std::chrono::steady_clock::now();
+        return TimeFrom(std::chrono::steady_clock::now(), request);
+    }
+    // Times a request from `due`, when it should have gone out (a paced request that waits for the
+    // one before it is charged for the wait).
+    template <class F>
+    bool TimeFrom(std::chrono::steady_clock::time_point due, F&& request) {
         const bool ok = request();
-        samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - due).count());
         return ok;
     }
     void Fail() { ++failures_; }
@@ -88,21 +130,33 @@ public:
         state.counters["unanswered"] = benchmark::Counter(static_cast<double>(failures_));
         state.counters["req_per_s"] =
             benchmark::Counter(static_cast<double>(samples_.size()), benchmark::Counter::kIsRate);
+        const double thread_cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread_cpu_start_;
         auto& pool = Pool();
         std::lock_guard lock(pool.mutex);
         pool.all.insert(pool.all.end(), samples_.begin(), samples_.end());
+        pool.client_cpu += thread_cpu;
         if (++pool.reported < state.threads()) return;
         // The last thread of the run reports for all of them (thread counters are summed).
         if (!pool.all.empty()) {
             std::sort(pool.all.begin(), pool.all.end());
-            const std::size_t at = std::min(pool.all.size() - 1, static_cast<std::size_t>(pool.all.size() * 0.99));
-            state.counters["p99_ms"] = benchmark::Counter(pool.all[at]);
+            auto quantile = [&](double q) {
+                return pool.all[std::min(pool.all.size() - 1, static_cast<std::size_t>(pool.all.size() * q))];
+            };
+            state.counters["p50_ms"] = benchmark::Counter(quantile(0.5));
+            state.counters["p99_ms"] = benchmark::Counter(quantile(0.99));
+            state.counters["max_ms"] = benchmark::Counter(pool.all.back());
+            const double n = static_cast<double>(pool.all.size());
+            const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - pool.process_cpu_start;
+            state.counters["client_cpu_us"] = benchmark::Counter(pool.client_cpu / n * 1e6);
+            state.counters["server_cpu_us"] = benchmark::Counter((process - pool.client_cpu) / n * 1e6);
         }
         pool.all.clear();
-        pool.reported = 0;
+        pool.started = pool.reported = 0;
+        pool.client_cpu = 0.0;
     }
 
 private:
+    double thread_cpu_start_ = 0.0;
     std::vector<double> samples_;
     std::int64_t failures_ = 0;
 };
@@ -128,20 +182,50 @@ std::string AuthBody(int thread) {
     return body.dump();
 }
 
-void BM_AuthorizedProfileRead(benchmark::State& state) {
+// One connection's authorized profile reads against `port`, through the lean client: flat out when `rate` is 0, else
+// this connection's share of `rate` requests/s, its first one offset so the connections take turns.
+void ProfileReads(benchmark::State& state, int port, double rate) {
     auto& f = Shared();
-    auto client = Connect(f.port);
-    const httplib::Headers bearer{
-        {"Authorization", "Bearer " + f.tokens[static_cast<std::size_t>(state.thread_index())]}};
+    RawHttpClient client(port);
+    client.Get("/status", "");  // connected before the timed loop, as Connect does
+    const std::string bearer =
+        "Authorization: Bearer " + f.tokens[static_cast<std::size_t>(state.thread_index())] + "\r\n";
+    auto request = [&] { return client.Get("/profile", bearer) == 200 && !client.body().empty(); };
     Latencies latencies;
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(rate > 0.0 ? state.threads() / rate : 0.0));
+    Clock::time_point due{};
     for (auto _ : state) {
-        const bool ok = latencies.Time([&] {
-            auto r = client.Get("/profile", bearer);
-            return r && r->status == 200;
-        });
+        bool ok = false;
+        if (rate > 0.0) {
+            // The schedule starts once every connection is open (the loop starts them together).
+            if (due == Clock::time_point{}) due = Clock::now() + interval * state.thread_index() / state.threads();
+            std::this_thread::sleep_until(due);
+            ok = latencies.TimeFrom(due, request);
+            due += interval;
+        } else {
+            ok = latencies.Time(request);
+        }
         if (!ok) latencies.Fail();
     }
     latencies.Report(state);
+}
+
+void BM_AuthorizedProfileRead(benchmark::State& state) {
+    ProfileReads(state, Shared().port, 0.0);
+}
+
+void BM_BareHttplibRead(benchmark::State& state) {
+    ProfileReads(state, Shared().bare->port(), 0.0);
+}
+
+void BM_AuthorizedProfileReadPaced(benchmark::State& state) {
+    ProfileReads(state, Shared().port, kTargetRate);
+}
+
+void BM_BareHttplibReadPaced(benchmark::State& state) {
+    ProfileReads(state, Shared().bare->port(), kTargetRate);
 }
 
 void BM_AuthorizationThenProfile(benchmark::State& state) {
@@ -220,7 +304,57 @@ void BM_ReplayPostThenOpponent(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AuthorizedProfileRead)->UseRealTime()->Threads(1)->Threads(8)->Threads(16)->Threads(64);
+BENCHMARK(BM_BareHttplibRead)->UseRealTime()->Threads(1)->Threads(8)->Threads(16)->Threads(64);
+BENCHMARK(BM_AuthorizedProfileReadPaced)->UseRealTime()->Iterations(kPacedPerConnection)->Threads(kMaxThreads);
+BENCHMARK(BM_BareHttplibReadPaced)->UseRealTime()->Iterations(kPacedPerConnection)->Threads(kMaxThreads);
 BENCHMARK(BM_AuthorizationThenProfile)->UseRealTime()->Threads(1)->Threads(8);
 BENCHMARK(BM_ReplayPostThenOpponent)->UseRealTime()->Threads(1)->Threads(8);
 
-BENCHMARK_MAIN();
+// Picks the 64-connection reads out of the runs for a summary of the backend beside the bare server.
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const std::string name = r.benchmark_name();
+            if (name.find("threads:64") == std::string::npos) continue;
+            for (const char* bench : {"BM_AuthorizedProfileRead/", "BM_BareHttplibRead/",
+                                      "BM_AuthorizedProfileReadPaced/", "BM_BareHttplibReadPaced/"})
+                if (name.rfind(bench, 0) == 0) lines_[bench] = r.counters;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Print() const {
+        auto line = [&](const char* what, const char* backend, const char* bare) {
+            const auto a = lines_.find(backend);
+            const auto b = lines_.find(bare);
+            if (a == lines_.end() || b == lines_.end()) return;
+            auto at = [](const benchmark::UserCounters& c, const char* key) {
+                const auto it = c.find(key);
+                return it == c.end() ? 0.0 : it->second.value;
+            };
+            std::printf(
+                "64 connections, %s: backend %.0f req/s, p99 %.2f ms, %.0f unanswered, server %.1f us CPU a request; "
+                "bare cpp-httplib %.0f req/s, p99 %.2f ms, server %.1f us; clients %.1f us CPU a request\n",
+                what, at(a->second, "req_per_s"), at(a->second, "p99_ms"), at(a->second, "unanswered"),
+                at(a->second, "server_cpu_us"), at(b->second, "req_per_s"), at(b->second, "p99_ms"),
+                at(b->second, "server_cpu_us"), at(a->second, "client_cpu_us"));
+        };
+        line("flat out", "BM_AuthorizedProfileRead/", "BM_BareHttplibRead/");
+        line("paced at 20,000 req/s", "BM_AuthorizedProfileReadPaced/", "BM_BareHttplibReadPaced/");
+        std::printf(
+            "(target: at least 20,000 authorized req/s with 64 connections, every one answered, p99 under 5 ms)\n");
+    }
+
+private:
+    std::map<std::string, benchmark::UserCounters> lines_;
+};
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Summary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,9 +26,15 @@ std::string Crypto::Md5Hex(std::string_view data) {
 }
 
 std::string Crypto::Sha256Hex(std::string_view data) {
+    // Fetched once: given EVP_sha256(), every digest looks the algorithm up again among the providers
+    // behind a process-wide lock, which every authorized request took. Kept for the process's life.
+    static const EVP_MD* const sha256 = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+        return fetched ? fetched : EVP_sha256();
+    }();
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    if (EVP_Digest(data.data(), data.size(), out, &len, EVP_sha256(), nullptr) != 1)
+    if (EVP_Digest(data.data(), data.size(), out, &len, sha256, nullptr) != 1)
         throw std::runtime_error("digest failed");
     return engine::codec::ByteText::Hex(std::span<const std::uint8_t>(out, len));
 }

@@ -103,12 +103,12 @@ void ProfileService::GetProfile(RouteCall& call) {
         profile["id"] = player;
         profile["userId"] = player;
         profile["preferences"] = PreferenceList(tx, player);
-        profile["players"] = nlohmann::ordered_json::array({entry});
-        profile["currency"] = currency;
+        profile["players"] = nlohmann::ordered_json::array({std::move(entry)});
+        profile["currency"] = std::move(currency);
 
         reply["success"] = true;
         reply["isNew"] = row->Int(5) != 0;
-        reply["profile"] = profile;
+        reply["profile"] = std::move(profile);
     });
     call.Json(200, reply);
 }

@@ -77,8 +77,8 @@ std::string SqliteConnection::QueryText(const char* sql) {
 }
 
 sqlite3_stmt* SqliteConnection::Prepare(std::string_view sql) {
+    if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
     std::string key(sql);
-    if (auto it = statements_.find(key); it != statements_.end()) return it->second;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &st, nullptr) != SQLITE_OK) {
         std::string what = sqlite3_errmsg(db_);
