@@ -20,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SdfText.h"
 #include "engine/ui/TextGraphic.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "engine/render/Material.h"
 
 namespace engine::platform {
 
@@ -130,6 +132,23 @@ void CanvasDrawer::DrawGraphic(Graphic& g, const Matrix4x4& toWorld) {
         DrawRawImage(*raw, toWorld);
     } else if (auto* text = dynamic_cast<TextGraphic*>(&g)) {
         DrawText(*text, toWorld, true);
+    } else if (auto* particles = dynamic_cast<UIParticleSystem*>(&g)) {
+        DrawParticles(*particles, toWorld);
+    }
+}
+
+void CanvasDrawer::DrawParticles(UIParticleSystem& system, const Matrix4x4& m) {
+    const Material* material = system.material().get();
+    const std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
+    const GLuint tex = textures_.Get(texture.get());
+    const Color a = system.drawColor();
+    const Color b = material ? material->color() : Color::white();
+    const Color tint(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+    for (const UIParticle& p : system.particles()) {
+        const float half = p.size * 0.5f;
+        LocalQuad(batch_, tex, m, p.position.x - half, p.position.y - half, p.position.x + half, p.position.y + half,
+                  0.0f, 0.0f, 1.0f, 1.0f,
+                  Color(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a));
     }
 }
 

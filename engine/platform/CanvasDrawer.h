@@ -1,5 +1,5 @@
 #pragma once
-// Draws the canvas UI of engine/ui: images (simple, sliced, filled), raw images and text, in
+// Draws the canvas UI of engine/ui: images (simple, sliced, filled), raw images, text and particles, in
 // hierarchy order, with Mask and RectMask2D clipping their children to their rectangle (a scissor:
 // masks are rectangles in this game's UI) and canvas groups' alpha through each graphic's draw
 // colour. Screen-space canvases cover the whole target; world-space canvases and text outside any
@@ -15,6 +15,7 @@ class Graphic;
 class Image;
 class RawImage;
 class TextGraphic;
+class UIParticleSystem;
 }  // namespace engine
 
 namespace engine::platform {
@@ -38,6 +39,7 @@ private:
     void DrawImage(Image& image, const Matrix4x4& toWorld);
     void DrawRawImage(RawImage& image, const Matrix4x4& toWorld);
     void DrawText(TextGraphic& text, const Matrix4x4& toWorld, bool hasRect);
+    void DrawParticles(UIParticleSystem& system, const Matrix4x4& toWorld);
     GlTextures& textures_;
     GlyphAtlas& glyphs_;
     QuadBatch& batch_;

@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShadowProjector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine::platform {
@@ -68,6 +69,12 @@ uniform vec4 uLightColor[4];  // colour x intensity, range in w
 uniform vec3 uCameraPos;
 uniform vec2 uFogRange;
 uniform int uFog;
+uniform int uShadowCount;
+uniform int uShadowReceive;  // bit i: this surface takes shadow i
+uniform mat4 uShadowMat[2];
+uniform vec2 uShadowStrength;
+uniform sampler2D uShadowTex0;
+uniform sampler2D uShadowTex1;
 out vec4 oColor;
 vec3 Probe(vec3 n) {
     // The basis of SphericalHarmonicsL2, in its order.
@@ -75,6 +82,12 @@ vec3 Probe(vec3 n) {
            uSH[4] * 1.092548 * n.x * n.y + uSH[5] * 1.092548 * n.y * n.z +
            uSH[6] * 0.315392 * (3.0 * n.z * n.z - 1.0) + uSH[7] * 1.092548 * n.x * n.z +
            uSH[8] * 0.546274 * (n.x * n.x - n.y * n.y);
+}
+// As ShadowProjector::Shade: the mask's alpha inside the box, weaker towards its far end.
+float Shadow(mat4 toBox, sampler2D mask, float strength) {
+    vec3 b = (toBox * vec4(vWorld, 1.0)).xyz;
+    if (any(lessThan(b, vec3(0.0))) || any(greaterThan(b, vec3(1.0)))) return 0.0;
+    return texture(mask, b.xy).a * strength * (1.0 - b.z);
 }
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
@@ -97,6 +110,8 @@ void main() {
         }
         rgb *= light;
     }
+    if (uShadowCount > 0 && (uShadowReceive & 1) != 0) rgb *= 1.0 - Shadow(uShadowMat[0], uShadowTex0, uShadowStrength.x);
+    if (uShadowCount > 1 && (uShadowReceive & 2) != 0) rgb *= 1.0 - Shadow(uShadowMat[1], uShadowTex1, uShadowStrength.y);
     if (uFog == 1) {
         float t = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
         vec4 fog = texture(uFogTex, vec2(t, 0.5));
@@ -280,6 +295,24 @@ void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const Sce
         glBindTexture(GL_TEXTURE_2D, textures_.Get(fog.get()));
         glActiveTexture(GL_TEXTURE0);
     }
+    // Projected shadows: the first two that cast, on texture units 2 and 3.
+    const std::vector<ShadowProjector*> shadows = ShadowProjector::Casting();
+    const int shadowCount = static_cast<int>(std::min<std::size_t>(shadows.size(), 2));
+    glUniform1i(program_.Uniform("uShadowCount"), shadowCount);
+    glUniform1i(program_.Uniform("uShadowTex0"), 2);
+    glUniform1i(program_.Uniform("uShadowTex1"), 3);
+    float shadowMats[32] = {};
+    float shadowStrength[2] = {0.0f, 0.0f};
+    for (int i = 0; i < shadowCount; ++i) {
+        const Matrix4x4 m = shadows[static_cast<std::size_t>(i)]->worldToProjectorMatrix();
+        std::copy(glm::value_ptr(m), glm::value_ptr(m) + 16, shadowMats + i * 16);
+        shadowStrength[i] = shadows[static_cast<std::size_t>(i)]->strength();
+        glActiveTexture(GL_TEXTURE2 + i);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(shadows[static_cast<std::size_t>(i)]->targetTexture().get()));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(program_.Uniform("uShadowMat"), 2, GL_FALSE, shadowMats);
+    glUniform2f(program_.Uniform("uShadowStrength"), shadowStrength[0], shadowStrength[1]);
     float lightPos[16] = {}, lightColor[16] = {};
     int lights = 0;
     for (Light* l : Light::GetLights()) {
@@ -339,6 +372,12 @@ void SceneDrawer::Draw(const Camera& camera, const int (&viewport)[4], const Sce
             b = &block;
         }
         Bind(item.material, b, model, IsUnlit(item.material));
+        const GameObject* owner = item.renderer ? item.renderer->gameObject() : item.collider->gameObject();
+        int receive = 0;
+        for (int i = 0; i < shadowCount; ++i) {
+            if ((shadows[static_cast<std::size_t>(i)]->ignoreLayers() & (1 << owner->layer())) == 0) receive |= 1 << i;
+        }
+        glUniform1i(program_.Uniform("uShadowReceive"), receive);
         if (item.collider) {
             // Moving bodies stand out from the static ground.
             const bool moving = item.collider->attachedRigidbody() != nullptr;

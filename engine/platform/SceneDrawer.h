@@ -2,9 +2,10 @@
 // Draws what one camera sees: its clear (background colour, or a skybox object's mesh drawn behind
 // everything), mesh and skinned-mesh renderers with their materials (main texture with its tiling,
 // colour, vertex colours), lit per pixel by up to four real-time lights plus a spherical-harmonics
-// probe (the renderer's own probe when it provides one, else the scene's ambient probe), fogged
-// through the global fog texture, opaque first then transparent back to front. Colliders without a
-// renderer are drawn as plain solids when asked (static ones only while no mesh renderer is in view).
+// probe (the renderer's own probe when it provides one, else the scene's ambient probe), darkened by
+// up to two projected shadows (`ShadowProjector`), fogged through the global fog texture, opaque first then transparent
+// back to front. Colliders without a renderer are drawn as plain solids when asked (static ones only while no mesh
+// renderer is in view).
 #include "engine/core/MathTypes.h"
 #include "engine/platform/GlProgram.h"
 #include "engine/render/SphericalHarmonicsL2.h"

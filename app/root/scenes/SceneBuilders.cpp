@@ -37,8 +37,11 @@
 #include "src/presentation/camera/CameraPositionsController.h"
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/RaceCameras.h"
+#include "src/presentation/camera/RampCameras.h"
 #include "src/presentation/camera/TutorialCameras.h"
 #include "src/presentation/decorations/TrackDecorations.h"
+#include "src/presentation/effects/BikeShadow.h"
+#include "src/presentation/effects/LootboxRevealSparks.h"
 #include "src/presentation/lighting/TrackLighting.h"
 #include "src/presentation/sound/BikeEngineSounds.h"
 #include "src/race/results/RaceResultsInstall.h"
@@ -50,6 +53,7 @@
 #include "src/replays/ReplayRecorder.h"
 #include "src/replays/ReplaysInstall.h"
 #include "src/replays/fmx/FmxTurnPanels.h"
+#include "src/replays/fmx/PathSelector.h"
 #include "src/riding/TrickJoystik.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/controls/RaceControls.h"
@@ -117,6 +121,8 @@ void BuildMenu() {
     if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();
     // The lootbox row with its opening panel, and the free-coins offer.
     if (Composing(Subsystem::Rewards)) RewardsInstall::BuildMenu();
+    // The sparks of each revealed lootbox content.
+    if (Composing(Subsystem::Rewards) && Composing(Subsystem::Presentation)) LootboxRevealSparks::BuildMenu();
     if (!state.substitutes.riderSetupScript.empty()) SetupInstall::AddScriptPlayer(state.substitutes.riderSetupScript);
 }
 
@@ -126,13 +132,14 @@ void BuildLevelScene(const std::string& name) {
         // The level manager and the track builders come first: the energy controller and the stand-ins
         // below find the level awake. The FMX training scene is a track scene without a series.
         TrackSceneObjects::Build();
+        PathSelector* rampChoice = nullptr;
         if (Composing(Subsystem::Replays) && name == Loader::LevelScene) {
             engine::GameObject::Create("GhostSpawner")->AddComponent<GhostsSpawner>();
             // The off-screen ghost's edge arrow with its distance.
             DistanceToOpponentArrow::Build();
             // The player's head-to-head runs are recorded, kept as local bests and posted.
             engine::GameObject::Create("ReplayRecorder")->AddComponent<ReplayRecorder>();
-            FmxTurnPanels::BuildTrackScene();
+            rampChoice = FmxTurnPanels::BuildTrackScene();
         }
         // The player's bike on display, in its customized look.
         if (Composing(Subsystem::Customization)) CustomizationInstall::BuildTrackScene();
@@ -148,6 +155,9 @@ void BuildLevelScene(const std::string& name) {
             RaceCameras::BuildTrackScene();
             TrackLighting::BuildTrackScene();
             TrackDecorations::BuildTrackScene();
+            BikeShadow::BuildTrackScene();
+            // An FMX series' ramp choice frames each ramp through the scene's ramp camera.
+            if (rampChoice != nullptr) rampChoice->_cameraMotion = RampCameras::BuildTrackScene();
         }
         // The results' spin wheel and the interstitial pacer.
         if (Composing(Subsystem::Rewards)) RewardsInstall::BuildTrackScene();

@@ -21,6 +21,16 @@ void Take(const nlohmann::json& from, const char* key, T& into) {
     }
 }
 
+void TakeVector(const nlohmann::json& from, const char* key, engine::Vector3& into) {
+    if (!from.is_object() || !from.contains(key)) return;
+    const nlohmann::json& v = from.at(key);
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+        engine::Debug::LogError(std::string("Race camera: \"") + key + "\" needs three numbers; the default is kept");
+        return;
+    }
+    into = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
 }  // namespace
 
 RaceCameraSettings RaceCameraSettings::Read(const nlohmann::json& description) {
@@ -56,6 +66,17 @@ RaceCameraSettings RaceCameraSettings::Read(const nlohmann::json& description) {
     Take(intro, "firstAnimationsCount", s.firstAnimationsCount);
     Take(intro, "otherAnimationsCount", s.otherAnimationsCount);
     Take(intro, "controller", s.introController);
+    if (description.is_object() && description.contains("ramps")) {
+        const nlohmann::json& ramps = description.at("ramps");
+        if (!ramps.is_array() || ramps.size() != s.ramps.size()) {
+            engine::Debug::LogError("Race camera: \"ramps\" needs two views; the default ramp views are kept");
+        } else {
+            for (std::size_t i = 0; i < s.ramps.size(); ++i) {
+                TakeVector(ramps[i], "from", s.ramps[i].from);
+                TakeVector(ramps[i], "lookAt", s.ramps[i].lookAt);
+            }
+        }
+    }
     return s;
 }
 

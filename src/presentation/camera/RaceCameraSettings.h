@@ -1,12 +1,14 @@
 #pragma once
 // The race cameras' scene values, shipped as the content "Cameras/RaceCamera": the follow camera's
 // distances and rates, the four framings of the race camera modes (MX close, MX far, FMX close, FMX
-// far) and the intro cut-scene's timings. A missing or broken file logs an error and leaves the
-// defaults below, which frame a race as well.
+// far), the intro cut-scene's timings and the FMX ramp camera's two ramp views. A missing or broken file logs an error
+// and leaves the defaults below, which frame a race as well.
 #include <array>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/MathTypes.h"
 
 namespace mx {
 
@@ -16,6 +18,12 @@ struct CameraModeRow {
     float distance = 10.0f;
     bool joystick = true;
     bool button360 = false;
+};
+
+// Where the ramp camera stands to show one ramp and where it looks, from the rider's start.
+struct RampView {
+    engine::Vector3 from{0.0f};
+    engine::Vector3 lookAt{0.0f};
 };
 
 struct RaceCameraSettings {
@@ -40,6 +48,9 @@ struct RaceCameraSettings {
     int firstAnimationsCount = 1;
     int otherAnimationsCount = 2;
     std::string introController = "Cameras/IntroCamera";
+    // Ramp camera: the standard ramp's view, then the superkick ramp's.
+    std::array<RampView, 2> ramps{RampView{{4.0f, 3.5f, -16.0f}, {12.0f, 1.0f, 0.0f}},
+                                  RampView{{10.0f, 7.0f, -24.0f}, {22.0f, 3.0f, 0.0f}}};
 
     // From the shipped content (cached per loaded text); the defaults when it is missing or broken.
     static const RaceCameraSettings& Shipped();

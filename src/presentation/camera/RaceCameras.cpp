@@ -22,6 +22,8 @@
 #include "src/presentation/camera/StartCinematicCamera.h"
 #include "src/presentation/camera/StartDefaultCamera.h"
 #include "src/content/Loader.h"
+#include "src/levels/LevelManager.h"
+#include "src/levels/track/LevelBuilder.h"
 #include "src/race/IGhostSpawner.h"
 #include "src/race/IRaceLevel.h"
 #include "src/race/TrackLevelInfo.h"
@@ -59,21 +61,22 @@ void RaceCameras::BuildTrackScene() {
     CinematicCrossfade* crossfade = CinematicCrossfade::Build();
     auto* cameras = engine::GameObject::Create("RaceCameras")->AddComponent<RaceCameras>();
     cameras->_cutImage = CinematicCrossfade::AddImage(*crossfade->gameObject(), "IntroCut");
-    // The FMX choice's wide view of the start, over the rider's camera while it is on.
+    // The FMX choice's wide view of the start while no rider is on the track.
     engine::GameObject* start = engine::GameObject::Create("StartDefaultCamera");
     start->SetActive(false);
     auto* wide = start->AddComponent<engine::Camera>();
     wide->set_clearFlags(engine::CameraClearFlags::SolidColor);
     wide->set_backgroundColor(engine::Color(0.52f, 0.68f, 0.86f, 1.0f));
     wide->set_farClipPlane(2000.0f);
-    wide->set_depth(1.0f);
+    // Under the rider's and the ramp camera: it fills in while neither is there.
+    wide->set_depth(-1.0f);
     wide->set_enabled(false);
     start->AddComponent<StartDefaultCamera>()->_camera = wide;
     start->SetActive(true);
 }
 
 MXSmoothFollow* RaceCameras::Attach(engine::GameObject& rider, const RaceCameraSettings& settings,
-                                    engine::GameObject* body) {
+                                    engine::GameObject* body, bool ghost) {
     if (auto* existing = rider.GetComponentInChildren<MXSmoothFollow>(true)) return existing;
     if (body == nullptr) {
         CoreMX* core = rider.GetComponentInChildren<CoreMX>(true);
@@ -109,16 +112,24 @@ MXSmoothFollow* RaceCameras::Attach(engine::GameObject& rider, const RaceCameraS
         follow->UpdateTargetOffset(row.targetOffsetX, row.lookatOffsetX);
         follow->distance = row.distance;
     }
-    // The intro decides at its wake which of the two drives the camera.
+    // The intro decides at its wake which of the two drives the camera; a ghost's intro knows it is
+    // one before it wakes.
+    if (ghost) go->SetActive(false);
     auto* intro = go->AddComponent<StartCinematicCamera>();
+    intro->_isGhost = ghost;
     intro->Configure(settings);
     if (const auto* cameras = engine::Object::FindObjectOfType<RaceCameras>())
         intro->CrossfadeImage = cameras->_cutImage;
+    if (ghost) go->SetActive(true);
     go->AddComponent<CurrentPlayerCamera>();
     return follow;
 }
 
 void RaceCameras::Start() {
+    for (LevelBuilder* builder : engine::Object::FindObjectsOfType<LevelBuilder>(true)) {
+        builder->BuildLevelComplete.Add(this, &RaceCameras::OnLevelBuilt);
+        _builders.emplace_back(builder);
+    }
     if (IGhostSpawner* spawner = IGhostSpawner::Current()) {
         spawner->OnInstantiateGhosts().Add(this, &RaceCameras::OnInstantiateGhosts);
         _listeningGhosts = true;
@@ -131,6 +142,9 @@ void RaceCameras::Start() {
 }
 
 void RaceCameras::OnDestroy() {
+    for (const auto& ref : _builders) {
+        if (LevelBuilder* builder = ref.Get()) builder->BuildLevelComplete.Remove(this, &RaceCameras::OnLevelBuilt);
+    }
     if (_listeningGhosts) {
         if (IGhostSpawner* spawner = IGhostSpawner::Current())
             spawner->OnInstantiateGhosts().Remove(this, &RaceCameras::OnInstantiateGhosts);
@@ -145,14 +159,26 @@ void RaceCameras::OnInstantiatePlayer() {
     engine::GameObject* player = level != nullptr ? level->PlayerInstance() : nullptr;
     if (player == nullptr) return;
     Attach(*player, RaceCameraSettings::Shipped());
-    // The wide view stands back from where the rider starts, looking at the start.
+    PlaceWideView(player->transform()->position());
+}
+
+// The wide view stands back from where the rider starts, looking at the start.
+void RaceCameras::PlaceWideView(const engine::Vector3& riderStart) {
     if (StartDefaultCamera* start = StartDefaultCamera::Instance()) {
         if (engine::Camera* wide = start->_camera.Get()) {
-            const engine::Vector3 at = player->transform()->position() + engine::Vector3(6.0f, 1.0f, 0.0f);
+            const engine::Vector3 at = riderStart + engine::Vector3(6.0f, 1.0f, 0.0f);
             wide->transform()->set_position(at + engine::Vector3(4.0f, 7.0f, -26.0f));
             wide->transform()->LookAt(at);
         }
     }
+}
+
+// The choice of who rides first comes before any rider is on the track: the wide view takes the start
+// from the built track.
+void RaceCameras::OnLevelBuilt() {
+    const LevelManager* level = LevelManager::Instance();
+    const engine::GameObject* mouldset = level != nullptr ? level->PlayerMouldset.Get() : nullptr;
+    if (mouldset != nullptr) PlaceWideView(mouldset->transform()->position());
 }
 
 // The ghost rides with the player in the timed disciplines (the player's camera films both); in FMX it
@@ -165,7 +191,7 @@ void RaceCameras::OnInstantiateGhosts() {
     for (engine::GameObject* ghost : spawner->SpawnedGhosts()) {
         const ReplayPlayer* player = ghost != nullptr ? ghost->GetComponent<ReplayPlayer>() : nullptr;
         engine::Transform* body = player != nullptr ? player->BodyToPlay.Get() : nullptr;
-        if (body != nullptr) Attach(*ghost, RaceCameraSettings::Shipped(), body->gameObject());
+        if (body != nullptr) Attach(*ghost, RaceCameraSettings::Shipped(), body->gameObject(), true);
     }
 }
 

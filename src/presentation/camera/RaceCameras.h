@@ -5,6 +5,9 @@
 // the bike's body, the intro cut-scene and the current-player mark. A restart or respawn spawns a new
 // rider and so a new camera. In an FMX ghost's turn, when the ghost rides alone, the ghost gets one
 // filming its played body.
+#include <vector>
+
+#include "engine/core/MathTypes.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -15,6 +18,7 @@ class GameObject;
 
 namespace mx {
 
+class LevelBuilder;
 class MXSmoothFollow;
 struct RaceCameraSettings;
 
@@ -23,9 +27,9 @@ public:
     // The track scene's objects: the mode switcher, the crossfade and this.
     static void BuildTrackScene();
     // Gives `rider` its camera filming `body` (the rider's vehicle body when null); once per rider: a
-    // second call finds the first one's follow camera.
+    // second call finds the first one's follow camera. A `ghost`'s intro plays only in FMX levels.
     static MXSmoothFollow* Attach(engine::GameObject& rider, const RaceCameraSettings& settings,
-                                  engine::GameObject* body = nullptr);
+                                  engine::GameObject* body = nullptr, bool ghost = false);
 
     void Start() override;
     void OnDestroy() override;
@@ -35,8 +39,11 @@ public:
     engine::Ref<engine::Image> _cutImage;
 
 private:
+    static void PlaceWideView(const engine::Vector3& riderStart);
+    void OnLevelBuilt();
     void OnInstantiatePlayer();
     void OnInstantiateGhosts();
+    std::vector<engine::Ref<LevelBuilder>> _builders;
     bool _listening = false;
     bool _listeningGhosts = false;
 };

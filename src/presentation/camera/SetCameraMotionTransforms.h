@@ -1,6 +1,6 @@
 #pragma once
-// Marks a ramp's camera pose in an FMX level: at wake the scene's ramp camera copies this pose into its
-// standard ramp anchor (`_path` 0) or its superkick ramp anchor (`_path` 1).
+// Marks a ramp's camera pose in an FMX level: at wake it hands its pose to the ramp choice, which gives
+// it to the ramp camera's standard ramp anchor (`_path` 0) or superkick ramp anchor (`_path` 1).
 #include "engine/core/MonoBehaviour.h"
 
 namespace mx {

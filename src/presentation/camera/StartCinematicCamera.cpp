@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
@@ -12,6 +13,7 @@
 #include "src/presentation/camera/MXSmoothFollow.h"
 #include "src/presentation/camera/RaceCameraSettings.h"
 #include "src/race/LevelScenarioDefault.h"
+#include "src/race/LevelScenarioFMX.h"
 #include "src/race/TrackLevelInfo.h"
 #include "src/race/start/InitialRaceBehaviour.h"
 
@@ -87,9 +89,11 @@ engine::Routine StartCinematicCamera::StartRoutine() {
     if (_isGhost && !LoadingSeriesIsFmx()) co_return;
     LevelManager* level = LevelManager::Instance();
     if (InitialRaceBehaviour::Instance() == nullptr || level->HasRespawn()) co_return;
-    // A ghost's camera would also skip when the FMX turn is not the player's: no ghost carries one yet.
+    // A ghost's camera skips with the scenario only in the ghost's own FMX turn.
     LevelScenarioDefault* scenario = level->LevelScenario();
-    if (!_isGhost && scenario != nullptr && scenario->CheckSkipIntro()) {
+    const LevelScenarioFMX* fmx = engine::Object::FindObjectOfType<LevelScenarioFMX>();
+    const bool ghostTurn = _isGhost && LoadingSeriesIsFmx() && fmx != nullptr && !fmx->IsPlayerTurn();
+    if ((!_isGhost || ghostTurn) && scenario != nullptr && scenario->CheckSkipIntro()) {
         SkipIntro();
         co_return;
     }

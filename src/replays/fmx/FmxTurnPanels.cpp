@@ -45,7 +45,7 @@ void BuildSelectTurn() {
     panel->SetActive(true);
 }
 
-void BuildPathSelector() {
+PathSelector* BuildPathSelector() {
     engine::GameObject* panel = engine::GameObject::Create("PathSelector");
     panel->SetActive(false);
     auto* paths = panel->AddComponent<PathSelector>();
@@ -55,16 +55,17 @@ void BuildPathSelector() {
     paths->_nextButton = next->AddComponent<engine::Button>();
     paths->_continueTimer = Part<engine::Text>("Timer", next);
     panel->SetActive(true);
+    return paths;
 }
 
 }  // namespace
 
-void FmxTurnPanels::BuildTrackScene() {
+PathSelector* FmxTurnPanels::BuildTrackScene() {
     Loader* loader = Loader::Instance();
     const auto series = loader != nullptr ? loader->LoadingTrackLevel() : nullptr;
-    if (series == nullptr || series->Discipline() != LevelDisciplineMode::FMX || series->IsPractice()) return;
+    if (series == nullptr || series->Discipline() != LevelDisciplineMode::FMX || series->IsPractice()) return nullptr;
     BuildSelectTurn();
-    BuildPathSelector();
+    PathSelector* paths = BuildPathSelector();
     // Shown with the lone ghost's HUD group, which the scenario switches on in the ghost's turn.
     engine::GameObject* label = engine::GameObject::Create("PeepingGhostNick");
     label->SetActive(false);
@@ -73,6 +74,7 @@ void FmxTurnPanels::BuildTrackScene() {
     GUIShowHide* groups = GUIShowHide::Instance();
     if (groups == nullptr) groups = engine::GameObject::Create("GUIShowHide")->AddComponent<GUIShowHide>();
     groups->_ghostGuiObjects.emplace_back(label);
+    return paths;
 }
 
 }  // namespace mx

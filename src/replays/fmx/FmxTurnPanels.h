@@ -4,10 +4,13 @@
 // the ghost rides its turn (in the HUD's lone-ghost group).
 namespace mx {
 
+class PathSelector;
+
 class FmxTurnPanels {
 public:
     FmxTurnPanels() = delete;
-    static void BuildTrackScene();
+    // The ramp choice, for the scene's ramp camera; null when the race is no FMX series.
+    static PathSelector* BuildTrackScene();
 };
 
 }  // namespace mx

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShadowProjector.h"
 #include "tests/engine/platform/KnownScene.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
@@ -59,6 +60,33 @@ TEST_F(CameraPassTest, DistantSurfacesFadeIntoTheGlobalFogTexture) {
     EXPECT_GT(near.b, 200);
     EXPECT_LT(near.r, 20) << "near surfaces keep their colour";
     EXPECT_EQ(far, Color32(200, 200, 200, 255)) << "far ones are the fog's colour";
+}
+
+TEST_F(CameraPassTest, AProjectedShadowDarkensWhatLiesInItsBoxButNotItsIgnoredLayersOrWithoutItsTarget) {
+    MakeCamera("Camera", Color(0, 0, 0), 0, {0, 0, 1, 1});
+    auto unlit = engine::Material::Create("Unlit/Color");
+    unlit->set_color(Color(1, 1, 1));
+    engine::MeshRenderer* wall = KnownScene::Place("Wall", KnownScene::Quad(), unlit, {0, 0, 0}, {0, 0, 0}, 6.0f);
+    // Facing the wall from the camera's side: a box 1 unit across reaching 3 units along +z.
+    engine::GameObject* go = engine::GameObject::Create("Shadow");
+    go->transform()->set_position({0, 0, -1});
+    auto* shadow = go->AddComponent<engine::ShadowProjector>();
+    shadow->set_targetTexture(engine::ShadowProjector::MakeBlobTarget(32, 1.0f));
+    shadow->set_orthographicSize(0.5f);
+    shadow->set_farClipPlane(3.0f);
+    shadow->set_strength(0.9f);
+    auto pixels = renderer->RenderToPixels(kWidth, kHeight);
+    // At a third of the box's depth: 0.9 x 2/3 of the light goes.
+    EXPECT_NEAR(At(pixels, 80, 60).r, 255 * (1.0f - 0.9f * 2.0f / 3.0f), 4);
+    EXPECT_EQ(At(pixels, 30, 60), Color32(255, 255, 255, 255)) << "outside the box";
+    wall->gameObject()->set_layer(5);
+    shadow->set_ignoreLayers(1 << 5);
+    pixels = renderer->RenderToPixels(kWidth, kHeight);
+    EXPECT_EQ(At(pixels, 80, 60), Color32(255, 255, 255, 255)) << "an ignored layer takes no shadow";
+    shadow->set_ignoreLayers(0);
+    shadow->ClearTarget();
+    pixels = renderer->RenderToPixels(kWidth, kHeight);
+    EXPECT_EQ(At(pixels, 80, 60), Color32(255, 255, 255, 255)) << "no target, no shadow";
 }
 
 }  // namespace

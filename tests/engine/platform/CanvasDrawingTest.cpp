@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "engine/render/Material.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace platformtest {
@@ -103,6 +105,24 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsBordersAndFilledImagesShowTheirAmo
     EXPECT_EQ(At(105, 80), Color32(0, 0, 0, 255)) << "past a quarter";
     EXPECT_EQ(At(100, 45), Color32(255, 0, 255, 255)) << "top half";
     EXPECT_EQ(At(100, 20), Color32(0, 0, 0, 255)) << "bottom half stays empty";
+}
+
+TEST_F(CanvasDrawingTest, InterfaceParticlesDrawAsQuadsTintedByTheirMaterial) {
+    RectTransform* at = Box("Sparks", canvas, 80, 60, 0, 0);
+    at->gameObject()->SetActive(false);
+    auto* sparks = at->gameObject()->AddComponent<engine::UIParticleSystem>();
+    sparks->burstCount = 1;
+    sparks->startSpeed = {0.0f, 0.0f};
+    sparks->startSize = {20.0f, 20.0f};
+    sparks->lifetime = 10.0f;
+    auto material = engine::Material::Create("UI/Particles");
+    material->set_color(Color(0, 1, 0));
+    sparks->set_material(material);
+    at->gameObject()->SetActive(true);
+    ASSERT_EQ(sparks->particleCount(), 1);
+    Render();
+    EXPECT_EQ(At(80, 60), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(95, 60), Color32(0, 0, 0, 255)) << "a 20 unit spark ends 10 units out";
 }
 
 }  // namespace

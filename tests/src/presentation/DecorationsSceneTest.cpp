@@ -1,6 +1,6 @@
 // The decorations in the composed game's track scene on the shipped content: the player's rider and the
 // ghost each wait under a cloud until the start, which hides both, and the background's gears and wind
-// generator turn.
+// generator turn; the player's bike casts its shadow on the ground under it as it rides.
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
@@ -11,6 +11,9 @@
 #include "src/presentation/decorations/GearsRotation.h"
 #include "src/presentation/decorations/TrackDecorations.h"
 #include "src/presentation/decorations/WindGenBladesRotation.h"
+#include "src/presentation/effects/BikeShadow.h"
+#include "src/presentation/effects/ShadowProjectorFollowScript.h"
+#include "engine/render/ShadowProjector.h"
 #include "src/race/IGhostSpawner.h"
 #include "src/race/start/IsReadyToRace.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
@@ -70,6 +73,26 @@ TEST_F(DecorationsScene, RidersWaitUnderCloudsUntilTheStartAndTheBackgroundTurns
     const float before = engine::QuaternionMath::EulerAngles(first->localRotation()).z;
     RunUntil([] { return false; }, 0.5f);
     EXPECT_NE(engine::QuaternionMath::EulerAngles(first->localRotation()).z, before);
+    EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
+}
+
+TEST_F(DecorationsScene, ThePlayersBikeCastsItsShadowOnTheGroundUnderItAsItRides) {
+    LoadRace();
+    LevelManager* level = LevelManager::Instance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(RunUntil(InRace, 30.0f));
+    RunUntil([] { return false; }, 2.0f);
+    engine::GameObject* shadow = engine::GameObject::Find(BikeShadow::ObjectName);
+    ASSERT_NE(shadow, nullptr);
+    auto* projector = shadow->GetComponent<engine::ShadowProjector>();
+    ASSERT_NE(projector, nullptr);
+    const engine::Vector3 body = level->PlayerCore()->GetTransform()->position();
+    EXPECT_EQ(shadow->GetComponent<ShadowProjectorFollowScript>()->objectToFollow.Get(),
+              level->PlayerCore()->GetTransform());
+    // It moves every second frame: within two frames' ride of the body, above it.
+    EXPECT_NEAR(shadow->transform()->position().x, body.x, 1.0f);
+    EXPECT_GT(shadow->transform()->position().y, body.y);
+    EXPECT_GT(projector->ShadeAt({shadow->transform()->position().x, body.y - 0.8f, body.z}), 0.2f);
     EXPECT_FALSE(log_->Contains(engine::LogType::Error, ""));
 }
 
