@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/bundles/Resources.h"
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/Debug.h"
@@ -17,18 +19,22 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "src/customization/scene/MenuRiderModel.h"
 #include "src/race/scoring/AllMXTricksManager.h"
 #include "src/rewards/InstallParts.h"
 #include "src/rewards/trickshop/ShopAnimationsTabToggles.h"
 #include "src/rewards/trickshop/UIShopAdditionalAnimationsController.h"
 #include "src/rewards/trickshop/UIShopTierController.h"
 #include "src/rewards/trickshop/VisualTrickTipInShop.h"
+#include "src/riding/animation/RiderAnimatorAsset.h"
 
 namespace mx {
 
 namespace {
 
 constexpr const char* TricksAsset = "Tricks/TricksData";
+// Where the rider template's clips are rooted, below its rider.
+constexpr const char* RiderAnimatorRoot = "PhysicsHips/Ragdoll";
 
 constexpr auto Child = &InstallParts::Child;
 constexpr auto LabelledButton = &InstallParts::LabelledButton;
@@ -81,7 +87,25 @@ std::vector<std::vector<std::string>> VariantNames() {
     return names;
 }
 
-void BuildTierShop(engine::GameObject* shopObject, ShopAnimationsTabToggles* toggles) {
+// The menu rider previews the tricks: an animator with the shop's controller on the rider model's animator
+// root. Null when the menu shows no rider (the shop then sells without previews).
+engine::Animator* MenuRiderAnimator() {
+    const MenuRiderModel* model = MenuRiderModel::Current();
+    engine::Transform* rider = model != nullptr ? model->Rider.Get() : nullptr;
+    engine::Transform* root = rider != nullptr ? rider->Find(RiderAnimatorRoot) : nullptr;
+    if (root == nullptr) {
+        engine::Debug::Log("Trick shop: the menu shows no rider model; the tricks are sold without previews");
+        return nullptr;
+    }
+    auto controller = RiderAnimatorAsset::Load(RiderAnimatorAsset::RiderMenu1975);
+    if (!controller) return nullptr;
+    engine::Animator* animator = root->gameObject()->GetComponent<engine::Animator>();
+    if (animator == nullptr) animator = root->gameObject()->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(std::move(controller));
+    return animator;
+}
+
+void BuildTierShop(engine::GameObject* shopObject, ShopAnimationsTabToggles* toggles, engine::Animator* animator) {
     auto* shop = shopObject->AddComponent<UIShopTierController>();
     engine::GameObject* tiers = Child("Tiers", shopObject->transform());
     engine::GameObject* tricks = Child("Tricks", shopObject->transform());
@@ -101,11 +125,12 @@ void BuildTierShop(engine::GameObject* shopObject, ShopAnimationsTabToggles* tog
         Child("Arrow" + std::to_string(i), shop->ArrowsGO.Get()->transform())->AddComponent<engine::Image>();
     }
     shop->AnimationsTabToggles = toggles;
+    shop->Animator = animator;
 }
 
 // One variant tab's panel: its buttons, buy and apply buttons, and its tip fed by the preview's time.
 void BuildVariantTab(const VariantTab& spec, std::vector<std::string> names, engine::Transform* parent,
-                     engine::Toggle* toggle) {
+                     engine::Toggle* toggle, engine::Animator* animator) {
     engine::GameObject* panel = Child(std::string(spec.name) + "Tab", parent);
     panel->SetActive(false);
     auto* tab = panel->AddComponent<UIShopAdditionalAnimationsController>();
@@ -116,6 +141,7 @@ void BuildVariantTab(const VariantTab& spec, std::vector<std::string> names, eng
     tab->Selectable = true;
     tab->TabPanel = panel;
     tab->AllAdditionalAnimations = std::move(names);
+    tab->Animator = animator;
     engine::GameObject* row = Child("Variants", panel->transform());
     engine::Button* button = LabelledButton("Button", row->transform(), "");
     Child("Lock", button->transform());
@@ -158,6 +184,8 @@ void TrickShopInstall::BuildMenu(engine::Transform* parent) {
     // Toggle i stands for the rider's animator layer i: 0 the air tricks, then the tabs' layers.
     engine::GameObject* toggleRow = Child("TabToggles", shopObject->transform());
     auto* toggles = toggleRow->AddComponent<ShopAnimationsTabToggles>();
+    engine::Animator* animator = MenuRiderAnimator();
+    toggles->animator = animator;
     auto addToggle = [&](const std::string& label) {
         engine::GameObject* go = Child(label, toggleRow->transform());
         Child("label", go->transform())->AddComponent<engine::Text>()->set_text(label);
@@ -167,11 +195,11 @@ void TrickShopInstall::BuildMenu(engine::Transform* parent) {
         return toggle;
     };
     addToggle("TRICKS");
-    BuildTierShop(shopObject, toggles);
+    BuildTierShop(shopObject, toggles, animator);
     std::vector<std::vector<std::string>> names = VariantNames();
     for (std::size_t t = 0; t < std::size(Tabs); ++t) {
         engine::Toggle* toggle = addToggle(Tabs[t].name);
-        BuildVariantTab(Tabs[t], std::move(names[t]), shopObject->transform(), toggle);
+        BuildVariantTab(Tabs[t], std::move(names[t]), shopObject->transform(), toggle, animator);
     }
     shopObject->SetActive(true);
 }

@@ -16,7 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "src/account/CloudMessagesService.h"
 #include "src/account/currency/ICoinsEarnedStats.h"
 #include "src/account/currency/ICurrencyMerge.h"
@@ -42,6 +44,7 @@
 #include "src/account/profile/ProfileManager.h"
 #include "src/account/sync/ProfileService.h"
 #include "src/content/GameDictionaryManager.h"
+#include "src/customization/scene/MenuRiderModel.h"
 #include "src/content/Loader.h"
 #include "src/content/download/CDNService.h"
 #include "src/levels/Division.h"
@@ -227,8 +230,6 @@ TEST_F(ComposedGame, TheMenuHasItsTopBarLoginViewsAndLeagueKeeper) {
     EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 
-// A new player's first run shows the menu's content-update view while the main groups download: its
-// checking panel first, and its bundle loader holds the last main group.
 // The menu carries the trick catalogue the shop sells from: the tier shop lists every tier and the first
 // tier's air tricks, and a variant tab charges its price once and stores the bought key and the variant.
 TEST_F(ComposedGame, TheMenusTrickShopSellsFromTheMenusTrickCatalogue) {
@@ -271,6 +272,52 @@ TEST_F(ComposedGame, TheMenusTrickShopSellsFromTheMenusTrickCatalogue) {
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Trick shop"));
 }
 
+// The menu rider previews the shop's tricks: the trick view plays the selected air trick on the rider's
+// base layer, and a variant tab plays its variant on its own layer and feeds the tab's tip.
+TEST_F(ComposedGame, TheMenuRiderPreviewsTheShopsTricks) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    auto* shop = engine::Object::FindObjectOfType<UIShopTierController>(true);
+    ASSERT_NE(shop, nullptr);
+    engine::Animator* animator = shop->Animator.Get();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->isInitialized());
+    ASSERT_NE(MenuRiderModel::Current(), nullptr);
+    EXPECT_TRUE(animator->transform()->IsChildOf(MenuRiderModel::Current()->Rider.Get()));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle_menu_stand"));
+
+    shop->ShowClick();
+    shop->TrickBtnClick(2);
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Trick_2"); }, 60));
+    // Played to its end, the preview starts again.
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("idle_tricks"); }, 120));
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Trick_2"); }, 60));
+    shop->BackClick();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Idle_menu_stand"); }, 60));
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
+
+    for (auto* tab : engine::Object::FindObjectsOfType<UIShopAdditionalAnimationsController>(true)) {
+        if (tab->AnimatorParameter != AllMXTricksManager::CurrentScrubKey) continue;
+        EXPECT_EQ(tab->Animator.Get(), animator);
+        auto* slider = tab->TabPanel.Get()->GetComponentInChildren<engine::Slider>(true);
+        ASSERT_NE(slider, nullptr);
+        tab->TrickBtnClick(1);
+        EXPECT_FLOAT_EQ(animator->GetFloat(AllMXTricksManager::CurrentScrubKey), 1.0f);
+        EXPECT_TRUE(PumpFrames(
+            *runtime_,
+            [&] { return animator->GetCurrentAnimatorStateInfo(1).IsName("Scrub") && slider->value() > 0.0f; }, 60));
+    }
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "Animator"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Animat"));
+}
+
+// A new player's first run shows the menu's content-update view while the main groups download: its
+// checking panel first, and its bundle loader holds the last main group.
 TEST_F(ComposedGame, TheFirstRunShowsTheContentUpdateViewWhileItDownloads) {
     bool viewSeen = false;
     bool checkingShown = false;
