@@ -1,5 +1,6 @@
 // The FMX cameras in the composed game's track scene of the first FMX division: in the ghost's turn the
-// ghost's own camera plays the intro's cuts and hands over to its follow camera at ten seconds; in the
+// ghost's own camera plays the intro's cuts and hands over to its follow camera at ten seconds, or skips
+// them in a race whose intro the scenario skips; in the
 // sudden death's ramp choice the ramp camera glides from the view on screen to the standard ramp, to
 // the superkick ramp when it is picked, and after the confirmation into the spawned rider's follow
 // camera before it hides.
@@ -92,6 +93,26 @@ TEST_F(FmxCameras, InTheGhostsTurnItsOwnCameraCutsFiveClipsAndEndsOnItsFollowCam
     EXPECT_NEAR(end, 10.0f, 0.06f);
     EXPECT_EQ(State(), InitialRaceState::InitStartTextInfo);
     EXPECT_EQ(black->color().a, 0.0f);
+    EXPECT_TRUE(intro->GetComponent<MXSmoothFollow>()->enabled());
+    EXPECT_EQ(intro->GetComponent<engine::Camera>()->fieldOfView(), StartCinematicCamera::FollowFieldOfView);
+}
+
+TEST_F(FmxCameras, InAGhostsTurnOfARaceWithoutIntroItsCameraGoesStraightToTheFollowCamera) {
+    // The third race: no turn draw, the scenario skips its intro, and the ghost rides first.
+    const auto series = Loader::Instance()->LoadingTrackLevel();
+    for (int race = 1; race < 3; ++race) series->SetNextRacing();
+    StartCinematicCamera* intro = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (engine::GameObject* ghost : IGhostSpawner::Current()->SpawnedGhosts())
+                if (ghost != nullptr) intro = ghost->GetComponentInChildren<StartCinematicCamera>(true);
+            return intro != nullptr;
+        },
+        20.0f));
+    EXPECT_FALSE(fmx_->PlayerTurn());
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(intro->currentPlyedScene, 0);
+    EXPECT_NE(State(), InitialRaceState::CinematicIntro);
     EXPECT_TRUE(intro->GetComponent<MXSmoothFollow>()->enabled());
     EXPECT_EQ(intro->GetComponent<engine::Camera>()->fieldOfView(), StartCinematicCamera::FollowFieldOfView);
 }
