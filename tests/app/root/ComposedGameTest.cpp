@@ -306,6 +306,7 @@ TEST_F(ComposedGame, TheMenuRiderPreviewsTheShopsTricks) {
         EXPECT_EQ(tab->Animator.Get(), animator);
         auto* slider = tab->TabPanel.Get()->GetComponentInChildren<engine::Slider>(true);
         ASSERT_NE(slider, nullptr);
+        ASSERT_GE(tab->TrickBtnsGO.size(), 2u);
         tab->TrickBtnClick(1);
         EXPECT_FLOAT_EQ(animator->GetFloat(AllMXTricksManager::CurrentScrubKey), 1.0f);
         EXPECT_TRUE(PumpFrames(
