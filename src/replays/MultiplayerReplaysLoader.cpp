@@ -123,6 +123,9 @@ MultiplayerReplaysLoader::Entry MultiplayerReplaysLoader::StartFindReplay(std::s
     OpponentFindingLaunchPayload payload{PlayerCard(), CompetitionInfo{2 * fee, query}};
     // A search still running is ended first, so its request and wait cannot pay after this entry.
     StopSearch();
+    // The opponent's picture in the track scene: the default one (the search's fetched picture shows in
+    // its popup only).
+    SetDefaultAvatar();
     _findOpponentCarouselStateMachine = std::make_unique<FindOpponentCarouselStateMachine>(AllServices::Container());
     _findOpponentCarouselStateMachine->Enter<CarouselLaunchState, OpponentFindingLaunchPayload>(std::move(payload));
     return Entry::Started;

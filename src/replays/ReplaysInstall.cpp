@@ -4,6 +4,7 @@
 
 #include "engine/bundles/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -12,8 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/frame/ui/PopupDictioary.h"
+#include "src/frame/AllServices.h"
 #include "src/frame/ui/PopupLayout.h"
 #include "src/levels/LevelManager.h"
+#include "src/levels/menus/LevelMenus.h"
+#include "src/levels/menus/UIDivisionsBuilder.h"
+#include "src/replays/IOpponentAvatars.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/search/FindOpponentCorousel.h"
 #include "src/replays/search/IAvatarLight.h"
@@ -88,7 +93,26 @@ void ReplaysInstall::ListenToLevels() {
 }
 
 void ReplaysInstall::BuildMenu() {
-    engine::GameObject::Create("MultiplayerReplaysLoader")->AddComponent<MultiplayerReplaysLoader>();
+    auto* entry = engine::GameObject::Create("MultiplayerReplaysLoader")->AddComponent<MultiplayerReplaysLoader>();
+    if (IOpponentAvatars* avatars = AllServices::Container().Single<IOpponentAvatars>())
+        entry->_defaultOpponentAvatar = avatars->OpponentDefaultAvatar();
+    // The level menus' buttons the entry presses on a way back or a cancelled search.
+    LevelMenus* menus = engine::Object::FindObjectOfType<LevelMenus>();
+    if (menus == nullptr) return;
+    entry->DisciplinesButtons = menus->DisciplineButtons;
+    entry->FmxPracticeButton = menus->FmxPracticeButton;
+    // The search's notes on the race divisions panel, which a cancelled search reopens: an invitation
+    // until then, the search's outcome after.
+    UIDivisionsBuilder* divisions = menus->RaceDivisions.Get();
+    if (divisions == nullptr) return;
+    engine::Transform* content = divisions->transform()->Find("Content");
+    if (content == nullptr) content = divisions->transform();
+    engine::Text* finding =
+        PopupLayout::Label(kWhileFindName, content, {0, 460}, "PICK A DIVISION TO FIND AN OPPONENT");
+    engine::Text* notFound = PopupLayout::Label(kNotFoundName, content, {0, 460}, "NO OPPONENT FOUND");
+    notFound->gameObject()->SetActive(false);
+    entry->WhileFindPanel = finding->gameObject();
+    entry->NotFindedPanel = notFound->gameObject();
 }
 
 }  // namespace mx

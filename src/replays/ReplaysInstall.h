@@ -9,7 +9,11 @@ public:
     // The search popup, built in code: the two cards, the reel over the shipped flag pictures, the
     // prize, two close buttons and the error view's retry button.
     static void RegisterTemplates();
-    // The menu scene's match entry (MultiplayerReplaysLoader).
+    static constexpr const char* kWhileFindName = "WhileFindPanel";
+    static constexpr const char* kNotFoundName = "NotFindedPanel";
+    // The menu scene's match entry (MultiplayerReplaysLoader), after the level menus: bound to their
+    // discipline buttons and FMX practice button, with its two notes on the race divisions panel and the
+    // avatars' default opponent picture.
     static void BuildMenu();
     // Notes each level's way back to the menu for the entry (QuitFromGame); once per run.
     static void ListenToLevels();

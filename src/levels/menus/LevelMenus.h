@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "src/account/economy/PlayMode.h"
 #include "src/account/protocol/LevelDisciplineMode.h"
 #include "src/frame/ui/ViewState.h"
@@ -28,6 +30,10 @@ public:
     engine::Ref<UIDivisionsBuilder> PracticeDivisions;
     engine::Ref<UIDivisionsBuilder> EarlyAccessDivisions;
     engine::Ref<UIDivisionTracksBuilder> TracksBuilder;
+    // The main menu's discipline buttons, indexed by discipline number, each opening its divisions panel;
+    // the practice menu's FMX button, which opens the FMX practice (with the foam pit).
+    std::vector<engine::Ref<engine::Button>> DisciplineButtons;
+    engine::Ref<engine::Button> FmxPracticeButton;
 
     // A discipline button: the discipline's race divisions panel, built anew and shown.
     void OpenDivisions(LevelDisciplineMode discipline);

@@ -1,6 +1,7 @@
 #include "src/levels/menus/LevelMenusInstall.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -287,12 +288,19 @@ void BuildEntries(UIActionsHolder& holder, LevelMenus& menus) {
         Transform* entries =
             PopupLayout::Box(LevelMenusInstall::EntriesName, Content(panel), {0, -300}, {1800, 100})->transform();
         const auto add = [&](const char* name, float x, std::function<void()> click) {
-            PopupLayout::Button(name, entries, {x, 0}, name)
-                ->onClick.Add(engine::Delegate<void()>::Lambda(&menus, std::move(click)));
+            engine::Button* button = PopupLayout::Button(name, entries, {x, 0}, name);
+            button->onClick.Add(engine::Delegate<void()>::Lambda(&menus, std::move(click)));
+            return button;
         };
-        add("MX", -600, [&menus] { menus.OpenDivisions(LevelDisciplineMode::MX); });
-        add("FMX", -300, [&menus] { menus.OpenDivisions(LevelDisciplineMode::FMX); });
-        add("SX", 0, [&menus] { menus.OpenDivisions(LevelDisciplineMode::SX); });
+        menus.DisciplineButtons.clear();
+        for (auto [discipline, x] :
+             {std::pair{LevelDisciplineMode::MX, -600.0f}, std::pair{LevelDisciplineMode::FMX, -300.0f},
+              std::pair{LevelDisciplineMode::SX, 0.0f}}) {
+            const auto index = static_cast<std::size_t>(discipline);
+            if (menus.DisciplineButtons.size() <= index) menus.DisciplineButtons.resize(index + 1);
+            menus.DisciplineButtons[index] =
+                add(ToString(discipline), x, [&menus, discipline] { menus.OpenDivisions(discipline); });
+        }
         add("PRACTICE", 300, [] { LevelMenus::SwitchMenu(ViewState::TrackPracticeMenu); });
         add("EVENT", 600, [] { LevelMenus::SwitchMenu(ViewState::SpecialMenu); });
         return;
@@ -308,6 +316,7 @@ void BuildPracticeMenu(UIChildMotion* panel, LevelMenus& menus) {
         engine::Button* button = PopupLayout::Button(ToString(discipline), content, {x, 0}, ToString(discipline));
         button->onClick.Add(engine::Delegate<void()>::Lambda(
             &menus, [&menus, discipline] { menus.OpenPracticeDivisions(discipline); }));
+        if (discipline == LevelDisciplineMode::FMX) menus.FmxPracticeButton = button;
         auto* badge = button->gameObject()->AddComponent<CheckEarlyAccess>();
         badge->_discipline = discipline;
         badge->_badge = PopupLayout::Picture("EarlyAccessBadge", button->transform(), {110, 35}, {40, 40});

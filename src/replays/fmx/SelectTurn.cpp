@@ -1,5 +1,7 @@
 #include "src/replays/fmx/SelectTurn.h"
 
+#include <memory>
+
 #include "engine/render/Texture2D.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/frame/PrefsHelper.h"
@@ -47,8 +49,10 @@ void SelectTurn::ShowPanel(bool isPlayerTurn, float rotateTime) {
     if (const std::optional<ReplayData>& data = MultiplayerReplaysLoader::GhostData) {
         Write(_ghostNick, data->ReplayObject.playerNickname.value_or(""));
         Write(_ghostRibbonTrophies, std::to_string(data->ReplayObject.playerTrophies));
-        if (engine::RawImage* avatar = _ghostAva.Get())
-            avatar->set_texture(engine::Texture2D::Create(kBlankAvatarSize, kBlankAvatarSize));
+        if (engine::RawImage* avatar = _ghostAva.Get()) {
+            std::shared_ptr<engine::Texture2D> picture = MultiplayerReplaysLoader::OpponentAvatar;
+            avatar->set_texture(picture ? picture : engine::Texture2D::Create(kBlankAvatarSize, kBlankAvatarSize));
+        }
     }
     if (TurnArrowLean* arrow = _arrow.Get(); arrow != nullptr && arrow->isActiveAndEnabled())
         arrow->Setup(isPlayerTurn, rotateTime);

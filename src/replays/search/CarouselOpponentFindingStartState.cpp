@@ -8,6 +8,7 @@
 #include "engine/core/Waits.h"
 #include "engine/ui/Button.h"
 #include "src/frame/SteproutineRunnerService.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/ReplayFindingService.h"
 #include "src/replays/search/AvatarMoveService.h"
 #include "src/replays/search/CarouselCloseState.h"
@@ -39,18 +40,29 @@ CarouselOpponentFindingStartState::~CarouselOpponentFindingStartState() = defaul
 
 void CarouselOpponentFindingStartState::Enter(OpponentFindingStartPayload payload) {
     _payload = std::move(payload);
-    if (FindOpponentCorousel* view = _payload.CarouselValuesContainer.Get()) {
-        FindOpponentCarouselStateMachine::Handle machine = _machine;
-        engine::Ref<FindOpponentCorousel> viewRef = _payload.CarouselValuesContainer;
-        view->SetExitCallback([machine, viewRef] {
-            if (auto m = machine.lock()) (*m)->Enter<CarouselCloseState, OpponentExitPayload>({viewRef});
-        });
-    }
     StartAttempt();
+}
+
+void CarouselOpponentFindingStartState::BindClose(bool foundNobody) {
+    FindOpponentCorousel* view = _payload.CarouselValuesContainer.Get();
+    if (view == nullptr) return;
+    FindOpponentCarouselStateMachine::Handle machine = _machine;
+    engine::Ref<FindOpponentCorousel> viewRef = _payload.CarouselValuesContainer;
+    // Leaving after a search that found nobody is the match entry's cancel: it notes that no opponent
+    // was found and reopens the discipline's divisions.
+    view->SetExitCallback([machine, viewRef, foundNobody] {
+        MultiplayerReplaysLoader* entry = foundNobody ? MultiplayerReplaysLoader::Instance() : nullptr;
+        if (entry != nullptr) {
+            entry->CancelFind();
+        } else if (auto m = machine.lock()) {
+            (*m)->Enter<CarouselCloseState, OpponentExitPayload>({viewRef});
+        }
+    });
 }
 
 void CarouselOpponentFindingStartState::StartAttempt() {
     ++_attempts;
+    BindClose(false);
     if (FindOpponentCorousel* view = _payload.CarouselValuesContainer.Get()) {
         view->AnimationIdleStart(FindOpponentCorousel::kIdleTrigger);
     }
@@ -70,6 +82,7 @@ void CarouselOpponentFindingStartState::OnResult(std::shared_ptr<ReplayData> dat
             });
         }
         if (_payload.AvatarMoveService) _payload.AvatarMoveService->Pause();
+        BindClose(true);
         return;
     }
     const PlayerInfo& opponent = *data->OpponentInfo;

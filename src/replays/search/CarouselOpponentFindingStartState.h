@@ -1,6 +1,7 @@
 #pragma once
 // The search proper: an attempt at the game service; a failure shows the error view with the retry
-// button (any number of retries), a found opponent leads 3 s later to the complete state. Leaving the
+// button (any number of retries), a found opponent leads 3 s later to the complete state. The close
+// buttons close the popup, or, on the error view, cancel through the match entry. Leaving the
 // state cancels the request, the wait and the picture downloads, so a closed search costs nothing.
 #include <memory>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void StartAttempt();
+    void BindClose(bool foundNobody);
     void OnResult(std::shared_ptr<ReplayData> data);
 
     FindOpponentCarouselStateMachine::Handle _machine;

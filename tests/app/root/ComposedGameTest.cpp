@@ -94,6 +94,11 @@
 #include "src/replays/IBikeCatalog.h"
 #include "src/replays/IGhostDresser.h"
 #include "src/replays/IPlayerRig.h"
+#include "src/replays/MultiplayerReplaysLoader.h"
+#include "src/replays/search/FindOpponentCorousel.h"
+#include "src/levels/menus/LevelMenus.h"
+#include "src/levels/menus/UIDivisionsBuilder.h"
+#include "src/race/TrackLevelInfo.h"
 #include "src/social/avatars/AvatarService.h"
 #include "src/social/leagues/RatingSystem.h"
 #include "src/social/login/FBButtonsAndViews.h"
@@ -410,6 +415,64 @@ TEST_F(ComposedGame, SubstitutesReplaceAServiceOrASubsystem) {
     EXPECT_EQ(socialCalls, 1);
     for (const GameRoot::StandIn& s : GameRoot::StandInsInUse()) EXPECT_NE(s.subsystem, Subsystem::Social);
     EXPECT_TRUE(AllServices::Container().Faults().empty());
+}
+
+// The menu's match entry is bound to the level menus: a search that finds nobody and is left through
+// the error view's close cancels through the entry, which swaps its notes on the race divisions panel
+// and reopens the discipline's divisions; nothing is charged. The entry also has the default opponent
+// picture, which a match entry hands to the track scene.
+TEST_F(ComposedGame, AFruitlessSearchLeftFromItsErrorViewReopensTheDivisionsWithItsNote) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    ASSERT_TRUE(OrderActions::IsCompleted());
+    MultiplayerReplaysLoader* entry = MultiplayerReplaysLoader::Instance();
+    ASSERT_NE(entry, nullptr);
+    LevelMenus* menus = LevelMenus::Instance();
+    ASSERT_NE(menus, nullptr);
+    for (LevelDisciplineMode discipline :
+         {LevelDisciplineMode::MX, LevelDisciplineMode::FMX, LevelDisciplineMode::SX}) {
+        const auto index = static_cast<std::size_t>(discipline);
+        ASSERT_LT(index, entry->DisciplinesButtons.size());
+        EXPECT_TRUE(entry->DisciplinesButtons[index]) << ToString(discipline);
+    }
+    EXPECT_TRUE(entry->FmxPracticeButton);
+    ASSERT_NE(entry->_defaultOpponentAvatar, nullptr);
+    engine::GameObject* finding = entry->WhileFindPanel.Get();
+    engine::GameObject* notFound = entry->NotFindedPanel.Get();
+    ASSERT_TRUE(finding != nullptr && notFound != nullptr);
+    EXPECT_TRUE(finding->transform()->IsChildOf(menus->RaceDivisions->transform()));
+    EXPECT_TRUE(finding->activeSelf());
+    EXPECT_FALSE(notFound->activeSelf());
+
+    server_->Script("GET", "/replay",
+                    backend::ScriptedReply{404, R"({"error":"no opponent"})", "application/json", {}});
+    const auto division = MenuLevels::Instance()->FindDivisionByDisciplineId(PlayMode::Multiplayer, "2_5");
+    ASSERT_NE(division, nullptr);
+    auto series = std::make_shared<TrackLevelInfo>(PlayMode::Multiplayer, std::string("2_5"),
+                                                   division->Levels().front(), false, [] {});
+    CurrencyController* currencies = CurrencyController::Instance();
+    currencies->Coins.set_Value(1000);
+    currencies->Fuel.set_Value(100);
+    ASSERT_EQ(entry->StartFindReplay(series), MultiplayerReplaysLoader::Entry::Started);
+    EXPECT_EQ(MultiplayerReplaysLoader::OpponentAvatar, entry->_defaultOpponentAvatar);
+    const auto view = [] { return engine::Object::FindObjectOfType<FindOpponentCorousel>(); };
+    ASSERT_TRUE(PumpFrames(
+        *runtime_, [&] { return view() != nullptr && view()->ErrorShown(); }, 600));
+    view()->PressClose();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [] { return Singleton<PopupController>::Instance()->OpenedCount() == 0; }, 120));
+    EXPECT_FALSE(finding->activeSelf());
+    EXPECT_TRUE(notFound->activeSelf());
+    EXPECT_EQ(menus->RaceDivisions->LastSettings().Discipline, LevelDisciplineMode::SX);
+    for (const auto& panel : UIActionsHolder::Instance()->ViewStates) {
+        if (panel.Get() == nullptr || panel->MenuState != ViewState::Divisions) continue;
+        EXPECT_TRUE(panel->UIMotionState == UIMotionState::Showed ||
+                    panel->UIMotionState == UIMotionState::ProcessShow);
+    }
+    EXPECT_EQ(currencies->Coins.Value(), 1000);
+    EXPECT_EQ(currencies->Fuel.Value(), 100);
+    EXPECT_FALSE(MultiplayerReplaysLoader::GhostData.has_value());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
 }
 
 TEST_F(ComposedGame, ComposingTwiceIsAWiringError) {
