@@ -1,7 +1,6 @@
 #pragma once
 // What the opponent search needs of the riders' pictures (the avatar service owns them): a fetch of a
-// side's picture into an image, the stop of every fetch, the player's current picture and the opponent's
-// default picture.
+// side's picture into an image, the stop of every fetch, and the player's current picture.
 #include <memory>
 #include <string>
 
@@ -21,8 +20,6 @@ public:
     virtual void Cancel() = 0;
     // The player's current picture; null when there is none yet.
     virtual std::shared_ptr<engine::Texture2D> PlayerAvatar() const = 0;
-    // The picture an opponent shows without one of its own; null when there is none.
-    virtual std::shared_ptr<engine::Texture2D> OpponentDefaultAvatar() const = 0;
 };
 
 }  // namespace mx

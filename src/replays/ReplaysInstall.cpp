@@ -1,6 +1,8 @@
 #include "src/replays/ReplaysInstall.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/bundles/Resources.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/frame/ui/PopupDictioary.h"
-#include "src/frame/AllServices.h"
 #include "src/frame/ui/PopupLayout.h"
 #include "src/levels/LevelManager.h"
 #include "src/levels/menus/LevelMenus.h"
 #include "src/levels/menus/UIDivisionsBuilder.h"
-#include "src/replays/IOpponentAvatars.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "src/replays/search/FindOpponentCorousel.h"
 #include "src/replays/search/IAvatarLight.h"
@@ -92,10 +92,9 @@ void ReplaysInstall::ListenToLevels() {
     LevelManager::OnQuitToMenu.Add([] { MultiplayerReplaysLoader::QuitFromGame = true; });
 }
 
-void ReplaysInstall::BuildMenu() {
+void ReplaysInstall::BuildMenu(std::shared_ptr<engine::Texture2D> defaultOpponentAvatar) {
     auto* entry = engine::GameObject::Create("MultiplayerReplaysLoader")->AddComponent<MultiplayerReplaysLoader>();
-    if (IOpponentAvatars* avatars = AllServices::Container().Single<IOpponentAvatars>())
-        entry->_defaultOpponentAvatar = avatars->OpponentDefaultAvatar();
+    entry->_defaultOpponentAvatar = std::move(defaultOpponentAvatar);
     // The level menus' buttons the entry presses on a way back or a cancelled search.
     LevelMenus* menus = engine::Object::FindObjectOfType<LevelMenus>();
     if (menus == nullptr) return;

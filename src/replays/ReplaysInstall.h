@@ -1,6 +1,12 @@
 #pragma once
 // What the replays put into the game's scenes: the opponent-search popup's template and the menu's
 // match entry.
+#include <memory>
+
+namespace engine {
+class Texture2D;
+}
+
 namespace mx {
 
 class ReplaysInstall {
@@ -13,8 +19,8 @@ public:
     static constexpr const char* kNotFoundName = "NotFindedPanel";
     // The menu scene's match entry (MultiplayerReplaysLoader), after the level menus: bound to their
     // discipline buttons and FMX practice button, with its two notes on the race divisions panel and the
-    // avatars' default opponent picture.
-    static void BuildMenu();
+    // given default opponent picture (none: the track scene shows a blank one).
+    static void BuildMenu(std::shared_ptr<engine::Texture2D> defaultOpponentAvatar);
     // Notes each level's way back to the menu for the entry (QuitFromGame); once per run.
     static void ListenToLevels();
 };

@@ -25,9 +25,4 @@ std::shared_ptr<engine::Texture2D> AvatarServiceOpponentAvatars::PlayerAvatar() 
     return avatars != nullptr ? avatars->actualAvatar() : nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> AvatarServiceOpponentAvatars::OpponentDefaultAvatar() const {
-    AvatarService* avatars = AvatarService::Instance();
-    return avatars != nullptr ? avatars->GetDefaultAvatar(false) : nullptr;
-}
-
 }  // namespace mx::root

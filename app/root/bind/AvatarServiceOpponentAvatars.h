@@ -10,7 +10,6 @@ public:
     void SetAvatar(bool isPlayer, const std::string& socialId, engine::RawImage* target) override;
     void Cancel() override;
     std::shared_ptr<engine::Texture2D> PlayerAvatar() const override;
-    std::shared_ptr<engine::Texture2D> OpponentDefaultAvatar() const override;
 };
 
 }  // namespace mx::root

@@ -58,6 +58,7 @@
 #include "src/riding/UIGameInputHandler.h"
 #include "src/riding/controls/RaceControls.h"
 #include "src/social/SocialInstall.h"
+#include "src/social/avatars/AvatarService.h"
 
 namespace mx::root {
 namespace {
@@ -115,7 +116,11 @@ void BuildMenu() {
     if (state.topBarSliders) EconomyInstall::AddRefillTimers(*state.topBarSliders, *state.clock);
     PopupsInstall::BuildGate();
     // The head-to-head entry, after the currency accounts it checks.
-    if (Composing(Subsystem::Replays)) ReplaysInstall::BuildMenu();
+    if (Composing(Subsystem::Replays)) {
+        // The opponent's default picture is the avatar service's.
+        AvatarService* avatars = Composing(Subsystem::Social) ? AvatarService::Instance() : nullptr;
+        ReplaysInstall::BuildMenu(avatars != nullptr ? avatars->GetDefaultAvatar(false) : nullptr);
+    }
     if (state.composed && Composing(Subsystem::Social)) SocialInstall::BuildMenu();
     // The developer panel can mint lootboxes: only a debug configuration's switch places it.
     if (DebugConfigs::Instance()->ShowDevPanel()) DevInstall::BuildPanel();
