@@ -22,6 +22,10 @@ void PrefsUpdaterService::SetItemBought(const std::string& key, bool saveOnServe
     if (saveOnServer) profile->SaveToServer();
 }
 
+void PrefsUpdaterService::SaveToServer() {
+    if (IProfilePrefsSync* profile = _profileManager ? _profileManager() : nullptr) profile->SaveToServer();
+}
+
 void PrefsUpdaterService::SetItemNotBought(const std::string& key) {
     PrefsHelper::DeleteKey(key);
     if (IProfilePrefsSync* profile = _profileManager ? _profileManager() : nullptr) profile->RemoveBoughtPrefs(key);

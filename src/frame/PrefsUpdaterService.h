@@ -16,6 +16,8 @@ public:
     explicit PrefsUpdaterService(std::function<IProfilePrefsSync*()> profileManager);
 
     void SetItemBought(const std::string& key, bool saveOnServer);
+    // Uploads the profile's sets, for a purchase marked without an upload once it took.
+    void SaveToServer();
     // A refunded purchase: the stored flag and the synced set's entry go.
     void SetItemNotBought(const std::string& key);
 

@@ -292,7 +292,11 @@ bool CustomiztionController::BuyAndApply(int i, int b, int s, int p, bool isFree
     CustomizableStyle& style = *Item(i)->Brands[static_cast<std::size_t>(b)].Styles[static_cast<std::size_t>(s)];
     if (!style.Purchase(isFree)) return false;
     AssignMaterial(i, b, s, p, true, true);
-    if (Applied(i, b, s, p)) return true;
+    if (Applied(i, b, s, p)) {
+        // Uploaded only now that it took.
+        CustomizationPrefs::SaveBoughtToServer(Ghost);
+        return true;
+    }
     engine::Debug::LogError("Customization: the bought style " + style.GetBoughtKey() + " did not apply, refunded");
     if (!isFree) {
         if (CurrencyController* currencies = CurrencyController::Instance()) {
@@ -301,7 +305,7 @@ bool CustomiztionController::BuyAndApply(int i, int b, int s, int p, bool isFree
         }
     }
     for (int index = 0; index < style.PalettesLength(); ++index) style.GetPalette(index)->StyleBought = 0;
-    // Out of the session's bought set too: the next upload must not claim it.
+    // Out of the session's bought set too: no upload has claimed it, and none will.
     CustomizationPrefs::SetItemNotBought(style.GetBoughtKey(), Ghost);
     return false;
 }

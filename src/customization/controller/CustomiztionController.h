@@ -89,8 +89,9 @@ public:
     void AssignApplied(int iItem);
     void AssignApplyedAll();
     void RefreshPreviewApplied();
-    // Buys the style (free when asked) and applies its palette. A charge whose apply does not take is
-    // given back, so the player never pays for nothing. False when nothing was bought.
+    // Buys the style (free when asked) and applies its palette; the purchase is uploaded once the apply
+    // took. A charge whose apply does not take is given back and never uploaded, so the player never pays
+    // for nothing and the server never holds it. False when nothing was bought.
     bool BuyAndApply(int iItem, int iBrand, int iStyle, int iPalette, bool isFree);
 
     void SwitchGroup(const std::string& group, bool on);

@@ -30,7 +30,7 @@ bool CustomizableStyle::Purchase(bool isFree) {
         // The account raises its own shortage event.
         if (!account.Decrease(Cost())) return false;
     }
-    SetBought(true);
+    SetBought(false);
     return true;
 }
 

@@ -32,7 +32,9 @@ public:
     bool IsVisible() const { return First().CheckUniqueList(); }
     std::string GetBoughtKey() const override { return First().UniqStyleName() + "_Bought"; }
     // Buys the style with gems (cost category 1) or coins, free when asked; false when it is owned
-    // already, the controller dresses a ghost, or the currency refuses.
+    // already, the controller dresses a ghost, or the currency refuses. The style is stored as bought and
+    // joins the session's bought set, but nothing is uploaded: the buyer uploads once the purchase took,
+    // so a purchase given back never reaches the server.
     bool Purchase(bool isFree);
     void MarkAsBought(bool saveOnServer) { SetBought(saveOnServer); }
     void SetBought(bool saveOnServer) override;

@@ -52,6 +52,11 @@ void CustomizationPrefs::SetItemBought(const std::string& key, bool saveOnServer
     }
 }
 
+void CustomizationPrefs::SaveBoughtToServer(bool ghost) {
+    if (ghost) return;
+    if (auto* updater = AllServices::Container().Single<PrefsUpdaterService>()) updater->SaveToServer();
+}
+
 void CustomizationPrefs::SetItemNotBought(const std::string& key, bool ghost) {
     if (ghost) return;
     if (auto* updater = AllServices::Container().Single<PrefsUpdaterService>()) {

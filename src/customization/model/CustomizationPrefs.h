@@ -26,6 +26,8 @@ public:
     static void Send(const Preference& preference, bool ghost);
     // Marks the key bought through the bought-item updater; nothing for a ghost.
     static void SetItemBought(const std::string& key, bool saveOnServer, bool ghost);
+    // Uploads the bought set (a purchase marked without an upload, once it took); nothing for a ghost.
+    static void SaveBoughtToServer(bool ghost);
     // Takes back a refunded purchase: the stored flag and the profile's bought set.
     static void SetItemNotBought(const std::string& key, bool ghost);
     // The authorized player's id, none before authorization.

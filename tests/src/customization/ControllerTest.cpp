@@ -145,6 +145,8 @@ TEST_F(PurchaseTest, ABoughtStyleIsChargedAppliedAndStored) {
     EXPECT_EQ(currencies->Coins.Value(), 300);
     EXPECT_EQ(rider->Items[0]->AppliedStyleIndex(), 1);
     EXPECT_EQ(PrefsHelper::GetInt("rider_11_Bought"), 1);
+    EXPECT_EQ(profile_->bought, (std::vector<std::string>{"rider_11_Bought"}));
+    EXPECT_EQ(profile_->uploads, 1) << "uploaded once it took";
     // Owned now: no second charge.
     EXPECT_FALSE(rider->BuyAndApply(0, 0, 1, 0, false));
     EXPECT_EQ(currencies->Coins.Value(), 300);
@@ -168,6 +170,7 @@ TEST_F(PurchaseTest, AChargeWhoseApplyDoesNotTakeIsRefunded) {
     EXPECT_FALSE(rider->Items[0]->Brands[0].Styles[1]->IsBought());
     EXPECT_FALSE(PrefsHelper::HasKey("rider_11_Bought"));
     EXPECT_TRUE(profile_->bought.empty()) << "the refunded key left the session's bought set";
+    EXPECT_EQ(profile_->uploads, 0) << "no upload was asked for while the key was in the set";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(StyleBoughtTest, AGemStyleBoughtStaysBoughtAcrossARestart) {
     EXPECT_EQ(currencies->Gems.Value(), 8);
     EXPECT_TRUE(StyleAt(*item, 0).GetPalette(1)->IsStyleBought());
     EXPECT_EQ(profile_->bought, std::vector<std::string>{"rider_10_Bought"});
-    EXPECT_EQ(profile_->uploads, 1);
+    EXPECT_EQ(profile_->uploads, 0) << "the buyer uploads once the purchase took";
     // Owned already: no second charge.
     EXPECT_FALSE(StyleAt(*item, 0).Purchase(false));
     EXPECT_EQ(currencies->Gems.Value(), 8);
