@@ -161,16 +161,20 @@ void ReadWhole(const std::string& path, std::vector<char>& buffer) {
     benchmark::DoNotOptimize(buffer.data());
 }
 
-// The yardstick: the fastest of a few plain reads of the file into memory.
+// The yardstick: the file read into fresh memory, as opening a bundle reads it, from the same warm
+// cache, and averaged over at least 20 ms as the loads set against it are (the fastest of a few
+// reads into memory already touched made every load look slower than it is).
 double PlainReadSeconds(const std::string& path, std::uint64_t size) {
-    std::vector<char> buffer(size);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    int reads = 0;
+    do {
+        std::vector<char> buffer(size);
         ReadWhole(path, buffer);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
+        ++reads;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } while (elapsed < 0.02 || reads < 20);
+    return elapsed / reads;
 }
 
 void Label(benchmark::State& state, const BenchBundle& b) {

@@ -100,24 +100,27 @@ std::string ZlibInflate(const engine::codec::Bytes& gz, std::size_t size) {
     return out;
 }
 
-// The fastest of a few runs of `f`, in seconds.
+// The mean time of `f` over at least 30 runs and 20 ms, in seconds: the same statistic as the loops
+// set against it (the fastest of a few runs made every ratio look worse than it is).
 template <class F>
-double Best(F f) {
-    double best = 1e9;
-    for (int i = 0; i < 30; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+double Mean(F f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    int runs = 0;
+    do {
         f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
+        ++runs;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } while (elapsed < 0.02 || runs < 30);
+    return elapsed / runs;
 }
 
 double ZlibDeflateSeconds() {
-    static const double s = Best([] { benchmark::DoNotOptimize(engine::codec::Gzip::Compress(JsonBytes())); });
+    static const double s = Mean([] { benchmark::DoNotOptimize(engine::codec::Gzip::Compress(JsonBytes())); });
     return s;
 }
 double ZlibInflateSeconds() {
-    static const double s = Best([] { benchmark::DoNotOptimize(ZlibInflate(GzBytes(), JsonBytes().size())); });
+    static const double s = Mean([] { benchmark::DoNotOptimize(ZlibInflate(GzBytes(), JsonBytes().size())); });
     return s;
 }
 

@@ -252,6 +252,7 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
     // Inflate what is not loaded yet in one batch (sprites' textures first), then make the
     // objects here in index order.
     std::vector<const BundleIndexEntry*> missing = Missing(entries);
+    loaded_.reserve(loaded_.size() + missing.size());
     if (missing.size() > 1)
         DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Materialize(std::move(d)); });
     std::vector<std::shared_ptr<Object>> out;
@@ -268,9 +269,12 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
     // for the batch.
     std::vector<const BundleIndexEntry*> out;
     if (!file_) return out;
-    std::unordered_set<std::uint32_t> seen;
+    const BundleIndexEntry* first = file_->entries().data();
+    std::vector<bool> seen(file_->entries().size());
     auto want = [&](const BundleIndexEntry* e) {
-        if (!loaded_.count(e->id) && seen.insert(e->id).second) out.push_back(e);
+        if (seen[static_cast<std::size_t>(e - first)]) return;
+        seen[static_cast<std::size_t>(e - first)] = true;
+        if (!loaded_.count(e->id)) out.push_back(e);
     };
     for (const BundleIndexEntry* e : entries) {
         if (e->type == AssetType::Sprite)

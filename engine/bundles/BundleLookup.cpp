@@ -23,7 +23,10 @@ std::uint64_t NameHash(std::string_view key) {
 }  // namespace
 
 void BundleLookup::Fold(std::string_view name, std::string& out) {
-    for (char c : name) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::size_t at = out.size();
+    out.resize(at + name.size());
+    char* dst = out.data() + at;
+    for (char c : name) *dst++ = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 void BundleLookup::Reserve(std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -9,6 +10,7 @@
 #include "src/frame/QuorExt.h"
 #include "src/replays/detail/ExactReplayReader.h"
 #include "src/replays/detail/PlainJsonReader.h"
+#include "src/replays/detail/ShortDecimal.h"
 
 namespace mx {
 
@@ -24,6 +26,13 @@ namespace {
 // ---- writing ----
 
 void Float(float value, std::string& out) {
+    // Recorded samples mostly have a few decimals: found directly, they are what to_chars gives.
+    char text[24];
+    if (const std::size_t n = replay_detail::ShortDecimal(value, text); n > 0) {
+        out.append(text, n);
+        if (std::memchr(text, '.', n) == nullptr) out += ".0";
+        return;
+    }
     // Most samples lie in this range, where the shortest fixed digits are the serializer's text.
     const float magnitude = std::fabs(value);
     if (magnitude >= 1e-3f && magnitude < 1e6f) {
