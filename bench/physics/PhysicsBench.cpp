@@ -14,7 +14,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -412,6 +415,32 @@ void BM_Race60s(benchmark::State& state) {
 }
 BENCHMARK(BM_Race60s)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Every body's pose and velocities, bit for bit, after a whole race with `count` bikes: a change that
+// only makes the step cheaper leaves this as it was (replays must stay byte-identical).
+std::uint64_t PoseDigest(int count) {
+    Ride ride(count);
+    for (int i = 0; i < kRaceSteps; ++i) ride.Step();
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const btVector3& v) {
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &v.m_floats[k], sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    };
+    const btCollisionObjectArray& objects = ride.world->bulletWorld().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* b = btRigidBody::upcast(objects[i]);
+        if (!b) continue;
+        const btTransform& t = b->getWorldTransform();
+        mix(t.getOrigin());
+        for (int r = 0; r < 3; ++r) mix(t.getBasis()[r]);
+        mix(b->getLinearVelocity());
+        mix(b->getAngularVelocity());
+    }
+    return h ^ static_cast<std::uint64_t>(ride.crashes);
+}
+
 // Picks the per-step times out of the runs for the summary.
 class Summary : public benchmark::ConsoleReporter {
 public:
@@ -451,6 +480,11 @@ int main(int argc, char** argv) {
             std::printf(", bare Bullet %.1f us, %.2f times bare (target at most 1.1)", g_bareUs[count],
                         g_engineUs[count] / g_bareUs[count]);
         std::printf("%s\n", count == 1 ? " (target at most 50)" : "");
+    }
+    if (!std::getenv("MX_BENCH_NO_DIGEST")) {
+        for (int count : {1, 8})
+            std::printf("physics: pose digest after a 60 s race with %d bike%s: %016llx\n", count,
+                        count == 1 ? "" : "s", static_cast<unsigned long long>(PoseDigest(count)));
     }
     if (g_raceMs > 0.0)
         std::printf("physics: a 60 s race %.0f ms of CPU (target under 150), %.0f m ridden\n", g_raceMs, g_raceMetres);

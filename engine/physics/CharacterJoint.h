@@ -18,20 +18,41 @@ public:
     Vector3 secondaryAxisLocal() const override { return swingAxis_; }
 
     SoftJointLimit lowTwistLimit() const { return lowTwistLimit_; }
-    void set_lowTwistLimit(const SoftJointLimit& l) { lowTwistLimit_ = l; }
+    void set_lowTwistLimit(const SoftJointLimit& l) {
+        lowTwistLimit_ = l;
+        AxesChanged();
+    }
     SoftJointLimit highTwistLimit() const { return highTwistLimit_; }
-    void set_highTwistLimit(const SoftJointLimit& l) { highTwistLimit_ = l; }
+    void set_highTwistLimit(const SoftJointLimit& l) {
+        highTwistLimit_ = l;
+        AxesChanged();
+    }
     SoftJointLimit swing1Limit() const { return swing1Limit_; }
-    void set_swing1Limit(const SoftJointLimit& l) { swing1Limit_ = l; }
+    void set_swing1Limit(const SoftJointLimit& l) {
+        swing1Limit_ = l;
+        AxesChanged();
+    }
     SoftJointLimit swing2Limit() const { return swing2Limit_; }
-    void set_swing2Limit(const SoftJointLimit& l) { swing2Limit_ = l; }
+    void set_swing2Limit(const SoftJointLimit& l) {
+        swing2Limit_ = l;
+        AxesChanged();
+    }
     SoftJointLimitSpring twistLimitSpring() const { return twistLimitSpring_; }
-    void set_twistLimitSpring(const SoftJointLimitSpring& s) { twistLimitSpring_ = s; }
+    void set_twistLimitSpring(const SoftJointLimitSpring& s) {
+        twistLimitSpring_ = s;
+        AxesChanged();
+    }
     SoftJointLimitSpring swingLimitSpring() const { return swingLimitSpring_; }
-    void set_swingLimitSpring(const SoftJointLimitSpring& s) { swingLimitSpring_ = s; }
+    void set_swingLimitSpring(const SoftJointLimitSpring& s) {
+        swingLimitSpring_ = s;
+        AxesChanged();
+    }
     // Kept for data compatibility; the solver does not need projection.
     bool enableProjection() const { return enableProjection_; }
-    void set_enableProjection(bool v) { enableProjection_ = v; }
+    void set_enableProjection(bool v) {
+        enableProjection_ = v;
+        AxesChanged();
+    }
 
     void DescribeAxes(detail::JointAxisSetup* axes) const override;
 

@@ -14,17 +14,35 @@ public:
     HingeJoint(const HingeJoint&) = default;
 
     bool useSpring() const { return useSpring_; }
-    void set_useSpring(bool v) { useSpring_ = v; }
+    void set_useSpring(bool v) {
+        useSpring_ = v;
+        AxesChanged();
+    }
     JointSpring spring() const { return spring_; }
-    void set_spring(const JointSpring& s) { spring_ = s; }
+    void set_spring(const JointSpring& s) {
+        spring_ = s;
+        AxesChanged();
+    }
     bool useMotor() const { return useMotor_; }
-    void set_useMotor(bool v) { useMotor_ = v; }
+    void set_useMotor(bool v) {
+        useMotor_ = v;
+        AxesChanged();
+    }
     JointMotor motor() const { return motor_; }
-    void set_motor(const JointMotor& m) { motor_ = m; }
+    void set_motor(const JointMotor& m) {
+        motor_ = m;
+        AxesChanged();
+    }
     bool useLimits() const { return useLimits_; }
-    void set_useLimits(bool v) { useLimits_ = v; }
+    void set_useLimits(bool v) {
+        useLimits_ = v;
+        AxesChanged();
+    }
     JointLimits limits() const { return limits_; }
-    void set_limits(const JointLimits& l) { limits_ = l; }
+    void set_limits(const JointLimits& l) {
+        limits_ = l;
+        AxesChanged();
+    }
 
     // Degrees, -180..180; 0 while the joint is not running.
     float angle() const;

@@ -6,6 +6,7 @@
 // body's frame. A joint whose force or torque exceeds breakForce / breakTorque (0 breaks at once)
 // breaks after the step: OnJointBreak(force) goes to the behaviours of its object, then the joint
 // component is destroyed.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -71,9 +72,15 @@ public:
     // Motion of the six axes (x, y, z, then rotations about x, y, z) for this step.
     virtual void DescribeAxes(detail::JointAxisSetup* axes) const = 0;
 
+    // Grows with every change of a setting that DescribeAxes reads, so the step need not describe an
+    // unchanged joint again to find that nothing changed.
+    std::uint32_t axesVersion() const { return axesVersion_; }
+
 protected:
     // A setting that changes the frames or the bodies: rebuild the constraint before the next step.
     void MarkRebuild();
+    // A setting that DescribeAxes reads changed.
+    void AxesChanged() { ++axesVersion_; }
 
 private:
     friend class PhysicsWorld;
@@ -88,6 +95,7 @@ private:
     bool enablePreprocessing_ = true;
     float massScale_ = 1.0f;
     float connectedMassScale_ = 1.0f;
+    std::uint32_t axesVersion_ = 1;
     std::unique_ptr<detail::JointState> state_;
 };
 

@@ -259,7 +259,7 @@ void PhysicsWorld::WriteBack() {
         st.movedThisStep = false;
         if (!write) continue;
         // Parents first, in registration order within a depth (an insertion sort: the list is short).
-        const std::pair<Rigidbody*, int> item(rb, Depth(rb->transform()));
+        const std::pair<Rigidbody*, int> item(rb, Depth(st.transform));
         auto at = items.end();
         while (at != items.begin() && (at - 1)->second > item.second) --at;
         items.insert(at, item);
@@ -276,14 +276,12 @@ void PhysicsWorld::WriteBack() {
         }
         st.currentPosition = p;
         st.currentRotation = q;
-        body->transform()->SetPositionAndRotation(p, q);
-    }
-    // Versions after every write: a parent's write moves its children too.
-    for (const auto& [body, depth] : items) {
-        detail::BodyState& st = body->state();
-        st.seenPoseVersion = body->transform()->poseVersion();
-        for (Collider* c : st.solids) c->state().seenPoseVersion = c->transform()->poseVersion();
-        for (Collider* c : st.triggers) c->state().seenPoseVersion = c->transform()->poseVersion();
+        st.transform->SetPositionAndRotation(p, q);
+        // The versions this write leaves: parents are written first, and a later write moves only
+        // its own body's subtree, which holds none of this body's colliders (they would be that body's).
+        st.seenPoseVersion = st.transform->poseVersion();
+        for (Collider* c : st.solids) c->state().seenPoseVersion = c->state().transform->poseVersion();
+        for (Collider* c : st.triggers) c->state().seenPoseVersion = c->state().transform->poseVersion();
     }
 }
 

@@ -40,6 +40,7 @@ using detail::ToBt;
 void PhysicsWorld::AddBody(Rigidbody& rb) {
     detail::BodyState& st = rb.state();
     st.world = this;
+    st.transform = rb.transform();
     st.tag = detail::ObjectTag{&rb, nullptr, false};
     st.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo ci(rb.mass(), nullptr, st.compound.get(), btVector3(1, 1, 1));
@@ -264,7 +265,7 @@ void PhysicsWorld::SyncBodies() {
     for (Rigidbody* rb : bodies_) {
         detail::BodyState& st = rb->state();
         if (!st.body) continue;
-        const Transform* t = rb->transform();
+        const Transform* t = st.transform;
         const std::uint64_t version = t->poseVersion();
         const bool moved = version != st.seenPoseVersion && version != st.interpolatedPoseVersion;
 
@@ -272,7 +273,7 @@ void PhysicsWorld::SyncBodies() {
         if (!st.shapeDirty) {
             for (Collider* c : st.solids) {
                 detail::ColliderState& cs = c->state();
-                const std::uint64_t cv = c->transform()->poseVersion();
+                const std::uint64_t cv = cs.transform->poseVersion();
                 if (cv == cs.seenPoseVersion) continue;
                 cs.seenPoseVersion = cv;
                 if (!SameScale(AbsScale(c->transform()), cs.builtScale)) {
@@ -286,7 +287,7 @@ void PhysicsWorld::SyncBodies() {
             }
             for (Collider* c : st.triggers) {
                 detail::ColliderState& cs = c->state();
-                const std::uint64_t cv = c->transform()->poseVersion();
+                const std::uint64_t cv = cs.transform->poseVersion();
                 if (cv == cs.seenPoseVersion) continue;
                 cs.seenPoseVersion = cv;
                 if (!SameScale(AbsScale(c->transform()), cs.builtScale)) {

@@ -38,6 +38,7 @@ using detail::ShapeWorldPose;
 void PhysicsWorld::AddCollider(Collider& c) {
     detail::ColliderState& st = c.state();
     st.world = this;
+    st.transform = c.transform();
     st.serial = nextSerial_++;
     if (nextSerial_ == 0) nextSerial_ = 1;
     if (!freeSlots_.empty()) {
@@ -210,7 +211,7 @@ void PhysicsWorld::SyncStaticPoses() {
     for (Collider* c : colliders_) {
         detail::ColliderState& st = c->state();
         if (!st.inWorld || st.body) continue;
-        const Transform* t = c->transform();
+        const Transform* t = st.transform;
         if (t->poseVersion() == st.seenPoseVersion) continue;
         st.seenPoseVersion = t->poseVersion();
         if (!SameScale(AbsScale(t), st.builtScale)) {

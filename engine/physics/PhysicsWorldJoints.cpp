@@ -182,27 +182,39 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     btGeneric6DofSpring2Constraint* c = js.constraint.get();
     if (!c) return;
     using Mode = detail::JointAxisSetup::Mode;
-    detail::JointAxisSetup axes[6];
-    j.DescribeAxes(axes);
+    const btRigidBody& a = c->getRigidBodyA();
+    const btRigidBody& b = c->getRigidBodyB();
+    // A joint whose settings did not change since they were last described has the same description:
+    // it is not asked again, and when nothing reads the pose, the step length and masses are the same
+    // too, there is nothing to write.
+    const bool unchanged = js.appliedValid && js.describedVersion == j.axesVersion();
+    const bool sameBodies =
+        dt == js.describedDt && a.getInvMass() == js.describedInvMassA && b.getInvMass() == js.describedInvMassB;
+    if (unchanged && !js.describedReadsPose && sameBodies) return;
+    detail::JointAxisSetup described[6];
+    if (!unchanged) j.DescribeAxes(described);
+    const detail::JointAxisSetup* axes = unchanged ? js.described : described;
     // The current position and speed of an axis matter only to soft limits, capped drives and pure
     // dampers; most steps need no pose at all.
     bool needPose = false;
-    for (const detail::JointAxisSetup& ax : axes) {
+    for (int i = 0; i < 6; ++i) {
+        const detail::JointAxisSetup& ax = axes[i];
         if (ax.mode == Mode::Limited && ax.limitSpring > 0.0f) needPose = true;
         if (ax.drive && ax.mode != Mode::Locked &&
             (ax.driveMaxForce < std::numeric_limits<float>::max() || ax.driveSpring <= 0.0f))
             needPose = true;
     }
-    const btRigidBody& a = c->getRigidBodyA();
-    const btRigidBody& b = c->getRigidBodyB();
     // Angular springs are capped by the moment about their axis, which turns with the bodies.
     bool angularSpring = false;
     for (int i = 3; i < 6; ++i) angularSpring = angularSpring || axes[i].drive || axes[i].limitSpring > 0.0f;
-    bool same = js.appliedValid && !needPose && !angularSpring && dt == js.describedDt &&
-                a.getInvMass() == js.describedInvMassA && b.getInvMass() == js.describedInvMassB;
-    for (int i = 0; i < 6 && same; ++i) same = axes[i] == js.described[i];
+    bool same = js.appliedValid && !needPose && !angularSpring && sameBodies;
+    for (int i = 0; i < 6 && same && !unchanged; ++i) same = axes[i] == js.described[i];
+    if (!unchanged) {
+        for (int i = 0; i < 6; ++i) js.described[i] = described[i];
+        js.describedVersion = j.axesVersion();
+        js.describedReadsPose = needPose || angularSpring;
+    }
     if (same) return;
-    for (int i = 0; i < 6; ++i) js.described[i] = axes[i];
     js.describedDt = dt;
     js.describedInvMassA = a.getInvMass();
     js.describedInvMassB = b.getInvMass();

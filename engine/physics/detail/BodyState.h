@@ -13,12 +13,14 @@
 namespace engine {
 class PhysicsWorld;
 class Collider;
+class Transform;
 }  // namespace engine
 
 namespace engine::detail {
 
 struct BodyState {
-    PhysicsWorld* world = nullptr;  // set while registered
+    PhysicsWorld* world = nullptr;   // set while registered
+    Transform* transform = nullptr;  // the body's own, set with `world` (the step reads it for every body)
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     ObjectTag tag;

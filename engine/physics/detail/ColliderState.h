@@ -13,14 +13,16 @@
 namespace engine {
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::detail {
 
 struct ColliderState {
-    PhysicsWorld* world = nullptr;  // set while registered
-    std::uint32_t serial = 0;       // unique within the world, names the collider in contact pairs
-    int slot = 0;                   // index in the world's collider table, written into contact points
+    PhysicsWorld* world = nullptr;   // set while registered
+    Transform* transform = nullptr;  // the collider's own, set with `world`
+    std::uint32_t serial = 0;        // unique within the world, names the collider in contact pairs
+    int slot = 0;                    // index in the world's collider table, written into contact points
     bool shapeDirty = true;
     bool inWorld = false;  // its own object is in the Bullet world
     std::unique_ptr<btCollisionShape> shape;

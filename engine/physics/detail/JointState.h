@@ -43,6 +43,8 @@ struct JointState {
     // The axes as last described, with what the springs' caps depended on: a step with the same
     // settings, step length and masses, and nothing that reads the pose, has nothing to write.
     JointAxisSetup described[6];
+    std::uint32_t describedVersion = 0;  // the joint's axesVersion when `described` was taken
+    bool describedReadsPose = false;     // the springs' caps or a soft limit read the pose every step
     float describedDt = 0.0f;
     float describedInvMassA = 0.0f;
     float describedInvMassB = 0.0f;

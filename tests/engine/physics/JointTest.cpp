@@ -87,6 +87,11 @@ TEST_F(PhysicsTest, APositionDriveMovesTheBodyAgainstItsTarget) {
     Steps(200);
     // The target is where the connected anchor should sit in this body's joint frame.
     EXPECT_NEAR(rider->position().x, -0.3f, 0.01f);
+    // A new target on the settled joint takes effect (a changed setting does not wake a sleeping body).
+    joint->set_targetPosition({-0.2f, 0.0f, 0.0f});
+    rider->WakeUp();
+    Steps(200);
+    EXPECT_NEAR(rider->position().x, 0.2f, 0.01f);
 }
 
 TEST_F(PhysicsTest, ABreakForceOfZeroBreaksOnTheFirstStep) {
@@ -160,6 +165,12 @@ TEST_F(PhysicsTest, ACharacterJointKeepsTheLimbWithinItsSwingLimit) {
     EXPECT_NEAR(drop, 30.0f, 2.0f);
     EXPECT_NEAR(glm::length(arm->transform()->TransformPoint({-0.5f, 0.0f, 0.0f}) - Vector3(0.25f, 5.0f, 0.0f)), 0.0f,
                 0.01f);
+    // Narrower limits on the settled joint lift the limb to them.
+    joint->set_swing1Limit(SoftJointLimit{10.0f});
+    joint->set_swing2Limit(SoftJointLimit{10.0f});
+    arm->WakeUp();
+    Steps(200);
+    EXPECT_NEAR(VectorMath::Angle(arm->transform()->right(), {1.0f, 0.0f, 0.0f}), 10.0f, 2.0f);
 }
 
 TEST_F(PhysicsTest, AJointWithoutABodyOnItsObjectWaitsForOne) {
@@ -184,4 +195,8 @@ TEST_F(PhysicsTest, AHingeMotorTurnsAtItsTargetVelocity) {
     Steps(50);
     EXPECT_NEAR(hinge->velocity(), 90.0f, 1.0f);
     EXPECT_NEAR(std::abs(wheel->angularVelocity().z), 90.0f * Mathf::Deg2Rad, 0.02f);
+    // A new target velocity on the running motor takes effect.
+    hinge->set_motor(JointMotor{-45.0f, 100.0f, false});
+    Steps(50);
+    EXPECT_NEAR(hinge->velocity(), -45.0f, 1.0f);
 }
