@@ -71,12 +71,8 @@ std::string TipName(const CustomizableEndPoint& palette) {
 }  // namespace
 
 CustomizeUIPanel* CustomizeUIPanel::Build(engine::Transform* parent) {
-    engine::GameObject* root = Part("CustomizeUIPanel", parent);
-    root->SetActive(false);
-    engine::Transform* at = root->transform();
-    auto* panel = root->AddComponent<CustomizeUIPanel>();
-    engine::GameObject* items = Part("Items", at);
-    panel->ItemSelectButtonMouldset = ItemButtonMouldset(items->transform());
+    auto* panel = NewPanel<CustomizeUIPanel>("CustomizeUIPanel", parent);
+    engine::Transform* at = panel->transform();
 
     engine::GameObject* brands = Part("Brands", at);
     panel->Brands = brands->AddComponent<UICarousel>();
@@ -87,25 +83,12 @@ CustomizeUIPanel* CustomizeUIPanel::Build(engine::Transform* parent) {
     engine::GameObject* styles = Part("Styles", at);
     panel->Styles = styles->AddComponent<UICarousel>();
     engine::GameObject* style = EntryMouldset("StyleEntry", styles->transform());
-    engine::GameObject* locked = Part("Locked", style->transform());
+    engine::GameObject* locked = AddLock(*style);
     Part("CoinsCategory", locked->transform())->SetActive(false);
     Part("GemsCategory", locked->transform())->SetActive(false);
-    engine::GameObject* buy = Part("BuyButton_clck", locked->transform());
-    buy->AddComponent<engine::Button>();
-    Part("Label", buy->transform())->AddComponent<engine::Text>();
     style->SetActive(false);
     panel->StylesItemMouldset = style;
-
-    engine::GameObject* colors = Part("ColorsPanel", at);
-    panel->ColorsPanel = colors;
-    engine::GameObject* row = Part("ColorsButtons", colors->transform());
-    engine::GameObject* color = Part("ColorButton", row->transform());
-    color->AddComponent<engine::Button>();
-    Part("Label", color->transform())->AddComponent<engine::Text>();
-    Part("View", color->transform())->AddComponent<engine::Image>();
-    Part("Selected", color->transform())->AddComponent<engine::Image>();
-    color->SetActive(false);
-    panel->ColorsItemMouldset = color;
+    panel->BuildColours(at, true);
 
     engine::GameObject* apply = Part("ApplySelectedBikeButton", at);
     panel->ApplySelectedBikeButton = apply->AddComponent<engine::Button>();
@@ -253,23 +236,15 @@ void CustomizeUIPanel::OnBrandSelectCarousel(int index) {
         for (const auto& style : brand.Styles) {
             if (!style->IsVisible()) continue;
             engine::GameObject* entry = Copy(*mouldset, style->StyleName());
-            if (engine::GameObject* view = ChildNamed(*entry, "View"))
-                if (auto* image = view->GetComponent<engine::Image>()) image->set_sprite(style->StylePreview());
-            if (engine::GameObject* locked = ChildNamed(*entry, "Locked")) {
-                locked->SetActive(!style->IsBought());
+            engine::Ref<CustomizeUIPanel> self(this);
+            CustomizableStyle* bought = style.get();
+            const auto buy = [self, bought, index] {
+                engine::Debug::Log("try buy");
+                if (CustomizeUIPanel* panel = self.Get()) panel->Purchase(*bought, index, false);
+            };
+            if (engine::GameObject* locked = ShowStyle(*entry, *style, buy)) {
                 const std::string marker = style->CostCategory() != 0 ? "GemsCategory" : "CoinsCategory";
                 if (engine::GameObject* category = ChildNamed(*locked, marker)) category->SetActive(true);
-                if (engine::GameObject* buy = ChildNamed(*locked, "BuyButton_clck")) {
-                    if (engine::Text* label = LabelOf(*buy)) label->set_text("BUY: " + std::to_string(style->Cost()));
-                    auto* button = buy->GetComponent<engine::Button>();
-                    button->onClick.RemoveAll();
-                    engine::Ref<CustomizeUIPanel> self(this);
-                    CustomizableStyle* bought = style.get();
-                    button->onClick.Add([self, bought, index] {
-                        engine::Debug::Log("try buy");
-                        if (CustomizeUIPanel* panel = self.Get()) panel->Purchase(*bought, index, false);
-                    });
-                }
             }
             StylesButtons.emplace_back(entry);
         }
@@ -289,20 +264,13 @@ void CustomizeUIPanel::OnStyleSelectCarousel(int index) {
     if (engine::GameObject* colors = ColorsPanel.Get())
         colors->SetActive(style.PalettesLength() == 0 || !style.GetPalette(0)->IsDisName());
     current_style = index;
-    DestroyAll(ColorsButtons);
-    engine::GameObject* mouldset = ColorsItemMouldset.Get();
-    if (mouldset != nullptr) {
-        mouldset->SetActive(false);
-        for (int p = 0; p < style.PalettesLength(); ++p) {
-            const CustomizableEndPoint& palette = *style.GetPalette(p);
-            engine::GameObject* button = Copy(*mouldset, palette.Names.PaletteName);
-            button->SetActive(palette.IsVisible());
-            engine::Ref<CustomizeUIPanel> self(this);
-            button->GetComponent<engine::Button>()->onClick.Add([self, p] {
-                if (CustomizeUIPanel* panel = self.Get()) panel->OnColorButtonClick(p);
-            });
-            ColorsButtons.emplace_back(button);
-        }
+    engine::Ref<CustomizeUIPanel> self(this);
+    const auto press = [self](int p) {
+        if (CustomizeUIPanel* panel = self.Get()) panel->OnColorButtonClick(p);
+    };
+    if (engine::GameObject* mouldset = MakeColourButtons(style, press)) {
+        for (std::size_t p = 0; p < ColorsButtons.size(); ++p)
+            ColorsButtons[p].Get()->SetActive(style.GetPalette(static_cast<int>(p))->IsVisible());
         // A single palette needs no choice.
         if (engine::Transform* row = mouldset->transform()->parent())
             row->gameObject()->SetActive(style.PalettesLength() > 1);

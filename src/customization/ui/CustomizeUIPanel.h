@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/account/customization/ICustomizeUIPanel.h"
+#include "src/customization/ui/PanelChoices.h"
 #include "src/frame/Helper.h"
 #include "src/frame/HelperEvents.h"
 #include "src/frame/lists/UICarousel.h"
@@ -25,7 +26,7 @@ class CustomiztionController;
 class CustomizableItem;
 class CustomizableStyle;
 
-class CustomizeUIPanel final : public engine::MonoBehaviour, public ICustomizeUIPanel {
+class CustomizeUIPanel final : public engine::MonoBehaviour, public PanelChoices, public ICustomizeUIPanel {
 public:
     // A panel with all its parts and templates, inactive, under `parent` (may be null).
     static CustomizeUIPanel* Build(engine::Transform* parent);
@@ -57,19 +58,6 @@ public:
     engine::Ref<UICarousel> Brands;
     engine::Ref<SliderSwitchWrapper> MxFmxDetailsSwitcher;
     engine::Ref<CustomiztionController> _customiztionController;
-    engine::Ref<engine::GameObject> ItemSelectButtonMouldset;
-    std::vector<engine::Ref<engine::GameObject>> ItemButtons;
-    int current_item = -1;
-    engine::Ref<engine::GameObject> BrandsItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> BrandsButtons;
-    int current_brand = 0;
-    engine::Ref<engine::GameObject> StylesItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> StylesButtons;
-    int current_style = 0;
-    engine::Ref<engine::GameObject> ColorsItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> ColorsButtons;
-    int current_color = 0;
-    engine::Ref<engine::GameObject> ColorsPanel;
     engine::Ref<engine::Button> ApplySelectedBikeButton;
     engine::Ref<engine::Button> BuyButton;
     engine::Ref<engine::Text> CurrentItemPrice;

@@ -49,13 +49,9 @@ void ShowPreview(engine::GameObject& entry, engine::GameObject& mouldset,
 }  // namespace
 
 CustomizeUISelectBikePanel* CustomizeUISelectBikePanel::Build(engine::Transform* parent) {
-    engine::GameObject* root = Part("CustomizeUISelectBikePanel", parent);
-    root->SetActive(false);
-    engine::Transform* at = root->transform();
-    auto* panel = root->AddComponent<CustomizeUISelectBikePanel>();
+    auto* panel = NewPanel<CustomizeUISelectBikePanel>("CustomizeUISelectBikePanel", parent);
+    engine::Transform* at = panel->transform();
     engine::Ref<CustomizeUISelectBikePanel> self(panel);
-    engine::GameObject* items = Part("Items", at);
-    panel->ItemSelectButtonMouldset = ItemButtonMouldset(items->transform());
 
     // The carousels belong to the panel's layout; their selections drive the panel.
     for (const bool brands : {true, false}) {
@@ -70,25 +66,11 @@ CustomizeUISelectBikePanel* CustomizeUISelectBikePanel::Build(engine::Transform*
                 brands ? p->OnBrandPressed(index) : p->OnStylePressed(index);
         });
         engine::GameObject* entry = EntryMouldset(brands ? "BrandEntry" : "StyleEntry", row->transform());
-        if (!brands) {
-            engine::GameObject* locked = Part("Locked", entry->transform());
-            engine::GameObject* buy = Part("BuyButton_clck", locked->transform());
-            buy->AddComponent<engine::Button>();
-            Part("Label", buy->transform())->AddComponent<engine::Text>();
-        }
+        if (!brands) AddLock(*entry);
         entry->SetActive(false);
         (brands ? panel->BrandsItemMouldset : panel->StylesItemMouldset) = entry;
     }
-
-    engine::GameObject* colors = Part("ColorsPanel", at);
-    panel->ColorsPanel = colors;
-    engine::GameObject* row = Part("ColorsButtons", colors->transform());
-    engine::GameObject* color = Part("ColorButton", row->transform());
-    color->AddComponent<engine::Button>();
-    Part("Label", color->transform())->AddComponent<engine::Text>();
-    Part("View", color->transform())->AddComponent<engine::Image>();
-    color->SetActive(false);
-    panel->ColorsItemMouldset = color;
+    panel->BuildColours(at, false);
     return panel;
 }
 
@@ -156,27 +138,16 @@ void CustomizeUISelectBikePanel::OnBrandSelectCarousel(int index) {
         for (std::size_t s = 0; s < brand.Styles.size(); ++s) {
             CustomizableStyle& style = *brand.Styles[s];
             engine::GameObject* entry = Copy(*mouldset, style.StyleName());
-            if (engine::GameObject* view = ChildNamed(*entry, "View"))
-                if (auto* image = view->GetComponent<engine::Image>()) image->set_sprite(style.StylePreview());
-            if (engine::GameObject* locked = ChildNamed(*entry, "Locked")) {
-                locked->SetActive(!style.IsBought());
-                if (engine::GameObject* buy = ChildNamed(*locked, "BuyButton_clck")) {
-                    if (engine::Text* label = buy->GetComponentInChildren<engine::Text>(true))
-                        label->set_text("BUY: " + std::to_string(style.Cost()));
-                    auto* button = buy->GetComponent<engine::Button>();
-                    button->onClick.RemoveAll();
-                    engine::Ref<CustomizeUISelectBikePanel> self(this);
-                    const int styleIndex = static_cast<int>(s);
-                    button->onClick.Add([self, index, styleIndex] {
-                        CustomizeUISelectBikePanel* panel = self.Get();
-                        CustomiztionController* c = panel != nullptr ? panel->Controller() : nullptr;
-                        if (c == nullptr) return;
-                        // The controller takes the charge back when the bought style does not apply.
-                        if (c->BuyAndApply(panel->current_item, index, styleIndex, 0, false))
-                            panel->OnBrandSelectCarousel(index);
-                    });
-                }
-            }
+            engine::Ref<CustomizeUISelectBikePanel> self(this);
+            const int styleIndex = static_cast<int>(s);
+            ShowStyle(*entry, style, [self, index, styleIndex] {
+                CustomizeUISelectBikePanel* panel = self.Get();
+                CustomiztionController* c = panel != nullptr ? panel->Controller() : nullptr;
+                if (c == nullptr) return;
+                // The controller takes the charge back when the bought style does not apply.
+                if (c->BuyAndApply(panel->current_item, index, styleIndex, 0, false))
+                    panel->OnBrandSelectCarousel(index);
+            });
             StylesButtons.emplace_back(entry);
         }
     }
@@ -192,18 +163,10 @@ void CustomizeUISelectBikePanel::OnStyleSelectCarousel(int index) {
     CustomizableStyle& style = *brand.Styles[static_cast<std::size_t>(index)];
     if (engine::GameObject* colors = ColorsPanel.Get()) colors->SetActive(true);
     current_style = index;
-    DestroyAll(ColorsButtons);
-    if (engine::GameObject* mouldset = ColorsItemMouldset.Get()) {
-        mouldset->SetActive(false);
-        for (int p = 0; p < style.PalettesLength(); ++p) {
-            engine::GameObject* button = Copy(*mouldset, style.GetPalette(p)->Names.PaletteName);
-            engine::Ref<CustomizeUISelectBikePanel> self(this);
-            button->GetComponent<engine::Button>()->onClick.Add([self, p] {
-                if (CustomizeUISelectBikePanel* panel = self.Get()) panel->OnColorButtonClick(p);
-            });
-            ColorsButtons.emplace_back(button);
-        }
-    }
+    engine::Ref<CustomizeUISelectBikePanel> self(this);
+    MakeColourButtons(style, [self](int p) {
+        if (CustomizeUISelectBikePanel* panel = self.Get()) panel->OnColorButtonClick(p);
+    });
     PrefsHelper::SetInt(item->GetStyleKey(current_brand), index);
     OnColorButtonClick(PrefsHelper::GetInt(item->GetEndPointKey(current_brand, index), 0));
 }

@@ -11,13 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "src/customization/ui/PanelChoices.h"
 
 namespace mx {
 
 class CustomiztionController;
 class CustomizableItem;
 
-class CustomizeUISelectBikePanel final : public engine::MonoBehaviour {
+class CustomizeUISelectBikePanel final : public engine::MonoBehaviour, public PanelChoices {
 public:
     // A panel with all its parts and templates, inactive, under `parent` (may be null).
     static CustomizeUISelectBikePanel* Build(engine::Transform* parent);
@@ -39,19 +40,6 @@ public:
     // The colour the picker shows: the model's own colour of the chosen item. No picker widget yet.
     engine::Color ColorPicker;
     engine::Ref<CustomiztionController> CustomiztionController_;
-    engine::Ref<engine::GameObject> ItemSelectButtonMouldset;
-    std::vector<engine::Ref<engine::GameObject>> ItemButtons;
-    int current_item = -1;
-    engine::Ref<engine::GameObject> BrandsItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> BrandsButtons;
-    int current_brand = 0;
-    engine::Ref<engine::GameObject> StylesItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> StylesButtons;
-    int current_style = 0;
-    engine::Ref<engine::GameObject> ColorsItemMouldset;
-    std::vector<engine::Ref<engine::GameObject>> ColorsButtons;
-    int current_color = 0;
-    engine::Ref<engine::GameObject> ColorsPanel;
 
 private:
     void MakeItemButtons();

@@ -9,24 +9,26 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "src/content/JsonSaveLoad.h"
 #include "src/content/holders/GameContentDTO.h"
 #include "src/content/holders/LoadedBundlesJson.h"
 #include "src/customization/CustomizationInstall.h"
 #include "src/customization/catalogue/LoadedEquipmentsJson.h"
 #include "src/customization/controller/CustomiztionController.h"
-#include "src/customization/model/TexturePaletteItem.h"
 #include "src/customization/scene/CustomizationInGameApply.h"
 #include "src/frame/ContentEvents.h"
 #include "src/frame/EventManager.h"
 #include "src/frame/PrefsHelper.h"
+#include "tests/support/DressedModel.h"
 #include "tests/support/RaceScene.h"
 
 namespace mx {
 namespace {
+
+using test::AppliedTexture;
+using test::PaletteTexture;
+using test::ShownTexture;
 
 class CustomizedDisplay : public test::RaceSceneTest {
 protected:
@@ -89,27 +91,13 @@ TEST_F(CustomizedDisplay, TheCustomizedModelWearsTheStoredChoicesAndTheStockOneS
     EXPECT_EQ(rider->_id, "rider");
     EXPECT_EQ(bike->_id, "1975");
 
-    // The texture a slot of the customized model shows, and the one its applied palette carries.
-    const auto shown = [](CustomiztionController* controller, const std::string& slot) {
-        engine::Transform* part = controller->RootCustomizableObject.Get()->Find(slot + "/" + slot);
-        auto* renderer = part != nullptr ? part->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-        return renderer != nullptr ? renderer->material()->GetTexture("_MainTex") : nullptr;
-    };
-    const auto applied = [](CustomiztionController* controller, const std::string& slot) {
-        const int i = controller->GetFirstItemIndexesByName(slot);
-        int b = -1, s = -1, e = -1;
-        controller->Item(i)->GetApplied(b, s, e);
-        auto* palette = dynamic_cast<TexturePaletteItem*>(controller->Palette(i, b, s, e));
-        return std::make_tuple(b, s, e, palette != nullptr ? palette->Maps.Diffuse : nullptr);
-    };
-    const auto [b, s, e, helmet] = applied(rider, "Helmet");
-    EXPECT_EQ(std::make_tuple(b, s, e), std::make_tuple(1, 2, 1));
-    ASSERT_NE(helmet, nullptr);
-    EXPECT_EQ(shown(rider, "Helmet"), helmet);
-    const auto plastics = std::get<3>(applied(bike, "Plastics"));
-    ASSERT_NE(plastics, nullptr);
-    EXPECT_EQ(shown(bike, "Plastics"), plastics);
-    EXPECT_NE(plastics, helmet);
+    const int helmet = rider->GetFirstItemIndexesByName("Helmet");
+    EXPECT_EQ(rider->Item(helmet)->AppliedStyleIndex(), 2);
+    ASSERT_NE(PaletteTexture(*rider, helmet, 1, 2, 1), nullptr);
+    EXPECT_EQ(AppliedTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 1, 2, 1));
+    EXPECT_EQ(ShownTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 1, 2, 1));
+    ASSERT_NE(AppliedTexture(*bike, "Plastics"), nullptr);
+    EXPECT_EQ(ShownTexture(*bike, "Plastics"), AppliedTexture(*bike, "Plastics"));
 
     engine::GameObject* stock = apply->ObjectsForApply[0].Get();
     ASSERT_EQ(stock->transform()->childCount(), 1);

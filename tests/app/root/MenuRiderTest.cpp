@@ -6,16 +6,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
-#include "src/customization/model/TexturePaletteItem.h"
 #include "src/customization/scene/MenuRiderModel.h"
 #include "src/customization/ui/CustomizePanels.h"
 #include "src/customization/ui/CustomizeUIPanel.h"
 #include "tests/app/root/RootFixture.h"
+#include "tests/support/DressedModel.h"
 
 namespace mx::test {
 namespace {
@@ -25,22 +23,6 @@ protected:
     static CustomiztionController* Controller(const std::string& object) {
         engine::GameObject* host = engine::GameObject::Find(object);
         return host != nullptr ? host->GetComponent<CustomiztionController>() : nullptr;
-    }
-    // The texture a slot of the controller's model shows.
-    static std::shared_ptr<engine::Texture> Shown(CustomiztionController& controller, const std::string& slot) {
-        engine::Transform* part = controller.RootCustomizableObject.Get()->Find(slot + "/" + slot);
-        auto* renderer = part != nullptr ? part->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-        return renderer != nullptr ? renderer->material()->GetTexture("_MainTex") : nullptr;
-    }
-    static std::shared_ptr<engine::Texture> Art(CustomiztionController& controller, int item, int b, int s, int p) {
-        auto* palette = dynamic_cast<TexturePaletteItem*>(controller.Palette(item, b, s, p));
-        return palette != nullptr ? palette->Maps.Diffuse : nullptr;
-    }
-    static std::shared_ptr<engine::Texture> AppliedArt(CustomiztionController& controller, const std::string& slot) {
-        const int item = controller.GetFirstItemIndexesByName(slot);
-        int b = -1, s = -1, p = -1;
-        controller.Item(item)->GetApplied(b, s, p);
-        return Art(controller, item, b, s, p);
     }
 };
 
@@ -64,35 +46,35 @@ TEST_F(MenuRider, TheRiderAndTheAppliedBikeWearTheirChoicesAndThePanelsPreviewAn
     EXPECT_EQ(rider->RootCustomizableObject.Get(), menu->Rider.Get());
     // The first setup's butt patch and the default helmet show on the rider.
     for (const std::string slot : {"Buttpatch", "Helmet"}) {
-        ASSERT_NE(AppliedArt(*rider, slot), nullptr) << slot;
-        EXPECT_EQ(Shown(*rider, slot), AppliedArt(*rider, slot)) << slot;
+        ASSERT_NE(AppliedTexture(*rider, slot), nullptr) << slot;
+        EXPECT_EQ(ShownTexture(*rider, slot), AppliedTexture(*rider, slot)) << slot;
     }
     // Only the applied bike shows, in its own controller's choices.
     ASSERT_EQ(menu->ShownBike(), menu->BikeModel("1975"));
     EXPECT_EQ(bike->RootCustomizableObject.Get(), menu->ShownBike());
-    ASSERT_NE(AppliedArt(*bike, "Plastics"), nullptr);
-    EXPECT_EQ(Shown(*bike, "Plastics"), AppliedArt(*bike, "Plastics"));
+    ASSERT_NE(AppliedTexture(*bike, "Plastics"), nullptr);
+    EXPECT_EQ(ShownTexture(*bike, "Plastics"), AppliedTexture(*bike, "Plastics"));
 
     auto* panels = dynamic_cast<CustomizePanels*>(rider->Panels.get());
     ASSERT_NE(panels, nullptr);
     CustomizeUIPanel* panel = panels->Panel();
     ASSERT_NE(panel, nullptr);
     const int helmet = rider->GetFirstItemIndexesByName("Helmet");
-    const auto applied = AppliedArt(*rider, "Helmet");
+    const auto applied = AppliedTexture(*rider, "Helmet");
     // A preview of another style shows on the rider; leaving the item brings the applied look back.
     panel->OnItemSelectButtonClick(helmet);
     panel->OnStyleSelectCarousel(1);
-    EXPECT_EQ(Shown(*rider, "Helmet"), Art(*rider, helmet, 0, 1, 0));
-    EXPECT_NE(Shown(*rider, "Helmet"), applied);
+    EXPECT_EQ(ShownTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 0, 1, 0));
+    EXPECT_NE(ShownTexture(*rider, "Helmet"), applied);
     panel->_backButton.Get()->onClick.Invoke();
-    EXPECT_EQ(Shown(*rider, "Helmet"), applied);
+    EXPECT_EQ(ShownTexture(*rider, "Helmet"), applied);
     // The second palette of the owned style, applied.
     panel->OnItemSelectButtonClick(helmet);
     panel->OnStyleSelectCarousel(0);
     panel->OnColorButtonClick(1);
     panel->ApplySelectedBikeButton.Get()->onClick.Invoke();
-    EXPECT_EQ(AppliedArt(*rider, "Helmet"), Art(*rider, helmet, 0, 0, 1));
-    EXPECT_EQ(Shown(*rider, "Helmet"), Art(*rider, helmet, 0, 0, 1));
+    EXPECT_EQ(AppliedTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 0, 0, 1));
+    EXPECT_EQ(ShownTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 0, 0, 1));
 }
 
 }  // namespace

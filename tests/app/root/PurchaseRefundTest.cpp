@@ -5,15 +5,13 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
-#include "src/account/ProfileServerCommands.h"
 #include "src/account/currency/CurrencyController.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/frame/PrefsHelper.h"
 #include "tests/app/root/RootFixture.h"
+#include "tests/support/ServerPreferences.h"
 
 namespace mx::test {
 namespace {
@@ -38,18 +36,7 @@ protected:
     std::map<std::string, std::string> ServerPreferences() {
         PumpFrames(
             *runtime_, [] { return false; }, 600);
-        std::map<std::string, std::string> result;
-        bool answered = false;
-        ProfileServerCommands::Instance()->GetPreferences([&](const std::string& text) {
-            const auto reply = nlohmann::json::parse(text, nullptr, false);
-            if (reply.is_object() && reply.contains("preferences"))
-                for (const auto& p : reply["preferences"])
-                    result[p["key"].get<std::string>()] = p["value"].is_string() ? p["value"].get<std::string>() : "";
-            answered = true;
-        });
-        EXPECT_TRUE(PumpFrames(
-            *runtime_, [&] { return answered; }, 600));
-        return result;
+        return test::ServerPreferences(*runtime_, 600);
     }
     // The helmet's second style of the first brand, sold for coins.
     static CustomizableStyle& SoldHelmet(CustomiztionController& rider, int& item) {

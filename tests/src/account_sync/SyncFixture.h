@@ -42,6 +42,7 @@
 #include "src/account/profile/ITrickCatalogue.h"
 #include "src/account/profile/ProfileManager.h"
 #include "tests/support/RecordingSocialSignIn.h"
+#include "tests/support/ServerPreferences.h"
 #include "src/frame/AllServiceBootstrap2.h"
 #include "src/frame/AllServices.h"
 #include "src/frame/PrefsHelper.h"
@@ -296,19 +297,7 @@ protected:
     }
 
     // The preferences the server holds for the player, as key to value (null as "").
-    std::map<std::string, std::string> ServerPreferences() {
-        std::map<std::string, std::string> result;
-        bool answered = false;
-        ProfileServerCommands::Instance()->GetPreferences([&](const std::string& text) {
-            const auto reply = nlohmann::json::parse(text, nullptr, false);
-            if (reply.is_object() && reply.contains("preferences"))
-                for (const auto& p : reply["preferences"])
-                    result[p["key"].get<std::string>()] = p["value"].is_string() ? p["value"].get<std::string>() : "";
-            answered = true;
-        });
-        Pump([&] { return answered; });
-        return result;
-    }
+    std::map<std::string, std::string> ServerPreferences() { return test::ServerPreferences(*runtime_); }
 
     // Posts preferences to the server as another device of the player would.
     void ServerSets(const std::vector<std::pair<std::string, std::string>>& prefs) {
