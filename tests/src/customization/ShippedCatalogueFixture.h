@@ -21,6 +21,7 @@ class ShippedCatalogueFixture : public CustomizationFixture {
 protected:
     void SetUp() override {
         CustomizationFixture::SetUp();
+        BeforeCatalogue();
         auto content = JsonSaveLoad::LoadStreamingFileContainer<GameContentDTO>("json/mx_content");
         ASSERT_TRUE(content.has_value() && content->SceneBundles.has_value());
         for (SceneBundle& entry : content->SceneBundles->Bundles) entry.IsNotUpdated = false;
@@ -30,6 +31,9 @@ protected:
         Step(70);
         ASSERT_TRUE(holder_->Initialized);
     }
+
+    // What a suite builds while the catalogue is not read yet.
+    virtual void BeforeCatalogue() {}
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime_->Step(1.0f / 60.0f);
