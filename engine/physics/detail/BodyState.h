@@ -19,27 +19,35 @@ class Transform;
 namespace engine::detail {
 
 struct BodyState {
-    PhysicsWorld* world = nullptr;   // set while registered
-    Transform* transform = nullptr;  // the body's own, set with `world` (the step reads it for every body)
-    std::unique_ptr<btCompoundShape> compound;
+    // Grouped by use: what every pass of a step reads first, then each pass's own, so that a pass
+    // touches few cache lines of each body (the step's passes meet the bodies anew after Bullet's step).
+    PhysicsWorld* world = nullptr;              // set while registered
+    Transform* transform = nullptr;             // the body's own, set with `world` (the step reads it for every body)
+    std::unique_ptr<btCompoundShape> compound;  // before the body: it outlives it
     std::unique_ptr<btRigidBody> body;
-    ObjectTag tag;
     bool inWorld = false;
     bool shapeDirty = true;
     bool filterDirty = true;
+    bool hasPending = false;  // forces were gathered since the last step
+    bool movePositionPending = false;
+    bool moveRotationPending = false;
+    bool movedThisStep = false;  // a kinematic body moved by MovePosition writes its pose back
+    bool hasPreviousPose = false;
+    std::uint64_t seenPoseVersion = 0;          // transform version after our last write
+    std::uint64_t interpolatedPoseVersion = 0;  // transform version after an interpolated write
+    std::uint64_t comVersion = 1;               // grows when comFrame changes
 
     std::vector<Collider*> solids;    // in compound child order
     std::vector<Collider*> triggers;  // triggers moving with this body
 
     // Frame of the centre of mass (principal axes) in the body's local, unscaled frame.
     btTransform comFrame = btTransform::getIdentity();
-    btVector3 unitInertia{1, 1, 1};  // principal moments for a mass of 1 (scaled by the mass)
-    bool hasColliderVolume = false;  // false: the default inertia (1, 1, 1) applies whatever the mass
-    std::uint64_t comVersion = 1;    // grows when comFrame changes
 
-    std::uint64_t seenPoseVersion = 0;  // transform version after our last write
-    int group = 0;                      // layer bits of its colliders
-    int mask = 0;                       // layers they collide with
+    // Rendering interpolation (the write-back sets them).
+    Vector3 previousPosition{0.0f};
+    Quaternion previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 currentPosition{0.0f};
+    Quaternion currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     // Gathered since the last step (world space), one sum per force mode.
     Vector3 force{0.0f};
@@ -50,23 +58,15 @@ struct BodyState {
     Vector3 angularAccel{0.0f};
     Vector3 angularImpulse{0.0f};
     Vector3 deltaW{0.0f};
-    bool hasPending = false;
-
-    bool movePositionPending = false;
-    bool moveRotationPending = false;
-    Vector3 movePosition{0.0f};
-    Quaternion moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool movedThisStep = false;  // a kinematic body moved by MovePosition writes its pose back
-
     Vector3 stepLinearVelocity{0.0f};  // velocity entering the solver, for contact reports
 
-    // Rendering interpolation.
-    bool hasPreviousPose = false;
-    Vector3 previousPosition{0.0f};
-    Quaternion previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 currentPosition{0.0f};
-    Quaternion currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::uint64_t interpolatedPoseVersion = 0;  // transform version after an interpolated write
+    ObjectTag tag;
+    btVector3 unitInertia{1, 1, 1};  // principal moments for a mass of 1 (scaled by the mass)
+    bool hasColliderVolume = false;  // false: the default inertia (1, 1, 1) applies whatever the mass
+    int group = 0;                   // layer bits of its colliders
+    int mask = 0;                    // layers they collide with
+    Vector3 movePosition{0.0f};
+    Quaternion moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine::detail

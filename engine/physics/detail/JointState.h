@@ -18,18 +18,31 @@ class Rigidbody;
 namespace engine::detail {
 
 struct JointState {
+    // Grouped by use: what the step reads of every joint first (the build and settings checks), then
+    // the force feedback the break check reads, then what only a change of settings reads.
     PhysicsWorld* world = nullptr;  // set while registered
-    bool rebuild = true;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-    btJointFeedback feedback;
     Rigidbody* body = nullptr;       // this object's body, while the constraint exists
     Rigidbody* connected = nullptr;  // connected body, null for the world
-    bool connectedWasSet = false;    // a connected body was given (an empty one now means it is gone)
-    btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
-    btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world
     std::uint64_t bodyComVersion = 0;
     std::uint64_t connectedComVersion = 0;
+    bool rebuild = true;
     bool broken = false;
+    bool appliedValid = false;
+    bool describedReadsPose = false;     // the springs' caps or a soft limit read the pose every step
+    bool connectedWasSet = false;        // a connected body was given (an empty one now means it is gone)
+    std::uint32_t describedVersion = 0;  // the joint's axesVersion when `described` was taken
+    // The step length and masses the springs' caps were taken with.
+    float describedDt = 0.0f;
+    float describedInvMassA = 0.0f;
+    float describedInvMassB = 0.0f;
+
+    btJointFeedback feedback;
+    Vector3 force{0.0f};
+    Vector3 torque{0.0f};
+
+    btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
+    btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world
     // What was last given to the constraint per axis, so unchanged settings are not written again.
     struct AppliedAxis {
         float lo = 0.0f, hi = 0.0f, bounce = 0.0f;
@@ -39,17 +52,9 @@ struct JointState {
         float motorVelocity = 0.0f, motorForce = 0.0f;
     };
     AppliedAxis applied[6];
-    bool appliedValid = false;
-    // The axes as last described, with what the springs' caps depended on: a step with the same
-    // settings, step length and masses, and nothing that reads the pose, has nothing to write.
+    // The axes as last described: a step with the same settings, step length and masses, and nothing
+    // that reads the pose, has nothing to write.
     JointAxisSetup described[6];
-    std::uint32_t describedVersion = 0;  // the joint's axesVersion when `described` was taken
-    bool describedReadsPose = false;     // the springs' caps or a soft limit read the pose every step
-    float describedDt = 0.0f;
-    float describedInvMassA = 0.0f;
-    float describedInvMassB = 0.0f;
-    Vector3 force{0.0f};
-    Vector3 torque{0.0f};
 };
 
 }  // namespace engine::detail

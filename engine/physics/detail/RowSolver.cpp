@@ -69,6 +69,63 @@ btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c)
 }  // namespace
 #endif
 
+void RowSolver::WriteBackJoints(const btContactSolverInfo& info) {
+    for (int j = 0; j < m_tmpSolverNonContactConstraintPool.size(); ++j) {
+        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[j];
+        auto* constraint = static_cast<btTypedConstraint*>(row.m_originalContactPoint);
+        const float impulse = row.m_appliedImpulse;
+        if (btJointFeedback* fb = constraint->getJointFeedback()) {
+            const btRigidBody& rbA = constraint->getRigidBodyA();
+            const btRigidBody& rbB = constraint->getRigidBodyB();
+            const btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+            const btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+            // A solver body made for its rigid body holds that body's factors; the shared static one
+            // holds ones instead, so a static body's own are read.
+            const btVector3& linearA = a.m_originalBody == &rbA ? a.m_linearFactor : rbA.getLinearFactor();
+            const btVector3& angularA = a.m_originalBody == &rbA ? a.m_angularFactor : rbA.getAngularFactor();
+            const btVector3& linearB = b.m_originalBody == &rbB ? b.m_linearFactor : rbB.getLinearFactor();
+            const btVector3& angularB = b.m_originalBody == &rbB ? b.m_angularFactor : rbB.getAngularFactor();
+            const float invDt = 1.0f / info.m_timeStep;
+#if defined(__SSE2__)
+            const __m128 s = _mm_set1_ps(impulse);
+            const __m128 r = _mm_set1_ps(invDt);
+            // force += n * impulse * linear factor / dt; torque += (r x n) * angular factor * impulse / dt.
+            auto add = [](btVector3& sum, __m128 term) {
+                _mm_storeu_ps(sum.m_floats, _mm_add_ps(Load(sum), Xyz(term)));
+            };
+            add(fb->m_appliedForceBodyA,
+                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal1), s), Load(linearA)), r));
+            add(fb->m_appliedForceBodyB,
+                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal2), s), Load(linearB)), r));
+            add(fb->m_appliedTorqueBodyA,
+                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos1CrossNormal), Load(angularA)), s), r));
+            add(fb->m_appliedTorqueBodyB,
+                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos2CrossNormal), Load(angularB)), s), r));
+#else
+            fb->m_appliedForceBodyA += row.m_contactNormal1 * impulse * linearA * invDt;
+            fb->m_appliedForceBodyB += row.m_contactNormal2 * impulse * linearB * invDt;
+            fb->m_appliedTorqueBodyA += row.m_relpos1CrossNormal * angularA * impulse * invDt;
+            fb->m_appliedTorqueBodyB += row.m_relpos2CrossNormal * angularB * impulse * invDt;
+#endif
+        }
+        constraint->internalSetAppliedImpulse(impulse);
+        if (btFabs(impulse) >= constraint->getBreakingImpulseThreshold()) constraint->setEnabled(false);
+    }
+}
+
+btScalar RowSolver::solveGroupCacheFriendlyFinish(btCollisionObject**, int, const btContactSolverInfo& info) {
+    if (info.m_solverMode & SOLVER_USE_WARMSTARTING)
+        writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), info);
+    WriteBackJoints(info);
+    writeBackBodies(0, m_tmpSolverBodyPool.size(), info);
+    m_tmpSolverContactConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverNonContactConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverContactRollingFrictionConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverBodyPool.resizeNoInitialize(0);
+    return 0.0f;
+}
+
 btScalar RowSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
                                                  btPersistentManifold** manifolds, int numManifolds,
                                                  btTypedConstraint** constraints, int numConstraints,
