@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/sdk/InLevelAdsService.h"
 #include "engine/sdk/SdkSettings.h"
 
@@ -41,6 +42,17 @@ void InLevelAdPlacement::OnDisable() {
     if (auto* s = InLevelAdsService::Current()) s->Unregister(this);
 }
 
+namespace {
+InLevelAdsService::Content& ServedContent() {
+    static InLevelAdsService::Content content;
+    return content;
+}
+}  // namespace
+
+void InLevelAdsService::SetContent(Content content) {
+    ServedContent() = std::move(content);
+}
+
 InLevelAdsService::InLevelAdsService() {
     if (Runtime* rt = Runtime::Current()) {
         hook_ = rt->AddHook(
@@ -71,13 +83,31 @@ void InLevelAdsService::Tick(float dt) {
     }
     std::erase_if(pending_, [](const Pending& x) { return !x.placement || x.wait <= 0.0f; });
     for (const auto& ref : due) {
-        if (InLevelAdPlacement* p = ref.Get()) {
-            if (succeed)
-                p->ReportLoaded();
-            else
-                p->ReportLoadFailed();
+        if (InLevelAdPlacement* p = ref.Get()) Answer(*p, succeed);
+    }
+}
+
+void InLevelAdsService::Answer(InLevelAdPlacement& p, bool succeed) {
+    const Content& content = ServedContent();
+    if (succeed && content) {
+        std::shared_ptr<Material> served;
+        try {
+            served = content(p.adType());
+        } catch (const std::exception& e) {
+            Debug::LogException(e, "in-level ad content");
+        }
+        Renderer* renderer = p.placementRenderer();
+        if (served && renderer) {
+            renderer->set_sharedMaterial(served);
+            if (p.adType() == InLevelAdType::Video) renderer->set_enabled(true);
+        } else {
+            succeed = false;  // nothing to serve, or nowhere to show it
         }
     }
+    if (succeed)
+        p.ReportLoaded();
+    else
+        p.ReportLoadFailed();
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 #include "src/rewards/inlevel/AnzuAdManager.h"
 #include "src/rewards/inlevel/AnzuAppData.h"
 #include "src/rewards/inlevel/AnzuChannelChanger.h"
+#include "src/rewards/inlevel/InLevelAdsInstall.h"
 #include "src/rewards/lootbox/LootboxManager.h"
 #include "src/rewards/opening/Loot_Box_FX.h"
 #include "src/rewards/opening/OpenLootboxPanel.h"
@@ -67,6 +68,8 @@ void RewardsInstall::BuildTrackScene() {
     engine::GameObject* anzu = engine::GameObject::Create("AnzuAds");
     anzu->AddComponent<AnzuAppData>();
     anzu->AddComponent<AnzuChannelChanger>();
+    // The in-level ad network's factory, before the track's props bring their placements.
+    InLevelAdsInstall::BuildTrackScene();
 
     engine::GameObject* screen = Child("SpinWheelScreen", nullptr);
     screen->SetActive(false);

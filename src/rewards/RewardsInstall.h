@@ -8,7 +8,8 @@ public:
     RewardsInstall() = delete;
 
     // The race results' spin wheel (hidden until the results open it) with its spin counter, the ads
-    // manager, the scene's interstitial pacer and the second in-level ad network's settings.
+    // manager, the scene's interstitial pacer, the in-level ad factory and the second in-level ad network's
+    // settings.
     static void BuildTrackScene();
     // The menu's lootbox row with its opening panel and effects, and the free-coins offer.
     static void BuildMenu();

@@ -10,6 +10,8 @@
 #include "src/rewards/RewardsInstall.h"
 #include "src/rewards/ads/InterstitialAds.h"
 #include "src/rewards/ads/TimedVideoAds.h"
+#include "src/rewards/inlevel/InLevelAdsInstall.h"
+#include "src/rewards/inlevel/OwnInLevelAds.h"
 #include "src/rewards/lootbox/DevLootboxes.h"
 #include "src/rewards/trickshop/AdditionalAnimationsServerAdapter.h"
 
@@ -18,6 +20,8 @@ namespace mx::root {
 void ComposeRewards(AllServices& c) {
     // Our fixed-length stand-in of the video-advertising service, its results chosen by the SDK settings.
     TimedVideoAds::Install();
+    // Our own in-level ad network's content: the creatives the sponsor tool draws.
+    OwnInLevelAds::Install();
     Put<IInterstitialAds>(c, Make<IInterstitialAds, InterstitialAds>());
     Put<IDevLootboxes>(c, Make<IDevLootboxes, DevLootboxes>());
     // A series' end: the spin wheel's spins and every third end's interstitial.
@@ -27,6 +31,8 @@ void ComposeRewards(AllServices& c) {
         c, Make<IAdditionalAnimationsServerAdapter, AdditionalAnimationsServerAdapter>());
     // The sponsor surfaces the track bundles' boards carry.
     RewardsInstall::RegisterComponentTypes();
+    // The in-level ad placements and TVs of the track bundles' props.
+    InLevelAdsInstall::RegisterComponentTypes();
 }
 
 }  // namespace mx::root

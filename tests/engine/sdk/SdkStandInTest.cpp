@@ -2,7 +2,9 @@
 #include "engine/core/Core.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/sdk/InLevelAdPlacement.h"
+#include "engine/sdk/InLevelAdsService.h"
 #include "engine/sdk/LocalAppleAuthManager.h"
 #include "engine/sdk/LocalFacebookSdk.h"
 #include "engine/sdk/LocalGoogleSignIn.h"
@@ -332,6 +334,42 @@ TEST_F(Sdk, InLevelPlacementsReportLoadSuccessOrFailure) {
     rt.RunFor(0.2f);
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(video->isLoaded());
+}
+
+// A network that serves content paints the placement before it answers: the banner keeps waiting for the
+// game to show it, the video plays by itself; with nothing to serve the load fails.
+TEST_F(Sdk, InLevelPlacementsGetTheServedContentOrFailWithoutIt) {
+    SdkSettings s = TestIdentities();
+    s.inLevelAds.loadDelaySeconds = 0.0f;
+    SdkSettings::Set(s);
+    auto served = std::make_shared<Material>(std::shared_ptr<Shader>());
+    bool haveVideo = true;
+    InLevelAdsService::SetContent([&](InLevelAdType type) -> std::shared_ptr<Material> {
+        return type == InLevelAdType::Video && !haveVideo ? nullptr : served;
+    });
+    GameObject* board = GameObject::Create("Billboard");
+    auto* boardRenderer = board->AddComponent<MeshRenderer>();
+    auto* banner = board->AddComponent<InLevelBanner>();
+    GameObject* tv = GameObject::Create("TV");
+    auto* tvRenderer = tv->AddComponent<MeshRenderer>();
+    auto* video = tv->AddComponent<InLevelVideo>();
+    rt.Step(0.02f);
+    EXPECT_TRUE(banner->isLoaded());
+    EXPECT_EQ(boardRenderer->sharedMaterial(), served);
+    EXPECT_FALSE(boardRenderer->enabled());
+    EXPECT_TRUE(video->isLoaded());
+    EXPECT_TRUE(tvRenderer->enabled());
+
+    haveVideo = false;
+    int failed = 0;
+    GameObject* other = GameObject::Create("OtherTV");
+    other->AddComponent<MeshRenderer>();
+    auto* empty = other->AddComponent<InLevelVideo>();
+    empty->onLoadFailure.Add([&] { ++failed; });
+    rt.Step(0.02f);
+    InLevelAdsService::SetContent(nullptr);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(empty->isLoaded());
 }
 
 TEST(SdkSettingsFile, ReadsKnownKeysAndFallsBackOnBadText) {

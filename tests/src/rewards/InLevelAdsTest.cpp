@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/InLevelAdPlacement.h"
 #include "src/rewards/inlevel/AdmixComponents.h"
+#include "src/rewards/inlevel/InLevelAdsData.h"
 
 namespace mx::test {
 namespace {
@@ -63,6 +64,26 @@ TEST_F(InLevelAdsTest, TheBannerTravelsWithTheRider) {
     for (int i = 0; i < 30; ++i) runtime_->Step(kFrame);
     EXPECT_FALSE(near->isFilled);
     EXPECT_TRUE(far->isFilled);
+}
+
+// Broken shipped data is refused with its reason rather than half read.
+TEST(InLevelAdsData, UnusableDataIsRefusedWithTheReason) {
+    const char* broken[] = {
+        "not json",
+        R"({"DistanceRange": "far"})",
+        R"({"DistanceRange": 0})",
+        R"({"PrebakedBanners": -1})",
+        R"({"Banners": ["../away"]})",
+        R"({"Fallbacks": [7]})",
+        R"({"Fallbacks": [{"Name": "b", "Tags": [{"Tag": 7}]}]})",
+        R"({"TvClip": {"Name": "../clip", "Frames": 2}})",
+    };
+    for (const char* text : broken) {
+        std::string why;
+        EXPECT_FALSE(InLevelAdsData::Parse(text, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+    }
+    EXPECT_TRUE(InLevelAdsData::Parse(R"({"Banners": ["a"], "TvClip": {"Name": "c", "Frames": 1}})"));
 }
 
 }  // namespace

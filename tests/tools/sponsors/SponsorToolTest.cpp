@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/frame/QuorExt.h"
+#include "src/rewards/inlevel/InLevelAdsData.h"
 #include "src/rewards/sponsors/SponsorBanners.h"
 #include "tests/support/TestFolders.h"
 #include "tools/sponsors/src/SponsorContent.h"
@@ -70,6 +71,36 @@ TEST(SponsorTool, WritesTheDefaultBannerBesideTheCatalogue) {
     EXPECT_FALSE(tools::sponsors::BuildSponsorContent(folder / "sponsors.json", folder / "data", errors));
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "house.png"));
+    std::filesystem::remove_all(folder);
+}
+
+// The in-level ads' pictures are drawn beside the logos (the TV clip a picture per frame) and the data is
+// written where the scenes read it; a picture name leaving the folder refuses the whole.
+TEST(SponsorTool, DrawsTheInLevelAdPicturesAndWritesTheDataTheScenesRead) {
+    const auto folder = mx::test::FreshTestFolder("mx_sponsor_tool_inlevel_");
+    Write(folder / "data" / "json" / "mx_content.json", "{}");
+    Write(folder / "sponsors.json", R"({"Banners": [], "InLevelAds": {"DistanceRange": 30, "PrebakedBanners": 1,
+        "Banners": ["ad_one"], "Videos": ["spot"], "Fallbacks": [{"Name": "board", "Tags": [{"Tag": 2, "Weight": 4}]}],
+        "TvClip": {"Name": "clip", "Frames": 2, "FrameSeconds": 0.5}}})");
+    std::vector<std::string> errors;
+    ASSERT_TRUE(tools::sponsors::BuildSponsorContent(folder / "sponsors.json", folder / "data", errors)) << errors[0];
+    for (const char* picture : {"ad_one", "spot", "board", "clip_0", "clip_1"})
+        EXPECT_GT(std::filesystem::file_size(folder / "data" / "sponsors" / (std::string(picture) + ".png")), 0u);
+    const auto data = mx::InLevelAdsData::Parse(Read(folder / "data" / "sponsors" / "inlevel_ads.json"));
+    ASSERT_TRUE(data);
+    EXPECT_FLOAT_EQ(data->DistanceRange, 30.0f);
+    EXPECT_EQ(data->PrebakedBanners, 1);
+    ASSERT_EQ(data->Fallbacks.size(), 1u);
+    ASSERT_EQ(data->Fallbacks[0].Tags.size(), 1u);
+    EXPECT_EQ(data->Fallbacks[0].Tags[0].sceneTag, mx::SceneTags::SX);
+    EXPECT_EQ(data->Fallbacks[0].Tags[0].weight, 4);
+    EXPECT_EQ(data->TvClipFrames, 2);
+
+    std::filesystem::remove(folder / "data" / "sponsors" / "inlevel_ads.json");
+    Write(folder / "sponsors.json", R"({"Banners": [], "InLevelAds": {"Banners": ["../away"]}})");
+    errors.clear();
+    EXPECT_FALSE(tools::sponsors::BuildSponsorContent(folder / "sponsors.json", folder / "data", errors));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "sponsors" / "inlevel_ads.json"));
     std::filesystem::remove_all(folder);
 }
 

@@ -95,6 +95,40 @@ void WriteDefault(const nlohmann::ordered_json& banner, const std::filesystem::p
     if (!out) errors.push_back("cannot write the default banner");
 }
 
+// The in-level ad pictures: the creatives our own ad network serves, the placeholders' fallback
+// boards and the frames of the TV's own clip, drawn beside the logos; the section itself is written as
+// <shipped>/sponsors/inlevel_ads.json for the game's scenes.
+void WriteInLevelAds(const nlohmann::ordered_json& ads, const std::filesystem::path& shipped,
+                     std::vector<std::string>& errors) {
+    if (!ads.is_object()) {
+        errors.push_back("\"InLevelAds\" must be an object");
+        return;
+    }
+    std::vector<std::string> pictures;
+    for (const char* list : {"Banners", "Videos"}) {
+        for (const auto& name : ads.value(list, nlohmann::ordered_json::array()))
+            pictures.push_back(name.is_string() ? name.get<std::string>() : std::string());
+    }
+    for (const auto& fallback : ads.value("Fallbacks", nlohmann::ordered_json::array()))
+        pictures.push_back(fallback.is_object() ? fallback.value("Name", "") : std::string());
+    const nlohmann::ordered_json clip = ads.value("TvClip", nlohmann::ordered_json::object());
+    const std::string clipName = clip.is_object() ? clip.value("Name", "") : std::string();
+    const int frames = clip.is_object() ? clip.value("Frames", 0) : 0;
+    if (frames < 0 || frames > 64) errors.push_back("the TV clip has " + std::to_string(frames) + " frames (0..64)");
+    for (int i = 0; i < frames && i <= 64; ++i) pictures.push_back(clipName + "_" + std::to_string(i));
+    for (const std::string& name : pictures) {
+        if (!PlainName(name)) {
+            errors.push_back("an in-level ad picture needs a plain file name, not \"" + name + "\"");
+            continue;
+        }
+        WriteLogo(shipped, name, errors);
+    }
+    if (!errors.empty()) return;
+    std::ofstream out(shipped / "sponsors" / "inlevel_ads.json");
+    out << ads.dump(2) << "\n";
+    if (!out) errors.push_back("cannot write the in-level ads");
+}
+
 }  // namespace
 
 bool BuildSponsorContent(const std::filesystem::path& description, const std::filesystem::path& shipped,
@@ -114,6 +148,7 @@ bool BuildSponsorContent(const std::filesystem::path& description, const std::fi
     std::error_code ec;
     std::filesystem::create_directories(shipped / "sponsors", ec);
     if (root.is_object() && root.contains("Default")) WriteDefault(root["Default"], shipped, errors);
+    if (root.is_object() && root.contains("InLevelAds")) WriteInLevelAds(root["InLevelAds"], shipped, errors);
     for (const auto& banner : banners) {
         const std::string name = banner.value("Name", "");
         const int id = banner.value("Id", 0);

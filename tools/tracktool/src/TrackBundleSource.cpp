@@ -323,6 +323,66 @@ bool Background(const json& b, std::vector<GeneratedFile>& files, std::vector<st
     return true;
 }
 
+// A flat 1 x 1 square facing the camera (towards -z), centred on its origin.
+std::string QuadMesh() {
+    MeshOut m;
+    const int a = m.Vertex(-0.5f, -0.5f, 0, 0, 0, -1);
+    m.Vertex(-0.5f, 0.5f, 0, 0, 0, -1);
+    m.Vertex(0.5f, -0.5f, 0, 0, 0, -1);
+    m.Vertex(0.5f, 0.5f, 0, 0, 0, -1);
+    m.Quad(a, a + 1, a + 2, a + 3);
+    return m.Text(false);
+}
+
+// An in-level ad surface on a prop: a "Banner" placement (the ad network's banner is lent to it in the
+// scene, over a placeholder board the scene paints) or a "TV" (its own clip on a screen, the network's
+// video placement in front of it).
+bool InLevelAd(const std::string& name, const float box[3], const json& ad, std::vector<GeneratedFile>& files,
+               json& components, json& children, std::vector<std::string>& errors) {
+    const std::string type = ad.is_object() ? Text(ad, "type") : std::string();
+    float offset[3] = {0, box[1] + 1.2f, -box[2] / 2 - 0.1f}, scale[3] = {4, 2, 1}, rotate[3] = {0, 0, 0};
+    if ((type != "Banner" && type != "TV") || !Triple(ad, "offset", offset) || !Triple(ad, "scale", scale) ||
+        !Triple(ad, "rotate", rotate)) {
+        errors.push_back("prop " + name + ": an \"inLevelAd\" has a \"type\" Banner or TV and number triples");
+        return false;
+    }
+    const std::string quad = name + "_quad";
+    files.push_back({quad + ".mesh.json", QuadMesh()});
+    const json at = Vec(offset[0], offset[1], offset[2]), size = Vec(scale[0], scale[1], scale[2]);
+    if (type == "Banner") {
+        const bool distance = !ad.contains("distanceControl") || ad["distanceControl"] == true;
+        // The placeholder board stands just behind where the banner goes.
+        children.push_back({{"name", "Placeholder"},
+                            {"position", Vec(offset[0], offset[1], offset[2] + 0.02f)},
+                            {"scale", size},
+                            {"components", Drawn(quad)}});
+        components.push_back({{"type", "AdmixAdsRegistrator"},
+                              {"fields",
+                               {{"adsType", 2},
+                                {"offset", at},
+                                {"adsScale", size},
+                                {"adsRotate", Vec(rotate[0], rotate[1], rotate[2])},
+                                {"placeholder", "Placeholder"},
+                                {"isDistanceControl", distance}}}});
+        return true;
+    }
+    json screen = Drawn(quad);
+    screen.push_back({{"type", "TVClip"}});
+    json video = Drawn(quad);
+    video.push_back({{"type", "InLevelVideo"}});
+    const float front = offset[2] - 0.02f;
+    children.push_back({{"name", "Screen"}, {"position", at}, {"scale", size}, {"components", screen}});
+    children.push_back(
+        {{"name", "AdVideo"}, {"position", Vec(offset[0], offset[1], front)}, {"scale", size}, {"components", video}});
+    components.push_back({{"type", "TVService"},
+                          {"fields",
+                           {{"videoPlayer", "Screen"},
+                            {"admixVideo", {{"path", "AdVideo"}, {"component", "InLevelVideo"}}},
+                            {"offsetAdmixVideo", Vec(offset[0], offset[1], front)},
+                            {"scaleAdmixVideo", size}}}});
+    return true;
+}
+
 bool Prop(const json& p, std::vector<GeneratedFile>& files, std::vector<std::string>& errors) {
     const std::string name = Text(p, "name");
     float box[3] = {1, 1, 1};
@@ -381,6 +441,9 @@ bool Prop(const json& p, std::vector<GeneratedFile>& files, std::vector<std::str
         files.push_back({name + "_banner.mesh.json", BoxMesh(box[0], bannerH, bannerD)});
         files.push_back({name + "_logo.mesh.json", BoxMesh(2.0f, 1.0f, 0.01f)});
         components.push_back({{"type", "VeskRandomProps"}, {"fields", {{"allBanners", all}}}});
+    }
+    if (const auto ad = p.find("inLevelAd"); ad != p.end()) {
+        if (!InLevelAd(name, box, *ad, files, components, children, errors)) return false;
     }
     if (const auto g = p.find("group"); g != p.end()) {
         const std::string type = Text(*g, "type");

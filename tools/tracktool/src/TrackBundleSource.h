@@ -9,7 +9,8 @@
 //              "props": [{"name": "HayBale", "at": 30, "z": 4}], "backOverride": {...}},
 //    "background": {"name": ..., "length": 80, "position": [x, y, z], "height": 12, "waves": 2,
 //                   "unique": [{"name": ..., "position": [x, y, z]}]},
-//    "props": [{"name": ..., "box": [w, h, d], "banners": 3, "group": {"type": ..., "name": ...}}],
+//    "props": [{"name": ..., "box": [w, h, d], "banners": 3, "group": {"type": ..., "name": ...},
+//               "inLevelAd": {"type": "Banner" or "TV", "offset": [x, y, z], "scale": [...], "rotate": [...]}}],
 //    "skybox": {"name": ..., "color": [r, g, b]}}
 #include <filesystem>
 #include <string>
