@@ -18,7 +18,8 @@ void AdmixRiderTarget::Start() {
 
 void AdmixRiderTarget::OnDestroy() {
     if (!_listening) return;
-    if (IRaceLevel* level = IRaceLevel::Current()) level->OnInstantiatePlayer().Remove(this, &AdmixRiderTarget::OnPlayerSpawned);
+    if (IRaceLevel* level = IRaceLevel::Current())
+        level->OnInstantiatePlayer().Remove(this, &AdmixRiderTarget::OnPlayerSpawned);
     _listening = false;
 }
 

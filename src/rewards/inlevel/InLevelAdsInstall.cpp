@@ -95,7 +95,8 @@ void InLevelAdsInstall::RegisterComponentTypes() {
         "AdmixAdsRegistrator", [](AdmixAdsRegistrator& c, const nlohmann::json& f, engine::TemplateReadContext& ctx) {
             AdmixPlacementSettings& s = c.settings;
             const int type = TemplateFields::Int(f, "adsType", static_cast<int>(s.adsType));
-            if (type >= 0 && type <= static_cast<int>(AdmixAdsType::Banner)) s.adsType = static_cast<AdmixAdsType>(type);
+            if (type >= 0 && type <= static_cast<int>(AdmixAdsType::Banner))
+                s.adsType = static_cast<AdmixAdsType>(type);
             s.offset = TemplateFields::Vec3(f, "offset", s.offset);
             s.adsScale = TemplateFields::Vec3(f, "adsScale", s.adsScale);
             s.adsRotate = TemplateFields::Vec3(f, "adsRotate", s.adsRotate);
