@@ -23,6 +23,7 @@ constexpr std::uint32_t kHasNormals = 1;
 constexpr std::uint32_t kHasColors = 2;
 constexpr std::uint32_t kHasUv = 4;
 constexpr std::uint32_t kPlanar = 8;
+constexpr std::uint32_t kDeltas = 16;
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -99,13 +100,47 @@ void Unplane(const unsigned char* planes, std::size_t words, std::size_t first, 
     }
 }
 
+// Deltas: each word of an array is stored as its difference (modulo 2^32) from the same word of
+// the vertex before (`stride` words back; indices one back). Neighbouring vertices of a track lie
+// close together, so the differences are small numbers whose high bytes are zero: LZ4 packs them
+// about a third tighter and inflates them faster than the words themselves.
+template <std::size_t Stride>
+void AddUpWords(unsigned char* bytes, std::size_t words) {
+    std::uint32_t sum[Stride] = {};
+    auto add = [&](std::size_t i, std::size_t k) {
+        std::uint32_t w;
+        std::memcpy(&w, bytes + 4 * i, 4);
+        sum[k] += w;
+        std::memcpy(bytes + 4 * i, &sum[k], 4);
+    };
+    std::size_t i = 0;
+    for (; i + Stride <= words; i += Stride)
+        for (std::size_t k = 0; k < Stride; ++k) add(i + k, k);
+    for (std::size_t k = 0; i < words; ++i, ++k) add(i, k);
+}
+
+void AddUpDeltas(void* data, std::size_t words, std::size_t stride) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    switch (stride) {
+        case 1:
+            return AddUpWords<1>(bytes, words);
+        case 2:
+            return AddUpWords<2>(bytes, words);
+        case 3:
+            return AddUpWords<3>(bytes, words);
+        default:
+            return AddUpWords<4>(bytes, words);
+    }
+}
+
 template <class T>
 void UnplaneArray(const unsigned char* planes, std::size_t words, std::size_t& at, std::uint64_t count,
-                  std::vector<T>& v) {
+                  std::vector<T>& v, std::size_t deltaStride) {
     static_assert(sizeof(T) % 4 == 0);
     v.resize(static_cast<std::size_t>(count));
     const std::size_t n = v.size() * (sizeof(T) / 4);
     Unplane(planes, words, at, n, v.data());
+    if (deltaStride > 0) AddUpDeltas(v.data(), n, deltaStride);
     at += n;
 }
 
@@ -218,7 +253,7 @@ std::vector<unsigned char> EncodeMesh(const MeshData& m, std::string* error) {
     return std::move(out.bytes);
 }
 
-std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh) {
+std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh, bool deltas) {
     std::vector<unsigned char> same(mesh.begin(), mesh.end());
     std::uint32_t h[4];
     if (mesh.size() < sizeof h) return same;
@@ -242,13 +277,29 @@ std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh) {
     std::memcpy(all.data(), mesh.data() + sizeof h, static_cast<std::size_t>(4 * base));
     std::size_t w = static_cast<std::size_t>(base);
     std::vector<unsigned char> out(sizeof h);
-    h[2] |= kPlanar;
+    h[2] |= kPlanar | (deltas ? kDeltas : 0);
     std::memcpy(out.data(), h, sizeof h);
     for (const auto& [offset, count] : streams) {
         out.push_back(mesh[offset]);
         out.push_back(mesh[offset + 1]);
         std::memcpy(all.data() + w, mesh.data() + offset + 2, static_cast<std::size_t>(4 * count));
         w += static_cast<std::size_t>(count);
+    }
+    if (deltas) {
+        // Per array, from its end back, so each difference is taken from the word as it was.
+        const MeshWords m = WordsOf(n, h[1], flags);
+        std::size_t begin = 0;
+        auto differences = [&](std::uint64_t count, std::size_t stride) {
+            const std::size_t end = begin + static_cast<std::size_t>(count);
+            for (std::size_t i = end; i-- > begin + stride;) all[i] -= all[i - stride];
+            begin = end;
+        };
+        differences(m.positions, 3);
+        differences(m.normals, 3);
+        differences(m.colors, 4);
+        differences(m.uv, 2);
+        differences(m.indices, 1);
+        for (const auto& [offset, count] : streams) differences(count, mesh[offset + 1]);
     }
     const std::size_t planes = out.size();
     out.resize(planes + 4 * all.size());
@@ -279,13 +330,16 @@ bool DecodePlanarMesh(PayloadInflater& in, MeshData& m, const std::uint32_t h[4]
     planes.resize(static_cast<std::size_t>(total * 4));
     if (!in.Read(planes.data(), planes.size()) || !in.Finish()) return Fail(error, "mesh: " + in.error());
     const std::size_t count = static_cast<std::size_t>(total);
+    const bool deltas = (flags & kDeltas) != 0;
+    auto stride = [&](std::size_t s) { return deltas ? s : 0; };
     std::size_t at = 0;
-    UnplaneArray(planes.data(), count, at, n, m.positions);
-    if (flags & kHasNormals) UnplaneArray(planes.data(), count, at, n, m.normals);
-    if (flags & kHasColors) UnplaneArray(planes.data(), count, at, n, m.colors);
-    if (flags & kHasUv) UnplaneArray(planes.data(), count, at, n, m.uv);
-    UnplaneArray(planes.data(), count, at, words.indices, m.triangles);
-    for (MeshStream& s : m.streams) UnplaneArray(planes.data(), count, at, std::uint64_t{s.components} * n, s.values);
+    UnplaneArray(planes.data(), count, at, n, m.positions, stride(3));
+    if (flags & kHasNormals) UnplaneArray(planes.data(), count, at, n, m.normals, stride(3));
+    if (flags & kHasColors) UnplaneArray(planes.data(), count, at, n, m.colors, stride(4));
+    if (flags & kHasUv) UnplaneArray(planes.data(), count, at, n, m.uv, stride(2));
+    UnplaneArray(planes.data(), count, at, words.indices, m.triangles, stride(1));
+    for (MeshStream& s : m.streams)
+        UnplaneArray(planes.data(), count, at, std::uint64_t{s.components} * n, s.values, stride(s.components));
     // A one-off huge mesh does not pin its buffer for the rest of the run.
     if (planes.capacity() > (16u << 20)) std::vector<unsigned char>().swap(planes);
     return true;
@@ -293,14 +347,16 @@ bool DecodePlanarMesh(PayloadInflater& in, MeshData& m, const std::uint32_t h[4]
 
 }  // namespace
 
-bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error, bool planarAllowed) {
+bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error, bool planarAllowed, bool deltasAllowed) {
     static_assert(sizeof(Vector3) == 12 && sizeof(Vector2) == 8 && sizeof(Color) == 16);
     std::uint32_t h[4];
     if (!in.Read(h, sizeof h)) return Fail(error, "mesh header: " + in.error());
     const std::uint32_t n = h[0], indexCount = h[1], flags = h[2], streamCount = h[3];
-    const std::uint32_t known = kHasNormals | kHasColors | kHasUv | (planarAllowed ? kPlanar : 0);
+    const std::uint32_t known = kHasNormals | kHasColors | kHasUv | (planarAllowed ? kPlanar : 0) |
+                                (planarAllowed && deltasAllowed ? kDeltas : 0);
     if (n > kMaxMeshVertices) return Fail(error, "mesh is too large");
     if (flags & ~known) return Fail(error, "mesh has unknown flags");
+    if ((flags & kDeltas) && !(flags & kPlanar)) return Fail(error, "mesh deltas come only in the planar layout");
     if (indexCount % 3 != 0) return Fail(error, "mesh triangle index count is not a multiple of 3");
     if (streamCount > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
     if (flags & kPlanar) {

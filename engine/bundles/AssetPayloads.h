@@ -9,6 +9,10 @@
 //            Planar (flag 8, bundles of version 3 on): the same header, then per stream its u8
 //            channel and u8 components, then every array's 4-byte words in the order above as
 //            four byte planes (byte 0 of every word, then byte 1, ...).
+//            Deltas (flag 16 beside 8, bundles of version 4 on): before the planes are made, each
+//            word is replaced by its difference (modulo 2^32) from the same word of the vertex
+//            before (3 words back for positions and normals, 4 colours, 2 uv, the stream's
+//            components for a stream, 1 for indices); the first vertex's words stay as they are.
 // Text and template payloads are their UTF-8 text as is.
 // Decoders stream into the destination arrays (planar meshes through one reused buffer) and
 // check every count against the bytes the payload really holds before allocating.
@@ -35,11 +39,13 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& out, std::string* error);
 
 // Empty result (and *error) when the mesh is inconsistent (array sizes, indices).
 std::vector<unsigned char> EncodeMesh(const MeshData& mesh, std::string* error);
-// `planarAllowed`: the bundle's version knows the planar layout (older ones never set the flag).
-bool DecodeMesh(PayloadInflater& in, MeshData& out, std::string* error, bool planarAllowed = true);
-// The planar layout of an interleaved mesh payload; the payload unchanged when it is not a
-// well-formed interleaved mesh (the reader rejects it either way).
-std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh);
+// `planarAllowed`, `deltasAllowed`: the bundle's version knows the planar layout and its deltas
+// (older ones never set the flags).
+bool DecodeMesh(PayloadInflater& in, MeshData& out, std::string* error, bool planarAllowed = true,
+                bool deltasAllowed = true);
+// The planar layout of an interleaved mesh payload, with deltas when asked; the payload unchanged
+// when it is not a well-formed interleaved mesh (the reader rejects it either way).
+std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh, bool deltas = false);
 
 // Same consistency rules the decoder applies; used by the bundler before writing.
 bool ValidateMesh(const MeshData& mesh, std::string* error);

@@ -12,6 +12,7 @@
 // entry's flags byte (0 zlib, 1 LZ4 frame); a file whose payloads are all zlib is still written
 // as version 1, so builds that only know version 1 keep reading it. Version 3 (LZ4 bundles from
 // then on) may hold meshes in the planar layout (see AssetPayloads.h); its index is version 2's.
+// Version 4 (LZ4 bundles from then on) may hold planar meshes stored as deltas.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -41,10 +42,11 @@ namespace bundle_format {
 
 inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
 // The newest version this build reads and writes, and the version of files without LZ4 payloads.
-inline constexpr std::uint32_t kFormatVersion = 3;
+inline constexpr std::uint32_t kFormatVersion = 4;
 inline constexpr std::uint32_t kZlibOnlyFormatVersion = 1;
 inline constexpr std::uint32_t kCodecFormatVersion = 2;
 inline constexpr std::uint32_t kPlanarMeshFormatVersion = 3;
+inline constexpr std::uint32_t kDeltaMeshFormatVersion = 4;
 inline constexpr std::size_t kHeaderSize = 64;
 // id(4) parent(4) type(1) codec(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
 inline constexpr std::size_t kEntryFixedSize = 44;

@@ -71,7 +71,7 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
 
     std::vector<unsigned char> planar;
     if (type == AssetType::Mesh && codec_ == PayloadCodec::Lz4 && lz4Version_ >= kPlanarMeshFormatVersion) {
-        planar = asset_payloads::PlanarMesh(raw);
+        planar = asset_payloads::PlanarMesh(raw, lz4Version_ >= kDeltaMeshFormatVersion);
         raw = planar;
     }
     std::vector<unsigned char> out;

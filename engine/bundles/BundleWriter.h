@@ -17,7 +17,8 @@ namespace engine {
 // player waits for. Level 0..9: 0 and 1 pack fastest, higher levels pack tighter at the same
 // loading speed (LZ4's HC levels; zlib's own levels for zlib). A bundle of zlib payloads only
 // is written in the version 1 layout that older builds read. LZ4 bundles store meshes in the
-// planar layout (version 3) unless `formatVersion` asks for the version 2 layout.
+// planar layout as deltas (version 4) unless `formatVersion` asks for an older layout (3: planar
+// without deltas, 2: interleaved).
 class BundleWriter {
 public:
     explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4,

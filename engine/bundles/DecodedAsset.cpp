@@ -54,7 +54,8 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
             break;
         case AssetType::Mesh:
             ok = asset_payloads::DecodeMesh(in, out.mesh, &error,
-                                            file.formatVersion() >= bundle_format::kPlanarMeshFormatVersion);
+                                            file.formatVersion() >= bundle_format::kPlanarMeshFormatVersion,
+                                            file.formatVersion() >= bundle_format::kDeltaMeshFormatVersion);
             break;
     }
     if (!ok)

@@ -183,7 +183,8 @@ TEST_F(AssetBundleTest, DamagedPayloadFailsOnlyItsOwnAsset) {
 
 // Bundles of every container version load alike: players keep older builds' bundles in their
 // persistent folder across an update. Version 1 holds zlib payloads, version 2 LZ4 payloads,
-// version 3 (what the bundler writes now) LZ4 payloads with planar meshes.
+// version 3 LZ4 payloads with planar meshes, version 4 (what the bundler writes now) planar meshes
+// stored as deltas.
 TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     Runtime runtime;
     TextureImage image;
@@ -214,7 +215,8 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
         std::uint32_t written;
     } cases[] = {{PayloadCodec::Zlib, bundle_format::kFormatVersion, 1},
                  {PayloadCodec::Lz4, 2, 2},
-                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 3}};
+                 {PayloadCodec::Lz4, 3, 3},
+                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.written));
         BundleWriter w(6, c.codec, c.asked);
@@ -271,20 +273,42 @@ TEST(AssetBundleFormats, SmallAndLargeFilesLoadFromDisk) {
     }
 }
 
-// A planar mesh is only read from a bundle whose version knows the layout: a version 2 bundle
-// claiming one is damaged, not decoded.
-TEST(AssetBundleFormats, PlanarMeshInAVersionTwoBundleIsRefused) {
+// A mesh layout is only read from a bundle whose version knows it: a version 2 bundle claiming
+// a planar mesh, or a version 3 bundle claiming deltas, is damaged, not decoded.
+TEST(AssetBundleFormats, MeshLayoutNewerThanItsBundleIsRefused) {
     Runtime runtime;
     MeshData mesh;
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.triangles = {0, 1, 2};
-    BundleWriter w(6, PayloadCodec::Lz4, 2);
-    w.Add("tri", AssetType::Mesh, asset_payloads::PlanarMesh(asset_payloads::EncodeMesh(mesh, nullptr)));
+    const auto raw = asset_payloads::EncodeMesh(mesh, nullptr);
+    const struct {
+        std::uint32_t version;
+        bool deltas;
+    } cases[] = {{2, false}, {3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
+        BundleWriter w(6, PayloadCodec::Lz4, c.version);
+        // The writer keeps a payload that is already planar as it is.
+        w.Add("tri", AssetType::Mesh, asset_payloads::PlanarMesh(raw, c.deltas));
+        LogCapture log;
+        auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "v" + std::to_string(c.version));
+        ASSERT_TRUE(bundle);
+        EXPECT_FALSE(bundle->LoadAsset<Mesh>("tri"));
+        EXPECT_TRUE(log.Contains(LogType::Error, "mesh has unknown flags"));
+        bundle->Unload(true);
+    }
+    // Deltas that add up to an index outside the vertices: damaged, the rest of the bundle loads.
+    auto bad = asset_payloads::PlanarMesh(raw, true);
+    bad.back() = 0x7F;  // the high byte plane of the last index delta
+    BundleWriter w;
+    w.Add("tri", AssetType::Mesh, bad);
+    w.Add("note", AssetType::Text, std::string_view("kept"));
     LogCapture log;
-    auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "v2");
+    auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "v4");
     ASSERT_TRUE(bundle);
     EXPECT_FALSE(bundle->LoadAsset<Mesh>("tri"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "mesh has unknown flags"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "outside the vertices"));
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("note"));
 }
 
 Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,
