@@ -159,6 +159,41 @@ GameObject* FromTemplate(const Template& tpl, const Vector3* pos, const Quaterni
 }  // namespace
 }  // namespace detail
 
+Component* Object::CopyComponent(const Component& source, GameObject* target,
+                                 const std::vector<std::pair<const Object*, const Object*>>& remap) {
+    using namespace detail;
+    if (target == nullptr || target->destroyed() || source.destroyed()) {
+        Debug::LogError("CopyComponent: no target, or the component is destroyed");
+        return nullptr;
+    }
+    ComponentCloner cloner = ComponentAccess::cloner(&source);
+    if (cloner == nullptr || dynamic_cast<const Transform*>(&source) != nullptr) {
+        Debug::LogError("Component " + std::string(typeid(source).name()) + " can't be copied");
+        return nullptr;
+    }
+    RemapContext ctx;
+    for (const auto& [from, to] : remap) {
+        if (from != nullptr && to != nullptr) ctx.Add(from, to);
+    }
+    std::unique_ptr<Component> copy;
+    {
+        RemapScope scopeGuard(ctx);
+        try {
+            copy = cloner(source);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, "copying a component");
+        }
+    }
+    if (!copy) {
+        Debug::LogError("Component " + std::string(typeid(source).name()) + " can't be copied");
+        return nullptr;
+    }
+    ctx.Apply();
+    Component* raw = copy.get();
+    GameObjectAccess::Attach(target, std::move(copy), cloner);
+    return raw;
+}
+
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
     return detail::CloneLive(original, nullptr, nullptr, parent, instantiateInWorldSpace);
 }

@@ -4,12 +4,14 @@
 // read empty once the object is destroyed.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MathTypes.h"
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 class Template;
@@ -54,6 +56,11 @@ public:
                                    bool instantiateInWorldSpace = false);
     static GameObject* Instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
+    // A copy of one component added to `target` (its Awake and OnEnable run as AddComponent's would); Refs in
+    // the copy that point at the first object of a pair point at the second. Null (logged) when the
+    // component can't be copied or the target is gone.
+    static Component* CopyComponent(const Component& source, GameObject* target,
+                                    const std::vector<std::pair<const Object*, const Object*>>& remap = {});
     // Copies the component's scene object and returns the matching component of the copy.
     template <class T>
     static T* Instantiate(const T* component, Transform* parent = nullptr);
