@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "src/frame/Singleton.h"
 
@@ -32,6 +33,10 @@ public:
 
     std::vector<AdsMaterial> adsLogo;
     std::vector<engine::Ref<AdsRegistrator>> allAds;
+
+private:
+    engine::Random::State _stream{};
+    bool _streamStarted = false;
 };
 
 class AdsRegistrator : public engine::MonoBehaviour {

@@ -46,7 +46,8 @@ bool Read(const nlohmann::json& j, InLevelAdsData& d, std::string& why) {
         why = "\"DistanceRange\" must be positive and \"PrebakedBanners\" 0..16";
         return false;
     }
-    if (!Names(j, "Banners", d.Banners, why) || !Names(j, "Videos", d.Videos, why)) return false;
+    if (!Names(j, "Banners", d.Banners, why) || !Names(j, "Videos", d.Videos, why) || !Names(j, "Logos", d.Logos, why))
+        return false;
     for (const auto& f : j.value("Fallbacks", nlohmann::json::array())) {
         InLevelAdsData::Fallback fallback;
         fallback.Name = f.value("Name", "");

@@ -10,9 +10,9 @@
 namespace mx {
 
 // The in-level ad scenes' data, drawn and written by the sponsor tool ("sponsors/inlevel_ads.json" of the
-// shipped data): the creatives our own ad network serves, the placeholders' fallback boards with their
-// discipline weights, the distance range, how many prebaked banners a track scene holds, and the TV's
-// own clip.
+// shipped data): the creatives our own ad network serves, the plain ad surfaces' logos, the placeholders'
+// fallback boards with their discipline weights, the distance range, how many prebaked banners a track scene holds, and
+// the TV's own clip.
 struct InLevelAdsData {
     struct Fallback {
         std::string Name;
@@ -22,6 +22,7 @@ struct InLevelAdsData {
     int PrebakedBanners = 2;
     std::vector<std::string> Banners;
     std::vector<std::string> Videos;
+    std::vector<std::string> Logos;
     std::vector<Fallback> Fallbacks;
     std::string TvClip;
     int TvClipFrames = 0;

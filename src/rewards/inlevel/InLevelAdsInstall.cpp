@@ -18,6 +18,7 @@
 #include "src/race/TrackLevelInfo.h"
 #include "src/rewards/inlevel/AdmixComponents.h"
 #include "src/rewards/inlevel/AdmixRiderTarget.h"
+#include "src/rewards/inlevel/AdsFactory.h"
 #include "src/rewards/inlevel/InLevelAdsData.h"
 #include "src/rewards/inlevel/OwnInLevelAds.h"
 #include "src/rewards/inlevel/TVClip.h"
@@ -86,6 +87,12 @@ void InLevelAdsInstall::BuildTrackScene() {
     }
     root->AddComponent<AdmixRiderTarget>();
     root->SetActive(true);
+    // The plain ad surfaces' logos, kept with their factory across scene loads.
+    if (AdsFactory* plain = AdsFactory::Instance(); plain != nullptr && plain->adsLogo.empty()) {
+        for (const std::string& logo : data.Logos) {
+            if (auto material = OwnInLevelAds::Picture(logo)) plain->adsLogo.push_back({material});
+        }
+    }
 }
 
 void InLevelAdsInstall::RegisterComponentTypes() {
@@ -113,6 +120,11 @@ void InLevelAdsInstall::RegisterComponentTypes() {
             c.scaleAdmixVideo = TemplateFields::Vec3(f, "scaleAdmixVideo", c.scaleAdmixVideo);
         });
     engine::ComponentRegistry::Register<TVClip>("TVClip");
+    engine::ComponentRegistry::Register<AdsRegistrator>(
+        "AdsRegistrator", [](AdsRegistrator& c, const nlohmann::json& f, engine::TemplateReadContext&) {
+            const int type = TemplateFields::Int(f, "adsType", static_cast<int>(c.adsType));
+            if (type >= 0 && type <= static_cast<int>(AdsType::BackTuffBlock)) c.adsType = static_cast<AdsType>(type);
+        });
 }
 
 }  // namespace mx

@@ -8,10 +8,11 @@ public:
     InLevelAdsInstall() = delete;
 
     // The scene's ad factory (the shipped distance range and fallback boards, the scene's discipline tag)
-    // with its parked prebaked banners and the rider's distance target. The placements themselves come
-    // with the track's props.
+    // with its parked prebaked banners and the rider's distance target, and the plain ad surfaces' logos.
+    // The placements and surfaces themselves come with the track's props.
     static void BuildTrackScene();
-    // The placements and TVs of the track bundles' props ("AdmixAdsRegistrator", "TVService", "TVClip")
+    // The placements, TVs and plain surfaces of the track bundles' props ("AdmixAdsRegistrator",
+    // "TVService", "TVClip", "AdsRegistrator")
     // and the ad network's placement objects ("InLevelBanner", "InLevelVideo").
     static void RegisterComponentTypes();
 };

@@ -1,6 +1,7 @@
 // The track scene's in-level ads as the shipped game places them: the factory with its parked banners
-// and fallback boards, the billboards and the TV the track's props bring, our own ad network serving the
-// banners and the TV's video, and the TV's own clip until (or unless) that video loads.
+// and fallback boards, the billboards, the TV and the logo blocks the track's props bring, our own ad
+// network serving the banners and the TV's video, and the TV's own clip until (or unless) that video
+// loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/sdk/InLevelAdPlacement.h"
 #include "engine/sdk/SdkSettings.h"
 #include "src/rewards/inlevel/AdmixComponents.h"
+#include "src/rewards/inlevel/AdsFactory.h"
 #include "src/rewards/inlevel/TVClip.h"
 #include "tests/support/RaceScene.h"
 
@@ -95,6 +97,16 @@ TEST_F(InLevelAdsOnTrack, TheTracksBillboardsShowTheNetworksBannersNearTheRiderA
     }
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.count("InLevelAd_korvo_fuel_billboard") + shown.count("InLevelAd_mudline_gear_billboard"), 1u);
+    // The two logo blocks wear shipped logos.
+    const auto surfaces = engine::Object::FindObjectsOfType<AdsRegistrator>();
+    EXPECT_EQ(surfaces.size(), 2u);
+    for (AdsRegistrator* surface : surfaces) {
+        auto* renderer = surface->GetComponent<engine::MeshRenderer>();
+        const std::string logo = renderer->material() ? renderer->material()->name() : std::string();
+        EXPECT_TRUE(logo == "InLevelAd_korvo_fuel" || logo == "InLevelAd_ridge_tyres" ||
+                    logo == "InLevelAd_mudline_gear")
+            << logo;
+    }
     // The network's video has loaded: the clip is hidden and the video plays in front of the screen.
     EXPECT_FALSE(tv->videoPlayer.Get()->activeSelf());
     EXPECT_TRUE(tv->admixVideo.Get()->placementRenderer()->enabled());

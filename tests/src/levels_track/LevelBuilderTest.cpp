@@ -117,8 +117,8 @@ TEST_F(LevelBuilderTest, AShippedTrackIsPlacedWithItsPropsTilesAndGround) {
     EXPECT_EQ(track->transform()->parent(), builder->_trackParent.Get());
     ASSERT_NE(track->transform()->Find("Ground"), nullptr);
     EXPECT_NE(track->transform()->Find("Ground")->GetComponent<engine::MeshCollider>(), nullptr);
-    // Its twelve trackside props and its four in-level ad surfaces (three billboards and a TV).
-    EXPECT_EQ(builder->PlacedProps().size(), 16u);
+    // Its twelve trackside props and its six ad surfaces (three billboards, a TV and two logo blocks).
+    EXPECT_EQ(builder->PlacedProps().size(), 18u);
     for (const auto& prop : builder->PlacedProps()) EXPECT_EQ(prop.Get()->transform()->parent(), track->transform());
     EXPECT_EQ(builder->PlacedUnique().size(), 2u);
     // The tiles cover the track's length (298 m) with 80 m tiles from the tile item's place.
@@ -160,11 +160,11 @@ TEST_F(LevelBuilderTest, ASecondRequestJoinsTheRunningBuildInsteadOfPlacingTwice
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(manager_.built, 1);
     EXPECT_EQ(builder->_trackParent.Get()->childCount(), 1);
-    EXPECT_EQ(builder->PlacedProps().size(), 13u);  // nine trackside props and four ad surfaces
+    EXPECT_EQ(builder->PlacedProps().size(), 15u);  // nine trackside props and six ad surfaces
     int copies = 0;                                 // the props under the track, beside its own parts
     for (engine::Transform* child : builder->PlacedTrack()->transform()->children())
         if (child->gameObject()->name().ends_with("(Clone)")) ++copies;
-    EXPECT_EQ(copies, 13);
+    EXPECT_EQ(copies, 15);
 }
 
 // Five seconds after a build the loading cover still up is hidden, unless the scene's level manager

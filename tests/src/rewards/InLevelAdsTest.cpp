@@ -1,8 +1,14 @@
 #include "RewardsFixture.h"
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/InLevelAdPlacement.h"
 #include "src/rewards/inlevel/AdmixComponents.h"
+#include "src/rewards/inlevel/AdsFactory.h"
 #include "src/rewards/inlevel/InLevelAdsData.h"
 
 namespace mx::test {
@@ -64,6 +70,28 @@ TEST_F(InLevelAdsTest, TheBannerTravelsWithTheRider) {
     for (int i = 0; i < 30; ++i) runtime_->Step(kFrame);
     EXPECT_FALSE(near->isFilled);
     EXPECT_TRUE(far->isFilled);
+}
+
+// Each plain surface takes one of the logos, all of them in use over many surfaces, and the draws leave
+// the engine's own random stream (the race's) where it was.
+TEST_F(InLevelAdsTest, PlainSurfacesTakeLogosWithoutMovingTheRacesRandomStream) {
+    AdsFactory* factory = AdsFactory::Instance();
+    std::vector<std::shared_ptr<engine::Material>> logos;
+    for (int i = 0; i < 3; ++i) {
+        logos.push_back(std::make_shared<engine::Material>(std::shared_ptr<engine::Shader>()));
+        factory->adsLogo.push_back({logos.back()});
+    }
+    const engine::Random::State race = engine::Random::state();
+    std::set<engine::Material*> used;
+    for (int i = 0; i < 40; ++i) {
+        auto* go = engine::GameObject::Create("surface");
+        auto* renderer = go->AddComponent<engine::MeshRenderer>();
+        factory->AdsRegistry(go->AddComponent<AdsRegistrator>());
+        used.insert(renderer->material().get());
+    }
+    EXPECT_EQ(engine::Random::state(), race);
+    EXPECT_EQ(used, (std::set<engine::Material*>{logos[0].get(), logos[1].get(), logos[2].get()}));
+    EXPECT_EQ(factory->allAds.size(), 40u);
 }
 
 // Broken shipped data is refused with its reason rather than half read.

@@ -123,13 +123,16 @@ TEST(TrackBundleSource, ABrokenPartNamesItself) {
     EXPECT_FALSE(GenerateBundleSource(
         json::parse(R"({"props": [{"name": "P", "box": [1, 1, 1], "inLevelAd": {"type": "Poster"}}]})"), files,
         errors));
+    EXPECT_FALSE(GenerateBundleSource(json::parse(R"({"props": [{"name": "P", "box": [1, 1, 1], "adsSurface": 3}]})"),
+                                      files, errors));
     EXPECT_FALSE(GenerateBundleSource(json::parse("{}"), files, errors));
-    ASSERT_EQ(errors.size(), 5u);
+    ASSERT_EQ(errors.size(), 6u);
     EXPECT_NE(errors[0].find("background"), std::string::npos);
     EXPECT_NE(errors[1].find("ShowFirstProps"), std::string::npos);
     EXPECT_NE(errors[2].find("sponsorGroups"), std::string::npos);
     EXPECT_NE(errors[3].find("inLevelAd"), std::string::npos);
-    EXPECT_NE(errors[4].find("no track"), std::string::npos);
+    EXPECT_NE(errors[4].find("adsSurface"), std::string::npos);
+    EXPECT_NE(errors[5].find("no track"), std::string::npos);
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ void WriteDefault(const nlohmann::ordered_json& banner, const std::filesystem::p
     if (!out) errors.push_back("cannot write the default banner");
 }
 
-// The in-level ad pictures: the creatives our own ad network serves, the placeholders' fallback
-// boards and the frames of the TV's own clip, drawn beside the logos; the section itself is written as
-// <shipped>/sponsors/inlevel_ads.json for the game's scenes.
+// The in-level ad pictures: the creatives our own ad network serves, the logos of the plain ad surfaces,
+// the placeholders' fallback boards and the frames of the TV's own clip, drawn beside the logos; the section itself is
+// written as <shipped>/sponsors/inlevel_ads.json for the game's scenes.
 void WriteInLevelAds(const nlohmann::ordered_json& ads, const std::filesystem::path& shipped,
                      std::vector<std::string>& errors) {
     if (!ads.is_object()) {
@@ -105,7 +105,7 @@ void WriteInLevelAds(const nlohmann::ordered_json& ads, const std::filesystem::p
         return;
     }
     std::vector<std::string> pictures;
-    for (const char* list : {"Banners", "Videos"}) {
+    for (const char* list : {"Banners", "Videos", "Logos"}) {
         for (const auto& name : ads.value(list, nlohmann::ordered_json::array()))
             pictures.push_back(name.is_string() ? name.get<std::string>() : std::string());
     }

@@ -442,6 +442,14 @@ bool Prop(const json& p, std::vector<GeneratedFile>& files, std::vector<std::str
         files.push_back({name + "_logo.mesh.json", BoxMesh(2.0f, 1.0f, 0.01f)});
         components.push_back({{"type", "VeskRandomProps"}, {"fields", {{"allBanners", all}}}});
     }
+    // A plain ad surface: the prop's own face takes a logo (1 a trackside block, 2 a background one).
+    if (const auto surface = p.find("adsSurface"); surface != p.end()) {
+        if (!surface->is_number_integer() || surface->get<int>() < 1 || surface->get<int>() > 2) {
+            errors.push_back("prop " + name + ": \"adsSurface\" is 1 (trackside) or 2 (background)");
+            return false;
+        }
+        components.push_back({{"type", "AdsRegistrator"}, {"fields", {{"adsType", surface->get<int>()}}}});
+    }
     if (const auto ad = p.find("inLevelAd"); ad != p.end()) {
         if (!InLevelAd(name, box, *ad, files, components, children, errors)) return false;
     }

@@ -10,7 +10,8 @@
 //    "background": {"name": ..., "length": 80, "position": [x, y, z], "height": 12, "waves": 2,
 //                   "unique": [{"name": ..., "position": [x, y, z]}]},
 //    "props": [{"name": ..., "box": [w, h, d], "banners": 3, "group": {"type": ..., "name": ...},
-//               "inLevelAd": {"type": "Banner" or "TV", "offset": [x, y, z], "scale": [...], "rotate": [...]}}],
+//               "inLevelAd": {"type": "Banner" or "TV", "offset": [x, y, z], "scale": [...], "rotate": [...]},
+//               "adsSurface": 1 or 2}],
 //    "skybox": {"name": ..., "color": [r, g, b]}}
 #include <filesystem>
 #include <string>
