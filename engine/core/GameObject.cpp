@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/HierarchyVersion.h"
+#include "engine/core/LayerVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/RuntimeImpl.h"
@@ -42,6 +43,7 @@ void GameObject::set_layer(int layer) {
         Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (layer != layer_) LayerVersion::Bump();
     layer_ = layer;
 }
 

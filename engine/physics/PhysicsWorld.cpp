@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -122,9 +123,14 @@ int PhysicsWorld::touchingPairCount() const {
 // Sync
 
 void PhysicsWorld::Sync() {
+    // A collider's shape and layer change seldom: its setters and new colliders mark the world, and any
+    // object's layer change moves one count, so most steps need not visit every collider here.
+    const bool changed = structureDirty_ || attachmentsDirty_ || LayerVersion::Current() != seenLayerVersion_;
+    seenLayerVersion_ = LayerVersion::Current();
     structureDirty_ = false;
     if (attachmentsDirty_) ResolveAttachments();
-    for (Collider* c : colliders_) {
+    for (std::size_t i = 0; changed && i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
         detail::ColliderState& st = c->state();
         const int layer = c->gameObject()->layer();
         if (layer != st.layer) {
@@ -266,7 +272,7 @@ void PhysicsWorld::WriteBack() {
     }
     for (const auto& [body, depth] : items) {
         detail::BodyState& st = body->state();
-        const btTransform pose = st.body->getWorldTransform() * st.comFrame.inverse();
+        const btTransform pose = st.body->getWorldTransform() * st.comFrameInverse;
         const Vector3 p = FromBt(pose.getOrigin());
         const Quaternion q = FromBt(pose.getRotation());
         if (body->interpolation() != RigidbodyInterpolation::None) {

@@ -160,6 +160,7 @@ private:
     bool attachmentsDirty_ = true;
     bool filtersDirty_ = false;
     bool structureDirty_ = false;
+    std::uint64_t seenLayerVersion_ = 0;  // LayerVersion when Sync last looked at the colliders
     bool stepping_ = false;
     bool fullReported_ = false;
     float lastDt_ = 0.02f;

@@ -54,7 +54,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     st.body->setInterpolationWorldTransform(st.body->getWorldTransform());
     st.body->setLinearVelocity(ToBt(rb.velocity_));
     st.body->setAngularVelocity(ToBt(rb.angularVelocity_));
-    st.comFrame = btTransform::getIdentity();
+    st.SetComFrame(btTransform::getIdentity());
     st.shapeDirty = true;
     st.filterDirty = true;
     st.inWorld = false;
@@ -200,7 +200,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     }
     if (rb.hasCustomCenterOfMass()) com = ToBt(rb.customCenterOfMass());
     st.unitInertia = unitInertia;
-    st.comFrame = btTransform(principalAxes, com);
+    st.SetComFrame(btTransform(principalAxes, com));
     if (!SameTransform(oldCom, st.comFrame)) ++st.comVersion;
 
     // A single convex collider sitting on the centre of mass is the body's shape itself (cheaper pairs);
@@ -212,7 +212,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
         st.body->setCollisionShape(children.front().c->state().shape.get());
         st.tag.collider = children.front().c;
     } else {
-        const btTransform fromCom = st.comFrame.inverse();
+        const btTransform& fromCom = st.comFrameInverse;
         for (const Child& ch : children) compound->addChildShape(fromCom * ch.rel, ch.c->state().shape.get());
         st.body->setCollisionShape(compound.get());
         st.tag.collider = nullptr;
@@ -305,7 +305,7 @@ void PhysicsWorld::SyncBodies() {
         if (st.filterDirty) UpdateBodyFilter(*rb);
 
         if (st.movePositionPending || st.moveRotationPending) {
-            const btTransform current = st.body->getWorldTransform() * st.comFrame.inverse();
+            const btTransform current = st.body->getWorldTransform() * st.comFrameInverse;
             const btVector3 p = st.movePositionPending ? ToBt(st.movePosition) : current.getOrigin();
             const btQuaternion q = st.moveRotationPending ? ToBt(st.moveRotation) : current.getRotation();
             const btTransform target = btTransform(q, p) * st.comFrame;
@@ -325,7 +325,7 @@ void PhysicsWorld::PlaceBodyTriggers() {
     for (Rigidbody* rb : bodies_) {
         detail::BodyState& st = rb->state();
         if (st.triggers.empty() || !st.body) continue;
-        const btTransform pose = st.body->getWorldTransform() * st.comFrame.inverse();
+        const btTransform pose = st.body->getWorldTransform() * st.comFrameInverse;
         for (Collider* c : st.triggers) {
             detail::ColliderState& cs = c->state();
             if (!cs.inWorld) continue;

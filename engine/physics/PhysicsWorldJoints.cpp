@@ -133,8 +133,8 @@ void PhysicsWorld::BuildJoint(Joint& j) {
 
     btRigidBody& bodyA = *own->state().body;
     btRigidBody& bodyB = conn ? *conn->state().body : *fixedBody_;
-    const btTransform fa = own->state().comFrame.inverse() * frameInBody;
-    const btTransform fb = conn ? conn->state().comFrame.inverse() * frameInConnected : frameInConnected;
+    const btTransform fa = own->state().comFrameInverse * frameInBody;
+    const btTransform fb = conn ? conn->state().comFrameInverse * frameInConnected : frameInConnected;
     js.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, fa, fb, RO_XYZ);
     js.feedback = btJointFeedback();
     js.constraint->setJointFeedback(&js.feedback);
@@ -167,9 +167,9 @@ void PhysicsWorld::SyncJoints() {
         const bool comA = js.body->state().comVersion != js.bodyComVersion;
         const bool comB = js.connected && js.connected->state().comVersion != js.connectedComVersion;
         if (comA || comB) {
-            const btTransform fa = js.body->state().comFrame.inverse() * js.frameInBody;
+            const btTransform fa = js.body->state().comFrameInverse * js.frameInBody;
             const btTransform fb =
-                js.connected ? js.connected->state().comFrame.inverse() * js.frameInConnected : js.frameInConnected;
+                js.connected ? js.connected->state().comFrameInverse * js.frameInConnected : js.frameInConnected;
             js.constraint->setFrames(fa, fb);
             js.bodyComVersion = js.body->state().comVersion;
             if (js.connected) js.connectedComVersion = js.connected->state().comVersion;

@@ -256,7 +256,7 @@ void Rigidbody::set_angularVelocity(const Vector3& w) {
 Vector3 Rigidbody::position() const {
     const detail::BodyState& st = *state_;
     if (!st.body || !st.world) return transform()->position();
-    return FromBt((st.body->getWorldTransform() * st.comFrame.inverse()).getOrigin());
+    return FromBt((st.body->getWorldTransform() * st.comFrameInverse).getOrigin());
 }
 
 void Rigidbody::set_position(const Vector3& p) {
@@ -271,7 +271,7 @@ void Rigidbody::set_position(const Vector3& p) {
 Quaternion Rigidbody::rotation() const {
     const detail::BodyState& st = *state_;
     if (!st.body || !st.world) return transform()->rotation();
-    return FromBt((st.body->getWorldTransform() * st.comFrame.inverse()).getRotation());
+    return FromBt((st.body->getWorldTransform() * st.comFrameInverse).getRotation());
 }
 
 void Rigidbody::set_rotation(const Quaternion& q) {

@@ -40,8 +40,14 @@ struct BodyState {
     std::vector<Collider*> solids;    // in compound child order
     std::vector<Collider*> triggers;  // triggers moving with this body
 
-    // Frame of the centre of mass (principal axes) in the body's local, unscaled frame.
+    // Frame of the centre of mass (principal axes) in the body's local, unscaled frame, and its inverse
+    // (the step turns every body's pose back through it); set both with SetComFrame.
     btTransform comFrame = btTransform::getIdentity();
+    btTransform comFrameInverse = btTransform::getIdentity();
+    void SetComFrame(const btTransform& frame) {
+        comFrame = frame;
+        comFrameInverse = frame.inverse();
+    }
 
     // Rendering interpolation (the write-back sets them).
     Vector3 previousPosition{0.0f};
