@@ -35,6 +35,7 @@ namespace {
 constexpr const char* TricksAsset = "Tricks/TricksData";
 // Where the rider template's clips are rooted, below its rider.
 constexpr const char* RiderAnimatorRoot = "PhysicsHips/Ragdoll";
+constexpr const char* SpotsAsset = "Rewards/TrickShopSpots";
 
 constexpr auto Child = &InstallParts::Child;
 constexpr auto LabelledButton = &InstallParts::LabelledButton;
@@ -105,6 +106,21 @@ engine::Animator* MenuRiderAnimator() {
     return animator;
 }
 
+// The trick view's spot as an offset from where the garage shows the rider; none (with an error) when the
+// shipped setting cannot be read, and the rider then stays where it is.
+engine::Vector3 TrickViewOffset() {
+    const auto text = engine::Resources::Load<engine::TextAsset>(SpotsAsset);
+    const nlohmann::json j = text ? nlohmann::json::parse(text->text(), nullptr, false) : nlohmann::json();
+    const auto it = j.is_object() ? j.find("TrickViewOffset") : j.end();
+    if (it != j.end() && it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
+        (*it)[2].is_number()) {
+        return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    }
+    engine::Debug::LogError(std::string("Trick shop: no trick view spot in \"") + SpotsAsset +
+                            "\"; the rider stays where the garage shows it");
+    return engine::Vector3(0.0f);
+}
+
 void BuildTierShop(engine::GameObject* shopObject, ShopAnimationsTabToggles* toggles, engine::Animator* animator) {
     auto* shop = shopObject->AddComponent<UIShopTierController>();
     engine::GameObject* tiers = Child("Tiers", shopObject->transform());
@@ -126,6 +142,12 @@ void BuildTierShop(engine::GameObject* shopObject, ShopAnimationsTabToggles* tog
     }
     shop->AnimationsTabToggles = toggles;
     shop->Animator = animator;
+    // The menu's rider with its bike moves between the garage's spot and the trick view's.
+    if (MenuRiderModel* model = MenuRiderModel::Current()) {
+        const engine::Vector3 idle = model->transform()->position();
+        shop->PlayerVisualRoot = model->transform();
+        shop->PlayerVisualRootPositions = {idle, idle + TrickViewOffset()};
+    }
 }
 
 // One variant tab's panel: its buttons, buy and apply buttons, and its tip fed by the preview's time.

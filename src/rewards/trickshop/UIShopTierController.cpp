@@ -94,6 +94,10 @@ void UIShopTierController::OnDisable() {
     for (auto* ref : {&BackBtn, &ShowBtn, &TierBuyBtn, &TrickBuyBtn}) {
         if (engine::Button* b = ref->Get()) b->onClick.RemoveAllListeners();
     }
+    // A shop closed on the way never leaves the menu's rider between its spots: it is back on the
+    // garage's spot (a shop opened again in the trick view moves it out once more).
+    if (engine::Transform* root = PlayerVisualRoot.Get(); root != nullptr && !PlayerVisualRootPositions.empty())
+        root->set_position(PlayerVisualRootPositions[0]);
 }
 
 void UIShopTierController::Start() {

@@ -15,6 +15,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
 #include "engine/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -318,6 +320,28 @@ TEST_F(ComposedGame, TheMenuRiderPreviewsTheShopsTricks) {
             *runtime_,
             [&] { return animator->GetCurrentAnimatorStateInfo(1).IsName("Scrub") && slider->value() > 0.0f; }, 60));
     }
+    // The rider with its bike moves to the trick view's spot and back to the garage's.
+    engine::Transform* root = shop->PlayerVisualRoot.Get();
+    ASSERT_EQ(root, MenuRiderModel::Current()->transform());
+    ASSERT_EQ(shop->PlayerVisualRootPositions.size(), 2u);
+    const engine::Vector3 idle = shop->PlayerVisualRootPositions[0], trickView = shop->PlayerVisualRootPositions[1];
+    EXPECT_GT(engine::VectorMath::Distance(idle, trickView), 0.5f);
+    shop->BackClick();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return root->position() == idle; }, 180));
+    shop->ShowClick();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return root->position() == trickView; }, 180));
+    shop->BackClick();
+    EXPECT_TRUE(PumpFrames(
+        *runtime_, [&] { return root->position() == idle; }, 180));
+    // Closed on its way out, the shop leaves the rider on the garage's spot.
+    shop->ShowClick();
+    runtime_->Step();
+    EXPECT_NE(root->position(), idle);
+    shop->gameObject()->SetActive(false);
+    EXPECT_EQ(root->position(), idle);
+
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, "Animator"));
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Animat"));
 }
