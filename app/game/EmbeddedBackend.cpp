@@ -19,6 +19,7 @@ EmbeddedBackend::~EmbeddedBackend() {
 bool EmbeddedBackend::Start(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder) {
     backend::BackendOptions options;
     options.data_folder = dataFolder;
+    options.recorded_request_limit = 0;  // kept only for in-process tests to read; the game reads none
     std::error_code ec;
     // Without the shipped content the CDN answers an empty manifest, which the backend allows.
     if (std::filesystem::is_directory(contentFolder, ec)) {

@@ -142,6 +142,8 @@ int Backend::Start(int port) {
         auto server = std::make_unique<LoopbackServer>();
         const auto workers = static_cast<std::size_t>(std::max(2, ctx.options.worker_threads));
         server->new_task_queue = [workers] { return new ElasticTaskQueue(workers); };
+        // A worker serves one HTTP connection at a time and keeps one database connection meanwhile.
+        server->connection_scope = [] { return SqliteStore::ConnectionScope(); };
         const std::size_t cap = ctx.options.max_body_bytes;
         server->set_payload_max_length(cap);
         server->drain_bytes = std::max<std::size_t>(cap, 1u << 20);

@@ -82,6 +82,7 @@ double LoopbackServer::ElapsedMs() {
 }
 
 bool LoopbackServer::process_and_close_socket(socket_t sock) {
+    const std::shared_ptr<void> scope = connection_scope ? connection_scope() : nullptr;
     ConnectionStream stream(sock, stop_pipe_[0], Millis(read_timeout_sec_, read_timeout_usec_),
                             Millis(write_timeout_sec_, write_timeout_usec_));
     bool ok = false;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <httplib.h>
@@ -31,6 +33,10 @@ public:
     // For handlers, on the thread that serves the request. Marks the reply "Connection: close".
     static void CloseAfterReply(httplib::Response& response);
     static double ElapsedMs();
+
+    // Called on the worker as a connection starts; what it returns is held until the connection ends
+    // (the store keeps a worker's database connection for it that long).
+    std::function<std::shared_ptr<void>()> connection_scope;
 
     // Bytes and time spent reading what a client still sends after a reply that closes.
     std::size_t drain_bytes = 8u << 20;

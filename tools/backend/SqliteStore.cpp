@@ -182,14 +182,47 @@ void SqliteStore::Release(std::unique_ptr<SqliteConnection> connection) {
     if (open_ && idle_.size() < kMaxIdleConnections) idle_.push_back(std::move(connection));
 }
 
+namespace {
+
+// The connection a thread inside a ConnectionScope keeps between its requests, and its store.
+struct KeptConnection {
+    int scopes = 0;
+    SqliteStore* store = nullptr;
+    std::unique_ptr<SqliteConnection> connection;
+};
+thread_local KeptConnection t_kept;
+
+}  // namespace
+
+std::shared_ptr<void> SqliteStore::ConnectionScope() {
+    ++t_kept.scopes;
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        if (--t_kept.scopes > 0) return;
+        if (t_kept.connection) t_kept.store->Release(std::move(t_kept.connection));
+        t_kept.store = nullptr;
+    });
+}
+
 void SqliteStore::Run(const char* begin, const std::function<void(Transaction&)>& work) {
     if (!open_) throw StoreError("store is not open");
+    // Inside a connection scope the thread keeps the connection it took for its next requests; else
+    // (or for a second store) it goes back to the idle list when the transaction ends.
     struct Lease {
         SqliteStore& store;
         std::unique_ptr<SqliteConnection> connection;
-        ~Lease() { store.Release(std::move(connection)); }
-    } lease{*this, Acquire()};
-    SqliteConnection& db = *lease.connection;
+        ~Lease() {
+            if (!connection) return;
+            if (t_kept.scopes > 0 && !t_kept.connection) {
+                t_kept.store = &store;
+                t_kept.connection = std::move(connection);
+            } else {
+                store.Release(std::move(connection));
+            }
+        }
+    } lease{*this, nullptr};
+    SqliteConnection* kept = t_kept.store == this ? t_kept.connection.get() : nullptr;
+    if (!kept) lease.connection = Acquire();
+    SqliteConnection& db = kept ? *kept : *lease.connection;
     db.Step(begin);
     try {
         SqliteTransaction tx(db);

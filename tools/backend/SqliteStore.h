@@ -16,7 +16,8 @@ struct sqlite3;
 
 namespace backend {
 
-// SQLite behind the Store contract, in WAL mode with a connection per concurrent request: reads run
+// SQLite behind the Store contract, in WAL mode with a connection per concurrent request (a server
+// worker keeps one for its HTTP connection, see ConnectionScope): reads run
 // side by side, writes take one process-wide lock (SQLite admits one writer at a time anyway, and
 // waiting on our lock is cheaper and fairer than SQLite's sleeping busy handler). WAL with
 // synchronous=NORMAL keeps every committed write across a killed process; `durable`
@@ -37,6 +38,12 @@ public:
     void Close();
     // After Open: the text of an error line when the file was damaged and moved aside, else "".
     const std::string& Recovery() const { return recovery_; }
+
+    // While the returned handle lives, the calling thread keeps the connection its first transaction
+    // takes and runs its later ones on it instead of taking one from the idle list each time (a server
+    // worker holds one for the life of its HTTP connection: a connection per worker). The handle must
+    // be dropped on the same thread, before the store closes.
+    static std::shared_ptr<void> ConnectionScope();
 
     void Write(const std::function<void(Transaction&)>& work) override;
     void Read(const std::function<void(Transaction&)>& work) override;

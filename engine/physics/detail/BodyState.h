@@ -19,12 +19,13 @@ class Transform;
 namespace engine::detail {
 
 struct BodyState {
-    // Grouped by use: what every pass of a step reads first, then each pass's own, so that a pass
-    // touches few cache lines of each body (the step's passes meet the bodies anew after Bullet's step).
-    PhysicsWorld* world = nullptr;              // set while registered
-    Transform* transform = nullptr;             // the body's own, set with `world` (the step reads it for every body)
+    // Grouped by use in lines of 64 bytes: what every pass of a step reads first (with the tag that
+    // the contact passes and the broadphase filter reach through Bullet's object), then each pass's
+    // own, so that a pass touches few cache lines of each body (the step's passes meet the bodies anew
+    // after Bullet's step).
     std::unique_ptr<btCompoundShape> compound;  // before the body: it outlives it
     std::unique_ptr<btRigidBody> body;
+    Transform* transform = nullptr;  // the body's own, set with `world` (the step reads it for every body)
     bool inWorld = false;
     bool shapeDirty = true;
     bool filterDirty = true;
@@ -33,12 +34,13 @@ struct BodyState {
     bool moveRotationPending = false;
     bool movedThisStep = false;  // a kinematic body moved by MovePosition writes its pose back
     bool hasPreviousPose = false;
-    std::uint64_t seenPoseVersion = 0;          // transform version after our last write
+    std::uint64_t seenPoseVersion = 0;  // transform version after our last write
+    ObjectTag tag;
+
+    std::vector<Collider*> solids;              // in compound child order
+    std::vector<Collider*> triggers;            // triggers moving with this body
     std::uint64_t interpolatedPoseVersion = 0;  // transform version after an interpolated write
     std::uint64_t comVersion = 1;               // grows when comFrame changes
-
-    std::vector<Collider*> solids;    // in compound child order
-    std::vector<Collider*> triggers;  // triggers moving with this body
 
     // Frame of the centre of mass (principal axes) in the body's local, unscaled frame, and its inverse
     // (the step turns every body's pose back through it); set both with SetComFrame.
@@ -49,6 +51,7 @@ struct BodyState {
         comFrameInverse = frame.inverse();
     }
 
+    PhysicsWorld* world = nullptr;  // set while registered
     // Rendering interpolation (the write-back sets them).
     Vector3 previousPosition{0.0f};
     Quaternion previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -66,7 +69,6 @@ struct BodyState {
     Vector3 deltaW{0.0f};
     Vector3 stepLinearVelocity{0.0f};  // velocity entering the solver, for contact reports
 
-    ObjectTag tag;
     btVector3 unitInertia{1, 1, 1};  // principal moments for a mass of 1 (scaled by the mass)
     bool hasColliderVolume = false;  // false: the default inertia (1, 1, 1) applies whatever the mass
     int group = 0;                   // layer bits of its colliders

@@ -18,8 +18,9 @@ class Rigidbody;
 namespace engine::detail {
 
 struct JointState {
-    // Grouped by use: what the step reads of every joint first (the build and settings checks), then
-    // the force feedback the break check reads, then what only a change of settings reads.
+    // Grouped by use in lines of 64 bytes: what the step reads of every joint first (the build and
+    // settings checks), then the force feedback the break check reads, then what only a change of
+    // settings reads.
     PhysicsWorld* world = nullptr;  // set while registered
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     Rigidbody* body = nullptr;       // this object's body, while the constraint exists
@@ -37,9 +38,9 @@ struct JointState {
     float describedInvMassA = 0.0f;
     float describedInvMassB = 0.0f;
 
-    btJointFeedback feedback;
     Vector3 force{0.0f};
     Vector3 torque{0.0f};
+    btJointFeedback feedback;  // its first two members share a line with the two above (the break check)
 
     btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
     btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world

@@ -214,3 +214,26 @@ TEST(Server, RequestLinesNameMethodPathStatusAndTime) {
     EXPECT_TRUE(ok);
     EXPECT_TRUE(refused);
 }
+
+// A worker keeps its database connection for the life of its HTTP connection: each request on it
+// still starts from what every other connection has committed.
+TEST(Server, AKeptConnectionSeesWhatOthersWrote) {
+    TestBackend b;
+    const backend_test::Session s = b.Authorize("kept-device");
+    const httplib::Headers bearer{{"Authorization", "Bearer " + s.token}};
+    httplib::Client reader("127.0.0.1", b.port());
+    httplib::Client writer("127.0.0.1", b.port());
+    reader.set_keep_alive(true);
+    writer.set_keep_alive(true);
+    auto nickname = [&] {
+        auto r = reader.Get("/profile", bearer);
+        if (!r || r->status != 200) return std::string("no answer");
+        return nlohmann::json::parse(r->body)["profile"]["players"][0]["nickname"].get<std::string>();
+    };
+    EXPECT_NE(nickname(), "First");
+    for (const char* name : {"First", "Second"}) {
+        auto w = writer.Post("/profile", bearer, nlohmann::json{{"nickname", name}}.dump(), "application/json");
+        ASSERT_TRUE(w && w->status == 200);
+        EXPECT_EQ(nickname(), name);
+    }
+}

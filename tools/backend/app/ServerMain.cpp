@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     options.content_folder = content;
     options.durable_sync = durable;
     options.log_requests = true;
+    options.recorded_request_limit = 0;  // kept only for in-process tests to read; nothing reads them here
     const auto config_file = options.data_folder / "service_config.json";
     if (std::ifstream in(config_file); in) {
         auto config = nlohmann::json::parse(in, nullptr, false);
