@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-normal}; shift || true
 dir=build/$flavour
-# The flavours are the presets of CMakePresets.json: normal, sanitize (ASan and UBSan, unoptimised:
-# it compiles about a fifth faster than at -O1, which outweighs its tests running a few seconds longer)
+# The flavours are the presets of CMakePresets.json: normal, sanitize (ASan and UBSan at -O1: at -O0
+# the sanitized main job ran twenty times slower than the normal one, and timed out on a loaded machine)
 # and bench (fully optimised benchmarks, no tests).
 case "$flavour" in
   normal|sanitize|bench) args=(--preset "$flavour") ;;
@@ -21,6 +21,11 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 fi
 command -v mold >/dev/null && args+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=mold)
-if [ ! -f "$dir/build.ninja" ] || [ -n "${MX_WERROR:-}" ]; then cmake -S . "${args[@]}" >/dev/null; fi
+# A changed preset configures the folder again, so an old build folder takes its new settings.
+presets=$(sha256sum CMakePresets.json | cut -d' ' -f1)
+if [ ! -f "$dir/build.ninja" ] || [ -n "${MX_WERROR:-}" ] || [ "$(cat "$dir/.presets" 2>/dev/null)" != "$presets" ]; then
+  cmake -S . "${args[@]}" >/dev/null
+  echo "$presets" > "$dir/.presets"
+fi
 jobs=${MX_JOBS:-$(nproc)}
 if [ $# -gt 0 ]; then cmake --build "$dir" -j "$jobs" --target "$@"; else cmake --build "$dir" -j "$jobs"; fi
