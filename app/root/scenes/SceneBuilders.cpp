@@ -28,6 +28,7 @@
 #include "src/rewards/RewardsInstall.h"
 #include "src/rewards/sponsors/LoadedSponsorBanners.h"
 #include "src/levels/track/TrackSceneObjects.h"
+#include "src/levels/training/TrainingScenarioManager1.h"
 #include "src/levels/training/TrainingScene.h"
 #include "src/levels/tutorial/TutorialScene.h"
 #include "src/levels/tutorial/first/TutorialLessonsScene.h"
@@ -172,8 +173,13 @@ void BuildLevelScene(const std::string& name) {
             std::make_shared<CatalogueTrickAvailability>(AllMXTricksManager::Instance()));
         if (TrickJoystik* joystick = RaceControls::JoystickOf(RaceControls::Build()))
             joystick->gameObject()->AddComponent<TrickJoystikMXSetup>();
-        // The training loop after the controls it hides while the player chooses a ramp.
-        if (name == Loader::PracticeScene) TrainingScene::Build();
+        // The training loop after the controls it hides while the player chooses a ramp, with the ramps'
+        // scenery camera.
+        if (name == Loader::PracticeScene) {
+            TrainingScenarioManager1* training = TrainingScene::Build();
+            if (training != nullptr && Composing(Subsystem::Presentation))
+                training->_cameraMotion = RampCameras::BuildTrainingScene(training->RaceLines);
+        }
         // The lessons level after the controls its lessons show and hide; its fly-ins' scenery camera.
         if (name == Loader::LessonsScene) {
             TutorialLessonsScene::Build();

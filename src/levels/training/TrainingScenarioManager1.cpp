@@ -8,7 +8,6 @@
 #include "src/levels/ICurrencyAccounts.h"
 #include "src/levels/IInterstitialAds.h"
 #include "src/levels/LevelManager.h"
-#include "src/levels/tutorial/ITutorialCameras.h"
 #include "src/riding/UIGameInputHandler.h"
 
 namespace mx {
@@ -42,7 +41,7 @@ void TrainingScenarioManager1::OnDestroy() {
 }
 
 void TrainingScenarioManager1::Start() {
-    ITutorialCameras::Current().FlyToAnchor("Standart", 0.0f, nullptr);
+    if (IRampCamera* camera = _cameraMotion.get()) camera->Init(0);
     RestartTraining();
 }
 
@@ -57,9 +56,10 @@ void TrainingScenarioManager1::RestartTraining() {
     if (engine::GameObject* panel = ResultPanel.Get()) panel->SetActive(false);
     SetActive(HideWhenSelectLine, false);
     SetActive(ShowWhenSelectLine, true);
-    ITutorialCameras& cameras = ITutorialCameras::Current();
-    cameras.FlyToAnchor("Standart", kCameraMoveTime, nullptr);
-    cameras.SetScenaryActive(true);
+    if (IRampCamera* camera = _cameraMotion.get()) {
+        camera->ToStandartRamp();
+        camera->Show();
+    }
     if (AnimationButton* row = animBtn.Get()) row->SetFirstIndex();
     currentRaceLine = 0;
     MovePlayerToRaceLine(0);
@@ -69,13 +69,13 @@ void TrainingScenarioManager1::RestartTraining() {
 void TrainingScenarioManager1::OnStandart() {
     currentRaceLine = 0;
     MovePlayerToRaceLine(0);
-    ITutorialCameras::Current().FlyToAnchor("Standart", kCameraMoveTime, nullptr);
+    if (IRampCamera* camera = _cameraMotion.get()) camera->ToStandartRamp();
 }
 
 void TrainingScenarioManager1::OnSuperkick() {
     currentRaceLine = 1;
     MovePlayerToRaceLine(1);
-    ITutorialCameras::Current().FlyToAnchor("Superkick", kCameraMoveTime, nullptr);
+    if (IRampCamera* camera = _cameraMotion.get()) camera->ToSuperkickRamp();
 }
 
 void TrainingScenarioManager1::OnToDirt() {
@@ -114,8 +114,7 @@ void TrainingScenarioManager1::OnRestartTraining() {
 }
 
 void TrainingScenarioManager1::SetCameraCoreLocation() {
-    const LevelManager* level = LevelManager::Instance();
-    ITutorialCameras::Current().FlyToRider(level != nullptr ? level->PlayerInstance() : nullptr, 0.0f, nullptr);
+    if (IRampCamera* camera = _cameraMotion.get()) camera->SetCameraCoreLocation();
 }
 
 void TrainingScenarioManager1::MovePlayerToRaceLine(int line) {
@@ -153,12 +152,20 @@ engine::Routine TrainingScenarioManager1::EndSelectLine() {
     if (engine::GameObject* panel = ResultPanel.Get()) panel->SetActive(false);
     if (LevelManager* level = LevelManager::Instance()) level->Restart();
     co_await engine::WaitForSeconds(0.1f);
-    const LevelManager* level = LevelManager::Instance();
-    ITutorialCameras::Current().FlyToRider(level != nullptr ? level->PlayerInstance() : nullptr, kCameraMoveTime,
-                                           nullptr);
-    co_await engine::WaitForSeconds(kCameraMoveTime + 0.1f);
+    // The camera is read afresh after each wait (the routine ends with this component), and no object
+    // with a destructor lives across a wait.
+    float move = 0.0f;
+    if (IRampCamera* camera = _cameraMotion.get(); camera != nullptr && camera->UpdateCameraCore()) {
+        camera->FreeToCameraScenary();
+        camera->StickFreeToCoreCamera(true);
+        move = camera->MoveCameraTime();
+    }
+    co_await engine::WaitForSeconds(move + 0.1f);
     SetActive(HideWhenSelectLine, true);
-    ITutorialCameras::Current().SetScenaryActive(false);
+    if (IRampCamera* camera = _cameraMotion.get()) {
+        camera->StickFreeToCoreCamera(false);
+        camera->Hide();
+    }
     isLineSelected = true;
     UIGameInputHandler::set_IsInput(true);
 }

@@ -4,7 +4,9 @@
 // result panel 1.5 s after the finish, and restarts on the same line or goes back to the choice.
 // Choosing a line moves the scene's start and end objects onto it. The first race preparation of a
 // visit charges the FMX practice fuel once, whether the account had enough or not. While the player
-// chooses, the riding input stays closed.
+// chooses, the riding input stays closed. The scenery camera frames the chosen ramp and glides onto the
+// rider at the start.
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "src/frame/buttons/AnimationButton.h"
+#include "src/levels/IRampCamera.h"
 #include "src/levels/tutorial/TutorialObjects.h"
 #include "src/race/finish/RaceLine.h"
 
@@ -20,9 +23,6 @@ namespace mx {
 
 class TrainingScenarioManager1 : public engine::MonoBehaviour {
 public:
-    // The scenery camera's move onto the rider, in seconds.
-    static constexpr float kCameraMoveTime = 1.0f;
-
     TrainingScenarioManager1() = default;
     TrainingScenarioManager1(const TrainingScenarioManager1&) = default;
 
@@ -36,6 +36,8 @@ public:
     TutorialObjectList MovedEndObjects;
     engine::Ref<engine::GameObject> ResultPanel;
     engine::Ref<AnimationButton> animBtn;
+    // The ramps' scenery camera, handed in by the composition root; none in a scene without cameras.
+    std::shared_ptr<IRampCamera> _cameraMotion;
     engine::Ref<engine::Button> StandartBtn, SuperkickBtn, StartBtn, ToDirtBtn, RestartBtn, RestartTrainingBtn;
     bool _isWaitFinPanel = false;
     bool _isFuelDecreased = false;

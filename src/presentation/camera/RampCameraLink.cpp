@@ -35,6 +35,9 @@ void RampCameraLink::Hide() {
 void RampCameraLink::SetCameraLocation(engine::Transform* location) {
     if (CameraMotion* m = _motion.Get()) m->SetCameraLocation(location);
 }
+void RampCameraLink::SetCameraCoreLocation() {
+    if (CameraMotion* m = _motion.Get()) m->SetCameraCoreLocation();
+}
 void RampCameraLink::SetStandart(engine::Transform* pose) {
     if (CameraMotion* m = _motion.Get()) m->SetStandart(pose);
 }

@@ -3,7 +3,7 @@
 // nothing once it is gone.
 #include "engine/core/Ref.h"
 #include "src/presentation/camera/CameraMotion.h"
-#include "src/replays/fmx/IRampCamera.h"
+#include "src/levels/IRampCamera.h"
 
 namespace mx {
 
@@ -21,6 +21,7 @@ public:
     void Show() override;
     void Hide() override;
     void SetCameraLocation(engine::Transform* location) override;
+    void SetCameraCoreLocation() override;
     void SetStandart(engine::Transform* pose) override;
     void SetSuperkick(engine::Transform* pose) override;
 

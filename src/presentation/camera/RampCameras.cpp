@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "src/presentation/camera/RaceCameraSettings.h"
 #include "src/presentation/camera/RampCameraLink.h"
 #include "src/presentation/camera/SetCameraMotionTransforms.h"
+#include "src/race/finish/RaceLine.h"
 
 namespace mx {
 
@@ -25,8 +27,8 @@ engine::Transform* Anchor(const std::string& name, engine::Transform* parent) {
 
 }  // namespace
 
-std::shared_ptr<IRampCamera> RampCameras::BuildTrackScene() {
-    engine::GameObject* root = engine::GameObject::Create("RampCamera");
+std::shared_ptr<IRampCamera> RampCameras::BuildCamera(engine::GameObject*& root) {
+    root = engine::GameObject::Create("RampCamera");
     auto* motion = root->AddComponent<CameraMotion>();
     motion->Free = Anchor("Free", root->transform());
     motion->Standart = Anchor("Standart", root->transform());
@@ -39,8 +41,38 @@ std::shared_ptr<IRampCamera> RampCameras::BuildTrackScene() {
     camera->set_farClipPlane(2000.0f);
     motion->CameraScenary = camera;
     motion->Hide();
-    root->AddComponent<RampCameras>();
     return std::make_shared<RampCameraLink>(motion);
+}
+
+std::shared_ptr<IRampCamera> RampCameras::BuildTrackScene() {
+    engine::GameObject* root = nullptr;
+    std::shared_ptr<IRampCamera> camera = BuildCamera(root);
+    root->AddComponent<RampCameras>();
+    return camera;
+}
+
+std::shared_ptr<IRampCamera> RampCameras::BuildTrainingScene(const std::vector<RaceLine>& lines) {
+    engine::GameObject* root = nullptr;
+    std::shared_ptr<IRampCamera> camera = BuildCamera(root);
+    const RaceCameraSettings& settings = RaceCameraSettings::Shipped();
+    engine::Transform* poses = Anchor(PosesName, root->transform());
+    for (std::size_t path = 0; path < 2 && path < settings.ramps.size(); ++path) {
+        const engine::Transform* start = path < lines.size() ? lines[path].StartPoint.Get() : nullptr;
+        if (start == nullptr) {
+            engine::Debug::LogWarning("Ramp camera: the training scene has no line " + std::to_string(path) +
+                                      " to frame");
+            continue;
+        }
+        const RampView& view = settings.ramps[path];
+        engine::Transform* pose = Anchor(path == 0 ? "StandartPose" : "SuperkickPose", poses);
+        pose->set_position(start->position() + view.from);
+        pose->LookAt(start->position() + view.lookAt);
+        if (path == 0)
+            camera->SetStandart(pose);
+        else
+            camera->SetSuperkick(pose);
+    }
+    return camera;
 }
 
 void RampCameras::Start() {

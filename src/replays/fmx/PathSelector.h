@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/race/IPathSelector.h"
-#include "src/replays/fmx/IRampCamera.h"
+#include "src/levels/IRampCamera.h"
 
 namespace mx {
 

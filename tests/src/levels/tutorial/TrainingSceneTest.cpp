@@ -1,8 +1,11 @@
 // The FMX training scene in the composed game: the ramp choice keeps the input closed and the rider
 // away; a start rides the chosen line and charges the visit's FMX practice fuel; restarts on the same
 // line, a dirt line and the way back to the choice charge nothing more; a dirt line that does not
-// exist is refused.
+// exist is refused. The ramps' scenery camera frames the chosen ramp while the player chooses and
+// glides onto the rider at the start.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestDriver.h"
@@ -61,6 +64,37 @@ TEST_F(TrainingSceneTest, FuelIsChargedOncePerVisit) {
     ASSERT_TRUE(Riding(*training));
     EXPECT_EQ(currencies->Fuel.Value(), 100 - cost);
     EXPECT_FALSE(log_->Contains(engine::LogType::Error, "Training"));
+}
+
+TEST_F(TrainingSceneTest, TheScenerysCameraFramesTheChosenRampThenGlidesOntoTheRider) {
+    StartEngine("mx_training_camera_");
+    LoadTraining();
+    auto* training = engine::Object::FindObjectOfType<TrainingScenarioManager1>();
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(training->_cameraMotion, nullptr);
+    RunUntil([] { return false; }, 2.0f);
+    engine::GameObject* scenery = engine::GameObject::Find("SceneryCamera");
+    ASSERT_NE(scenery, nullptr);
+    EXPECT_TRUE(scenery->activeSelf()) << "shown for the choice";
+    // The ramp views stand at the shipped offsets from each line's start.
+    const auto distance = [scenery](const char* pose) {
+        const engine::GameObject* marker = engine::GameObject::Find(pose);
+        return marker != nullptr ? glm::length(scenery->transform()->position() - marker->transform()->position())
+                                 : -1.0f;
+    };
+    EXPECT_NEAR(distance("StandartPose"), 0.0f, 0.01f);
+    Press(training->SuperkickBtn.Get());
+    RunUntil([] { return false; }, 1.0f);
+    EXPECT_NEAR(distance("SuperkickPose"), 0.0f, 0.01f);
+    EXPECT_GT(distance("StandartPose"), 1.0f) << "the other ramp's view";
+    Press(training->StandartBtn.Get());
+    RunUntil([] { return false; }, 1.0f);
+    EXPECT_NEAR(distance("StandartPose"), 0.0f, 0.01f);
+
+    Press(training->StartBtn.Get());
+    ASSERT_TRUE(Riding(*training));
+    EXPECT_FALSE(scenery->activeSelf()) << "hidden once the rider's own camera takes over";
+    EXPECT_FALSE(log_->Contains(engine::LogType::Warning, "Ramp camera"));
 }
 
 TEST_F(TrainingSceneTest, ADirtLineBeyondTheLinesIsRefused) {

@@ -1,7 +1,7 @@
 #pragma once
 // The ramp scenery camera of an FMX level, which the camera code implements and the composition root
-// hands to the ramp choice: it eases between the two ramps' anchors while the player chooses, then into
-// the spawned rider's follow camera, and hides.
+// hands to the ramp choices (a series' sudden death and the training scene): it eases between the two
+// ramps' anchors while the player chooses, then into the spawned rider's follow camera, and hides.
 namespace engine {
 class Transform;
 }
@@ -27,6 +27,8 @@ public:
     virtual void Hide() = 0;
     // Takes that transform's world pose at once.
     virtual void SetCameraLocation(engine::Transform* location) = 0;
+    // Onto the current rider's follow camera at once and shown, when it has one.
+    virtual void SetCameraCoreLocation() = 0;
     virtual void SetStandart(engine::Transform* pose) = 0;
     virtual void SetSuperkick(engine::Transform* pose) = 0;
 };
