@@ -27,6 +27,7 @@
 #include "src/customization/ui/CustomizePanels.h"
 #include "src/frame/settings/SliderParameters.h"
 #include "src/riding/RidingContent.h"
+#include "src/riding/animation/AssignJackBikeAwake.h"
 
 namespace mx {
 
@@ -104,11 +105,23 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     auto* garage = engine::GameObject::Create("SelectBike")->AddComponent<SelectBikeController>();
     garage->PanelRef = BuildGaragePanel();
     // The rider and the bikes on display, dressed by their controllers; the garage shows the selected bike.
-    auto* shown = engine::GameObject::Create(MenuRiderModel::ObjectName)->AddComponent<MenuRiderModel>();
+    // The rider and the applied bike are assembled on the applied bike's layout now, not as the display
+    // wakes after the scene's build: the menu's previews and dressing are wired to the models meanwhile.
+    engine::GameObject* display = engine::GameObject::Create(MenuRiderModel::ObjectName);
+    auto* shown = display->AddComponent<MenuRiderModel>();
     const std::string applied = SelectBikeController::GetAppliedPref(false);
-    if (engine::Transform* model = DisplayModels::RiderOnly(applied, shown->transform())) {
-        shown->Rider = model;
-        DisplayModelDresser::Attach(model->gameObject(), model, {rider}, false);
+    auto* assembly = display->AddComponent<AssignJackBikeAwake>();
+    assembly->UseRiderTemplateNames();
+    assembly->Visual = Child("Visual", display->transform())->transform();
+    engine::Transform* layout = Child("VisualTemplate", display->transform())->transform();
+    DisplayModels::Layout(applied, layout);
+    assembly->VisualTemplate = layout;
+    assembly->RiderPref = DisplayModels::RiderModel(applied);
+    assembly->BikePref = DisplayModels::BikeModel(applied);
+    assembly->Assign();
+    if (engine::GameObject* model = assembly->RiderInst.Get()) {
+        shown->Rider = model->transform();
+        DisplayModelDresser::Attach(model, model->transform(), {rider}, false);
     }
     std::vector<std::string> rideable;
     for (const RidingContent::Bike& bike : RidingContent::Bikes()) rideable.push_back(bike.id);
@@ -120,7 +133,10 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
         controller->Panels = std::make_shared<CustomizePanels>(true);
         BikeItem bike;
         bike.Id = id;
-        if (engine::GameObject* model = DisplayModels::BikeOnly(id, shown->transform())) {
+        engine::GameObject* model = id == applied && assembly->BikeInst
+                                        ? assembly->BikeInst.Get()
+                                        : DisplayModels::BikeOnly(id, shown->transform());
+        if (model != nullptr) {
             model->set_name("Bike_" + id);
             DisplayModelDresser::Attach(model, model->transform(), {controller}, false);
             model->SetActive(id == applied);
@@ -129,6 +145,9 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
         }
         garage->Bikes.push_back(std::move(bike));
     }
+    // An applied bike not in the garage (an unknown id assembles the first bike's model) stays hidden.
+    if (engine::GameObject* bike = assembly->BikeInst.Get(); bike != nullptr && shown->BikeModel(applied) == nullptr)
+        bike->SetActive(false);
     // The garage's customize button and speed and acceleration bars find the bike list and the
     // controllers when they wake.
     engine::Transform* panel = garage->PanelRef.Get() != nullptr ? garage->PanelRef.Get()->transform() : nullptr;

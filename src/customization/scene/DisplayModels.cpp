@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "src/riding/RiderTemplates.h"
 #include "src/riding/RidingContent.h"
 #include "src/riding/rig/RigVisualModel.h"
@@ -51,6 +53,27 @@ engine::Transform* DisplayModels::RiderOnly(const std::string& bikeId, engine::T
         engine::Debug::LogError("Display model: bike " + bikeId + " has no " + RiderNode);
     engine::Object::DestroyImmediate(whole);
     return rider;
+}
+
+void DisplayModels::Layout(const std::string& bikeId, engine::Transform* parent) {
+    BikeOnly(bikeId, parent);
+    RiderOnly(bikeId, parent);
+    if (parent == nullptr) return;
+    for (auto* shape : parent->gameObject()->GetComponentsInChildren<engine::Collider>(true))
+        engine::Object::DestroyImmediate(shape);
+    for (auto* body : parent->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
+        engine::Object::DestroyImmediate(body);
+}
+
+std::shared_ptr<engine::Template> DisplayModels::RiderModel(const std::string& bikeId) {
+    return engine::Template::FromBuilder("Rider", [bikeId]() -> engine::GameObject* {
+        engine::Transform* rider = RiderOnly(bikeId, nullptr);
+        return rider != nullptr ? rider->gameObject() : nullptr;
+    });
+}
+
+std::shared_ptr<engine::Template> DisplayModels::BikeModel(const std::string& bikeId) {
+    return engine::Template::FromBuilder("Bike_" + bikeId, [bikeId] { return BikeOnly(bikeId, nullptr); });
 }
 
 }  // namespace mx

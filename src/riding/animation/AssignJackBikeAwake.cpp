@@ -49,8 +49,19 @@ void Enter(RigNameMap::Map& map, const std::string& name, engine::Transform* bon
 
 }  // namespace
 
+void AssignJackBikeAwake::UseRiderTemplateNames() {
+    rigJack = "Pelvis";
+    rigHead = "Head";
+    rigBike = "Bike";
+    rigFrontWheel = "FrontWheel";
+    rigBackWheel = "RearWheel";
+    rigFrontSuspension = "FrontFork";
+    rigBackSuspension = "RearFork";
+}
+
 void AssignJackBikeAwake::Awake() {
-    Assign();
+    // A scene builder that wires other parts to the models assembles before anything wakes.
+    if (!RiderInst) Assign();
 }
 
 bool AssignJackBikeAwake::Assign() {
@@ -176,8 +187,8 @@ void AssignJackBikeAwake::Link() {
     engine::Transform* head = RigJackGO.Find(rigHead);
     engine::LookAtIK* look = head != nullptr ? head->gameObject()->GetComponent<engine::LookAtIK>() : nullptr;
     engine::GameObject* mouldset = PlayerMouldset.Get();
-    PlayerVisualControl* control =
-        mouldset != nullptr ? mouldset->GetComponentInChildren<PlayerVisualControl>(true) : nullptr;
+    if (mouldset == nullptr) return;  // no player here: the model only shows
+    auto* control = mouldset->GetComponentInChildren<PlayerVisualControl>(true);
     if (control == nullptr) {
         engine::Debug::LogError("assign component not find PlayerVisualControl");
     } else {
@@ -189,8 +200,7 @@ void AssignJackBikeAwake::Link() {
         control->FrontVisualSuspension = AllVisualGO.Find(rigFrontSuspension);
         control->RearVisualSuspension = AllVisualGO.Find(rigBackSuspension);
     }
-    LookAtIKController* looking =
-        mouldset != nullptr ? mouldset->GetComponentInChildren<LookAtIKController>(true) : nullptr;
+    auto* looking = mouldset->GetComponentInChildren<LookAtIKController>(true);
     if (looking == nullptr) {
         engine::Debug::LogError("assign component not find LookAtIKController");
     } else {

@@ -6,7 +6,8 @@
 // components, their references turned to the same-named parts of the visual. The new head's look-at,
 // hips and bike parts are then linked to the player's visual control (and the look-at controller) found
 // under PlayerMouldset, and the template is switched off. The rig names are fields: the defaults are
-// those of a dedicated rig; our rider templates' own names are set by whoever places the assembly.
+// those of a dedicated rig; UseRiderTemplateNames sets our rider templates' own. A scene without a
+// player template (the menu's display) has nothing to link.
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     RigNameMap::Map AllVisualGO, RigJackGO, RigJackTemplateGO, RigBikeGO, RigBikeTemplateGO;
     engine::Ref<engine::GameObject> RiderInst, BikeInst;
 
+    // The rig and part names of our rider templates.
+    void UseRiderTemplateNames();
+
+    // Assembles unless Assign already ran (a scene builder calls it to wire other parts to the models).
     void Awake() override;
     // False (logged) when a model does not instantiate or a rig is missing.
     bool Assign();

@@ -1,17 +1,22 @@
 // The menu's rider and bikes on display: once the menu's controllers synced they wear the stored choices,
-// and the customize panel's previews and applies show on them.
+// and the customize panel's previews and applies show on them. The rider and the applied bike are assembled
+// on the applied bike's layout.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
 #include "src/customization/scene/MenuRiderModel.h"
 #include "src/customization/ui/CustomizePanels.h"
 #include "src/customization/ui/CustomizeUIPanel.h"
+#include "src/riding/animation/AssignJackBikeAwake.h"
+#include "src/riding/rig/RigNameMap.h"
 #include "tests/app/root/RootFixture.h"
 #include "tests/support/DressedModel.h"
 
@@ -75,6 +80,36 @@ TEST_F(MenuRider, TheRiderAndTheAppliedBikeWearTheirChoicesAndThePanelsPreviewAn
     panel->ApplySelectedBikeButton.Get()->onClick.Invoke();
     EXPECT_EQ(AppliedTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 0, 0, 1));
     EXPECT_EQ(ShownTexture(*rider, "Helmet"), PaletteTexture(*rider, helmet, 0, 0, 1));
+}
+
+TEST_F(MenuRider, TheRiderAndTheAppliedBikeAreAssembledOnTheAppliedBikesLayout) {
+    engine::LogCapture log;
+    RunToTheMenu();
+    MenuRiderModel* menu = MenuRiderModel::Current();
+    ASSERT_NE(menu, nullptr);
+    auto* assembly = menu->GetComponent<AssignJackBikeAwake>();
+    ASSERT_NE(assembly, nullptr);
+    ASSERT_NE(menu->Rider.Get(), nullptr);
+    EXPECT_EQ(assembly->RiderInst.Get(), menu->Rider.Get()->gameObject());
+    ASSERT_NE(menu->ShownBike(), nullptr);
+    EXPECT_EQ(assembly->BikeInst.Get(), menu->ShownBike()->gameObject());
+    // Assembled once, as the menu was built: its wake made no second rider.
+    EXPECT_EQ(assembly->Visual.Get()->childCount(), 2);
+    EXPECT_FALSE(assembly->VisualTemplate.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(menu->Rider.Get()->Find("PhysicsHips/Ragdoll/Pelvis/Torso/Head"), assembly->RigJackGO.Find("Head"));
+
+    // The rider sits on the bike as on the layout, and the bike holds no skeleton of the rider's.
+    const RigNameMap::Map layout = RigNameMap::Build(assembly->VisualTemplate.Get());
+    for (const char* bone : {"Pelvis", "Head", "Bike", "FrontWheel", "RearFork"}) {
+        ASSERT_NE(layout.Find(bone), nullptr) << bone;
+        ASSERT_NE(assembly->AllVisualGO.Find(bone), nullptr) << bone;
+        EXPECT_LT(glm::length(assembly->AllVisualGO.Find(bone)->position() - layout.Find(bone)->position()), 1e-4f)
+            << bone;
+    }
+    EXPECT_EQ(RigNameMap::Build(menu->ShownBike()).Find("Pelvis"), nullptr);
+    EXPECT_FALSE(log.Contains("made under"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Rig assembly"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Cant find rigJack || rigBike"));
 }
 
 }  // namespace

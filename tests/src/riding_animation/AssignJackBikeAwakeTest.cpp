@@ -68,13 +68,7 @@ protected:
         rig->VisualTemplate = templateRig_->transform();
         rig->RiderPref = engine::Template::Find("ShownRider1975");
         rig->PlayerMouldset = mouldset_;
-        rig->rigJack = "Pelvis";
-        rig->rigHead = "Head";
-        rig->rigBike = "Bike";
-        rig->rigFrontWheel = "FrontWheel";
-        rig->rigBackWheel = "RearWheel";
-        rig->rigFrontSuspension = "FrontFork";
-        rig->rigBackSuspension = "RearFork";
+        rig->UseRiderTemplateNames();
         return rig;
     }
 
