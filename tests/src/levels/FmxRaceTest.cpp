@@ -18,32 +18,16 @@
 #include "src/race/start/InitialRaceBehaviour.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "tests/support/RaceScene.h"
+#include "tests/support/StraightRun.h"
 
 namespace mx::test {
 namespace {
-
-// The opponent's runs: 8 s along the track, 60 samples a second, rounded as the recorder rounds.
-ReplayData OpponentRun() {
-    Replay r;
-    r.ReplayTime = 8.0f;
-    for (int i = 0; i < 480; ++i) {
-        const float x = std::round(static_cast<float>(i) * 0.1f * 100.0f) / 100.0f;
-        r.BikeBodyPosition.push_back({x, 1.25f});
-        r.BodyAngle.push_back(0.0f);
-        r.PlayerHipsPosition.push_back({0.0f, 0.5f});
-    }
-    ReplayData data;
-    data.ReplayObject.playerNickname = "Sable";
-    // One run per slot, as the opponent search gives them: the two rounds and both ramps of the sudden death.
-    data.DecodedReplays.assign(4, r);
-    return data;
-}
 
 class FmxRaceTest : public RaceSceneTest {
 protected:
     void SetUp() override {
         StartEngine("mx_fmx_race_");
-        MultiplayerReplaysLoader::GhostData = OpponentRun();
+        MultiplayerReplaysLoader::GhostData = StraightRun(8.0f);
         ASSERT_TRUE(LoadDivisionRace("1_3"));
         level_ = LevelManager::Instance();
         ASSERT_NE(level_, nullptr);

@@ -15,23 +15,19 @@
 #include "src/presentation/decorations/UIAvatarLightRotate.h"
 #include "src/race/start/IAwaitReadyCloud.h"
 #include "src/race/start/IsReadyToRace.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx::test {
 namespace {
 
 constexpr float kFrame = 0.05f;
 
-class Decorations : public ::testing::Test {
+class Decorations : public QuietRuntimeTest {
 protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        settings.frameDeltaTime = kFrame;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
+    Decorations() : QuietRuntimeTest(kFrame) {}
     void TearDown() override {
         IAwaitReadyCloud::BindMaker({});
-        runtime_.reset();
+        QuietRuntimeTest::TearDown();
     }
     // A rider as the start code sees it: its readiness, and a back patch unless told otherwise.
     IsReadyToRace* Rider(bool withPatch = true) {
@@ -50,7 +46,6 @@ protected:
     static float Scale(const CloudButtpatchScaledRoot* cloud) {
         return const_cast<CloudButtpatchScaledRoot*>(cloud)->transform()->localScale().x;
     }
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(Decorations, TheCloudWaitsItsOffsetThenGrowsThroughItsCurveAndShrinksAwayOnReady) {

@@ -15,22 +15,16 @@
 #include "src/presentation/effects/ShadowProjectorFollowScript.h"
 #include "src/presentation/effects/ShadowRestarter.h"
 #include "src/presentation/effects/VFXMaterialApplier.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx::test {
 namespace {
 
 constexpr float kFrame = 0.05f;
 
-class Effects : public ::testing::Test {
+class Effects : public QuietRuntimeTest {
 protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        settings.frameDeltaTime = kFrame;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
-    void TearDown() override { runtime_.reset(); }
-    std::unique_ptr<engine::Runtime> runtime_;
+    Effects() : QuietRuntimeTest(kFrame) {}
 };
 
 TEST_F(Effects, TheShadowJumpsOverWhatItFollowsEveryUpdateFrameFrames) {

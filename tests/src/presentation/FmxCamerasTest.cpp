@@ -20,30 +20,16 @@
 #include "src/race/LevelScenarioFMX.h"
 #include "src/replays/fmx/PathSelector.h"
 #include "tests/support/RaceScene.h"
+#include "tests/support/StraightRun.h"
 
 namespace mx::test {
 namespace {
-
-// The opponent's run in every slot: 12 s along the track.
-ReplayData Opponent() {
-    Replay r;
-    r.ReplayTime = 12.0f;
-    for (int i = 0; i < 720; ++i) {
-        r.BikeBodyPosition.push_back({static_cast<float>(i) * 0.1f, 1.25f});
-        r.BodyAngle.push_back(0.0f);
-        r.PlayerHipsPosition.push_back({0.0f, 0.5f});
-    }
-    ReplayData data;
-    data.ReplayObject.playerNickname = "Sable";
-    data.DecodedReplays.assign(4, r);
-    return data;
-}
 
 class FmxCameras : public RaceSceneTest {
 protected:
     void SetUp() override {
         StartEngine("mx_fmx_cameras_");
-        MultiplayerReplaysLoader::GhostData = Opponent();
+        MultiplayerReplaysLoader::GhostData = StraightRun(12.0f);
         ASSERT_TRUE(LoadDivisionRace("1_3"));
         fmx_ = engine::Object::FindObjectOfType<LevelScenarioFMX>();
         ASSERT_NE(fmx_, nullptr);

@@ -15,25 +15,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "src/riding/rig/EnforceToTPose.h"
 #include "src/riding/rig/FixedEulers.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx {
 namespace {
 
-engine::Transform* Node(const char* name, engine::Transform* parent) {
-    engine::Transform* t = engine::GameObject::Create(name)->transform();
-    if (parent != nullptr) t->SetParent(parent, false);
-    return t;
-}
-
-class RigToolsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
-    std::unique_ptr<engine::Runtime> runtime_;
-};
+using RigToolsTest = test::QuietRuntimeTest;
 
 TEST_F(RigToolsTest, FixedEulersHoldsItsRollWhateverTheParentDoes) {
     engine::Transform* bike = Node("Bike", nullptr);

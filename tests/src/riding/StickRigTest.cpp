@@ -19,25 +19,12 @@
 #include "src/riding/rig/AssignGostJackBikeLateUpdate.h"
 #include "src/riding/rig/RigNameMap.h"
 #include "src/riding/rig/StickRig.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx {
 namespace {
 
-engine::Transform* Node(const std::string& name, engine::Transform* parent) {
-    engine::Transform* t = engine::GameObject::Create(name)->transform();
-    if (parent != nullptr) t->SetParent(parent, false);
-    return t;
-}
-
-class StickRigTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
-    std::unique_ptr<engine::Runtime> runtime_;
-};
+using StickRigTest = test::QuietRuntimeTest;
 
 TEST_F(StickRigTest, RepeatedNamesGetUnderscoresAndTheRigSearchSkipsTheTopTwoLevels) {
     engine::LogCapture log;
