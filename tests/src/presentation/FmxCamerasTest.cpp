@@ -41,20 +41,26 @@ protected:
     static float Turned(const engine::Transform* a, const engine::Transform* b) {
         return engine::QuaternionMath::Angle(a->rotation(), b->rotation());
     }
+    // The spawned ghost's intro camera, once there is one within that many seconds.
+    StartCinematicCamera* GhostIntro(float seconds) {
+        StartCinematicCamera* intro = nullptr;
+        RunUntil(
+            [&] {
+                for (engine::GameObject* ghost : IGhostSpawner::Current()->SpawnedGhosts())
+                    if (ghost != nullptr) intro = ghost->GetComponentInChildren<StartCinematicCamera>(true);
+                return intro != nullptr;
+            },
+            seconds);
+        return intro;
+    }
     LevelScenarioFMX* fmx_ = nullptr;
 };
 
 TEST_F(FmxCameras, InTheGhostsTurnItsOwnCameraCutsFiveClipsAndEndsOnItsFollowCameraAtTenSeconds) {
     ASSERT_TRUE(RunUntil([] { return State() == InitialRaceState::AwaitSelectTurn; }, 20.0f));
     fmx_->_playerTurn = false;  // the draw gave the ghost the first turn
-    StartCinematicCamera* intro = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (engine::GameObject* ghost : IGhostSpawner::Current()->SpawnedGhosts())
-                if (ghost != nullptr) intro = ghost->GetComponentInChildren<StartCinematicCamera>(true);
-            return intro != nullptr;
-        },
-        15.0f));
+    StartCinematicCamera* intro = GhostIntro(15.0f);
+    ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->_isGhost);
     EXPECT_EQ(LevelManager::Instance()->PlayerCore(), nullptr) << "the ghost rides alone";
     const engine::Image* black = intro->CrossfadeImage.Get();
@@ -87,14 +93,8 @@ TEST_F(FmxCameras, InAGhostsTurnOfARaceWithoutIntroItsCameraGoesStraightToTheFol
     // The third race: no turn draw, the scenario skips its intro, and the ghost rides first.
     const auto series = Loader::Instance()->LoadingTrackLevel();
     for (int race = 1; race < 3; ++race) series->SetNextRacing();
-    StartCinematicCamera* intro = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (engine::GameObject* ghost : IGhostSpawner::Current()->SpawnedGhosts())
-                if (ghost != nullptr) intro = ghost->GetComponentInChildren<StartCinematicCamera>(true);
-            return intro != nullptr;
-        },
-        20.0f));
+    StartCinematicCamera* intro = GhostIntro(20.0f);
+    ASSERT_NE(intro, nullptr);
     EXPECT_FALSE(fmx_->PlayerTurn());
     RunUntil([] { return false; }, 0.5f);
     EXPECT_EQ(intro->currentPlyedScene, 0);
