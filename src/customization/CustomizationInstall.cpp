@@ -28,6 +28,7 @@
 #include "src/frame/settings/SliderParameters.h"
 #include "src/riding/RidingContent.h"
 #include "src/riding/animation/AssignJackBikeAwake.h"
+#include "src/riding/rig/EnforceToTPose.h"
 
 namespace mx {
 
@@ -115,6 +116,12 @@ CustomiztionController* CustomizationInstall::BuildMenuGarage(engine::Renderer* 
     assembly->Visual = Child("Visual", display->transform())->transform();
     engine::Transform* layout = Child("VisualTemplate", display->transform())->transform();
     DisplayModels::Layout(applied, layout);
+    // Bones only: the assembly copies the layout's rider components onto the models, which have their own
+    // shapes and bodies.
+    auto* pose = display->AddComponent<EnforceToTPose>();
+    pose->BoneToDestroyRagdoll = layout;
+    pose->DestroyRagdoll = true;
+    pose->Apply();
     assembly->VisualTemplate = layout;
     assembly->RiderPref = DisplayModels::RiderModel(applied);
     assembly->BikePref = DisplayModels::BikeModel(applied);

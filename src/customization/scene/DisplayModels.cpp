@@ -5,8 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "src/riding/RiderTemplates.h"
 #include "src/riding/RidingContent.h"
 #include "src/riding/rig/RigVisualModel.h"
@@ -58,11 +56,6 @@ engine::Transform* DisplayModels::RiderOnly(const std::string& bikeId, engine::T
 void DisplayModels::Layout(const std::string& bikeId, engine::Transform* parent) {
     BikeOnly(bikeId, parent);
     RiderOnly(bikeId, parent);
-    if (parent == nullptr) return;
-    for (auto* shape : parent->gameObject()->GetComponentsInChildren<engine::Collider>(true))
-        engine::Object::DestroyImmediate(shape);
-    for (auto* body : parent->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
-        engine::Object::DestroyImmediate(body);
 }
 
 std::shared_ptr<engine::Template> DisplayModels::RiderModel(const std::string& bikeId) {

@@ -27,8 +27,8 @@ public:
     static engine::GameObject* BikeOnly(const std::string& bikeId, engine::Transform* parent);
     // The rider of the bike's template alone, under `parent`, seated where it sits on the bike.
     static engine::Transform* RiderOnly(const std::string& bikeId, engine::Transform* parent);
-    // The bike alone and its rider seated apart, as bones only (no bodies or shapes), under `parent`:
-    // the template rig a display's rider and bike are laid out on.
+    // The bike alone and its rider seated apart, under `parent`: the template rig a display's rider and
+    // bike are laid out on, once its ragdoll is stripped (its shapes and bodies would be copied onto the models').
     static void Layout(const std::string& bikeId, engine::Transform* parent);
     // Templates of the rider alone (seated) and of the bike alone, for an assembly to instantiate.
     static std::shared_ptr<engine::Template> RiderModel(const std::string& bikeId);

@@ -26,6 +26,10 @@ void DestroyAll(engine::GameObject& root) {
 }  // namespace
 
 void EnforceToTPose::Update() {
+    Apply();
+}
+
+void EnforceToTPose::Apply() {
     if (GetFromSource) {
         GetFromSource = false;
         TPoseData.clear();

@@ -3,7 +3,8 @@
 // GetFromSource records the name and world rotation of every bone under RootBone (replacing the list),
 // DestroyRagdoll destroys at once every character joint, collider and body under BoneToDestroyRagdoll,
 // SetToDestination gives every bone under DestinationBone the recorded rotation of its name (the last
-// record of a repeated name wins).
+// record of a repeated name wins). A builder that needs the result before the next frame applies the flags
+// at once.
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     bool DestroyRagdoll = false;
 
     void Update() override;
+    // Acts on the set flags now and clears them.
+    void Apply();
 };
 
 }  // namespace mx

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "src/customization/controller/AllCustomizators.h"
 #include "src/customization/controller/CustomiztionController.h"
@@ -16,6 +19,7 @@
 #include "src/customization/ui/CustomizePanels.h"
 #include "src/customization/ui/CustomizeUIPanel.h"
 #include "src/riding/animation/AssignJackBikeAwake.h"
+#include "src/riding/rig/EnforceToTPose.h"
 #include "src/riding/rig/RigNameMap.h"
 #include "tests/app/root/RootFixture.h"
 #include "tests/support/DressedModel.h"
@@ -107,6 +111,19 @@ TEST_F(MenuRider, TheRiderAndTheAppliedBikeAreAssembledOnTheAppliedBikesLayout) 
             << bone;
     }
     EXPECT_EQ(RigNameMap::Build(menu->ShownBike()).Find("Pelvis"), nullptr);
+
+    // The layout's ragdoll was stripped before the copy: the rider's bones hold their own body and shapes only.
+    auto* pose = menu->GetComponent<EnforceToTPose>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_FALSE(pose->DestroyRagdoll);
+    EXPECT_EQ(pose->BoneToDestroyRagdoll.Get(), assembly->VisualTemplate.Get());
+    engine::GameObject* stripped = assembly->VisualTemplate.Get()->gameObject();
+    EXPECT_TRUE(stripped->GetComponentsInChildren<engine::Collider>(true).empty());
+    EXPECT_TRUE(stripped->GetComponentsInChildren<engine::Rigidbody>(true).empty());
+    EXPECT_TRUE(stripped->GetComponentsInChildren<engine::CharacterJoint>(true).empty());
+    const auto bodies = menu->Rider.Get()->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true);
+    EXPECT_FALSE(bodies.empty());
+    for (engine::Rigidbody* body : bodies) EXPECT_EQ(body->gameObject()->GetComponents<engine::Rigidbody>().size(), 1u);
     EXPECT_FALSE(log.Contains("made under"));
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Rig assembly"));
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "Cant find rigJack || rigBike"));
