@@ -311,19 +311,32 @@ std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh, bool 
 
 namespace {
 
+// An extra stream's channel (1 to 7) and component count (2 or 4).
+bool ReadStreamHeader(PayloadInflater& in, MeshStream& s, std::string* error) {
+    std::uint8_t channel = 0, components = 0;
+    if (!in.ReadPod(channel) || !in.ReadPod(components) || channel < 1 || channel > 7 ||
+        (components != 2 && components != 4))
+        return Fail(error, "mesh extra stream header is bad");
+    s.channel = channel;
+    s.components = components;
+    return true;
+}
+
+bool IndicesInRange(const std::vector<std::int32_t>& triangles, std::uint32_t vertices, std::string* error) {
+    for (std::int32_t i : triangles)
+        if (i < 0 || static_cast<std::uint32_t>(i) >= vertices)
+            return Fail(error, "mesh triangle index is outside the vertices");
+    return true;
+}
+
 bool DecodePlanarMesh(PayloadInflater& in, MeshData& m, const std::uint32_t h[4], std::string* error) {
     const std::uint32_t n = h[0], flags = h[2], streamCount = h[3];
     const MeshWords words = WordsOf(n, h[1], flags);
     std::uint64_t total = words.base();
     m.streams.resize(streamCount);
     for (MeshStream& s : m.streams) {
-        std::uint8_t channel = 0, components = 0;
-        if (!in.ReadPod(channel) || !in.ReadPod(components) || channel < 1 || channel > 7 ||
-            (components != 2 && components != 4))
-            return Fail(error, "mesh extra stream header is bad");
-        s.channel = channel;
-        s.components = components;
-        total += std::uint64_t{components} * n;
+        if (!ReadStreamHeader(in, s, error)) return false;
+        total += std::uint64_t{s.components} * n;
     }
     if (total * 4 != in.remaining()) return Fail(error, "mesh arrays do not fill the payload");
     std::vector<unsigned char>& planes = PlaneScratch();
@@ -361,28 +374,18 @@ bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error, bool plana
     if (streamCount > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
     if (flags & kPlanar) {
         if (!DecodePlanarMesh(in, m, h, error)) return false;
-        for (std::int32_t i : m.triangles)
-            if (i < 0 || static_cast<std::uint32_t>(i) >= n)
-                return Fail(error, "mesh triangle index is outside the vertices");
-        return true;
+        return IndicesInRange(m.triangles, n, error);
     }
     if (!ReadArray(in, m.positions, n, "positions", error)) return false;
     if ((flags & kHasNormals) && !ReadArray(in, m.normals, n, "normals", error)) return false;
     if ((flags & kHasColors) && !ReadArray(in, m.colors, n, "colours", error)) return false;
     if ((flags & kHasUv) && !ReadArray(in, m.uv, n, "uv", error)) return false;
     if (!ReadArray(in, m.triangles, indexCount, "indices", error)) return false;
-    for (std::int32_t i : m.triangles)
-        if (i < 0 || static_cast<std::uint32_t>(i) >= n)
-            return Fail(error, "mesh triangle index is outside the vertices");
+    if (!IndicesInRange(m.triangles, n, error)) return false;
     m.streams.resize(streamCount);
     for (MeshStream& s : m.streams) {
-        std::uint8_t channel = 0, components = 0;
-        if (!in.ReadPod(channel) || !in.ReadPod(components) || channel < 1 || channel > 7 ||
-            (components != 2 && components != 4))
-            return Fail(error, "mesh extra stream header is bad");
-        s.channel = channel;
-        s.components = components;
-        if (!ReadArray(in, s.values, std::uint64_t{components} * n, "stream values", error)) return false;
+        if (!ReadStreamHeader(in, s, error)) return false;
+        if (!ReadArray(in, s.values, std::uint64_t{s.components} * n, "stream values", error)) return false;
     }
     if (!in.Finish()) return Fail(error, "mesh: " + in.error());
     return true;

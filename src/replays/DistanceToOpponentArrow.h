@@ -12,6 +12,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "src/race/finish/DistanceArrow.h"
 
 namespace engine {
 class Camera;
@@ -21,13 +22,6 @@ class Text;
 }  // namespace engine
 
 namespace mx {
-
-struct DistanceArrow {
-    engine::Ref<engine::GameObject> GO;
-    engine::Ref<engine::RectTransform> HudArrowRoot;
-    engine::Ref<engine::RectTransform> HudArrow;
-    engine::Ref<engine::Text> DistanceText;
-};
 
 class DistanceToOpponentArrow final : public engine::MonoBehaviour {
 public:

@@ -18,6 +18,7 @@
 #include "src/race/start/IsReadyToRace.h"
 #include "src/replays/MultiplayerReplaysLoader.h"
 #include "tests/support/RaceScene.h"
+#include "tests/support/StraightRun.h"
 
 namespace mx::test {
 namespace {
@@ -34,16 +35,7 @@ protected:
 };
 
 TEST_F(DecorationsScene, RidersWaitUnderCloudsUntilTheStartAndTheBackgroundTurns) {
-    Replay ride;
-    ride.ReplayTime = 4.0f;
-    for (int i = 0; i < 240; ++i) {
-        ride.BikeBodyPosition.push_back({static_cast<float>(i) * 0.1f, 1.25f});
-        ride.BodyAngle.push_back(0.0f);
-        ride.PlayerHipsPosition.push_back({0.0f, 0.5f});
-    }
-    ReplayData data;
-    data.DecodedReplays.emplace_back(ride);
-    MultiplayerReplaysLoader::GhostData = data;
+    MultiplayerReplaysLoader::GhostData = StraightRun(4.0f);
     LoadRace();
     LevelManager* level = LevelManager::Instance();
     ASSERT_NE(level, nullptr);

@@ -30,6 +30,7 @@
 #include "src/riding/CrashMXController.h"
 #include "src/riding/UIGameInputHandler.h"
 #include "tests/support/RaceScene.h"
+#include "tests/support/StraightRun.h"
 
 namespace mx::test {
 namespace {
@@ -96,17 +97,7 @@ TEST_F(EngineSoundsRide, TheTwoStrokeChoicePlaysTheTwoStrokeClips) {
 }
 
 TEST_F(EngineSoundsRide, TheGhostSoundsItsOwnEngineAfterTheStartLights) {
-    // 8 s along the track at 6 units a second, 60 samples a second.
-    Replay ride;
-    ride.ReplayTime = 8.0f;
-    for (int i = 0; i < 480; ++i) {
-        ride.BikeBodyPosition.push_back({static_cast<float>(i) * 0.1f, 1.25f});
-        ride.BodyAngle.push_back(0.0f);
-        ride.PlayerHipsPosition.push_back({0.0f, 0.5f});
-    }
-    ReplayData data;
-    data.DecodedReplays.emplace_back(ride);
-    MultiplayerReplaysLoader::GhostData = data;
+    MultiplayerReplaysLoader::GhostData = StraightRun(8.0f);
     LoadTrack();
     ASSERT_TRUE(RunUntil(InRace, 30.0f));
     RunUntil([] { return false; }, 4.0f);

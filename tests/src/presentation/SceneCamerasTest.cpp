@@ -14,20 +14,14 @@
 #include "src/presentation/camera/CinematicCrossfade.h"
 #include "src/presentation/camera/MenuMainCamera.h"
 #include "src/presentation/camera/StartCinematicCamera.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx::test {
 namespace {
 
-class SceneCameras : public ::testing::Test {
+class SceneCameras : public QuietRuntimeTest {
 protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        settings.frameDeltaTime = 0.02f;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
-    void TearDown() override { runtime_.reset(); }
-    std::unique_ptr<engine::Runtime> runtime_;
+    SceneCameras() : QuietRuntimeTest(0.02f) {}
 };
 
 TEST_F(SceneCameras, TheCrossfadeReachesHalfAtHalfTimeCallsBackOnceAndAZeroFadeIsImmediate) {

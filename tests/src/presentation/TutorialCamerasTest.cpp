@@ -10,20 +10,14 @@
 #include "engine/core/LogCapture.h"
 #include "src/presentation/camera/MXSmoothFollow.h"
 #include "src/presentation/camera/TutorialCameras.h"
+#include "tests/support/QuietRuntime.h"
 
 namespace mx::test {
 namespace {
 
-class TutorialCamerasTest : public ::testing::Test {
+class TutorialCamerasTest : public QuietRuntimeTest {
 protected:
-    void SetUp() override {
-        engine::RuntimeSettings settings;
-        settings.logToConsole = false;
-        settings.frameDeltaTime = 0.02f;
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-    }
-    void TearDown() override { runtime_.reset(); }
-    std::unique_ptr<engine::Runtime> runtime_;
+    TutorialCamerasTest() : QuietRuntimeTest(0.02f) {}
     TutorialCameras::Link link_;
 };
 
