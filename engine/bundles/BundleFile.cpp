@@ -103,9 +103,12 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         e.type = static_cast<AssetType>(type);
         // Version 1 had no codecs (the byte was always 0, and never read).
         if (version >= 2) {
-            if (codec > static_cast<std::uint8_t>(PayloadCodec::Lz4))
+            if (codec > static_cast<std::uint8_t>(PayloadCodec::Stored))
                 return fail(label + " has unknown payload codec " + std::to_string(codec));
             e.codec = static_cast<PayloadCodec>(codec);
+            if (e.codec == PayloadCodec::Stored && version < kStoredCodecFormatVersion)
+                return fail(label + " uses the stored codec, which format version " + std::to_string(version) +
+                            " does not have (the file is damaged)");
         }
         if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label + " has a bad name length");
         if (index.size() - at < nameLength) return fail(label + " name runs past the index");
@@ -113,6 +116,8 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         at += nameLength;
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
             return fail(label + " ('" + e.name + "') points outside the payload area");
+        if (e.codec == PayloadCodec::Stored && e.rawSize != e.storedSize)
+            return fail(label + " ('" + e.name + "') is stored as it is but its raw size differs from its stored size");
         if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
             return fail(label + " ('" + e.name + "') claims an impossible raw size");
         if (!file->lookup_.AddId(e.id, file->entries_.size()))

@@ -33,6 +33,8 @@ std::string_view PayloadCodecName(PayloadCodec codec) {
             return "zlib";
         case PayloadCodec::Lz4:
             return "lz4";
+        case PayloadCodec::Stored:
+            return "stored";
     }
     return "unknown";
 }
@@ -40,6 +42,7 @@ std::string_view PayloadCodecName(PayloadCodec codec) {
 namespace bundle_format {
 
 std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize) {
+    if (codec == PayloadCodec::Stored) return std::min(kMaxRawAssetSize, storedSize);
     const std::uint64_t ratio = codec == PayloadCodec::Lz4 ? kMaxLz4Ratio : kMaxInflateRatio;
     if (storedSize > (kMaxRawAssetSize - kInflateSlack) / ratio) return kMaxRawAssetSize;
     return std::min(kMaxRawAssetSize, storedSize * ratio + kInflateSlack);

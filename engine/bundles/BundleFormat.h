@@ -12,7 +12,9 @@
 // entry's flags byte (0 zlib, 1 LZ4 frame); a file whose payloads are all zlib is still written
 // as version 1, so builds that only know version 1 keep reading it. Version 3 (LZ4 bundles from
 // then on) may hold meshes in the planar layout (see AssetPayloads.h); its index is version 2's.
-// Version 4 (LZ4 bundles from then on) may hold planar meshes stored as deltas.
+// Version 4 (LZ4 bundles from then on) may hold planar meshes stored as deltas. Version 5 adds
+// the stored codec (2): the raw payload as it is, for bundles small enough that compressing them
+// saves a few kilobytes and costs most of their load.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,6 +37,7 @@ bool IsKnownAssetType(std::uint8_t value);
 enum class PayloadCodec : std::uint8_t {
     Zlib = 0,
     Lz4 = 1,
+    Stored = 2,  // the raw bytes as they are (stored size equals raw size); version 5 on
 };
 std::string_view PayloadCodecName(PayloadCodec codec);
 
@@ -42,11 +45,12 @@ namespace bundle_format {
 
 inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
 // The newest version this build reads and writes, and the version of files without LZ4 payloads.
-inline constexpr std::uint32_t kFormatVersion = 4;
+inline constexpr std::uint32_t kFormatVersion = 5;
 inline constexpr std::uint32_t kZlibOnlyFormatVersion = 1;
 inline constexpr std::uint32_t kCodecFormatVersion = 2;
 inline constexpr std::uint32_t kPlanarMeshFormatVersion = 3;
 inline constexpr std::uint32_t kDeltaMeshFormatVersion = 4;
+inline constexpr std::uint32_t kStoredCodecFormatVersion = 5;
 inline constexpr std::size_t kHeaderSize = 64;
 // id(4) parent(4) type(1) codec(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
 inline constexpr std::size_t kEntryFixedSize = 44;
@@ -59,7 +63,7 @@ inline constexpr std::uint64_t kMaxIndexSize = 64ull << 20;
 inline constexpr std::uint64_t kMaxRawAssetSize = 1ull << 30;
 // Deflate cannot expand data by more than about 1032:1, nor LZ4 by more than 255:1 (one
 // length byte per 255 output bytes); a raw size claiming more than that for its stored bytes
-// is a lie and is rejected before anything is inflated.
+// is a lie and is rejected before anything is inflated. A stored payload is exactly its raw size.
 inline constexpr std::uint64_t kMaxInflateRatio = 1032;
 inline constexpr std::uint64_t kMaxLz4Ratio = 256;
 inline constexpr std::uint64_t kInflateSlack = 1024;

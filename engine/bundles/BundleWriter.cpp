@@ -46,7 +46,29 @@ bool CompressZlib(std::span<const unsigned char> raw, int level, std::vector<uns
 BundleWriter::BundleWriter(int compressionLevel, PayloadCodec codec, std::uint32_t formatVersion)
     : level_(std::clamp(compressionLevel, 0, 9)),
       codec_(codec),
-      lz4Version_(std::clamp(formatVersion, kCodecFormatVersion, kFormatVersion)) {}
+      version_(codec == PayloadCodec::Stored ? std::max(formatVersion, kStoredCodecFormatVersion)
+                                             : std::clamp(formatVersion, kCodecFormatVersion, kFormatVersion)) {
+    version_ = std::min(version_, kFormatVersion);
+}
+
+std::uint64_t BundleWriter::rawBytes() const {
+    std::uint64_t total = 0;
+    for (const BundleIndexEntry& e : entries_) total += e.rawSize;
+    return total;
+}
+
+std::optional<BundleWriter> BundleWriter::Repack(PayloadCodec codec, int compressionLevel, std::string* error) const {
+    if (codec_ != PayloadCodec::Stored) {
+        if (error) *error = "only a bundle of stored payloads can be packed anew";
+        return std::nullopt;
+    }
+    BundleWriter out(compressionLevel, codec, version_);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BundleIndexEntry& e = entries_[i];
+        if (!out.Add(e.name, e.type, stored_[i], e.parent, error)) return std::nullopt;
+    }
+    return out;
+}
 
 std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type, std::string_view raw,
                                                std::int32_t parent, std::string* error) {
@@ -70,12 +92,16 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
         return fail("asset '" + name + "' names a parent that is not a top-level asset");
 
     std::vector<unsigned char> planar;
-    if (type == AssetType::Mesh && codec_ == PayloadCodec::Lz4 && lz4Version_ >= kPlanarMeshFormatVersion) {
-        planar = asset_payloads::PlanarMesh(raw, lz4Version_ >= kDeltaMeshFormatVersion);
+    if (type == AssetType::Mesh && codec_ == PayloadCodec::Lz4 && version_ >= kPlanarMeshFormatVersion) {
+        planar = asset_payloads::PlanarMesh(raw, version_ >= kDeltaMeshFormatVersion);
         raw = planar;
     }
     std::vector<unsigned char> out;
-    const bool packed = codec_ == PayloadCodec::Lz4 ? CompressLz4(raw, level_, out) : CompressZlib(raw, level_, out);
+    bool packed = true;
+    if (codec_ == PayloadCodec::Stored)
+        out.assign(raw.begin(), raw.end());
+    else
+        packed = codec_ == PayloadCodec::Lz4 ? CompressLz4(raw, level_, out) : CompressZlib(raw, level_, out);
     if (!packed) return fail(std::string(PayloadCodecName(codec_)) + " failed to compress asset '" + name + "'");
 
     BundleIndexEntry e;
@@ -123,7 +149,7 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     std::memcpy(file.data() + kOffMagic, kMagic, sizeof kMagic);
     const bool zlibOnly =
         std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.codec == PayloadCodec::Zlib; });
-    PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : lz4Version_);
+    PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : version_);
     PutU32(file.data() + kOffFlags, 0);
     PutU32(file.data() + kOffAssetCount, static_cast<std::uint32_t>(entries_.size()));
     PutU64(file.data() + kOffIndexOffset, indexOffset);

@@ -17,8 +17,9 @@ namespace engine {
 // player waits for. Level 0..9: 0 and 1 pack fastest, higher levels pack tighter at the same
 // loading speed (LZ4's HC levels; zlib's own levels for zlib). A bundle of zlib payloads only
 // is written in the version 1 layout that older builds read. LZ4 bundles store meshes in the
-// planar layout as deltas (version 4) unless `formatVersion` asks for an older layout (3: planar
-// without deltas, 2: interleaved).
+// planar layout as deltas unless `formatVersion` asks for an older layout (3: planar without
+// deltas, 2: interleaved). Stored payloads (the raw bytes as they are, meshes in the plain
+// interleaved layout: planes and deltas only help a compressor) need version 5 and get it.
 class BundleWriter {
 public:
     explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4,
@@ -32,7 +33,15 @@ public:
     std::optional<std::uint32_t> Add(std::string name, AssetType type, std::string_view raw,
                                      std::int32_t parent = bundle_format::kNoParent, std::string* error = nullptr);
 
+    // The same assets with their payloads in `codec` at `compressionLevel` (this writer's format
+    // version): how a bundle first gathered stored is packed once it proves large. Only a writer
+    // of stored payloads holds the raw bytes for it; nothing (and *error) otherwise.
+    std::optional<BundleWriter> Repack(PayloadCodec codec, int compressionLevel, std::string* error = nullptr) const;
+
     std::size_t assetCount() const { return entries_.size(); }
+    // The raw bytes of every payload together.
+    std::uint64_t rawBytes() const;
+    PayloadCodec codec() const { return codec_; }
     const std::vector<BundleIndexEntry>& entries() const { return entries_; }
 
     // The whole file as bytes.
@@ -42,7 +51,7 @@ public:
 private:
     int level_;
     PayloadCodec codec_;
-    std::uint32_t lz4Version_;
+    std::uint32_t version_;  // of a bundle that is not zlib only
     std::vector<BundleIndexEntry> entries_;
     std::vector<std::vector<unsigned char>> stored_;
 };

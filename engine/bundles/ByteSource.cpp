@@ -58,9 +58,11 @@ private:
     std::string description_;
 };
 
-// Files up to this size are read whole at open with one read: a level bundle is a few tens of KB,
-// and a system call per payload cost more than reading the rest of the file.
-constexpr std::uint64_t kReadWholeUpTo = 256u << 10;
+// Files up to this size are read whole at open with one read: a system call per payload cost more
+// than reading the rest of the file. The bundler stores bundles of under 4 MiB of payloads as they
+// are (a level bundle is a few hundred KB), and reading even the largest of them from the page cache
+// stays well under a millisecond; the margin covers their index.
+constexpr std::uint64_t kReadWholeUpTo = 5u << 20;
 
 bool ReadAll(int fd, std::vector<unsigned char>& bytes) {
     std::size_t at = 0;

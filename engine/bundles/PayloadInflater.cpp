@@ -3,6 +3,7 @@
 #include <lz4frame.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -38,7 +39,9 @@ void ReturnLz4Context(LZ4F_dctx* d) {
 
 PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uint64_t rawSize, PayloadCodec codec)
     : codec_(codec), stored_(stored), rawSize_(rawSize) {
-    if (codec_ == PayloadCodec::Lz4) {
+    if (codec_ == PayloadCodec::Stored) {
+        initialized_ = true;
+    } else if (codec_ == PayloadCodec::Lz4) {
         lz4_ = TakeLz4Context();
         initialized_ = lz4_ != nullptr;
     } else {
@@ -69,6 +72,15 @@ void PayloadInflater::FeedInput() {
 }
 
 bool PayloadInflater::Step(unsigned char* dst, std::size_t room, std::size_t* got) {
+    if (codec_ == PayloadCodec::Stored) {
+        const std::size_t n = std::min(room, stored_.size() - fed_);
+        if (n == 0 && room > 0) return Fail("payload is truncated");
+        if (n > 0) std::memcpy(dst, stored_.data() + fed_, n);
+        fed_ += n;
+        *got = n;
+        ended_ = fed_ == stored_.size();
+        return true;
+    }
     if (codec_ == PayloadCodec::Lz4) {
         std::size_t out = room;
         std::size_t in = stored_.size() - fed_;
@@ -121,7 +133,10 @@ bool PayloadInflater::Finish() {
         // All raw bytes are out; let the codec consume its trailer and check it.
         unsigned char probe = 0;
         std::size_t got = 0;
-        if (codec_ == PayloadCodec::Lz4) {
+        if (codec_ == PayloadCodec::Stored) {
+            if (fed_ != stored_.size()) return Fail("payload has bytes after its end");
+            ended_ = true;
+        } else if (codec_ == PayloadCodec::Lz4) {
             if (!Step(&probe, 1, &got)) return false;
             if (!ended_ || got != 0) return Fail("payload is longer than its declared size or its end is bad");
         } else {
@@ -135,7 +150,7 @@ bool PayloadInflater::Finish() {
         }
     }
     const bool allFed =
-        codec_ == PayloadCodec::Lz4 ? fed_ == stored_.size() : stream_.avail_in == 0 && fed_ == stored_.size();
+        codec_ == PayloadCodec::Zlib ? stream_.avail_in == 0 && fed_ == stored_.size() : fed_ == stored_.size();
     if (!allFed) return Fail("payload has bytes after its end");
     return true;
 }

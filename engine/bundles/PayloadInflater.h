@@ -13,7 +13,7 @@ struct LZ4F_dctx_s;
 
 namespace engine {
 
-// Streams one payload (zlib or LZ4 frame) straight into its destinations (a texture's pixel
+// Streams one payload (zlib, LZ4 frame or stored as it is) straight into its destinations (a texture's pixel
 // buffer, a mesh's vertex arrays), so decoded data is written exactly once and never gathered
 // into an intermediate buffer. Never produces more than the declared raw size.
 class PayloadInflater {

@@ -1,4 +1,4 @@
-// Bundle payloads: the decoders of every asset kind and both codecs. The first byte picks the kind
+// Bundle payloads: the decoders of every asset kind and every codec. The first byte picks the kind
 // and what the rest is: raw contents, written into a sound bundle by the writer (the decoders see
 // any contents behind valid checksums), or a stored stream of the chosen codec, taken as is (the
 // codecs see any stream). The bundle is then loaded whole, as a game would.
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const std::uint8_t mode = data[0];
     const auto type = static_cast<AssetType>(1 + (mode & 7) % 5);
-    const PayloadCodec codec = (mode & 8) ? PayloadCodec::Zlib : PayloadCodec::Lz4;
+    const PayloadCodec codec = (mode & 32) ? PayloadCodec::Stored : (mode & 8) ? PayloadCodec::Zlib : PayloadCodec::Lz4;
     const bool storedAsIs = (mode & 16) != 0;
     const std::vector<unsigned char> contents(data + 1, data + size);
 

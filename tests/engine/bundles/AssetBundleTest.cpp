@@ -183,8 +183,8 @@ TEST_F(AssetBundleTest, DamagedPayloadFailsOnlyItsOwnAsset) {
 
 // Bundles of every container version load alike: players keep older builds' bundles in their
 // persistent folder across an update. Version 1 holds zlib payloads, version 2 LZ4 payloads,
-// version 3 LZ4 payloads with planar meshes, version 4 (what the bundler writes now) planar meshes
-// stored as deltas.
+// version 3 LZ4 payloads with planar meshes, version 4 planar meshes stored as deltas, version 5
+// (what the bundler writes now) adds payloads stored as they are, meshes in the plain layout.
 TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     Runtime runtime;
     TextureImage image;
@@ -216,9 +216,12 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     } cases[] = {{PayloadCodec::Zlib, bundle_format::kFormatVersion, 1},
                  {PayloadCodec::Lz4, 2, 2},
                  {PayloadCodec::Lz4, 3, 3},
-                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 4}};
+                 {PayloadCodec::Lz4, 4, 4},
+                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 5},
+                 {PayloadCodec::Stored, bundle_format::kFormatVersion, 5},
+                 {PayloadCodec::Stored, 4, 5}};  // stored payloads need version 5, whatever is asked
     for (const auto& c : cases) {
-        SCOPED_TRACE("version " + std::to_string(c.written));
+        SCOPED_TRACE("version " + std::to_string(c.written) + " " + std::string(PayloadCodecName(c.codec)));
         BundleWriter w(6, c.codec, c.asked);
         const auto tex = w.Add("flag", AssetType::Texture, asset_payloads::EncodeTexture(image));
         w.Add("flag", AssetType::Sprite, asset_payloads::EncodeSprite(frame), static_cast<std::int32_t>(*tex));
@@ -309,6 +312,57 @@ TEST(AssetBundleFormats, MeshLayoutNewerThanItsBundleIsRefused) {
     EXPECT_FALSE(bundle->LoadAsset<Mesh>("tri"));
     EXPECT_TRUE(log.Contains(LogType::Error, "outside the vertices"));
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("note"));
+}
+
+// A stored payload's counts are held to the bytes really there, as an inflated one's: a payload
+// cut short or out of range is a damaged asset, and the rest of the bundle loads.
+TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
+    Runtime runtime;
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.uv = {{0, 0}, {1, 0}, {0, 1}};
+    mesh.triangles = {0, 1, 2};
+    const auto tri = asset_payloads::EncodeMesh(mesh, nullptr);
+    TextureImage image;
+    image.width = image.height = 2;
+    image.pixels.assign(4, Color32(1, 2, 3, 4));
+    const auto tex = asset_payloads::EncodeTexture(image);
+    auto cut = [](std::vector<unsigned char> v, std::size_t n) {
+        v.resize(v.size() - n);
+        return v;
+    };
+    auto outside = tri;
+    outside[outside.size() - 4] = 3;  // the last index names a fourth vertex
+    const struct {
+        const char* name;
+        AssetType type;
+        std::vector<unsigned char> payload;
+        const char* error;
+    } cases[] = {{"mesh_cut", AssetType::Mesh, cut(tri, 4), "run past the payload"},
+                 {"mesh_header_cut", AssetType::Mesh, cut(tri, tri.size() - 8), "mesh header"},
+                 {"mesh_outside", AssetType::Mesh, outside, "outside the vertices"},
+                 {"texture_cut", AssetType::Texture, cut(tex, 1), "does not match its size"}};
+    BundleWriter w(6, PayloadCodec::Stored);
+    for (const auto& c : cases) w.Add(c.name, c.type, c.payload);
+    w.Add("tri", AssetType::Mesh, tri);
+    w.Add("note", AssetType::Text, std::string_view("kept"));
+    auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "stored");
+    ASSERT_TRUE(bundle);
+    ASSERT_EQ(bundle->file()->entries()[0].codec, PayloadCodec::Stored);
+    LogCapture log;
+    const auto all = bundle->LoadAllAssets<Object>();
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& c : cases) {
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string("asset '") + c.name)) << c.name;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.error)) << c.name;
+    }
+    auto good = bundle->LoadAsset<Mesh>("tri");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->vertices(), mesh.positions);
+    EXPECT_EQ(good->uv(), mesh.uv);
+    EXPECT_EQ(good->triangles(), mesh.triangles);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("note")->text(), "kept");
+    bundle->Unload(true);
 }
 
 Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,

@@ -113,6 +113,7 @@ struct Damage {
     const char* what;
     void (*apply)(Bytes&);
     const char* expected;  // part of the error text
+    PayloadCodec sample = PayloadCodec::Lz4;
 };
 
 const Damage kDamages[] = {
@@ -179,6 +180,24 @@ const Damage kDamages[] = {
          ResealIndex(b);
      },
      "unknown payload codec"},
+    {"codec after the stored one",
+     [](Bytes& b) {
+         FirstEntry(b)[9] = 3;
+         ResealIndex(b);
+     },
+     "unknown payload codec"},
+    {"stored codec in a version 4 file",
+     [](Bytes& b) {
+         PutU32(b.data() + kOffVersion, 4);
+         ResealHeader(b);
+     },
+     "stored codec, which format version 4 does not have", PayloadCodec::Stored},
+    {"stored payload whose raw size differs",
+     [](Bytes& b) {
+         PutU64(FirstEntry(b) + 28, GetU64(FirstEntry(b) + 20) - 1);
+         ResealIndex(b);
+     },
+     "raw size differs", PayloadCodec::Stored},
     {"unknown asset type",
      [](Bytes& b) {
          FirstEntry(b)[8] = 99;
@@ -209,7 +228,7 @@ const Damage kDamages[] = {
 
 TEST(BundleFile, DamagedFilesOpenNothingAndSayWhy) {
     for (const Damage& d : kDamages) {
-        Bytes bytes = SampleBundle();
+        Bytes bytes = SampleBundle(d.sample);
         d.apply(bytes);
         std::string error;
         EXPECT_FALSE(OpenBytes(bytes, &error)) << d.what;
@@ -269,7 +288,7 @@ TEST_P(PayloadCodecs, RefuseToReadPastTheRawSizeOrThroughGarbage) {
         PayloadInflater in(stored, 7, codec);
         EXPECT_FALSE(in.Read(buf, 7));
     }
-    {
+    if (codec != PayloadCodec::Stored) {  // stored bytes are whatever they are; their checksum guards them
         Bytes garbage(stored.size(), 0xAB);
         PayloadInflater in(garbage, e.rawSize, codec);
         EXPECT_FALSE(in.Read(buf, 6));
@@ -298,7 +317,8 @@ TEST_P(PayloadCodecs, RefuseToReadPastTheRawSizeOrThroughGarbage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundles, PayloadCodecs, ::testing::Values(PayloadCodec::Zlib, PayloadCodec::Lz4),
+INSTANTIATE_TEST_SUITE_P(Bundles, PayloadCodecs,
+                         ::testing::Values(PayloadCodec::Zlib, PayloadCodec::Lz4, PayloadCodec::Stored),
                          [](const auto& info) { return std::string(PayloadCodecName(info.param)); });
 
 // Bundles written before LZ4 (version 1, zlib payloads, a zero flags byte) are still read: players

@@ -112,6 +112,60 @@ TEST_F(BundlerRoundTrip, EveryAssetKindSurvives) {
     EXPECT_EQ(ramp->assetResolver("road"), road.get());
 }
 
+// A small bundle is stored as it is, a large one packed with LZ4, unless a codec is asked for;
+// every way loads the same assets. Templates are written as compact JSON of the same document.
+TEST_F(BundlerRoundTrip, CodecFollowsTheSizeUnlessAskedAndTemplatesAreCompact) {
+    using tools::bundler::BundleCodec;
+    const std::string ramp = R"({
+        "name": "Ramp",
+        "layer": 8,
+        "children": [{"name": "Surface", "position": [0.1, -2.5e-3, 1e21],
+                      "components": [{"type": "MeshHolderForTest", "fields": {"mesh": "road", "tag": "caf\u00e9"}}]}]
+    })";
+    dir.Write("Ramp.template.json", ramp);
+    const std::string big(static_cast<std::size_t>(tools::bundler::kStoredBundleLimit), 'b');
+    const struct {
+        BundleCodec asked;
+        bool large;
+        PayloadCodec written;
+        std::uint32_t version;
+    } cases[] = {{BundleCodec::Auto, false, PayloadCodec::Stored, 5},
+                 {BundleCodec::Auto, true, PayloadCodec::Lz4, 5},
+                 {BundleCodec::Stored, true, PayloadCodec::Stored, 5},
+                 {BundleCodec::Lz4, false, PayloadCodec::Lz4, 5},
+                 {BundleCodec::Zlib, false, PayloadCodec::Zlib, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(PayloadCodecName(c.written)) + (c.large ? " large" : " small"));
+        if (c.large)
+            dir.Write("big.bytes", big);
+        else
+            std::filesystem::remove(dir.src() / "big.bytes");
+        tools::bundler::BundleBuildOptions options;
+        options.codec = c.asked;
+        const auto report = dir.Build("codec.bundle", options);
+        ASSERT_TRUE(report.errors.empty()) << Joined(report.errors);
+        auto bundle = AssetBundle::LoadFromFile(dir.path("codec.bundle").string());
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(bundle->file()->formatVersion(), c.version);
+        for (const auto& e : bundle->file()->entries()) EXPECT_EQ(e.codec, c.written) << e.name;
+
+        auto tpl = bundle->LoadAsset<Template>("ramp");
+        ASSERT_TRUE(tpl);
+        ASSERT_TRUE(tpl->description());
+        EXPECT_EQ(*tpl->description(), nlohmann::json::parse(ramp));
+        const BundleIndexEntry* entry = bundle->file()->FindByName("Ramp")[0];
+        EXPECT_EQ(entry->rawSize, nlohmann::ordered_json::parse(ramp).dump().size());
+        auto road = bundle->LoadAsset<Mesh>("road");
+        ASSERT_TRUE(road);
+        EXPECT_EQ(road->GetUVs4(2)[2], Vector4(9, 10, 11, 12));
+        EXPECT_EQ(bundle->LoadAsset<Sprite>("Right")->border(), Vector4(1, 0, 0, 1));
+        if (c.large) {
+            EXPECT_TRUE(bundle->LoadAsset<TextAsset>("big")->text() == big);
+        }
+        bundle->Unload(true);
+    }
+}
+
 TEST_F(BundlerRoundTrip, BundleItemsListEveryAssetWithParents) {
     ASSERT_TRUE(dir.Build("levels_a").errors.empty());
     auto bundle = AssetBundle::LoadFromFile(dir.path("levels_a").string());

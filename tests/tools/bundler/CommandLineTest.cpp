@@ -45,7 +45,7 @@ protected:
 
 TEST_F(BundlerCommandLine, HelpPrintsTheUsageAndTouchesNothing) {
     EXPECT_EQ(Run("--help"), 0);
-    for (const char* word : {"--level", "--no-bundle-items", "--list", "--name"})
+    for (const char* word : {"--codec", "--level", "--no-bundle-items", "--list", "--name"})
         EXPECT_NE(Out().find(word), std::string::npos) << word;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // out.txt only
 }
@@ -56,6 +56,7 @@ TEST_F(BundlerCommandLine, WrongCommandsExitTwoAndWriteNothing) {
         "",                                      // nothing to do
         source,                                  // no output
         source + " " + out + " --level 12",      // out of range
+        source + " " + out + " --codec lzma",    // no such codec
         source + " " + out + " --level x",       // not a number
         source + " " + out + " --level",         // missing value
         source + " " + out + " --bogus",         // unknown flag
@@ -83,6 +84,11 @@ TEST_F(BundlerCommandLine, BuildsListsAndNeverMakesAMissingFolder) {
     ASSERT_EQ(Run("--list " + made.string()), 0);
     EXPECT_NE(Out().find("format " + std::to_string(engine::bundle_format::kFormatVersion)), std::string::npos)
         << Out();
+    EXPECT_NE(Out().find(" stored raw "), std::string::npos) << Out();  // a small bundle: the codec column
+    ASSERT_EQ(Run(source + " " + made.string() + " --codec LZ4 --no-bundle-items"), 0) << Out();
+    ASSERT_EQ(Run("--list " + made.string()), 0);
+    EXPECT_EQ(Out().find(" stored raw "), std::string::npos) << Out();
+    EXPECT_NE(Out().find(" lz4  raw "), std::string::npos) << Out();
     EXPECT_EQ(Run("--list " + (dir / "none.bundle").string()), 1);
 }
 

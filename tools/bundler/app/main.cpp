@@ -1,10 +1,12 @@
 // mx_bundler: builds a bundle file from a content source folder, or lists a bundle.
-//   mx_bundler <source-folder> <output-file> [--level 0-9] [--name NAME] [--overlay DIR]... [--no-bundle-items]
+//   mx_bundler <source-folder> <output-file> [--codec auto|stored|lz4|zlib] [--level 0-9] [--name NAME]
+//              [--overlay DIR]... [--no-bundle-items]
 //   mx_bundler --list <bundle-file>
 // Exit codes: 0 done, 1 the bundle could not be built or read, 2 a wrong command line.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "Builds one bundle file from a content source folder: every file below it becomes an asset named by\n"
         "its path without extension (*.template.json templates, *.mesh.json and *.obj meshes, *.png textures\n"
-        "with their <stem>.sprites.json sprites, *.json, *.txt and *.bytes texts). Payloads are LZ4. Nothing\n"
+        "with their <stem>.sprites.json sprites, *.json, *.txt and *.bytes texts). A bundle under 4 MiB of\n"
+        "payloads is stored as it is, a larger one LZ4 (see --codec). Nothing\n"
         "is written when any file is in error; the output's folder must exist. With --list, prints a bundle's\n"
         "assets instead.",
         "mx_bundler"};
@@ -53,9 +56,18 @@ int main(int argc, char** argv) {
                            ->type_name("BUNDLE")
                            ->excludes(sourceOption)
                            ->excludes(outputOption);
+    const std::map<std::string, tools::bundler::BundleCodec> codecs{{"auto", tools::bundler::BundleCodec::Auto},
+                                                                    {"stored", tools::bundler::BundleCodec::Stored},
+                                                                    {"lz4", tools::bundler::BundleCodec::Lz4},
+                                                                    {"zlib", tools::bundler::BundleCodec::Zlib}};
+    app.add_option("--codec", options.codec,
+                   "Payload codec (default auto): auto stores a bundle whose payloads total under 4 MiB as they "
+                   "are and packs a larger one with LZ4; stored, lz4 or zlib (the version 1 layout) for all")
+        ->transform(CLI::CheckedTransformer(codecs, CLI::ignore_case))
+        ->excludes(listOption);
     app.add_option("--level", options.compressionLevel,
-                   "Compression level 0-9 (default 6): 0-2 pack fastest, higher levels pack tighter; loading is "
-                   "equally fast at every level")
+                   "Compression level 0-9 (default 6) of LZ4 and zlib payloads: 0-2 pack fastest, higher levels "
+                   "pack tighter; loading is equally fast at every level")
         ->check(CLI::Range(0, 9))
         ->excludes(listOption);
     app.add_option("--name", options.bundleName,

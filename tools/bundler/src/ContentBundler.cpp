@@ -84,6 +84,27 @@ std::string ShortName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+// The same document without its layout: a template is parsed at every load, never read by a person.
+// Key order is kept; a text the JSON library cannot write back (bad UTF-8) stays as it is.
+std::string CompactJson(const std::string& text) {
+    try {
+        return nlohmann::ordered_json::parse(text).dump();
+    } catch (const nlohmann::json::exception&) {
+        return text;
+    }
+}
+
+engine::PayloadCodec FirstCodec(BundleCodec codec) {
+    switch (codec) {
+        case BundleCodec::Lz4:
+            return engine::PayloadCodec::Lz4;
+        case BundleCodec::Zlib:
+            return engine::PayloadCodec::Zlib;
+        default:
+            return engine::PayloadCodec::Stored;  // auto gathers stored and packs once the size is known
+    }
+}
+
 bool AnyHidden(const fs::path& rel) {
     for (const auto& part : rel)
         if (!part.empty() && part.string()[0] == '.') return true;
@@ -124,7 +145,7 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
     for (const Source& s : sources)
         if (s.kind == Kind::SpriteSettings) spriteSettings[s.name] = &s;
 
-    engine::BundleWriter writer(options.compressionLevel);
+    engine::BundleWriter writer(options.compressionLevel, FirstCodec(options.codec));
     std::map<std::string, std::string> names;  // folded asset name -> file that made it
     std::vector<std::pair<std::string, TemplateCheck>> templates;
     bool hasOwnItems = false;
@@ -178,7 +199,8 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
                     for (const auto& e : check.errors) report.errors.push_back(src.rel + ": " + e);
                     break;
                 }
-                if (add(src, src.name, engine::AssetType::Template, bytesOf(*text), engine::bundle_format::kNoParent))
+                if (add(src, src.name, engine::AssetType::Template, bytesOf(CompactJson(*text)),
+                        engine::bundle_format::kNoParent))
                     templates.emplace_back(src.rel, std::move(check));
                 break;
             }
@@ -295,6 +317,14 @@ bool BuildBundle(const fs::path& sourceDir, const fs::path& output, const Bundle
     }
     if (!report.errors.empty()) return false;
     std::string error;
+    if (options.codec == BundleCodec::Auto && writer.rawBytes() >= kStoredBundleLimit) {
+        auto packed = writer.Repack(engine::PayloadCodec::Lz4, options.compressionLevel, &error);
+        if (!packed) {
+            report.errors.push_back(error);
+            return false;
+        }
+        writer = std::move(*packed);
+    }
     if (!writer.WriteToFile(output.string(), &error)) {
         report.errors.push_back(error);
         return false;

@@ -1,12 +1,25 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace tools::bundler {
 
+// How the payloads are written. Auto: stored when the raw payloads total under
+// kStoredBundleLimit, LZ4 otherwise.
+enum class BundleCodec { Auto, Stored, Lz4, Zlib };
+
+// A bundle this small is written stored: the page cache hands a file of a few megabytes over in
+// well under a millisecond, while inflating it took most of a load (LZ4 and undoing the mesh
+// planes cost several times the plain read of a level bundle) to save a few tens of kilobytes
+// of disk and download. A bundle larger than this keeps LZ4, where the smaller read pays.
+inline constexpr std::uint64_t kStoredBundleLimit = 4ull << 20;
+
 struct BundleBuildOptions {
-    // 0-9: LZ4's fast mode up to 2, its tighter (HC) levels above; loading speed is the same.
+    BundleCodec codec = BundleCodec::Auto;
+    // 0-9 for LZ4 and zlib: LZ4's fast mode up to 2, its tighter (HC) levels above; loading speed is
+    // the same. Stored payloads have no level.
     int compressionLevel = 6;
     // Adds the "bundle_items" text asset (the bundle's item list: Id, Name and Parent of
     // every asset) unless the source folder ships its own.
@@ -30,7 +43,8 @@ struct BundleBuildReport {
 
 // Builds one bundle from a source folder. Every file below the folder becomes an asset
 // named by its path relative to the folder, '/'-separated, without extension:
-//   *.template.json  object template (checked, with its asset references)
+//   *.template.json  object template (checked, with its asset references; written as compact
+//                    JSON: it is parsed, never shown)
 //   *.mesh.json, *.obj   triangle mesh
 //   *.png            texture, with its sprites as sub-assets ("<stem>.sprites.json")
 //   *.json, *.txt, *.bytes  text asset
