@@ -2,6 +2,7 @@
 
 #include "engine/bundles/AssetPayloads.h"
 #include "engine/bundles/PayloadInflater.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +39,7 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
             if (!ok) {
                 error = in.error();
             } else if (entry.type == AssetType::Template) {
-                out.templateJson = nlohmann::json::parse(out.text, nullptr, /*allow_exceptions=*/false);
+                out.templateJson = JsonReader::Read<nlohmann::json>(out.text);
                 if (out.templateJson.is_discarded() || !out.templateJson.is_object()) {
                     ok = false;
                     error = "template is not a JSON object";

@@ -5,6 +5,7 @@
 #include "engine/core/BuildScope.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/Transform.h"
@@ -54,15 +55,42 @@ Component* TemplateReadContext::ResolveComponent(const nlohmann::json& ref) cons
 
 // ---------------------------------------------------------------- templates
 
+namespace {
+
+// Empties a tree from its leaves up: the library's own teardown first moves every level of a tree
+// onto a heap stack, which took as long as reading the description. Deeper than a checked template
+// goes, the library's teardown takes over.
+void EmptyFromLeaves(nlohmann::json& j, int depth) {
+    if (depth > 64) return;
+    if (j.is_array()) {
+        for (nlohmann::json& child : j) EmptyFromLeaves(child, depth + 1);
+        j.get_ref<nlohmann::json::array_t&>().clear();
+    } else if (j.is_object()) {
+        for (auto& [key, child] : j.get_ref<nlohmann::json::object_t&>()) EmptyFromLeaves(child, depth + 1);
+        j.get_ref<nlohmann::json::object_t&>().clear();
+    }
+}
+
+std::shared_ptr<const nlohmann::json> KeepDescription(nlohmann::json&& description) {
+    return std::shared_ptr<const nlohmann::json>(new nlohmann::json(std::move(description)),
+                                                 [](const nlohmann::json* j) {
+                                                     auto* tree = const_cast<nlohmann::json*>(j);
+                                                     EmptyFromLeaves(*tree, 0);
+                                                     delete tree;
+                                                 });
+}
+
+}  // namespace
+
 Template::Template(std::string name, Builder builder) : Object(std::move(name)), builder_(std::move(builder)) {}
 Template::Template(std::string name, const nlohmann::json& description)
     : Object(std::move(name)), problem_(TemplateSchema::Check(description)) {
     // A malformed description is not kept (copying one nested without bound would recurse without
     // bound); Build reports the problem instead.
-    if (problem_.empty()) description_ = std::make_shared<const nlohmann::json>(description);
+    if (problem_.empty()) description_ = KeepDescription(nlohmann::json(description));
 }
 Template::Template(std::string name, nlohmann::json&& description, Checked)
-    : Object(std::move(name)), description_(std::make_shared<const nlohmann::json>(std::move(description))) {}
+    : Object(std::move(name)), description_(KeepDescription(std::move(description))) {}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromBuilder(std::string name, Builder builder) {
@@ -87,7 +115,7 @@ std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& 
 }
 
 std::shared_ptr<Template> Template::FromJsonText(std::string name, std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json j = JsonReader::Read<nlohmann::json>(text);
     if (j.is_discarded()) {
         Debug::LogError("Template '" + name + "': the description is not valid JSON");
         return nullptr;

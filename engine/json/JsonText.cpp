@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine::json {
 namespace {
@@ -53,8 +54,10 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string* error) {
         if (error != nullptr) *error = "nested more than " + std::to_string(kMaxDepth) + " levels deep";
         return std::nullopt;
     }
-    // The parser's exceptions stay inside this function.
+    // The library's parser reads what the quick one leaves, and gives the reason when it fails;
+    // its exceptions stay inside this function.
     try {
+        if (Json json; JsonReader::TryRead(text, json)) return json;
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
         if (error != nullptr) *error = e.what();
