@@ -85,8 +85,9 @@ private:
             if (p_ == end_ || *p_ != ':') return false;
             ++p_;
             SkipSpace();
-            // A repeated key keeps its place and takes the last value, as the library does.
-            BasicJson& slot = object[std::move(key)];
+            // A repeated key keeps its place and takes the last value, as the library does. Our
+            // writer sorts the keys, so a sorted map takes each one at its end without a search.
+            BasicJson& slot = Slot(object, std::move(key));
             if (!Value(slot, depth)) return false;
             SkipSpace();
             if (p_ == end_) return false;
@@ -98,6 +99,13 @@ private:
             ++p_;
             SkipSpace();
         }
+    }
+
+    static BasicJson& Slot(Object& object, String&& key) {
+        if constexpr (requires { object.emplace_hint(object.end(), std::move(key), nullptr); })
+            return object.emplace_hint(object.end(), std::move(key), nullptr)->second;
+        else
+            return object[std::move(key)];
     }
 
     // Elements gather on one stack shared by every level and move into an array of their exact

@@ -45,23 +45,37 @@ bool NestingWithin(const json& root, std::size_t limit) {
 // as a well-formed template (every one the game loads) needs none of them.
 struct Walker {
     std::size_t objects = 0;
+    std::vector<const std::string*> names;  // the path to the node being checked; null: unnamed
 
-    std::string Node(const json& node, const std::string& parent, int depth) {
-        auto at = [&] { return parent.empty() ? std::string("template") : "object '" + parent + "'"; };
+    std::string Path(std::size_t count) const {
+        std::string path;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) path += '/';
+            path += names[i] ? *names[i] : std::string("GameObject");
+        }
+        return path;
+    }
+
+    std::string Node(const json& node, int depth) {
+        // The parent's path until this node's name is known.
+        auto at = [&] { return names.empty() ? std::string("template") : "object '" + Path(names.size()) + "'"; };
         if (!node.is_object()) return at() + ": a child is not a JSON object";
         if (depth > TemplateSchema::kMaxDepth) return at() + ": the hierarchy is nested too deeply";
         if (++objects > TemplateSchema::kMaxObjects) return at() + ": the template holds too many objects";
 
-        std::string here = parent;
-        if (!parent.empty()) here += '/';
-        if (const auto name = node.find("name"); name != node.end()) {
-            if (!name->is_string()) return at() + ": \"name\" must be text";
-            here += name->get_ref<const std::string&>();
-        } else {
-            here += "GameObject";
+        const std::string* name = nullptr;
+        if (const auto v = node.find("name"); v != node.end()) {
+            if (!v->is_string()) return at() + ": \"name\" must be text";
+            name = &v->get_ref<const std::string&>();
         }
-        auto where = [&] { return "object '" + here + "'"; };
+        names.push_back(name);
+        std::string error = Fields(node, depth);
+        names.pop_back();
+        return error;
+    }
 
+    std::string Fields(const json& node, int depth) {
+        auto where = [&] { return "object '" + Path(names.size()) + "'"; };
         if (const auto v = node.find("active"); v != node.end() && !v->is_boolean())
             return where() + ": \"active\" must be true or false";
         if (const auto v = node.find("layer"); v != node.end()) {
@@ -93,7 +107,7 @@ struct Walker {
         if (const auto kids = node.find("children"); kids != node.end()) {
             if (!kids->is_array()) return where() + ": \"children\" must be an array";
             for (const json& k : *kids)
-                if (std::string error = Node(k, here, depth + 1); !error.empty()) return error;
+                if (std::string error = Node(k, depth + 1); !error.empty()) return error;
         }
         return {};
     }
@@ -104,7 +118,7 @@ struct Walker {
 std::string TemplateSchema::Check(const json& description) {
     if (!description.is_object()) return "the description is not a JSON object";
     if (!NestingWithin(description, kMaxNesting)) return "the description is nested too deeply";
-    return Walker{}.Node(description, "", 0);
+    return Walker{}.Node(description, 0);
 }
 
 }  // namespace engine
