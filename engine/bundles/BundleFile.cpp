@@ -98,30 +98,31 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         e.rawSize = GetU64(p + 28);
         e.checksum = GetU64(p + 36);
         at += kEntryFixedSize;
-        const std::string label = "index entry " + std::to_string(i);
-        if (!IsKnownAssetType(type)) return fail(label + " has unknown asset type " + std::to_string(type));
+        // Made only for an error: a label per entry was an allocation per asset of every open.
+        const auto label = [i] { return "index entry " + std::to_string(i); };
+        if (!IsKnownAssetType(type)) return fail(label() + " has unknown asset type " + std::to_string(type));
         e.type = static_cast<AssetType>(type);
         // Version 1 had no codecs (the byte was always 0, and never read).
         if (version >= 2) {
             if (codec > static_cast<std::uint8_t>(PayloadCodec::Stored))
-                return fail(label + " has unknown payload codec " + std::to_string(codec));
+                return fail(label() + " has unknown payload codec " + std::to_string(codec));
             e.codec = static_cast<PayloadCodec>(codec);
             if (e.codec == PayloadCodec::Stored && version < kStoredCodecFormatVersion)
-                return fail(label + " uses the stored codec, which format version " + std::to_string(version) +
+                return fail(label() + " uses the stored codec, which format version " + std::to_string(version) +
                             " does not have (the file is damaged)");
         }
-        if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label + " has a bad name length");
-        if (index.size() - at < nameLength) return fail(label + " name runs past the index");
+        if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label() + " has a bad name length");
+        if (index.size() - at < nameLength) return fail(label() + " name runs past the index");
         e.name.assign(reinterpret_cast<const char*>(index.data() + at), nameLength);
         at += nameLength;
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
-            return fail(label + " ('" + e.name + "') points outside the payload area");
+            return fail(label() + " ('" + e.name + "') points outside the payload area");
         if (e.codec == PayloadCodec::Stored && e.rawSize != e.storedSize)
-            return fail(label + " ('" + e.name + "') is stored as it is but its raw size differs from its stored size");
+            return fail(label() + " ('" + e.name + "') is stored as it is but its raw size differs from its stored size");
         if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
-            return fail(label + " ('" + e.name + "') claims an impossible raw size");
+            return fail(label() + " ('" + e.name + "') claims an impossible raw size");
         if (!file->lookup_.AddId(e.id, file->entries_.size()))
-            return fail(label + " repeats id " + std::to_string(e.id));
+            return fail(label() + " repeats id " + std::to_string(e.id));
         file->entries_.push_back(std::move(e));
     }
     if (at != index.size()) return fail("index has trailing bytes");
@@ -194,6 +195,20 @@ bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned 
     out.resize(static_cast<std::size_t>(entry.storedSize));
     if (!source_->ReadAt(entry.offset, out.data(), out.size()))
         return SetError(error, "bundle '" + description() + "': cannot read asset '" + entry.name + "'");
+    if (Checksum(out.data(), out.size()) != entry.checksum)
+        return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
+    return true;
+}
+
+
+bool BundleFile::StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
+                             std::span<const unsigned char>& out, std::string* error) const {
+    out = source_->View(entry.offset, static_cast<std::size_t>(entry.storedSize));
+    if (out.size() != entry.storedSize) {
+        if (!ReadStored(entry, scratch, error)) return false;
+        out = scratch;
+        return true;
+    }
     if (Checksum(out.data(), out.size()) != entry.checksum)
         return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
     return true;

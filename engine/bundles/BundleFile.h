@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ public:
 
     // Reads the stored bytes of an entry into `out` and checks its checksum.
     bool ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out, std::string* error) const;
+
+    // The stored bytes of an entry, its checksum checked: a view of the source's own memory when it
+    // holds the file, else read into `scratch`. Valid while this file and `scratch` are.
+    bool StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
+                     std::span<const unsigned char>& out, std::string* error) const;
 
     // Checks every payload's checksum; false with the first bad asset named.
     bool VerifyPayloads(std::string* error) const;

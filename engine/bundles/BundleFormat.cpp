@@ -3,6 +3,8 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -41,6 +43,8 @@ std::string_view PayloadCodecName(PayloadCodec codec) {
 
 namespace bundle_format {
 
+static_assert(std::endian::native == std::endian::little, "bundles are little-endian");
+
 std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize) {
     if (codec == PayloadCodec::Stored) return std::min(kMaxRawAssetSize, storedSize);
     const std::uint64_t ratio = codec == PayloadCodec::Lz4 ? kMaxLz4Ratio : kMaxInflateRatio;
@@ -62,17 +66,20 @@ void PutU32(unsigned char* out, std::uint32_t v) {
 void PutU64(unsigned char* out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
 }
+// Bundles are little-endian like every machine we ship on (AssetPayloads checks it): one load each.
 std::uint16_t GetU16(const unsigned char* in) {
-    return static_cast<std::uint16_t>(in[0] | (in[1] << 8));
+    std::uint16_t v;
+    std::memcpy(&v, in, sizeof v);
+    return v;
 }
 std::uint32_t GetU32(const unsigned char* in) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | in[i];
+    std::uint32_t v;
+    std::memcpy(&v, in, sizeof v);
     return v;
 }
 std::uint64_t GetU64(const unsigned char* in) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | in[i];
+    std::uint64_t v;
+    std::memcpy(&v, in, sizeof v);
     return v;
 }
 

@@ -53,6 +53,11 @@ public:
         return true;
     }
 
+    std::span<const unsigned char> View(std::uint64_t offset, std::size_t count) const override {
+        if (offset > bytes_.size() || count > bytes_.size() - offset) return {};
+        return {bytes_.data() + offset, count};
+    }
+
 private:
     std::vector<unsigned char> bytes_;
     std::string description_;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     // Reads exactly `count` bytes at `offset`; false when that range is not all there.
     virtual bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const = 0;
     virtual const std::string& description() const = 0;
+    // The bytes at [offset, offset + count) without a copy, where the source holds them in memory (a
+    // small file read whole, a bundle given as bytes); empty when it does not or they are not all there.
+    virtual std::span<const unsigned char> View(std::uint64_t, std::size_t) const { return {}; }
 
     // nullptr (and *error set) when the file cannot be opened.
     static std::shared_ptr<ByteSource> OpenFile(const std::string& path, std::string* error);

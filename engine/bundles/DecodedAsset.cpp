@@ -20,11 +20,12 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
     DecodedAsset out;
     out.entry = &entry;
     std::string error;
-    if (!file.ReadStored(entry, stored, &error)) {
+    std::span<const unsigned char> bytes;
+    if (!file.StoredBytes(entry, stored, bytes, &error)) {
         out.error = error;
         return out;
     }
-    PayloadInflater in(stored, entry.rawSize, entry.codec);
+    PayloadInflater in(bytes, entry.rawSize, entry.codec);
     bool ok = false;
     switch (entry.type) {
         case AssetType::Text:
@@ -69,8 +70,10 @@ namespace {
 
 // Threads pay off only for real work: a few MB and more than one asset.
 unsigned ThreadsFor(const std::vector<const BundleIndexEntry*>& entries) {
+    // A stored payload is a copy, not worth a thread; a template's text is parsed, which is.
     std::uint64_t stored = 0;
-    for (const BundleIndexEntry* e : entries) stored += e->storedSize;
+    for (const BundleIndexEntry* e : entries)
+        if (e->codec != PayloadCodec::Stored || e->type == AssetType::Template) stored += e->storedSize;
     constexpr std::uint64_t kParallelFrom = 2u << 20;
     if (stored < kParallelFrom) return 1u;
     // Asked once: the C library reads it from the system's files on every call.
@@ -120,6 +123,18 @@ std::vector<DecodedAsset> DecodedAsset::DecodeMany(const BundleFile& file,
 void DecodedAsset::DecodeMany(const BundleFile& file, const std::vector<const BundleIndexEntry*>& entries,
                               const std::function<void(DecodedAsset&)>& consume) {
     const std::size_t n = entries.size();
+    const unsigned threads = ThreadsFor(entries);
+    if (threads == 1) {
+        // One asset in flight: no results array, no ready flags (a bundle of a thousand sprites
+        // spent more on those than on its sprites).
+        std::vector<unsigned char> scratch;
+        DecodedAsset d;
+        for (const BundleIndexEntry* e : entries) {
+            DecodeInto(file, *e, scratch, d);
+            consume(d);
+        }
+        return;
+    }
     std::vector<DecodedAsset> out(n);
     const std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[n]);
     for (std::size_t i = 0; i < n; ++i) ready[i].store(false, std::memory_order_relaxed);
@@ -134,7 +149,7 @@ void DecodedAsset::DecodeMany(const BundleFile& file, const std::vector<const Bu
         for (std::size_t i = next++; i < n; i = next++) decodeOne(i, scratch);
     };
     Helpers helpers;
-    for (unsigned t = 1; t < ThreadsFor(entries); ++t) helpers.threads.emplace_back(worker);
+    for (unsigned t = 1; t < threads; ++t) helpers.threads.emplace_back(worker);
     std::vector<unsigned char> scratch;
     for (std::size_t i = 0; i < n; ++i) {
         while (!ready[i].load(std::memory_order_acquire)) {
