@@ -1,6 +1,7 @@
 #include "engine/bundles/AssetBundle.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <unordered_set>
@@ -334,18 +335,19 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             mesh->set_vertices(std::move(d.mesh.positions));
             if (!d.mesh.normals.empty()) mesh->set_normals(std::move(d.mesh.normals));
             if (!d.mesh.colors.empty()) mesh->set_colors(std::move(d.mesh.colors));
-            if (!d.mesh.uv.empty()) mesh->set_uv(d.mesh.uv);
+            if (!d.mesh.uv.empty()) mesh->set_uv(std::move(d.mesh.uv));
             for (const MeshStream& s : d.mesh.streams) {
+                // A stream's floats are its vectors one after another: one copy, then moved in.
                 const std::size_t n = mesh->vertices().size();
+                static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(Vector4) == 4 * sizeof(float));
                 if (s.components == 2) {
                     std::vector<Vector2> v(n);
-                    for (std::size_t i = 0; i < n; ++i) v[i] = {s.values[2 * i], s.values[2 * i + 1]};
-                    mesh->SetUVs(static_cast<int>(s.channel), v);
+                    std::memcpy(static_cast<void*>(v.data()), s.values.data(), n * sizeof(Vector2));
+                    mesh->SetUVs(static_cast<int>(s.channel), std::move(v));
                 } else {
                     std::vector<Vector4> v(n);
-                    for (std::size_t i = 0; i < n; ++i)
-                        v[i] = {s.values[4 * i], s.values[4 * i + 1], s.values[4 * i + 2], s.values[4 * i + 3]};
-                    mesh->SetUVs(static_cast<int>(s.channel), v);
+                    std::memcpy(static_cast<void*>(v.data()), s.values.data(), n * sizeof(Vector4));
+                    mesh->SetUVs(static_cast<int>(s.channel), std::move(v));
                 }
             }
             mesh->set_triangles(std::move(d.mesh.triangles));  // set_vertices has computed the bounds

@@ -1,14 +1,18 @@
 #include "engine/bundles/AssetPayloads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "engine/bundles/BundleFormat.h"
+#include "engine/render/Mesh.h"
 
 namespace engine::asset_payloads {
 
@@ -47,10 +51,47 @@ public:
     std::vector<unsigned char> bytes;
 };
 
+// The elements stored at some bytes (of any alignment), read one by one: a vector assigned from
+// these is filled once, where a resize would first have cleared every element.
+template <class T>
+class BytesAs {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+
+    BytesAs() = default;
+    explicit BytesAs(const unsigned char* at) : at_(at) {}
+    T operator*() const {
+        T v;
+        std::memcpy(static_cast<void*>(&v), at_, sizeof(T));
+        return v;
+    }
+    BytesAs& operator++() {
+        at_ += sizeof(T);
+        return *this;
+    }
+    BytesAs operator++(int) {
+        BytesAs old = *this;
+        at_ += sizeof(T);
+        return old;
+    }
+    friend bool operator==(const BytesAs& a, const BytesAs& b) { return a.at_ == b.at_; }
+
+private:
+    const unsigned char* at_ = nullptr;
+};
+
 // Reads `count` elements into `v`, refusing counts the payload cannot hold.
 template <class T>
 bool ReadArray(PayloadInflater& in, std::vector<T>& v, std::uint64_t count, const char* what, std::string* error) {
     if (count > in.remaining() / sizeof(T)) return Fail(error, std::string("mesh ") + what + " run past the payload");
+    if (const unsigned char* at = in.Take(static_cast<std::size_t>(count * sizeof(T)))) {
+        v.assign(BytesAs<T>(at), BytesAs<T>(at + count * sizeof(T)));
+        return true;
+    }
     v.resize(static_cast<std::size_t>(count));
     if (!in.Read(v.data(), v.size() * sizeof(T))) return Fail(error, std::string("mesh ") + what + ": " + in.error());
     return true;
@@ -176,10 +217,17 @@ bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error) {
     out.height = h[1];
     out.wrapMode = h[3];
     out.filterMode = h[4];
-    static_assert(sizeof(Color32) == 4);
-    out.pixels.resize(static_cast<std::size_t>(bytes / 4));
-    if (!in.Read(out.pixels.data(), static_cast<std::size_t>(bytes)) || !in.Finish())
-        return Fail(error, "texture pixels: " + in.error());
+    static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1 && std::is_trivially_copyable_v<Color32>);
+    if (const unsigned char* at = in.Take(static_cast<std::size_t>(bytes))) {
+        // Stored pixels are copied once, where a resize would first have cleared them all.
+        const auto* first = reinterpret_cast<const Color32*>(at);
+        out.pixels.assign(first, first + bytes / 4);
+    } else {
+        out.pixels.resize(static_cast<std::size_t>(bytes / 4));
+        if (!in.Read(out.pixels.data(), static_cast<std::size_t>(bytes)))
+            return Fail(error, "texture pixels: " + in.error());
+    }
+    if (!in.Finish()) return Fail(error, "texture pixels: " + in.error());
     return true;
 }
 
@@ -323,9 +371,7 @@ bool ReadStreamHeader(PayloadInflater& in, MeshStream& s, std::string* error) {
 }
 
 bool IndicesInRange(const std::vector<std::int32_t>& triangles, std::uint32_t vertices, std::string* error) {
-    for (std::int32_t i : triangles)
-        if (i < 0 || static_cast<std::uint32_t>(i) >= vertices)
-            return Fail(error, "mesh triangle index is outside the vertices");
+    if (!Mesh::IndicesInRange(triangles, vertices)) return Fail(error, "mesh triangle index is outside the vertices");
     return true;
 }
 

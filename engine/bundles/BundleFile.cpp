@@ -118,7 +118,8 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
             return fail(label() + " ('" + e.name + "') points outside the payload area");
         if (e.codec == PayloadCodec::Stored && e.rawSize != e.storedSize)
-            return fail(label() + " ('" + e.name + "') is stored as it is but its raw size differs from its stored size");
+            return fail(label() + " ('" + e.name +
+                        "') is stored as it is but its raw size differs from its stored size");
         if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
             return fail(label() + " ('" + e.name + "') claims an impossible raw size");
         if (!file->lookup_.AddId(e.id, file->entries_.size()))
@@ -199,7 +200,6 @@ bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned 
         return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
     return true;
 }
-
 
 bool BundleFile::StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
                              std::span<const unsigned char>& out, std::string* error) const {

@@ -39,27 +39,37 @@ private:
     std::string path_;
 };
 
+// Bytes held in memory: a vector handed over, or a file's bytes read into a buffer of their own
+// (never cleared first: the read fills it all).
 class MemoryByteSource final : public ByteSource {
 public:
     MemoryByteSource(std::vector<unsigned char> bytes, std::string description)
-        : bytes_(std::move(bytes)), description_(std::move(description)) {}
+        : vector_(std::move(bytes)),
+          data_(vector_.data()),
+          size_(vector_.size()),
+          description_(std::move(description)) {}
+    MemoryByteSource(std::unique_ptr<unsigned char[]> buffer, std::size_t size, std::string description)
+        : buffer_(std::move(buffer)), data_(buffer_.get()), size_(size), description_(std::move(description)) {}
 
-    std::uint64_t size() const override { return bytes_.size(); }
+    std::uint64_t size() const override { return size_; }
     const std::string& description() const override { return description_; }
 
     bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const override {
-        if (offset > bytes_.size() || count > bytes_.size() - offset) return false;
-        if (count > 0) std::memcpy(out, bytes_.data() + offset, count);
+        if (offset > size_ || count > size_ - offset) return false;
+        if (count > 0) std::memcpy(out, data_ + offset, count);
         return true;
     }
 
     std::span<const unsigned char> View(std::uint64_t offset, std::size_t count) const override {
-        if (offset > bytes_.size() || count > bytes_.size() - offset) return {};
-        return {bytes_.data() + offset, count};
+        if (offset > size_ || count > size_ - offset) return {};
+        return {data_ + offset, count};
     }
 
 private:
-    std::vector<unsigned char> bytes_;
+    std::vector<unsigned char> vector_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    const unsigned char* data_;
+    std::size_t size_;
     std::string description_;
 };
 
@@ -69,10 +79,10 @@ private:
 // stays well under a millisecond; the margin covers their index.
 constexpr std::uint64_t kReadWholeUpTo = 5u << 20;
 
-bool ReadAll(int fd, std::vector<unsigned char>& bytes) {
+bool ReadAll(int fd, unsigned char* bytes, std::size_t size) {
     std::size_t at = 0;
-    while (at < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+    while (at < size) {
+        const ssize_t got = ::pread(fd, bytes + at, size - at, static_cast<off_t>(at));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         at += static_cast<std::size_t>(got);
@@ -96,12 +106,12 @@ std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::s
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);
     if (size <= kReadWholeUpTo) {
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        std::unique_ptr<unsigned char[]> bytes(new unsigned char[static_cast<std::size_t>(size)]);
         // A short read (the file shrank meanwhile) falls back to reading it piece by piece, which
         // reports the missing range where it is needed.
-        if (ReadAll(fd, bytes)) {
+        if (ReadAll(fd, bytes.get(), static_cast<std::size_t>(size))) {
             ::close(fd);
-            return std::make_shared<MemoryByteSource>(std::move(bytes), path);
+            return std::make_shared<MemoryByteSource>(std::move(bytes), static_cast<std::size_t>(size), path);
         }
     }
     return std::make_shared<FileByteSource>(fd, size, path);

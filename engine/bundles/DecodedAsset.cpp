@@ -35,19 +35,31 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
                 error = "template is larger than " + std::to_string(kMaxTemplateSize >> 20) + " MB";
                 break;
             }
-            out.text.resize(static_cast<std::size_t>(entry.rawSize));
-            ok = in.Read(out.text.data(), out.text.size()) && in.Finish();
-            if (!ok) {
-                error = in.error();
-            } else if (entry.type == AssetType::Template) {
-                out.templateJson = JsonReader::Read<nlohmann::json>(out.text);
-                if (out.templateJson.is_discarded() || !out.templateJson.is_object()) {
-                    ok = false;
-                    error = "template is not a JSON object";
+            {
+                // A stored text is taken where it lies: copied once into the asset, or parsed in place.
+                const std::size_t size = static_cast<std::size_t>(entry.rawSize);
+                std::string_view text;
+                if (const unsigned char* at = in.Take(size)) {
+                    text = std::string_view(reinterpret_cast<const char*>(at), size);
+                    ok = in.Finish();
+                    if (ok && entry.type == AssetType::Text) out.text.assign(text);
+                } else {
+                    out.text.resize(size);
+                    ok = in.Read(out.text.data(), out.text.size()) && in.Finish();
+                    text = out.text;
                 }
-                out.text.clear();
+                if (!ok) {
+                    error = in.error();
+                } else if (entry.type == AssetType::Template) {
+                    out.templateJson = JsonReader::Read<nlohmann::json>(text);
+                    if (out.templateJson.is_discarded() || !out.templateJson.is_object()) {
+                        ok = false;
+                        error = "template is not a JSON object";
+                    }
+                    out.text.clear();
+                }
+                break;
             }
-            break;
         case AssetType::Texture:
             ok = asset_payloads::DecodeTexture(in, out.texture, &error);
             break;

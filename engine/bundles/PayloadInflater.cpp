@@ -126,6 +126,15 @@ bool PayloadInflater::Read(void* out, std::size_t count) {
     return true;
 }
 
+const unsigned char* PayloadInflater::Take(std::size_t count) {
+    if (codec_ != PayloadCodec::Stored || !ok_ || count > remaining() || count > stored_.size() - fed_) return nullptr;
+    const unsigned char* at = stored_.data() + fed_;
+    fed_ += count;
+    produced_ += count;
+    ended_ = fed_ == stored_.size();
+    return at;
+}
+
 bool PayloadInflater::Finish() {
     if (!ok_) return false;
     if (produced_ != rawSize_) return Fail("payload holds more than it was read for");

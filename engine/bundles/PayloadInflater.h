@@ -26,6 +26,10 @@ public:
     // Fills `count` bytes; false (with error()) on corrupt data or a read past the raw size.
     bool Read(void* out, std::size_t count);
 
+    // A stored payload's next `count` bytes where they lie (consumed, as Read would); nullptr for a
+    // compressed payload, or when fewer are left (then nothing is consumed).
+    const unsigned char* Take(std::size_t count);
+
     template <class T>
     bool ReadPod(T& value) {
         static_assert(std::is_trivially_copyable_v<T>);

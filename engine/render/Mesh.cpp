@@ -4,7 +4,12 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -66,29 +71,35 @@ void Mesh::set_colors32(const std::vector<Color32>& v) {
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs) {
-    ++version_;
-    if (channel < 0 || channel >= 8) {
-        Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
-        return;
-    }
-    uvChannels_[channel] = uvs;
-    auto& four = uv4Channels_[channel];
-    four.clear();
-    four.reserve(uvs.size());
-    for (const auto& u : uvs) four.emplace_back(u.x, u.y, 0.0f, 0.0f);
+    SetUVs(channel, std::vector<Vector2>(uvs));
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) {
+    SetUVs(channel, std::vector<Vector4>(uvs));
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector2>&& uvs) {
     ++version_;
     if (channel < 0 || channel >= 8) {
         Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
         return;
     }
-    uv4Channels_[channel] = uvs;
+    auto& four = uv4Channels_[channel];
+    four.resize(uvs.size());
+    for (std::size_t i = 0; i < uvs.size(); ++i) four[i] = Vector4(uvs[i].x, uvs[i].y, 0.0f, 0.0f);
+    uvChannels_[channel] = std::move(uvs);
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector4>&& uvs) {
+    ++version_;
+    if (channel < 0 || channel >= 8) {
+        Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
+        return;
+    }
     auto& two = uvChannels_[channel];
-    two.clear();
-    two.reserve(uvs.size());
-    for (const auto& u : uvs) two.emplace_back(u.x, u.y);
+    two.resize(uvs.size());
+    for (std::size_t i = 0; i < uvs.size(); ++i) two[i] = Vector2(uvs[i].x, uvs[i].y);
+    uv4Channels_[channel] = std::move(uvs);
 }
 
 const std::vector<Vector4>& Mesh::GetUVs4(int channel) const {
@@ -102,13 +113,33 @@ void Mesh::set_triangles(std::vector<int> t) {
         Debug::LogError("Mesh.triangles: index count is not a multiple of 3 in '" + name() + "'");
         return;
     }
-    for (int i : t) {
-        if (i < 0 || i >= vertexCount()) {
-            Debug::LogError("Mesh.triangles: index out of range in '" + name() + "'");
-            return;
-        }
+    if (!IndicesInRange(t, vertices_.size())) {
+        Debug::LogError("Mesh.triangles: index out of range in '" + name() + "'");
+        return;
     }
     triangles_ = std::move(t);
+}
+
+bool Mesh::IndicesInRange(std::span<const int> indices, std::size_t vertexCount) {
+    if (indices.empty()) return true;
+    if (vertexCount == 0) return false;
+    // As unsigned a negative index is huge, so one comparison against the last vertex finds both.
+    const auto last = static_cast<std::uint32_t>(std::min<std::size_t>(vertexCount - 1, 0x7FFFFFFF));
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four at a time (a track mesh has tens of thousands): SSE2 compares signed, so flip the sign bits.
+    const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    const __m128i top = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(last)), flip);
+    __m128i over = _mm_setzero_si128();
+    for (; i + 4 <= indices.size(); i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices.data() + i));
+        over = _mm_or_si128(over, _mm_cmpgt_epi32(_mm_xor_si128(v, flip), top));
+    }
+    if (_mm_movemask_epi8(over) != 0) return false;
+#endif
+    for (; i < indices.size(); ++i)
+        if (static_cast<std::uint32_t>(indices[i]) > last) return false;
+    return true;
 }
 
 void Mesh::RecalculateBounds() {
@@ -117,9 +148,27 @@ void Mesh::RecalculateBounds() {
         return;
     }
     Vector3 mn = vertices_[0], mx = vertices_[0];
-    for (const auto& v : vertices_) {
-        mn = glm::min(mn, v);
-        mx = glm::max(mx, v);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four floats at each vertex (its x, y, z and the next one's x, ignored): a track mesh's bounds in
+    // a third of the time. Operands in the scalar order, so a NaN is skipped the same way.
+    static_assert(sizeof(Vector3) == 12);
+    const float* p = &vertices_[0].x;
+    __m128 lo = _mm_loadu_ps(p), hi = lo;
+    for (; i + 1 < vertices_.size(); ++i) {
+        const __m128 v = _mm_loadu_ps(p + 3 * i);
+        lo = _mm_min_ps(v, lo);
+        hi = _mm_max_ps(v, hi);
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, lo);
+    _mm_store_ps(h, hi);
+    mn = Vector3(l[0], l[1], l[2]);
+    mx = Vector3(h[0], h[1], h[2]);
+#endif
+    for (; i < vertices_.size(); ++i) {
+        mn = glm::min(mn, vertices_[i]);
+        mx = glm::max(mx, vertices_[i]);
     }
     bounds_.SetMinMax(mn, mx);
 }

@@ -36,15 +36,21 @@ public:
     void set_colors32(const std::vector<Color32>& v);
     const std::vector<Vector2>& uv() const { return uvChannels_[0]; }
     void set_uv(const std::vector<Vector2>& v) { SetUVs(0, v); }
+    void set_uv(std::vector<Vector2>&& v) { SetUVs(0, std::move(v)); }
 
-    // Texture coordinate channels 0..7, up to 4 components each (the extra vertex streams).
+    // Texture coordinate channels 0..7, up to 4 components each (the extra vertex streams). The
+    // forms taking a vector to keep move it in rather than copying it.
     void SetUVs(int channel, const std::vector<Vector2>& uvs);
     void SetUVs(int channel, const std::vector<Vector4>& uvs);
+    void SetUVs(int channel, std::vector<Vector2>&& uvs);
+    void SetUVs(int channel, std::vector<Vector4>&& uvs);
     const std::vector<Vector4>& GetUVs4(int channel) const;
 
     const std::vector<int>& triangles() const { return triangles_; }
     // Indices outside the vertex range are rejected with an error.
     void set_triangles(std::vector<int> t);
+    // True when every index names one of `vertexCount` vertices (what set_triangles checks).
+    static bool IndicesInRange(std::span<const int> indices, std::size_t vertexCount);
 
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void set_bindposes(std::vector<Matrix4x4> b) { bindposes_ = std::move(b); }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -131,6 +133,18 @@ TEST(Mesh, StreamsBoundsAndTriangleChecks) {
     mesh->set_triangles({0, 1, 2});
     mesh->RecalculateNormals();
     EXPECT_NEAR(glm::length(mesh->normals()[0]), 1.0f, 1e-5f);
+
+    // Extremes inside the vertex run, at its end, and a NaN, which bounds skip.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto track = Mesh::Create("Track");
+    track->set_vertices({{1, 1, 1}, {9, -2, 1}, {nan, 1, 1}, {-4, 1, 1}, {1, 7, -6}, {1, 1, 1}, {1, 1, 5}});
+    EXPECT_EQ(track->bounds().min(), Vector3(-4, -2, -6));
+    EXPECT_EQ(track->bounds().max(), Vector3(9, 7, 5));
+    track->set_triangles({0, 1, -1});
+    EXPECT_TRUE(track->triangles().empty());
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    track->SetUVs(1, std::vector<Vector2>(7, Vector2(0.5f, 2)));
+    EXPECT_EQ(track->GetUVs4(1)[6], Vector4(0.5f, 2, 0, 0));
 }
 
 class RendererFixture : public ::testing::Test {
