@@ -31,9 +31,12 @@ std::vector<std::weak_ptr<AssetBundle>>& Registry() {
     return *list;
 }
 
-std::string ShortName(std::string_view name) {
+std::string_view ShortNameView(std::string_view name) {
     const auto slash = name.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+std::string ShortName(std::string_view name) {
+    return std::string(ShortNameView(name));
 }
 
 // The same file under any path (links, "..", another spelling): its device and inode, one stat
@@ -61,15 +64,16 @@ std::pair<std::optional<AssetType>, std::string_view> SplitTypedName(std::string
 }
 
 // Texts in a template's component fields that may name other assets.
-void CollectTexts(const nlohmann::json& j, std::vector<std::string>& out, int depth) {
+// The texts stay in the template's tree, which outlives the look-ups made with them.
+void CollectTexts(const nlohmann::json& j, std::vector<const std::string*>& out, int depth) {
     if (depth > 64 || out.size() > 4096) return;
     if (j.is_string()) {
-        out.push_back(j.get<std::string>());
+        out.push_back(&j.get_ref<const std::string&>());
     } else if (j.is_object() || j.is_array()) {
         for (const auto& v : j) CollectTexts(v, out, depth + 1);
     }
 }
-void CollectNodeTexts(const nlohmann::json& node, std::vector<std::string>& out, int depth) {
+void CollectNodeTexts(const nlohmann::json& node, std::vector<const std::string*>& out, int depth) {
     if (depth > 64 || !node.is_object()) return;
     if (const auto c = node.find("components"); c != node.end() && c->is_array())
         for (const auto& comp : *c)
@@ -112,7 +116,10 @@ AssetBundle::~AssetBundle() {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive) {
-    const std::string key = exclusive ? FileKey(path) : std::string();
+    // The opened file's own device and inode, taken when it was opened: no second look-up of the path.
+    const std::string key = !exclusive                      ? std::string()
+                            : !file->fileIdentity().empty() ? file->fileIdentity()
+                                                            : FileKey(path);
     std::lock_guard lock(RegistryMutex());
     auto& list = Registry();
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
@@ -205,7 +212,7 @@ std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view nam
     const BundleIndexEntry* first = nullptr;
     for (const BundleIndexEntry* e : file_->FindByName(name)) {
         if (kind && e->type != *kind) continue;
-        if (e->name == name || ShortName(e->name) == name) return {e};
+        if (e->name == name || ShortNameView(e->name) == name) return {e};
         if (!first) first = e;
     }
     if (first) return {first};
@@ -303,17 +310,17 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
         Debug::LogError("AssetBundle: " + d.error);
         return nullptr;
     }
-    const std::string name = ShortName(e.name);
+    std::string name = ShortName(e.name);  // each kind below takes it once
     std::shared_ptr<Object> made;
     switch (e.type) {
         case AssetType::Text:
-            made = TextAsset::Create(name, std::move(d.text));
+            made = TextAsset::Create(std::move(name), std::move(d.text));
             break;
         case AssetType::Texture: {
             auto tex = Texture2D::FromPixels(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height),
                                              std::move(d.texture.pixels));
             if (!tex) return nullptr;
-            tex->set_name(name);
+            tex->set_name(std::move(name));
             tex->set_wrapMode(d.texture.wrapMode == 1 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
             tex->set_filterMode(d.texture.filterMode == 0 ? FilterMode::Point : FilterMode::Bilinear);
             made = std::move(tex);
@@ -327,11 +334,12 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                                 "' has no loadable texture");
                 return nullptr;
             }
-            made = std::make_shared<Sprite>(name, std::move(tex), d.sprite);
+            made = std::make_shared<Sprite>(std::move(name), std::move(tex), d.sprite);
             break;
         }
         case AssetType::Mesh: {
-            auto mesh = Mesh::Create(name);
+            auto mesh = std::make_shared<Mesh>();
+            mesh->set_name(std::move(name));
             mesh->set_vertices(std::move(d.mesh.positions));
             if (!d.mesh.normals.empty()) mesh->set_normals(std::move(d.mesh.normals));
             if (!d.mesh.colors.empty()) mesh->set_colors(std::move(d.mesh.colors));
@@ -359,9 +367,10 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             // still instantiates whole after the bundle is closed.
             auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
             loading_.insert(e.id);
-            std::vector<std::string> texts;
+            std::vector<const std::string*> texts;
             CollectNodeTexts(d.templateJson, texts, 0);
-            for (const std::string& text : texts) {
+            for (const std::string* textOfTree : texts) {
+                const std::string& text = *textOfTree;
                 const auto [kind, refName] = SplitTypedName(text);
                 for (const BundleIndexEntry* hit : SelectOne(refName, kind)) {
                     if (hit->id == e.id || loading_.count(hit->id)) continue;
@@ -369,7 +378,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                 }
             }
             loading_.erase(e.id);
-            auto tpl = Template::FromJson(name, std::move(d.templateJson));
+            auto tpl = Template::FromJson(std::move(name), std::move(d.templateJson));
             if (!tpl) return nullptr;
             std::weak_ptr<AssetBundle> weak = weak_from_this();
             tpl->assetResolver = [refs, weak](std::string_view text) -> Object* {

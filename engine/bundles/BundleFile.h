@@ -30,6 +30,8 @@ public:
     const std::string& description() const { return source_->description(); }
     std::uint32_t formatVersion() const { return formatVersion_; }
     std::uint64_t fileSize() const { return source_->size(); }
+    // Device and inode of the file it was opened from; empty for a bundle in memory.
+    const std::string& fileIdentity() const { return source_->identity(); }
 
     // Entry by id; nullptr when absent.
     const BundleIndexEntry* FindById(std::uint32_t id) const;

@@ -11,13 +11,20 @@
 namespace engine {
 namespace {
 
+std::string IdentityOf(const struct stat& st) {
+    return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(st.st_ino));
+}
+
 class FileByteSource final : public ByteSource {
 public:
-    FileByteSource(int fd, std::uint64_t size, std::string path) : fd_(fd), size_(size), path_(std::move(path)) {}
+    FileByteSource(int fd, std::uint64_t size, std::string path, std::string identity)
+        : fd_(fd), size_(size), path_(std::move(path)), identity_(std::move(identity)) {}
     ~FileByteSource() override { ::close(fd_); }
 
     std::uint64_t size() const override { return size_; }
     const std::string& description() const override { return path_; }
+    const std::string& identity() const override { return identity_; }
 
     bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const override {
         if (offset > size_ || count > size_ - offset) return false;
@@ -37,6 +44,7 @@ private:
     int fd_;
     std::uint64_t size_;
     std::string path_;
+    std::string identity_;
 };
 
 // Bytes held in memory: a vector handed over, or a file's bytes read into a buffer of their own
@@ -48,11 +56,17 @@ public:
           data_(vector_.data()),
           size_(vector_.size()),
           description_(std::move(description)) {}
-    MemoryByteSource(std::unique_ptr<unsigned char[]> buffer, std::size_t size, std::string description)
-        : buffer_(std::move(buffer)), data_(buffer_.get()), size_(size), description_(std::move(description)) {}
+    MemoryByteSource(std::unique_ptr<unsigned char[]> buffer, std::size_t size, std::string description,
+                     std::string identity)
+        : buffer_(std::move(buffer)),
+          data_(buffer_.get()),
+          size_(size),
+          description_(std::move(description)),
+          identity_(std::move(identity)) {}
 
     std::uint64_t size() const override { return size_; }
     const std::string& description() const override { return description_; }
+    const std::string& identity() const override { return identity_; }
 
     bool ReadAt(std::uint64_t offset, void* out, std::size_t count) const override {
         if (offset > size_ || count > size_ - offset) return false;
@@ -71,6 +85,7 @@ private:
     const unsigned char* data_;
     std::size_t size_;
     std::string description_;
+    std::string identity_;
 };
 
 // Files up to this size are read whole at open with one read: a system call per payload cost more
@@ -92,6 +107,11 @@ bool ReadAll(int fd, unsigned char* bytes, std::size_t size) {
 
 }  // namespace
 
+const std::string& ByteSource::identity() const {
+    static const std::string none;
+    return none;
+}
+
 std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -111,10 +131,11 @@ std::shared_ptr<ByteSource> ByteSource::OpenFile(const std::string& path, std::s
         // reports the missing range where it is needed.
         if (ReadAll(fd, bytes.get(), static_cast<std::size_t>(size))) {
             ::close(fd);
-            return std::make_shared<MemoryByteSource>(std::move(bytes), static_cast<std::size_t>(size), path);
+            return std::make_shared<MemoryByteSource>(std::move(bytes), static_cast<std::size_t>(size), path,
+                                                      IdentityOf(st));
         }
     }
-    return std::make_shared<FileByteSource>(fd, size, path);
+    return std::make_shared<FileByteSource>(fd, size, path, IdentityOf(st));
 }
 
 std::shared_ptr<ByteSource> ByteSource::FromMemory(std::vector<unsigned char> bytes, std::string description) {

@@ -20,6 +20,8 @@ public:
     // The bytes at [offset, offset + count) without a copy, where the source holds them in memory (a
     // small file read whole, a bundle given as bytes); empty when it does not or they are not all there.
     virtual std::span<const unsigned char> View(std::uint64_t, std::size_t) const { return {}; }
+    // The opened file's device and inode ("dev:ino"): the same file under any path. Empty for memory.
+    virtual const std::string& identity() const;
 
     // nullptr (and *error set) when the file cannot be opened.
     static std::shared_ptr<ByteSource> OpenFile(const std::string& path, std::string* error);
