@@ -107,7 +107,23 @@ void RunThenFinishNextFrame(Work work, Finish finish) {
 }  // namespace
 
 AssetBundle::AssetBundle(std::string path, std::shared_ptr<BundleFile> file)
-    : Object(std::filesystem::path(path).filename().string()), path_(std::move(path)), file_(std::move(file)) {}
+    : Object(std::filesystem::path(path).filename().string()), path_(std::move(path)), file_(std::move(file)) {
+    loaded_.resize(file_->entries().size());
+}
+
+std::size_t AssetBundle::SlotOf(const BundleIndexEntry& entry) const {
+    if (!file_) return kNoSlot;
+    const auto& entries = file_->entries();
+    if (!entries.empty() && &entry >= entries.data() && &entry < entries.data() + entries.size())
+        return static_cast<std::size_t>(&entry - entries.data());
+    const BundleIndexEntry* same = file_->FindById(entry.id);  // an entry copied out of the index
+    return same ? static_cast<std::size_t>(same - entries.data()) : kNoSlot;
+}
+
+const std::shared_ptr<Object>* AssetBundle::Loaded(const BundleIndexEntry& entry) const {
+    const std::size_t slot = SlotOf(entry);
+    return slot != kNoSlot && loaded_[slot] ? &loaded_[slot] : nullptr;
+}
 
 AssetBundle::~AssetBundle() {
     std::lock_guard lock(RegistryMutex());
@@ -260,7 +276,6 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
     // Inflate what is not loaded yet in one batch (sprites' textures first), then make the
     // objects here in index order.
     std::vector<const BundleIndexEntry*> missing = Missing(entries);
-    loaded_.reserve(loaded_.size() + missing.size());
     if (missing.size() > 1)
         DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Materialize(std::move(d)); });
     std::vector<std::shared_ptr<Object>> out;
@@ -282,7 +297,7 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
     auto want = [&](const BundleIndexEntry* e) {
         if (seen[static_cast<std::size_t>(e - first)]) return;
         seen[static_cast<std::size_t>(e - first)] = true;
-        if (!loaded_.count(e->id)) out.push_back(e);
+        if (!Loaded(*e)) out.push_back(e);
     };
     for (const BundleIndexEntry* e : entries) {
         if (e->type == AssetType::Sprite)
@@ -298,14 +313,14 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
 
 std::shared_ptr<Object> AssetBundle::LoadEntry(const BundleIndexEntry& entry) {
     if (!file_) return nullptr;
-    if (const auto it = loaded_.find(entry.id); it != loaded_.end()) return it->second;
+    if (const auto* have = Loaded(entry)) return *have;
     std::vector<unsigned char> stored;
     return Materialize(DecodedAsset::Decode(*file_, entry, stored));
 }
 
 std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
     const BundleIndexEntry& e = *d.entry;
-    if (const auto it = loaded_.find(e.id); it != loaded_.end()) return it->second;
+    if (const auto* have = Loaded(e)) return *have;
     if (!d.ok()) {
         Debug::LogError("AssetBundle: " + d.error);
         return nullptr;
@@ -396,7 +411,10 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             break;
         }
     }
-    if (made) loaded_[e.id] = made;
+    if (const std::size_t slot = SlotOf(e); made && slot != kNoSlot) {
+        loaded_[slot] = made;
+        ++loadedCount_;
+    }
     return made;
 }
 
@@ -446,9 +464,10 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const Bu
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (!file_) return;
     if (unloadAllLoadedObjects)
-        for (auto& [id, obj] : loaded_)
+        for (auto& obj : loaded_)
             if (obj && !obj->destroyed()) Object::DestroyImmediate(obj.get());
     loaded_.clear();
+    loadedCount_ = 0;
     file_.reset();
 }
 

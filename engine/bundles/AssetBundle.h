@@ -92,7 +92,7 @@ public:
     // too (their Refs read empty); otherwise they stay usable by whoever holds them.
     void Unload(bool unloadAllLoadedObjects);
 
-    std::size_t loadedObjectCount() const { return loaded_.size(); }
+    std::size_t loadedObjectCount() const { return loadedCount_; }
 
     // Lower-level access for the built-in resources and tools.
     const BundleFile* file() const { return file_.get(); }
@@ -110,6 +110,10 @@ private:
     std::vector<const BundleIndexEntry*> Missing(const std::vector<const BundleIndexEntry*>& entries) const;
     std::shared_ptr<AssetBundleRequest> StartAsync(std::vector<const BundleIndexEntry*> entries);
     std::shared_ptr<Object> Materialize(DecodedAsset&& decoded);
+    // Where an entry's object is kept in loaded_; kNoSlot when the entry is not this bundle's.
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t SlotOf(const BundleIndexEntry& entry) const;
+    const std::shared_ptr<Object>* Loaded(const BundleIndexEntry& entry) const;
     bool CheckLoaded(const char* operation) const;
 
     template <class T>
@@ -124,8 +128,11 @@ private:
     std::string path_;
     std::string registryKey_;
     std::shared_ptr<BundleFile> file_;
-    std::unordered_map<std::uint32_t, std::shared_ptr<Object>> loaded_;  // by asset id
-    std::unordered_set<std::uint32_t> loading_;                          // templates being made (reference cycles)
+    // By index entry position: a map node per asset cost a bundle of a thousand sprites more than
+    // making them.
+    std::vector<std::shared_ptr<Object>> loaded_;
+    std::size_t loadedCount_ = 0;
+    std::unordered_set<std::uint32_t> loading_;  // templates being made (reference cycles)
 };
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -24,9 +28,21 @@ std::uint64_t NameHash(std::string_view key) {
 
 void BundleLookup::Fold(std::string_view name, std::string& out) {
     const std::size_t at = out.size();
-    out.resize(at + name.size());
+    out.append(name);
     char* dst = out.data() + at;
-    for (char c : name) *dst++ = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen at a time (opening a bundle folds every asset name): bytes from 0x80 on are negative
+    // to the signed compares, so only 'A'..'Z' gain the lower-case bit.
+    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1), bit = _mm_set1_epi8(0x20);
+    for (; i + 16 <= name.size(); i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(c, beforeA), _mm_cmplt_epi8(c, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(c, _mm_and_si128(upper, bit)));
+    }
+#endif
+    for (; i < name.size(); ++i)
+        if (dst[i] >= 'A' && dst[i] <= 'Z') dst[i] = static_cast<char>(dst[i] - 'A' + 'a');
 }
 
 void BundleLookup::Reserve(std::size_t count) {

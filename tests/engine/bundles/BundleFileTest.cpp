@@ -81,6 +81,14 @@ TEST(BundleFile, IndexRoundTripWithNamesParentsAndPayloads) {
     EXPECT_EQ(Inflate(*file, *file->FindByName("BUNDLE_ITEMS")[0]), "{\"BundleItems\":[]}");
 }
 
+// Only ASCII capitals fold: their neighbours and the bytes of other letters stay, in the sixteen-wide
+// part of a long name as in its tail.
+TEST(BundleFile, NamesFoldOnlyAsciiCapitals) {
+    EXPECT_EQ(BundleFile::FoldName("@AZ[`az{\xC3\x89QUIPE/HELMET_Albedo_ZONE@[`{\xC3\x89"),
+              "@az[`az{\xC3\x89quipe/helmet_albedo_zone@[`{\xC3\x89");
+    EXPECT_EQ(BundleFile::FoldName(""), "");
+}
+
 TEST(BundleFile, WriterRejectsBadInput) {
     BundleWriter w;
     std::string error;
