@@ -1,6 +1,11 @@
 #include "engine/bundles/BundleFormat.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The library's run-time choice of the widest vector unit (AVX2 where there is one): the same hash,
+// and checking the payloads of a stored bundle took a tenth of its load with the SSE2 build.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <algorithm>
 #include <bit>
