@@ -120,9 +120,11 @@ void BundleLookup::Finish(const std::vector<BundleIndexEntry>& entries, const st
 
 std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {
     std::vector<std::size_t> hits;
-    if (nameSlots_.empty()) return hits;
-    std::string key;
-    key.reserve(name.size());
+    // No asset's name is longer than an index allows, so a longer text names none.
+    if (nameSlots_.empty() || name.size() > bundle_format::kMaxNameLength) return hits;
+    // Reused: a template's every field text is looked up when it loads, and most name nothing.
+    thread_local std::string key;
+    key.clear();
     Fold(name, key);
     const std::uint64_t h = NameHash(key);
     const std::size_t mask = nameSlots_.size() - 1;

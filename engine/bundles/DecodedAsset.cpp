@@ -18,12 +18,27 @@ constexpr std::uint64_t kMaxTemplateSize = 64ull << 20;
 DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry& entry,
                                   std::vector<unsigned char>& stored) {
     DecodedAsset out;
+    out.DecodeAgain(file, entry, stored);
+    return out;
+}
+
+void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& entry,
+                               std::vector<unsigned char>& stored) {
+    DecodedAsset& out = *this;
     out.entry = &entry;
+    out.error.clear();
+    out.text.clear();
+    out.templateJson = nullptr;
+    // Every other field is set whole by its kind's decoder, but a mesh's optional arrays.
+    out.mesh.normals.clear();
+    out.mesh.colors.clear();
+    out.mesh.uv.clear();
+    out.mesh.streams.clear();
     std::string error;
     std::span<const unsigned char> bytes;
     if (!file.StoredBytes(entry, stored, bytes, &error)) {
         out.error = error;
-        return out;
+        return;
     }
     PayloadInflater in(bytes, entry.rawSize, entry.codec);
     bool ok = false;
@@ -75,7 +90,6 @@ DecodedAsset DecodedAsset::Decode(const BundleFile& file, const BundleIndexEntry
     if (!ok)
         out.error = "bundle '" + file.description() + "': asset '" + entry.name + "' (" +
                     std::string(AssetTypeName(entry.type)) + ") is damaged: " + (error.empty() ? in.error() : error);
-    return out;
 }
 
 namespace {
@@ -97,7 +111,7 @@ unsigned ThreadsFor(const std::vector<const BundleIndexEntry*>& entries) {
 void DecodeInto(const BundleFile& file, const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
                 DecodedAsset& out) {
     try {
-        out = DecodedAsset::Decode(file, entry, scratch);
+        out.DecodeAgain(file, entry, scratch);  // its vectors' and strings' memory reused, no new object
     } catch (const std::exception& ex) {
         out = DecodedAsset{};
         out.entry = &entry;

@@ -29,6 +29,8 @@ struct DecodedAsset {
     // `stored` is scratch space for the compressed bytes, reused across calls.
     static DecodedAsset Decode(const BundleFile& file, const BundleIndexEntry& entry,
                                std::vector<unsigned char>& stored);
+    // The same into this one, whatever it held before.
+    void DecodeAgain(const BundleFile& file, const BundleIndexEntry& entry, std::vector<unsigned char>& stored);
     // Decodes several assets, results in the order given. Large batches are spread over a
     // few threads (inflating is the cost of a load, and assets are independent).
     static std::vector<DecodedAsset> DecodeMany(const BundleFile& file,
