@@ -4,8 +4,10 @@
 //
 // Shipped/...: every bundle the build ships (the level bundles and the resources bundle, from the
 // data folder the build writes, or MX_DATA_PATH), each opened and its largest asset loaded, and
-// opened and loaded whole, and its payloads inflated with nothing else (the codec's share). The rest is a synthetic ~20
-// MB level bundle, larger than any shipped one, to see how loading scales. The same content is written twice: with LZ4
+// opened and loaded whole, and its payloads inflated with nothing else (the codec's share: the
+// bundler stores bundles this small as they are, so that is their checksums and one copy). The rest
+// is a synthetic ~20 MB level bundle, larger than any shipped one and above the size the bundler
+// stores, to see how loading scales. The same content is written twice: with LZ4
 // payloads (what the bundler writes) and with zlib payloads in the version 1 layout (what older builds wrote and
 // players may still hold), so the codec's share is seen side by side. InflateOnly decodes every payload on one thread
 // into fresh memory with nothing else: the codec's own cost.
