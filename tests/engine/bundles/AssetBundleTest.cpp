@@ -365,6 +365,50 @@ TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
     bundle->Unload(true);
 }
 
+// A batch decodes its assets one after another into one reused result: nothing of one asset may
+// stay with the next (a mesh without normals, uv or extra streams after one that had them).
+TEST(AssetBundleFormats, EachAssetOfABatchDecodesAfresh) {
+    Runtime runtime;
+    MeshData full;
+    full.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    full.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    full.colors = {Color::red(), Color::green(), Color::blue()};
+    full.uv = {{0, 0}, {1, 0}, {0, 1}};
+    full.triangles = {0, 1, 2};
+    MeshStream stream;
+    stream.channel = 3;
+    stream.components = 2;
+    stream.values = {1, 2, 3, 4, 5, 6};
+    full.streams.push_back(stream);
+    MeshData bare;
+    bare.positions = {{5, 5, 5}, {6, 5, 5}, {5, 6, 5}, {5, 5, 6}};
+    bare.triangles = {0, 1, 2, 0, 2, 3};
+    for (PayloadCodec codec : {PayloadCodec::Stored, PayloadCodec::Lz4}) {
+        SCOPED_TRACE(std::string(PayloadCodecName(codec)));
+        BundleWriter w(6, codec);
+        w.Add("full", AssetType::Mesh, asset_payloads::EncodeMesh(full, nullptr));
+        w.Add("bare", AssetType::Mesh, asset_payloads::EncodeMesh(bare, nullptr));
+        w.Add("first", AssetType::Text, std::string_view("first text"));
+        w.Add("second", AssetType::Text, std::string_view("2"));
+        auto bundle = AssetBundle::LoadFromMemory(w.Serialize(), "batch");
+        ASSERT_TRUE(bundle);
+        ASSERT_EQ(bundle->LoadAllAssets<Object>().size(), 4u);
+        auto a = bundle->LoadAsset<Mesh>("full");
+        auto b = bundle->LoadAsset<Mesh>("bare");
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->normals(), full.normals);
+        EXPECT_EQ(a->GetUVs4(3)[2], Vector4(5, 6, 0, 0));
+        EXPECT_EQ(b->vertices(), bare.positions);
+        EXPECT_TRUE(b->normals().empty());
+        EXPECT_TRUE(b->colors().empty());
+        EXPECT_TRUE(b->uv().empty());
+        EXPECT_TRUE(b->GetUVs4(3).empty());
+        EXPECT_EQ(b->triangles(), bare.triangles);
+        EXPECT_EQ(bundle->LoadAsset<TextAsset>("second")->text(), "2");
+        bundle->Unload(true);
+    }
+}
+
 Routine LoadInRoutine(std::string path, std::shared_ptr<AssetBundle>& bundle, std::shared_ptr<TextAsset>& text,
                       std::vector<std::shared_ptr<Sprite>>& sprites, bool& done) {
     auto open = AssetBundle::LoadFromFileAsync(path);

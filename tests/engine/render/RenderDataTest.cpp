@@ -140,9 +140,16 @@ TEST(Mesh, StreamsBoundsAndTriangleChecks) {
     track->set_vertices({{1, 1, 1}, {9, -2, 1}, {nan, 1, 1}, {-4, 1, 1}, {1, 7, -6}, {1, 1, 1}, {1, 1, 5}});
     EXPECT_EQ(track->bounds().min(), Vector3(-4, -2, -6));
     EXPECT_EQ(track->bounds().max(), Vector3(9, 7, 5));
-    track->set_triangles({0, 1, -1});
-    EXPECT_TRUE(track->triangles().empty());
-    EXPECT_EQ(log.Count(LogType::Error), 3);
+    // Indices are checked four at a time, then the rest: a bad one in either part is refused.
+    for (const std::vector<int>& bad :
+         {std::vector<int>{0, 1, -1}, std::vector<int>{0, 7, 2, 3, 4, 5}, std::vector<int>{0, 1, 2, 3, -5, 5, 6, 0, 1},
+          std::vector<int>{0, 1, 2, 3, 4, 7}}) {
+        track->set_triangles(bad);
+        EXPECT_TRUE(track->triangles().empty());
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 6);
+    track->set_triangles({6, 5, 4, 3, 2, 1, 0, 6, 6});
+    EXPECT_EQ(track->triangles().size(), 9u);
     track->SetUVs(1, std::vector<Vector2>(7, Vector2(0.5f, 2)));
     EXPECT_EQ(track->GetUVs4(1)[6], Vector4(0.5f, 2, 0, 0));
 }
