@@ -1,7 +1,6 @@
 #include "engine/bundles/AssetBundle.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <unordered_set>
@@ -360,16 +359,18 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             if (!d.mesh.colors.empty()) mesh->set_colors(std::move(d.mesh.colors));
             if (!d.mesh.uv.empty()) mesh->set_uv(std::move(d.mesh.uv));
             for (const MeshStream& s : d.mesh.streams) {
-                // A stream's floats are its vectors one after another: one copy, then moved in.
+                // A stream's floats are its vectors one after another: built once, then moved in.
                 const std::size_t n = mesh->vertices().size();
-                static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(Vector4) == 4 * sizeof(float));
+                const float* f = s.values.data();
                 if (s.components == 2) {
-                    std::vector<Vector2> v(n);
-                    std::memcpy(static_cast<void*>(v.data()), s.values.data(), n * sizeof(Vector2));
+                    std::vector<Vector2> v;
+                    v.reserve(n);
+                    for (std::size_t i = 0; i < n; ++i, f += 2) v.emplace_back(f[0], f[1]);
                     mesh->SetUVs(static_cast<int>(s.channel), std::move(v));
                 } else {
-                    std::vector<Vector4> v(n);
-                    std::memcpy(static_cast<void*>(v.data()), s.values.data(), n * sizeof(Vector4));
+                    std::vector<Vector4> v;
+                    v.reserve(n);
+                    for (std::size_t i = 0; i < n; ++i, f += 4) v.emplace_back(f[0], f[1], f[2], f[3]);
                     mesh->SetUVs(static_cast<int>(s.channel), std::move(v));
                 }
             }

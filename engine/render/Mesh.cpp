@@ -85,8 +85,9 @@ void Mesh::SetUVs(int channel, std::vector<Vector2>&& uvs) {
         return;
     }
     auto& four = uv4Channels_[channel];
-    four.resize(uvs.size());
-    for (std::size_t i = 0; i < uvs.size(); ++i) four[i] = Vector4(uvs[i].x, uvs[i].y, 0.0f, 0.0f);
+    four.clear();
+    four.reserve(uvs.size());
+    for (const auto& u : uvs) four.emplace_back(u.x, u.y, 0.0f, 0.0f);
     uvChannels_[channel] = std::move(uvs);
 }
 
@@ -97,8 +98,9 @@ void Mesh::SetUVs(int channel, std::vector<Vector4>&& uvs) {
         return;
     }
     auto& two = uvChannels_[channel];
-    two.resize(uvs.size());
-    for (std::size_t i = 0; i < uvs.size(); ++i) two[i] = Vector2(uvs[i].x, uvs[i].y);
+    two.clear();
+    two.reserve(uvs.size());
+    for (const auto& u : uvs) two.emplace_back(u.x, u.y);
     uv4Channels_[channel] = std::move(uvs);
 }
 
