@@ -374,7 +374,12 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                     mesh->SetUVs(static_cast<int>(s.channel), std::move(v));
                 }
             }
-            mesh->set_triangles(std::move(d.mesh.triangles));  // set_vertices has computed the bounds
+            // The one check of the indices against the vertices (set_vertices has computed the bounds).
+            if (!mesh->SetTrianglesIfValid(std::move(d.mesh.triangles))) {
+                Debug::LogError("AssetBundle: bundle '" + file_->description() + "': asset '" + e.name +
+                                "' (Mesh) is damaged: mesh triangle index is outside the vertices");
+                return nullptr;
+            }
             made = std::move(mesh);
             break;
         }

@@ -12,7 +12,6 @@
 #endif
 
 #include "engine/bundles/BundleFormat.h"
-#include "engine/render/Mesh.h"
 
 namespace engine::asset_payloads {
 
@@ -370,11 +369,6 @@ bool ReadStreamHeader(PayloadInflater& in, MeshStream& s, std::string* error) {
     return true;
 }
 
-bool IndicesInRange(const std::vector<std::int32_t>& triangles, std::uint32_t vertices, std::string* error) {
-    if (!Mesh::IndicesInRange(triangles, vertices)) return Fail(error, "mesh triangle index is outside the vertices");
-    return true;
-}
-
 bool DecodePlanarMesh(PayloadInflater& in, MeshData& m, const std::uint32_t h[4], std::string* error) {
     const std::uint32_t n = h[0], flags = h[2], streamCount = h[3];
     const MeshWords words = WordsOf(n, h[1], flags);
@@ -419,15 +413,13 @@ bool DecodeMesh(PayloadInflater& in, MeshData& m, std::string* error, bool plana
     if (indexCount % 3 != 0) return Fail(error, "mesh triangle index count is not a multiple of 3");
     if (streamCount > kMaxMeshStreams) return Fail(error, "mesh has too many extra streams");
     if (flags & kPlanar) {
-        if (!DecodePlanarMesh(in, m, h, error)) return false;
-        return IndicesInRange(m.triangles, n, error);
+        return DecodePlanarMesh(in, m, h, error);
     }
     if (!ReadArray(in, m.positions, n, "positions", error)) return false;
     if ((flags & kHasNormals) && !ReadArray(in, m.normals, n, "normals", error)) return false;
     if ((flags & kHasColors) && !ReadArray(in, m.colors, n, "colours", error)) return false;
     if ((flags & kHasUv) && !ReadArray(in, m.uv, n, "uv", error)) return false;
     if (!ReadArray(in, m.triangles, indexCount, "indices", error)) return false;
-    if (!IndicesInRange(m.triangles, n, error)) return false;
     m.streams.resize(streamCount);
     for (MeshStream& s : m.streams) {
         if (!ReadStreamHeader(in, s, error)) return false;

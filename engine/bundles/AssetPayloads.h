@@ -40,7 +40,9 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& out, std::string* error);
 // Empty result (and *error) when the mesh is inconsistent (array sizes, indices).
 std::vector<unsigned char> EncodeMesh(const MeshData& mesh, std::string* error);
 // `planarAllowed`, `deltasAllowed`: the bundle's version knows the planar layout and its deltas
-// (older ones never set the flags).
+// (older ones never set the flags). Triangle indices are checked against the vertices once, when
+// the Mesh is made of the result (Mesh::SetTrianglesIfValid): a mesh naming a missing vertex is
+// a damaged asset there.
 bool DecodeMesh(PayloadInflater& in, MeshData& out, std::string* error, bool planarAllowed = true,
                 bool deltasAllowed = true);
 // The planar layout of an interleaved mesh payload, with deltas when asked; the payload unchanged

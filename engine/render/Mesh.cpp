@@ -110,16 +110,19 @@ const std::vector<Vector4>& Mesh::GetUVs4(int channel) const {
 }
 
 void Mesh::set_triangles(std::vector<int> t) {
-    ++version_;
     if (t.size() % 3 != 0) {
+        ++version_;
         Debug::LogError("Mesh.triangles: index count is not a multiple of 3 in '" + name() + "'");
         return;
     }
-    if (!IndicesInRange(t, vertices_.size())) {
-        Debug::LogError("Mesh.triangles: index out of range in '" + name() + "'");
-        return;
-    }
+    if (!SetTrianglesIfValid(std::move(t))) Debug::LogError("Mesh.triangles: index out of range in '" + name() + "'");
+}
+
+bool Mesh::SetTrianglesIfValid(std::vector<int>&& t) {
+    ++version_;
+    if (t.size() % 3 != 0 || !IndicesInRange(t, vertices_.size())) return false;
     triangles_ = std::move(t);
+    return true;
 }
 
 bool Mesh::IndicesInRange(std::span<const int> indices, std::size_t vertexCount) {

@@ -49,6 +49,9 @@ public:
     const std::vector<int>& triangles() const { return triangles_; }
     // Indices outside the vertex range are rejected with an error.
     void set_triangles(std::vector<int> t);
+    // The same without the error line: false, and nothing changed, when they are refused (for a
+    // caller that reports bad data in its own words, such as a bundle naming its damaged asset).
+    bool SetTrianglesIfValid(std::vector<int>&& t);
     // True when every index names one of `vertexCount` vertices (what set_triangles checks).
     static bool IndicesInRange(std::span<const int> indices, std::size_t vertexCount);
 
