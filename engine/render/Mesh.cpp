@@ -157,19 +157,22 @@ void Mesh::RecalculateBounds() {
 #if defined(__SSE2__)
     // Four floats at each vertex (its x, y, z and the next one's x, ignored): a track mesh's bounds in
     // a third of the time. Operands in the scalar order, so a NaN is skipped the same way.
+    // (Only with a next vertex to read into: a single one is the scalar loop's.)
     static_assert(sizeof(Vector3) == 12);
-    const float* p = &vertices_[0].x;
-    __m128 lo = _mm_loadu_ps(p), hi = lo;
-    for (; i + 1 < vertices_.size(); ++i) {
-        const __m128 v = _mm_loadu_ps(p + 3 * i);
-        lo = _mm_min_ps(v, lo);
-        hi = _mm_max_ps(v, hi);
+    if (vertices_.size() >= 2) {
+        const float* p = &vertices_[0].x;
+        __m128 lo = _mm_loadu_ps(p), hi = lo;
+        for (; i + 1 < vertices_.size(); ++i) {
+            const __m128 v = _mm_loadu_ps(p + 3 * i);
+            lo = _mm_min_ps(v, lo);
+            hi = _mm_max_ps(v, hi);
+        }
+        alignas(16) float l[4], h[4];
+        _mm_store_ps(l, lo);
+        _mm_store_ps(h, hi);
+        mn = Vector3(l[0], l[1], l[2]);
+        mx = Vector3(h[0], h[1], h[2]);
     }
-    alignas(16) float l[4], h[4];
-    _mm_store_ps(l, lo);
-    _mm_store_ps(h, hi);
-    mn = Vector3(l[0], l[1], l[2]);
-    mx = Vector3(h[0], h[1], h[2]);
 #endif
     for (; i < vertices_.size(); ++i) {
         mn = glm::min(mn, vertices_[i]);

@@ -134,6 +134,11 @@ TEST(Mesh, StreamsBoundsAndTriangleChecks) {
     mesh->RecalculateNormals();
     EXPECT_NEAR(glm::length(mesh->normals()[0]), 1.0f, 1e-5f);
 
+    auto point = Mesh::Create("Point");
+    point->set_vertices({{1, -2, 3}});
+    EXPECT_EQ(point->bounds().center, Vector3(1, -2, 3));
+    EXPECT_EQ(point->bounds().size(), Vector3(0, 0, 0));
+
     // Extremes inside the vertex run, at its end, and a NaN, which bounds skip.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     auto track = Mesh::Create("Track");
