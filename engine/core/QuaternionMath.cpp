@@ -4,6 +4,10 @@
 #include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/VectorMath.h"
@@ -103,7 +107,15 @@ Quaternion QuaternionMath::Inverse(const Quaternion& q) {
 Quaternion QuaternionMath::Normalize(const Quaternion& q) {
     float len = std::sqrt(glm::dot(q, q));
     if (len < 1e-12f || !std::isfinite(len)) return identity();
+#if defined(__SSE2__)
+    // The four divisions at once (each rounds as alone): the physics normalises every moving body's
+    // rotation twice a step.
+    alignas(16) float wxyz[4];
+    _mm_store_ps(wxyz, _mm_div_ps(_mm_set_ps(q.z, q.y, q.x, q.w), _mm_set1_ps(len)));
+    return Quaternion(wxyz[0], wxyz[1], wxyz[2], wxyz[3]);
+#else
     return Quaternion(q.w / len, q.x / len, q.y / len, q.z / len);
+#endif
 }
 
 }  // namespace engine

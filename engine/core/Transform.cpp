@@ -21,6 +21,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     worldDirty_ = true;
     inverseDirty_ = true;
+    inverseRotationDirty_ = true;
     hasChanged_ = true;
     ++poseVersion_;
     for (Transform* c : children_) c->MarkDirty();
@@ -50,6 +51,15 @@ const Matrix4x4& Transform::WorldToLocal() const {
     return worldToLocal_;
 }
 
+const Quaternion& Transform::InverseRotation() const {
+    UpdateWorld();
+    if (inverseRotationDirty_) {
+        inverseRotation_ = glm::inverse(worldRotation_);
+        inverseRotationDirty_ = false;
+    }
+    return inverseRotation_;
+}
+
 Vector3 Transform::position() const {
     UpdateWorld();
     return Vector3(localToWorld_[3]);
@@ -72,7 +82,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     Quaternion n = QuaternionMath::Normalize(q);
-    localRotation_ = parent_ ? QuaternionMath::Normalize(glm::inverse(parent_->rotation()) * n) : n;
+    localRotation_ = parent_ ? QuaternionMath::Normalize(parent_->InverseRotation() * n) : n;
     MarkDirty();
 }
 
@@ -127,7 +137,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     // body's pose each step).
     const Quaternion n = QuaternionMath::Normalize(q);
     if (parent_) {
-        localRotation_ = QuaternionMath::Normalize(glm::inverse(parent_->rotation()) * n);
+        localRotation_ = QuaternionMath::Normalize(parent_->InverseRotation() * n);
         localPosition_ = parent_->InverseTransformPoint(p);
     } else {
         localRotation_ = n;

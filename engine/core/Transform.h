@@ -108,6 +108,11 @@ private:
     mutable Matrix4x4 worldToLocal_{1.0f};
     mutable bool inverseDirty_ = true;
     const Matrix4x4& WorldToLocal() const;
+    // The inverse of the world rotation, made when first asked after a change (the physics turns every
+    // body's rotation into its parent's frame each step, and a rider's bodies share one parent).
+    mutable Quaternion inverseRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool inverseRotationDirty_ = true;
+    const Quaternion& InverseRotation() const;
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
 };

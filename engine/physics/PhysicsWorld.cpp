@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/LayerVersion.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -245,33 +246,53 @@ void PhysicsWorld::Simulate(float dt) {
     });
     stepping_ = false;
     Guarded("Physics joints", [&] { BreakJoints(); });
-    // The list keeps its room from step to step; a step started from a callback finds it taken and
-    // makes its own.
+    // The list keeps its messages (and their contact lists' room) from step to step, its first `count`
+    // being this step's; a step started from a callback finds it taken and makes its own.
     std::vector<PendingMessage> messages = std::move(messageScratch_);
-    messages.clear();
-    Guarded("Physics contacts", [&] { GatherContacts(messages); });
-    Deliver(messages);
-    messages.clear();
-    if (messageScratch_.capacity() < messages.capacity()) messageScratch_ = std::move(messages);
+    std::size_t count = 0;
+    Guarded("Physics contacts", [&] { GatherContacts(messages, count); });
+    Deliver(messages, count);
+    if (messageScratch_.size() < messages.size()) messageScratch_ = std::move(messages);
+}
+
+PhysicsWorld::PendingMessage& PhysicsWorld::AddMessage(std::vector<PendingMessage>& list, std::size_t& count) {
+    if (count == list.size()) {
+        ++count;
+        return list.emplace_back();
+    }
+    PendingMessage& m = list[count++];
+    m.kind = PendingMessage::Kind::CollisionEnter;
+    m.a = nullptr;
+    m.b = nullptr;
+    m.bodyA = nullptr;
+    m.bodyB = nullptr;
+    m.contactsA.clear();
+    m.relativeVelocityA = Vector3(0.0f);
+    m.impulseA = Vector3(0.0f);
+    m.joint = nullptr;
+    m.breakForce = 0.0f;
+    return m;
 }
 
 void PhysicsWorld::WriteBack() {
-    std::vector<std::pair<Rigidbody*, int>>& items = writeOrder_;
-    items.clear();
-    for (Rigidbody* rb : bodies_) {
-        detail::BodyState& st = rb->state();
+    // Parents first, in registration order within a depth. The order holds while the bodies and the
+    // object tree are the same, and skipping the bodies that write nothing keeps it.
+    if (writeOrderBodies_ != bodiesVersion_ || writeOrderTree_ != HierarchyVersion::Current()) {
+        writeOrderBodies_ = bodiesVersion_;
+        writeOrderTree_ = HierarchyVersion::Current();
+        std::vector<std::pair<Rigidbody*, int>> items;
+        items.reserve(bodies_.size());
+        for (Rigidbody* rb : bodies_) items.emplace_back(rb, Depth(rb->transform()));
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        writeOrder_.clear();
+        for (const auto& item : items) writeOrder_.push_back(item.first);
+    }
+    for (Rigidbody* body : writeOrder_) {
+        detail::BodyState& st = body->state();
         if (!st.inWorld || !st.body) continue;
-        const bool write = rb->isKinematic() ? st.movedThisStep : st.body->isActive();
+        const bool write = body->isKinematic() ? st.movedThisStep : st.body->isActive();
         st.movedThisStep = false;
         if (!write) continue;
-        // Parents first, in registration order within a depth (an insertion sort: the list is short).
-        const std::pair<Rigidbody*, int> item(rb, Depth(st.transform));
-        auto at = items.end();
-        while (at != items.begin() && (at - 1)->second > item.second) --at;
-        items.insert(at, item);
-    }
-    for (const auto& [body, depth] : items) {
-        detail::BodyState& st = body->state();
         const btTransform pose = st.body->getWorldTransform() * st.comFrameInverse;
         const Vector3 p = FromBt(pose.getOrigin());
         const Quaternion q = FromBt(pose.getRotation());

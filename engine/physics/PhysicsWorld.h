@@ -34,6 +34,8 @@ class PhysicsSystem;
 class Rigidbody;
 class Collider;
 class Joint;
+class MonoBehaviour;
+class ContactPoint;
 
 namespace detail {
 class DynamicsWorld;
@@ -107,10 +109,15 @@ private:
     std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                                     QueryTriggerInteraction q, bool all);
     struct PairState {
+        std::uint64_t key = 0;
         Ref<Collider> a;
         Ref<Collider> b;
         bool trigger = false;
         std::uint64_t lastStep = 0;
+        // Its message in the step's list while lastStep is the current step (a second manifold of the
+        // pair adds its points there).
+        static constexpr std::size_t kNoMessage = ~std::size_t{0};
+        std::size_t message = kNoMessage;
     };
     struct PendingMessage;
 
@@ -136,8 +143,10 @@ private:
     void PlaceBodyTriggers();
     void WriteBack();
     void BreakJoints();
-    void GatherContacts(std::vector<PendingMessage>& out);
-    void Deliver(std::vector<PendingMessage>& messages);
+    // A message list's first `count` messages are in use; the ones after it keep their room for reuse.
+    static PendingMessage& AddMessage(std::vector<PendingMessage>& list, std::size_t& count);
+    void GatherContacts(std::vector<PendingMessage>& out, std::size_t& count);
+    void Deliver(std::vector<PendingMessage>& messages, std::size_t count);
     Collider* ColliderOfPoint(const btCollisionObject* obj, int slot, int serial) const;
     bool HasRoom(const std::string& what);
 
@@ -153,6 +162,8 @@ private:
 
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> ownObjects_;  // the colliders with their own object in the world, in order
+    bool ownObjectsDirty_ = true;
     std::vector<Collider*> slots_;  // slot -> collider (index 0 unused)
     std::vector<int> freeSlots_;
     std::vector<Joint*> joints_;
@@ -166,15 +177,19 @@ private:
     float lastDt_ = 0.02f;
     std::uint64_t stepCount_ = 0;
 
-    // Scratch space the step reuses: bodies to write back with their depth, the message of each pair
-    // seen in this step, the pairs kept.
-    std::vector<std::pair<Rigidbody*, int>> writeOrder_;
-    std::unordered_map<std::uint64_t, std::size_t> messageOfPair_;
-    std::vector<std::uint64_t> keptPairs_;
+    // The bodies parents first (for the write-back), as of the body list and object tree counts.
+    std::vector<Rigidbody*> writeOrder_;
+    std::uint64_t bodiesVersion_ = 1;  // grows when a body joins or leaves
+    std::uint64_t writeOrderBodies_ = 0;
+    std::uint64_t writeOrderTree_ = 0;
+    // Scratch space the step reuses: the message list.
     std::vector<PendingMessage> messageScratch_;
+    std::vector<ContactPoint> contactScratch_;        // a second manifold's points before they join its pair's
+    std::vector<Ref<MonoBehaviour>> behaviourStack_;  // the behaviours a message goes to (Deliver)
 
-    std::unordered_map<std::uint64_t, PairState> pairs_;
-    std::vector<std::uint64_t> pairOrder_;  // first-seen order, for a stable message order
+    // The collider pairs in touch in first-seen order (a stable message order), and where each one is.
+    std::vector<PairState> pairs_;
+    std::unordered_map<std::uint64_t, std::size_t> pairIndex_;
 };
 
 }  // namespace engine

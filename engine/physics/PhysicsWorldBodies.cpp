@@ -61,6 +61,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     st.seenPoseVersion = rb.transform()->poseVersion();
     st.hasPreviousPose = false;
     bodies_.push_back(&rb);
+    ++bodiesVersion_;
     attachmentsDirty_ = true;
 }
 
@@ -93,6 +94,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     st.compound.reset();
     st.world = nullptr;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
+    ++bodiesVersion_;
     attachmentsDirty_ = true;
 }
 

@@ -53,6 +53,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     st.shapeDirty = true;
     st.attached = false;
     colliders_.push_back(&c);
+    ownObjectsDirty_ = true;
     attachmentsDirty_ = true;
 }
 
@@ -69,6 +70,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     st.mesh.reset();
     st.world = nullptr;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    ownObjectsDirty_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,6 +199,7 @@ void PhysicsWorld::AddOwnObject(Collider& c) {
     if (!HasRoom(c.name())) return;
     world_->addCollisionObject(&obj, LayerBit(st.layer), static_cast<int>(system_.LayerMaskOf(st.layer)));
     st.inWorld = true;
+    ownObjectsDirty_ = true;
     st.seenPoseVersion = c.transform()->poseVersion();
 }
 
@@ -205,10 +208,19 @@ void PhysicsWorld::RemoveOwnObject(Collider& c) {
     if (!st.inWorld) return;
     world_->removeCollisionObject(st.object.get());
     st.inWorld = false;
+    ownObjectsDirty_ = true;
 }
 
 void PhysicsWorld::SyncStaticPoses() {
-    for (Collider* c : colliders_) {
+    // Only colliders with their own object can be static ones; the list of them (in registration
+    // order, so the broadphase sees the same order of updates) is made again after a change.
+    if (ownObjectsDirty_) {
+        ownObjectsDirty_ = false;
+        ownObjects_.clear();
+        for (Collider* c : colliders_)
+            if (c->state().inWorld) ownObjects_.push_back(c);
+    }
+    for (Collider* c : ownObjects_) {
         detail::ColliderState& st = c->state();
         if (!st.inWorld || st.body) continue;
         const Transform* t = st.transform;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,14 +116,12 @@ Collider* PhysicsWorld::ColliderOfPoint(const btCollisionObject* obj, int slot, 
 // ---------------------------------------------------------------------------------------------
 // Contact and trigger messages
 
-void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
+void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out, std::size_t& count) {
     const int n = dispatcher_->getNumManifolds();
-    std::unordered_map<std::uint64_t, std::size_t>& messageOfPair = messageOfPair_;
-    messageOfPair.clear();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const int count = m->getNumContacts();
-        if (count == 0) continue;
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
         const detail::ObjectTag* t0 = TagOf(o0);
@@ -134,31 +133,35 @@ void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
         if (!c0 || !c1 || c0 == c1) continue;
         const float offset = std::max(c0->contactOffset(), c1->contactOffset());
         bool touching = false;
-        for (int k = 0; k < count && !touching; ++k) touching = m->getContactPoint(k).getDistance() < offset;
+        for (int k = 0; k < points && !touching; ++k) touching = m->getContactPoint(k).getDistance() < offset;
         if (!touching) continue;
         const bool trigger = t0->trigger || t1->trigger;
         const bool asleep = !o0->isActive() && !o1->isActive();
 
         const std::uint64_t key = PairKey(c0->state().serial, c1->state().serial);
-        auto [it, inserted] = pairs_.try_emplace(key);
-        PairState& ps = it->second;
+        const auto [at, inserted] = pairIndex_.try_emplace(key, pairs_.size());
+        if (inserted) pairs_.emplace_back().key = key;
+        PairState& ps = pairs_[at->second];
         const bool again = !inserted && ps.lastStep == stepCount_;  // a second manifold of the same pair
         const bool entering = inserted;
         if (inserted) {
             ps.a = c0;
             ps.b = c1;
             ps.trigger = trigger;
-            pairOrder_.push_back(key);
         }
         ps.lastStep = stepCount_;
+        if (!again) ps.message = PairState::kNoMessage;
         if (asleep && !entering) continue;  // sleeping pairs stay in contact without messages
 
-        // Contacts as seen by c0: Bullet's normal on body 1 points toward body 0.
-        std::vector<ContactPoint> contacts;
+        // Contacts as seen by c0: Bullet's normal on body 1 points toward body 0. A new message takes
+        // them in its own list; a second manifold's go to the scratch list first.
+        PendingMessage* fresh = again ? nullptr : &AddMessage(out, count);
+        std::vector<ContactPoint>& contacts = fresh ? fresh->contactsA : contactScratch_;
+        contacts.clear();
         Vector3 impulse(0.0f);
         if (!trigger) {
-            contacts.reserve(static_cast<std::size_t>(count));
-            for (int k = 0; k < count; ++k) {
+            contacts.reserve(static_cast<std::size_t>(points));
+            for (int k = 0; k < points; ++k) {
                 const btManifoldPoint& p = m->getContactPoint(k);
                 if (p.getDistance() >= offset) continue;
                 const Vector3 normal = FromBt(p.m_normalWorldOnB);
@@ -168,9 +171,8 @@ void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
             }
         }
         if (again) {
-            auto found = messageOfPair.find(key);
-            if (found != messageOfPair.end()) {
-                PendingMessage& msg = out[found->second];
+            if (ps.message != PairState::kNoMessage) {
+                PendingMessage& msg = out[ps.message];
                 const bool flipped = msg.a.Get() != c0;
                 for (const ContactPoint& cp : contacts) {
                     const Vector3 nrm = flipped ? -cp.normal() : cp.normal();
@@ -181,7 +183,7 @@ void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
             }
             continue;
         }
-        PendingMessage msg;
+        PendingMessage& msg = *fresh;
         if (trigger) {
             msg.kind = entering ? PendingMessage::Kind::TriggerEnter : PendingMessage::Kind::TriggerStay;
         } else {
@@ -191,70 +193,66 @@ void PhysicsWorld::GatherContacts(std::vector<PendingMessage>& out) {
         msg.b = c1;
         msg.bodyA = c0->state().body;
         msg.bodyB = c1->state().body;
-        msg.contactsA = std::move(contacts);
         msg.impulseA = impulse;
         const Vector3 v0 = c0->state().body ? c0->state().body->state().stepLinearVelocity : Vector3(0.0f);
         const Vector3 v1 = c1->state().body ? c1->state().body->state().stepLinearVelocity : Vector3(0.0f);
         msg.relativeVelocityA = v1 - v0;
-        messageOfPair[key] = out.size();
-        out.push_back(std::move(msg));
+        ps.message = count - 1;
     }
 
     // Pairs not seen this step have separated. Colliders that were disabled or destroyed get no exit.
-    std::vector<std::uint64_t>& keep = keptPairs_;
-    keep.clear();
-    for (std::uint64_t key : pairOrder_) {
-        auto it = pairs_.find(key);
-        if (it == pairs_.end()) continue;
-        PairState& ps = it->second;
+    // The pairs kept close up in their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        PairState& ps = pairs_[i];
         if (ps.lastStep == stepCount_) {
-            keep.push_back(key);
+            if (kept != i) {
+                pairs_[kept] = ps;
+                pairIndex_[ps.key] = kept;
+            }
+            ++kept;
             continue;
         }
         Collider* a = ps.a.Get();
         Collider* b = ps.b.Get();
         if (a && b && a->state().world == this && b->state().world == this && a->state().attached &&
             b->state().attached) {
-            PendingMessage msg;
+            PendingMessage& msg = AddMessage(out, count);
             msg.kind = ps.trigger ? PendingMessage::Kind::TriggerExit : PendingMessage::Kind::CollisionExit;
             msg.a = a;
             msg.b = b;
             msg.bodyA = a->state().body;
             msg.bodyB = b->state().body;
-            out.push_back(std::move(msg));
         }
-        pairs_.erase(it);
+        pairIndex_.erase(ps.key);
     }
-    pairOrder_.swap(keep);
+    pairs_.resize(kept);
 }
 
-void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
+void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages, std::size_t count) {
     using Kind = PendingMessage::Kind;
-    // The behaviours of an object, taken as references so that a callback destroying one is safe.
-    auto behavioursOf = [](GameObject* go) {
-        std::vector<Ref<MonoBehaviour>> list;
-        if (!go) return list;
+    // The behaviours of an object, taken as references so that a callback destroying one is safe. They
+    // go on top of a list the world keeps (a callback that steps the world again stacks its own above
+    // and takes them off before it returns), so a message needs no list of its own.
+    std::vector<Ref<MonoBehaviour>>& stack = behaviourStack_;
+    auto pushBehavioursOf = [&stack](GameObject* go) {
+        if (!go) return;
         for (int i = 0; i < go->componentCount(); ++i) {
-            if (MonoBehaviour* mb = go->GetComponentAtIndex(i)->asMonoBehaviour()) list.emplace_back(mb);
+            if (MonoBehaviour* mb = go->GetComponentAtIndex(i)->asMonoBehaviour()) stack.emplace_back(mb);
         }
-        return list;
-    };
-    // The collider's object, then its body's object when that is another one.
-    auto targetsOf = [](Collider* c, Rigidbody* body) {
-        std::vector<Ref<GameObject>> gos;
-        if (!c) return gos;
-        gos.emplace_back(c->gameObject());
-        if (body && body->gameObject() != c->gameObject()) gos.emplace_back(body->gameObject());
-        return gos;
     };
 
-    for (PendingMessage& m : messages) {
+    for (std::size_t at = 0; at < count; ++at) {
+        PendingMessage& m = messages[at];
         if (m.kind == Kind::JointBreak) {
             Joint* j = m.joint.Get();
             if (!j) continue;
-            for (Ref<MonoBehaviour>& mb : behavioursOf(j->gameObject())) {
-                if (MonoBehaviour* b = mb.Get()) Guarded("OnJointBreak", [&] { b->OnJointBreak(m.breakForce); });
+            const std::size_t base = stack.size();
+            pushBehavioursOf(j->gameObject());
+            for (std::size_t i = base; i < stack.size(); ++i) {
+                if (MonoBehaviour* b = stack[i].Get()) Guarded("OnJointBreak", [&] { b->OnJointBreak(m.breakForce); });
             }
+            stack.resize(base);
             if (Joint* still = m.joint.Get()) Object::Destroy(still);
             continue;
         }
@@ -269,7 +267,7 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
             // The record is made for the first behaviour that takes it: most colliders (the track's) have
             // no listener, and no callback runs before it, so it holds what it would have held up front.
             Collider* const recordOther = other;
-            std::unique_ptr<Collision> record;
+            std::optional<Collision> record;
             auto makeRecord = [&] {
                 std::vector<ContactPoint> contacts;
                 contacts.reserve(m.contactsA.size());
@@ -278,15 +276,20 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
                     contacts.emplace_back(cp.point(), nrm, cp.separation(), glm::length(cp.impulse()), self,
                                           recordOther);
                 }
-                record = std::make_unique<Collision>(recordOther, otherBody, std::move(contacts),
-                                                     side == 0 ? m.relativeVelocityA : -m.relativeVelocityA,
-                                                     side == 0 ? m.impulseA : -m.impulseA);
+                record.emplace(recordOther, otherBody, std::move(contacts),
+                               side == 0 ? m.relativeVelocityA : -m.relativeVelocityA,
+                               side == 0 ? m.impulseA : -m.impulseA);
             };
-            for (Ref<GameObject>& target : targetsOf(self, selfBody)) {
+            // The collider's object, then its body's object when that is another one.
+            Ref<GameObject> targets[2] = {self->gameObject(), nullptr};
+            if (selfBody && selfBody->gameObject() != self->gameObject()) targets[1] = selfBody->gameObject();
+            for (Ref<GameObject>& target : targets) {
                 GameObject* go = target.Get();
                 if (!go) continue;
-                for (Ref<MonoBehaviour>& ref : behavioursOf(go)) {
-                    MonoBehaviour* b = ref.Get();
+                const std::size_t base = stack.size();
+                pushBehavioursOf(go);
+                for (std::size_t i = base; i < stack.size(); ++i) {
+                    MonoBehaviour* b = stack[i].Get();
                     other = (side == 0 ? m.b : m.a).Get();
                     if (!b || !other) continue;
                     if (!trigger && !record) makeRecord();
@@ -313,6 +316,7 @@ void PhysicsWorld::Deliver(std::vector<PendingMessage>& messages) {
                             break;
                     }
                 }
+                stack.resize(base);
             }
         }
     }

@@ -191,9 +191,16 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     const bool sameBodies =
         dt == js.describedDt && a.getInvMass() == js.describedInvMassA && b.getInvMass() == js.describedInvMassB;
     if (unchanged && !js.describedReadsPose && sameBodies) return;
-    detail::JointAxisSetup described[6];
-    if (!unchanged) j.DescribeAxes(described);
-    const detail::JointAxisSetup* axes = unchanged ? js.described : described;
+    // Asked again only after a change of settings; `sameAsBefore` tells whether they came out as before.
+    bool sameAsBefore = true;
+    if (!unchanged) {
+        detail::JointAxisSetup described[6];
+        j.DescribeAxes(described);
+        for (int i = 0; i < 6 && sameAsBefore; ++i) sameAsBefore = described[i] == js.described[i];
+        for (int i = 0; i < 6; ++i) js.described[i] = described[i];
+        js.describedVersion = j.axesVersion();
+    }
+    const detail::JointAxisSetup* axes = js.described;
     // The current position and speed of an axis matter only to soft limits, capped drives and pure
     // dampers; most steps need no pose at all.
     bool needPose = false;
@@ -207,14 +214,8 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     // Angular springs are capped by the moment about their axis, which turns with the bodies.
     bool angularSpring = false;
     for (int i = 3; i < 6; ++i) angularSpring = angularSpring || axes[i].drive || axes[i].limitSpring > 0.0f;
-    bool same = js.appliedValid && !needPose && !angularSpring && sameBodies;
-    for (int i = 0; i < 6 && same && !unchanged; ++i) same = axes[i] == js.described[i];
-    if (!unchanged) {
-        for (int i = 0; i < 6; ++i) js.described[i] = described[i];
-        js.describedVersion = j.axesVersion();
-        js.describedReadsPose = needPose || angularSpring;
-    }
-    if (same) return;
+    if (!unchanged) js.describedReadsPose = needPose || angularSpring;
+    if (js.appliedValid && !needPose && !angularSpring && sameBodies && sameAsBefore) return;
     js.describedDt = dt;
     js.describedInvMassA = a.getInvMass();
     js.describedInvMassB = b.getInvMass();
@@ -335,6 +336,7 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
 
 void PhysicsWorld::BreakJoints() {
     std::vector<PendingMessage> messages;
+    std::size_t count = 0;
     for (Joint* j : joints_) {
         detail::JointState& js = j->state();
         if (!js.constraint || js.broken) continue;
@@ -348,18 +350,19 @@ void PhysicsWorld::BreakJoints() {
         js.torque = FromBt(torque);
         const float bf = j->breakForce();
         const float bt = j->breakTorque();
+        // An unbreakable joint (both limits infinite, the usual case) needs no lengths.
+        if (bf == Mathf::Infinity && bt == Mathf::Infinity) continue;
         const float fm = f.length();
         const float tm = torque.length();
         if (!(bf <= 0.0f || bt <= 0.0f || fm > bf || tm > bt)) continue;
         DestroyJointConstraint(*j);
         js.broken = true;
-        PendingMessage m;
+        PendingMessage& m = AddMessage(messages, count);
         m.kind = PendingMessage::Kind::JointBreak;
         m.joint = j;
         m.breakForce = fm;
-        messages.push_back(std::move(m));
     }
-    Deliver(messages);
+    Deliver(messages, count);
 }
 
 }  // namespace engine

@@ -70,46 +70,74 @@ btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c)
 #endif
 
 void RowSolver::WriteBackJoints(const btContactSolverInfo& info) {
-    for (int j = 0; j < m_tmpSolverNonContactConstraintPool.size(); ++j) {
-        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[j];
-        auto* constraint = static_cast<btTypedConstraint*>(row.m_originalContactPoint);
-        const float impulse = row.m_appliedImpulse;
-        if (btJointFeedback* fb = constraint->getJointFeedback()) {
-            const btRigidBody& rbA = constraint->getRigidBodyA();
-            const btRigidBody& rbB = constraint->getRigidBodyB();
-            const btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
-            const btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
-            // A solver body made for its rigid body holds that body's factors; the shared static one
-            // holds ones instead, so a static body's own are read.
-            const btVector3& linearA = a.m_originalBody == &rbA ? a.m_linearFactor : rbA.getLinearFactor();
-            const btVector3& angularA = a.m_originalBody == &rbA ? a.m_angularFactor : rbA.getAngularFactor();
-            const btVector3& linearB = b.m_originalBody == &rbB ? b.m_linearFactor : rbB.getLinearFactor();
-            const btVector3& angularB = b.m_originalBody == &rbB ? b.m_angularFactor : rbB.getAngularFactor();
-            const float invDt = 1.0f / info.m_timeStep;
+    const float invDt = 1.0f / info.m_timeStep;
+    const int rows = m_tmpSolverNonContactConstraintPool.size();
+    // A joint's rows lie side by side: its four feedback sums are kept in registers over its rows and
+    // stored once, each row still adding its terms in the order Bullet does.
+    for (int j = 0; j < rows;) {
+        auto* constraint =
+            static_cast<btTypedConstraint*>(m_tmpSolverNonContactConstraintPool[j].m_originalContactPoint);
+        int end = j + 1;
+        while (end < rows && m_tmpSolverNonContactConstraintPool[end].m_originalContactPoint == constraint) ++end;
+        btJointFeedback* fb = constraint->getJointFeedback();
+        const btRigidBody& rbA = constraint->getRigidBodyA();
+        const btRigidBody& rbB = constraint->getRigidBodyB();
 #if defined(__SSE2__)
-            const __m128 s = _mm_set1_ps(impulse);
-            const __m128 r = _mm_set1_ps(invDt);
-            // force += n * impulse * linear factor / dt; torque += (r x n) * angular factor * impulse / dt.
-            auto add = [](btVector3& sum, __m128 term) {
-                _mm_storeu_ps(sum.m_floats, _mm_add_ps(Load(sum), Xyz(term)));
-            };
-            add(fb->m_appliedForceBodyA,
-                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal1), s), Load(linearA)), r));
-            add(fb->m_appliedForceBodyB,
-                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal2), s), Load(linearB)), r));
-            add(fb->m_appliedTorqueBodyA,
-                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos1CrossNormal), Load(angularA)), s), r));
-            add(fb->m_appliedTorqueBodyB,
-                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos2CrossNormal), Load(angularB)), s), r));
-#else
-            fb->m_appliedForceBodyA += row.m_contactNormal1 * impulse * linearA * invDt;
-            fb->m_appliedForceBodyB += row.m_contactNormal2 * impulse * linearB * invDt;
-            fb->m_appliedTorqueBodyA += row.m_relpos1CrossNormal * angularA * impulse * invDt;
-            fb->m_appliedTorqueBodyB += row.m_relpos2CrossNormal * angularB * impulse * invDt;
-#endif
+        const __m128 r = _mm_set1_ps(invDt);
+        __m128 forceA = _mm_setzero_ps();
+        __m128 forceB = _mm_setzero_ps();
+        __m128 torqueA = _mm_setzero_ps();
+        __m128 torqueB = _mm_setzero_ps();
+        if (fb) {
+            forceA = Load(fb->m_appliedForceBodyA);
+            forceB = Load(fb->m_appliedForceBodyB);
+            torqueA = Load(fb->m_appliedTorqueBodyA);
+            torqueB = Load(fb->m_appliedTorqueBodyB);
         }
-        constraint->internalSetAppliedImpulse(impulse);
-        if (btFabs(impulse) >= constraint->getBreakingImpulseThreshold()) constraint->setEnabled(false);
+#endif
+        for (; j < end; ++j) {
+            const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[j];
+            const float impulse = row.m_appliedImpulse;
+            if (fb) {
+                const btSolverBody& a = m_tmpSolverBodyPool[row.m_solverBodyIdA];
+                const btSolverBody& b = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+                // A solver body made for its rigid body holds that body's factors; the shared static one
+                // holds ones instead, so a static body's own are read.
+                const btVector3& linearA = a.m_originalBody == &rbA ? a.m_linearFactor : rbA.getLinearFactor();
+                const btVector3& angularA = a.m_originalBody == &rbA ? a.m_angularFactor : rbA.getAngularFactor();
+                const btVector3& linearB = b.m_originalBody == &rbB ? b.m_linearFactor : rbB.getLinearFactor();
+                const btVector3& angularB = b.m_originalBody == &rbB ? b.m_angularFactor : rbB.getAngularFactor();
+#if defined(__SSE2__)
+                const __m128 s = _mm_set1_ps(impulse);
+                // force += n * impulse * linear factor / dt; torque += (r x n) * angular factor * impulse / dt.
+                forceA = _mm_add_ps(
+                    forceA, Xyz(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal1), s), Load(linearA)), r)));
+                forceB = _mm_add_ps(
+                    forceB, Xyz(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_contactNormal2), s), Load(linearB)), r)));
+                torqueA = _mm_add_ps(
+                    torqueA,
+                    Xyz(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos1CrossNormal), Load(angularA)), s), r)));
+                torqueB = _mm_add_ps(
+                    torqueB,
+                    Xyz(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(row.m_relpos2CrossNormal), Load(angularB)), s), r)));
+#else
+                fb->m_appliedForceBodyA += row.m_contactNormal1 * impulse * linearA * invDt;
+                fb->m_appliedForceBodyB += row.m_contactNormal2 * impulse * linearB * invDt;
+                fb->m_appliedTorqueBodyA += row.m_relpos1CrossNormal * angularA * impulse * invDt;
+                fb->m_appliedTorqueBodyB += row.m_relpos2CrossNormal * angularB * impulse * invDt;
+#endif
+            }
+            constraint->internalSetAppliedImpulse(impulse);
+            if (btFabs(impulse) >= constraint->getBreakingImpulseThreshold()) constraint->setEnabled(false);
+        }
+#if defined(__SSE2__)
+        if (fb) {
+            _mm_storeu_ps(fb->m_appliedForceBodyA.m_floats, forceA);
+            _mm_storeu_ps(fb->m_appliedForceBodyB.m_floats, forceB);
+            _mm_storeu_ps(fb->m_appliedTorqueBodyA.m_floats, torqueA);
+            _mm_storeu_ps(fb->m_appliedTorqueBodyB.m_floats, torqueB);
+        }
+#endif
     }
 }
 

@@ -1,6 +1,10 @@
 // Scalar, vector and rotation helpers; random-number rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <set>
 
 #include "engine/core/Mathf.h"
@@ -79,6 +83,29 @@ TEST(QuaternionMath, LookRotationRotateTowardsAndAngle) {
     EXPECT_NEAR(QuaternionMath::Angle(QuaternionMath::RotateTowards(step, target, 500), target), 0, 1e-3f);
     EXPECT_TRUE(VectorMath::Approximately(QuaternionMath::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3(1, 0, 0),
                                           {-1, 0, 0}));
+}
+
+// Replays hold poses bit for bit: normalising rounds each component as one division by the length does,
+// and anything without a usable length becomes the identity.
+TEST(QuaternionMath, NormaliseRoundsAsOneDivisionPerComponent) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Quaternion cases[] = {
+        {0.70710677f, 0.0f, 0.0f, 0.70710683f}, {3.0f, -4.0f, 12.0f, 0.1f}, {1e-6f, 2e-6f, -3e-6f, 4e-6f},
+        {-0.0f, 0.0f, -1.0f, 1e-30f},           {0.0f, 0.0f, 0.0f, 0.0f},   {inf, 0.0f, 0.0f, 0.0f}};
+    for (const Quaternion& q : cases) {
+        const float len = std::sqrt(glm::dot(q, q));
+        const Quaternion want = len < 1e-12f || !std::isfinite(len)
+                                    ? QuaternionMath::identity()
+                                    : Quaternion(q.w / len, q.x / len, q.y / len, q.z / len);
+        const Quaternion got = QuaternionMath::Normalize(q);
+        for (int i = 0; i < 4; ++i) {
+            std::uint32_t a = 0;
+            std::uint32_t b = 0;
+            std::memcpy(&a, &got[i], sizeof a);
+            std::memcpy(&b, &want[i], sizeof b);
+            EXPECT_EQ(a, b) << "component " << i << " of (" << q.w << ", " << q.x << ", " << q.y << ", " << q.z << ")";
+        }
+    }
 }
 
 TEST(Random, RangesFollowTheEngineRulesAndSeedsRepeat) {

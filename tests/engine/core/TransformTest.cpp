@@ -57,6 +57,22 @@ TEST_F(CoreTest, WorldAndLocalPoseThroughAHierarchy) {
     EXPECT_TRUE(Near(child->lossyScale(), {2, 2, 2}));
 }
 
+// A world pose given to a child lands where asked however often the parent turned in between.
+TEST_F(CoreTest, WorldPoseUnderATurningParent) {
+    Transform* parent = GameObject::Create("P")->transform();
+    Transform* child = GameObject::Create("C")->transform();
+    child->SetParent(parent);
+    const Quaternion want = QuaternionMath::Euler(0, 0, 30);
+    for (float yaw : {90.0f, -45.0f, 10.0f}) {
+        parent->set_eulerAngles({0, yaw, 0});
+        child->SetPositionAndRotation({1, 2, 3}, want);
+        EXPECT_NEAR(QuaternionMath::Angle(child->rotation(), want), 0, 1e-3f) << yaw;
+        EXPECT_TRUE(Near(child->position(), {1, 2, 3}));
+        child->set_rotation(want);
+        EXPECT_NEAR(QuaternionMath::Angle(child->rotation(), want), 0, 1e-3f) << yaw;
+    }
+}
+
 TEST_F(CoreTest, ReparentingKeepsOrDropsTheWorldPose) {
     Transform* a = GameObject::Create("A")->transform();
     a->set_position({5, 0, 0});

@@ -31,6 +31,9 @@ TEST_F(PhysicsTest, CollisionStayNormalsPointUpFromTheGroundToARestingSphere) {
     EXPECT_EQ(rec->Count("CollisionExit"), 1);
     EXPECT_EQ(groundRec->Count("CollisionExit"), 1);
     EXPECT_EQ(rec->Count("CollisionEnter"), 1);
+    // The exit carries no points, though it comes in the place the stay's points had in the step before.
+    EXPECT_TRUE(rec->Last("CollisionExit")->normals.empty());
+    EXPECT_TRUE(groundRec->Last("CollisionExit")->normals.empty());
 }
 
 TEST_F(PhysicsTest, TriggersReportEnterAndExitOnceToBothSides) {
