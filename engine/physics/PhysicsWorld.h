@@ -180,6 +180,8 @@ private:
     // The bodies parents first (for the write-back), as of the body list and object tree counts.
     std::vector<Rigidbody*> writeOrder_;
     std::uint64_t bodiesVersion_ = 1;  // grows when a body joins or leaves
+    std::uint64_t comChanges_ = 0;     // grows when a body's centre-of-mass frame changes
+    std::uint64_t syncedComChanges_ = 0;
     std::uint64_t writeOrderBodies_ = 0;
     std::uint64_t writeOrderTree_ = 0;
     // Scratch space the step reuses: the message list.

@@ -203,7 +203,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     if (rb.hasCustomCenterOfMass()) com = ToBt(rb.customCenterOfMass());
     st.unitInertia = unitInertia;
     st.SetComFrame(btTransform(principalAxes, com));
-    if (!SameTransform(oldCom, st.comFrame)) ++st.comVersion;
+    if (!SameTransform(oldCom, st.comFrame)) {
+        ++st.comVersion;
+        ++comChanges_;
+    }
 
     // A single convex collider sitting on the centre of mass is the body's shape itself (cheaper pairs);
     // anything else goes into a compound.

@@ -22,6 +22,7 @@
 #include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/JointState.h"
+#include "engine/physics/detail/MassVersion.h"
 #include "engine/physics/detail/WorldHelpers.h"
 #include "engine/physics/detail/JointAxisSetup.h"
 #include "engine/physics/detail/PendingMessage.h"
@@ -155,6 +156,9 @@ void PhysicsWorld::BuildJoint(Joint& j) {
 }
 
 void PhysicsWorld::SyncJoints() {
+    // A joint's frames follow its bodies' centres of mass, which moved only when some body's did.
+    const bool comMoved = comChanges_ != syncedComChanges_;
+    syncedComChanges_ = comChanges_;
     for (Joint* j : joints_) {
         detail::JointState& js = j->state();
         if (js.broken) continue;
@@ -163,7 +167,7 @@ void PhysicsWorld::SyncJoints() {
             BuildJoint(*j);
             continue;
         }
-        if (!js.constraint) continue;
+        if (!js.constraint || !comMoved) continue;
         const bool comA = js.body->state().comVersion != js.bodyComVersion;
         const bool comB = js.connected && js.connected->state().comVersion != js.connectedComVersion;
         if (comA || comB) {
@@ -179,18 +183,23 @@ void PhysicsWorld::SyncJoints() {
 
 void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     detail::JointState& js = j.state();
-    btGeneric6DofSpring2Constraint* c = js.constraint.get();
-    if (!c) return;
+    if (!js.constraint) return;
     using Mode = detail::JointAxisSetup::Mode;
-    const btRigidBody& a = c->getRigidBodyA();
-    const btRigidBody& b = c->getRigidBodyB();
     // A joint whose settings did not change since they were last described has the same description:
     // it is not asked again, and when nothing reads the pose, the step length and masses are the same
-    // too, there is nothing to write.
+    // too, there is nothing to write. While no body's mass changed, the masses need not be read.
     const bool unchanged = js.appliedValid && js.describedVersion == j.axesVersion();
+    const bool quiet = unchanged && !js.describedReadsPose && dt == js.describedDt;
+    if (quiet && js.describedMassVersion == detail::MassVersion::Current()) return;
+    btGeneric6DofSpring2Constraint* c = js.constraint.get();
+    const btRigidBody& a = c->getRigidBodyA();
+    const btRigidBody& b = c->getRigidBodyB();
     const bool sameBodies =
         dt == js.describedDt && a.getInvMass() == js.describedInvMassA && b.getInvMass() == js.describedInvMassB;
-    if (unchanged && !js.describedReadsPose && sameBodies) return;
+    if (quiet && sameBodies) {
+        js.describedMassVersion = detail::MassVersion::Current();
+        return;
+    }
     // Asked again only after a change of settings; `sameAsBefore` tells whether they came out as before.
     bool sameAsBefore = true;
     if (!unchanged) {
@@ -219,6 +228,7 @@ void PhysicsWorld::ApplyJointAxes(Joint& j, float dt) {
     js.describedDt = dt;
     js.describedInvMassA = a.getInvMass();
     js.describedInvMassB = b.getInvMass();
+    js.describedMassVersion = detail::MassVersion::Current();
     if (needPose) c->calculateTransforms();
     const btTransform& fa = c->getCalculatedTransformA();
     const btTransform& fb = c->getCalculatedTransformB();

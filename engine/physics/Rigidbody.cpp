@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/MassVersion.h"
 #include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
@@ -157,6 +158,7 @@ void Rigidbody::ApplyPhysicalProperties() {
     detail::BodyState& st = *state_;
     if (!st.body) return;
     btRigidBody& b = *st.body;
+    detail::MassVersion::Bump();  // the mass is set again below
     if (isKinematic_) {
         b.setMassProps(0.0f, btVector3(0, 0, 0));
         b.setCollisionFlags((b.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |

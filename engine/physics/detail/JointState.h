@@ -21,12 +21,13 @@ struct JointState {
     // Grouped by use in lines of 64 bytes: what the step reads of every joint first (the build and
     // settings checks), then the force feedback the break check reads, then what only a change of
     // settings reads.
-    PhysicsWorld* world = nullptr;  // set while registered
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     Rigidbody* body = nullptr;       // this object's body, while the constraint exists
     Rigidbody* connected = nullptr;  // connected body, null for the world
     std::uint64_t bodyComVersion = 0;
     std::uint64_t connectedComVersion = 0;
+    // MassVersion when the masses below were taken or last found the same.
+    std::uint64_t describedMassVersion = 0;
     bool rebuild = true;
     bool broken = false;
     bool appliedValid = false;
@@ -41,6 +42,8 @@ struct JointState {
     Vector3 force{0.0f};
     Vector3 torque{0.0f};
     btJointFeedback feedback;  // its first two members share a line with the two above (the break check)
+
+    PhysicsWorld* world = nullptr;  // set while registered
 
     btTransform frameInBody = btTransform::getIdentity();       // in the body's local unscaled frame
     btTransform frameInConnected = btTransform::getIdentity();  // in the connected body's frame, or world

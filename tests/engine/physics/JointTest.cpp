@@ -78,6 +78,31 @@ INSTANTIATE_TEST_SUITE_P(Physics, LinearSpringTable,
                          ::testing::Values(SpringCase{false, 785.0f, 10.0f}, SpringCase{false, 200.0f, 2.0f},
                                            SpringCase{true, 500.0f, 5.0f}));
 
+// A drive too stiff for a step is capped at mass / dt^2, so it holds any weight g * dt^2 low; the cap
+// follows a change of mass on a joint that has settled.
+class CappedDriveTable : public PhysicsTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CappedDriveTable, TheCapFollowsTheMassOfASettledBody) {
+    Rigidbody* weight = Ball({0.0f, 5.0f, 0.0f}, 0.2f, 1.0f);
+    auto* joint = weight->gameObject()->AddComponent<ConfigurableJoint>();
+    joint->set_xMotion(ConfigurableJointMotion::Locked);
+    joint->set_zMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularXMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularYMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularZMotion(ConfigurableJointMotion::Locked);
+    joint->set_yMotion(ConfigurableJointMotion::Free);
+    joint->set_yDrive(JointDrive{1.0e6f, 1.0e4f, Mathf::Infinity});
+    const float sag = 9.81f * kDt * kDt;
+    Steps(300);
+    EXPECT_NEAR(5.0f - weight->position().y, sag, sag * 0.1f);
+    weight->set_mass(GetParam());
+    weight->WakeUp();
+    Steps(300);
+    EXPECT_NEAR(5.0f - weight->position().y, sag, sag * 0.1f) << "mass " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, CappedDriveTable, ::testing::Values(0.1f, 10.0f));
+
 TEST_F(PhysicsTest, APositionDriveMovesTheBodyAgainstItsTarget) {
     Rigidbody* rider = Ball({0.0f, 5.0f, 0.0f}, 0.2f, 1.0f);
     rider->set_useGravity(false);
