@@ -7,7 +7,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
   libsqlite3-dev libcpp-httplib-dev libpng-dev libbullet-dev libsdl2-dev libxxhash-dev
   libgl-dev libgl1-mesa-dri libfreetype-dev fonts-dejavu-core xvfb
-  libcli11-dev libspdlog-dev liblz4-dev libdeflate-dev ccache mold clang-format clang libclang-rt-14-dev
+  libcli11-dev libspdlog-dev liblz4-dev libdeflate-dev libgoogle-perftools-dev ccache mold clang-format clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -88,7 +89,13 @@ template <class T>
 bool ReadArray(PayloadInflater& in, std::vector<T>& v, std::uint64_t count, const char* what, std::string* error) {
     if (count > in.remaining() / sizeof(T)) return Fail(error, std::string("mesh ") + what + " run past the payload");
     if (const unsigned char* at = in.Take(static_cast<std::size_t>(count * sizeof(T)))) {
-        v.assign(BytesAs<T>(at), BytesAs<T>(at + count * sizeof(T)));
+        // Elements at their own alignment are copied as one block; elsewhere one by one.
+        if (reinterpret_cast<std::uintptr_t>(at) % alignof(T) == 0) {
+            const T* first = reinterpret_cast<const T*>(at);
+            v.assign(first, first + count);
+        } else {
+            v.assign(BytesAs<T>(at), BytesAs<T>(at + count * sizeof(T)));
+        }
         return true;
     }
     v.resize(static_cast<std::size_t>(count));

@@ -52,6 +52,8 @@ inline constexpr std::uint32_t kPlanarMeshFormatVersion = 3;
 inline constexpr std::uint32_t kDeltaMeshFormatVersion = 4;
 inline constexpr std::uint32_t kStoredCodecFormatVersion = 5;
 inline constexpr std::size_t kHeaderSize = 64;
+// Where the writer starts each payload of a file newer than the version 1 layout (readers take any offset).
+inline constexpr std::uint64_t kPayloadAlignment = 16;
 // id(4) parent(4) type(1) codec(1) nameLength(2) offset(8) storedSize(8) rawSize(8) checksum(8)
 inline constexpr std::size_t kEntryFixedSize = 44;
 inline constexpr std::int32_t kNoParent = -1;

@@ -119,12 +119,18 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
 }
 
 std::vector<unsigned char> BundleWriter::Serialize() const {
-    std::uint64_t payloadBytes = 0;
-    for (const auto& s : stored_) payloadBytes += s.size();
+    const bool zlibOnly =
+        std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.codec == PayloadCodec::Zlib; });
+    // Each payload of a newer file starts on a 16-byte boundary (zero bytes between), so stored
+    // arrays are decoded with block copies; readers go by the index's offsets, so any gap is fine.
+    // The version 1 layout keeps its payloads back to back, as older builds wrote it.
+    const std::uint64_t align = zlibOnly ? 1 : kPayloadAlignment;
+    auto aligned = [align](std::uint64_t at) { return (at + align - 1) / align * align; };
 
     std::vector<unsigned char> index;
     std::uint64_t offset = kHeaderSize;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        offset = aligned(offset);
         const BundleIndexEntry& e = entries_[i];
         unsigned char fixed[kEntryFixedSize];
         PutU32(fixed + 0, e.id);
@@ -141,14 +147,11 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
         offset += e.storedSize;
     }
 
-    const std::uint64_t indexOffset = kHeaderSize + payloadBytes;
+    const std::uint64_t indexOffset = offset;
     const std::uint64_t fileSize = indexOffset + index.size();
-    std::vector<unsigned char> file;
-    file.reserve(static_cast<std::size_t>(fileSize));
-    file.resize(kHeaderSize, 0);
+    // Zero-filled whole: the header, the gaps before aligned payloads and the space they fill.
+    std::vector<unsigned char> file(static_cast<std::size_t>(fileSize), 0);
     std::memcpy(file.data() + kOffMagic, kMagic, sizeof kMagic);
-    const bool zlibOnly =
-        std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.codec == PayloadCodec::Zlib; });
     PutU32(file.data() + kOffVersion, zlibOnly ? kZlibOnlyFormatVersion : version_);
     PutU32(file.data() + kOffFlags, 0);
     PutU32(file.data() + kOffAssetCount, static_cast<std::uint32_t>(entries_.size()));
@@ -157,8 +160,13 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     PutU64(file.data() + kOffIndexChecksum, Checksum(index.data(), index.size()));
     PutU64(file.data() + kOffFileSize, fileSize);
     PutU64(file.data() + kOffHeaderChecksum, Checksum(file.data(), kOffHeaderChecksum));
-    for (const auto& s : stored_) file.insert(file.end(), s.begin(), s.end());
-    file.insert(file.end(), index.begin(), index.end());
+    std::uint64_t at = kHeaderSize;
+    for (const auto& s : stored_) {
+        at = aligned(at);
+        if (!s.empty()) std::memcpy(file.data() + at, s.data(), s.size());
+        at += s.size();
+    }
+    if (!index.empty()) std::memcpy(file.data() + indexOffset, index.data(), index.size());
     return file;
 }
 

@@ -56,6 +56,52 @@ struct Walker {
         return path;
     }
 
+    // The keys the engine reads of an object node, found in one pass over its members (a search
+    // per key compared most of the node's keys ten times over).
+    struct NodeKeys {
+        const json *name = nullptr, *active = nullptr, *layer = nullptr, *tag = nullptr, *position = nullptr,
+                   *rotation = nullptr, *scale = nullptr, *quaternion = nullptr, *components = nullptr,
+                   *children = nullptr;
+        explicit NodeKeys(const json& node) {
+            for (const auto& [key, value] : node.get_ref<const json::object_t&>()) {
+                const json* v = &value;
+                switch (key.size()) {
+                    case 3:
+                        if (key == "tag") tag = v;
+                        break;
+                    case 4:
+                        if (key == "name") name = v;
+                        break;
+                    case 5:
+                        if (key == "layer")
+                            layer = v;
+                        else if (key == "scale")
+                            scale = v;
+                        break;
+                    case 6:
+                        if (key == "active") active = v;
+                        break;
+                    case 8:
+                        if (key == "position")
+                            position = v;
+                        else if (key == "rotation")
+                            rotation = v;
+                        else if (key == "children")
+                            children = v;
+                        break;
+                    case 10:
+                        if (key == "quaternion")
+                            quaternion = v;
+                        else if (key == "components")
+                            components = v;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    };
+
     std::string Node(const json& node, int depth) {
         // The parent's path until this node's name is known.
         auto at = [&] { return names.empty() ? std::string("template") : "object '" + Path(names.size()) + "'"; };
@@ -63,48 +109,54 @@ struct Walker {
         if (depth > TemplateSchema::kMaxDepth) return at() + ": the hierarchy is nested too deeply";
         if (++objects > TemplateSchema::kMaxObjects) return at() + ": the template holds too many objects";
 
+        const NodeKeys keys(node);
         const std::string* name = nullptr;
-        if (const auto v = node.find("name"); v != node.end()) {
-            if (!v->is_string()) return at() + ": \"name\" must be text";
-            name = &v->get_ref<const std::string&>();
+        if (keys.name) {
+            if (!keys.name->is_string()) return at() + ": \"name\" must be text";
+            name = &keys.name->get_ref<const std::string&>();
         }
         names.push_back(name);
-        std::string error = Fields(node, depth);
+        std::string error = Fields(keys, depth);
         names.pop_back();
         return error;
     }
 
-    std::string Fields(const json& node, int depth) {
+    std::string Fields(const NodeKeys& keys, int depth) {
         auto where = [&] { return "object '" + Path(names.size()) + "'"; };
-        if (const auto v = node.find("active"); v != node.end() && !v->is_boolean())
-            return where() + ": \"active\" must be true or false";
-        if (const auto v = node.find("layer"); v != node.end()) {
+        if (keys.active && !keys.active->is_boolean()) return where() + ": \"active\" must be true or false";
+        if (const json* v = keys.layer) {
             const bool ok = (v->is_number_unsigned() && v->get<std::uint64_t>() < 32) ||
                             (v->is_number_integer() && v->get<std::int64_t>() >= 0 && v->get<std::int64_t>() < 32);
             if (!ok) return where() + ": \"layer\" must be a layer number 0..31";
         }
-        if (const auto v = node.find("tag"); v != node.end() && !v->is_string())
-            return where() + ": \"tag\" must be text";
-        for (const char* key : {"position", "rotation", "scale"})
-            if (const auto v = node.find(key); v != node.end() && !IsNumbers(*v, 3))
-                return where() + ": \"" + key + "\" must be an array of 3 numbers";
-        if (const auto v = node.find("quaternion"); v != node.end() && !IsNumbers(*v, 4))
+        if (keys.tag && !keys.tag->is_string()) return where() + ": \"tag\" must be text";
+        const std::pair<const char*, const json*> vectors[] = {
+            {"position", keys.position}, {"rotation", keys.rotation}, {"scale", keys.scale}};
+        for (const auto& [key, v] : vectors)
+            if (v && !IsNumbers(*v, 3)) return where() + ": \"" + key + "\" must be an array of 3 numbers";
+        if (keys.quaternion && !IsNumbers(*keys.quaternion, 4))
             return where() + ": \"quaternion\" must be an array of 4 numbers";
 
-        if (const auto comps = node.find("components"); comps != node.end()) {
+        if (const json* comps = keys.components) {
             if (!comps->is_array()) return where() + ": \"components\" must be an array";
             for (const json& c : *comps) {
                 if (!c.is_object()) return where() + ": a component entry is not a JSON object";
-                const auto type = c.find("type");
-                if (type == c.end() || !type->is_string()) return where() + ": a component entry has no \"type\" text";
+                const json *type = nullptr, *enabled = nullptr, *fields = nullptr;
+                for (const auto& [key, value] : c.get_ref<const json::object_t&>()) {
+                    if (key == "type")
+                        type = &value;
+                    else if (key == "enabled")
+                        enabled = &value;
+                    else if (key == "fields")
+                        fields = &value;
+                }
+                if (!type || !type->is_string()) return where() + ": a component entry has no \"type\" text";
                 auto label = [&] { return where() + ": component " + type->get<std::string>(); };
-                if (const auto e = c.find("enabled"); e != c.end() && !e->is_boolean())
-                    return label() + " \"enabled\" must be true or false";
-                if (const auto f = c.find("fields"); f != c.end() && !f->is_object())
-                    return label() + " \"fields\" must be an object";
+                if (enabled && !enabled->is_boolean()) return label() + " \"enabled\" must be true or false";
+                if (fields && !fields->is_object()) return label() + " \"fields\" must be an object";
             }
         }
-        if (const auto kids = node.find("children"); kids != node.end()) {
+        if (const json* kids = keys.children) {
             if (!kids->is_array()) return where() + ": \"children\" must be an array";
             for (const json& k : *kids)
                 if (std::string error = Node(k, depth + 1); !error.empty()) return error;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -352,6 +353,32 @@ TEST(BundleFile, ZlibOnlyBundlesKeepTheVersionOneLayout) {
     Bytes lz4 = SampleBundle(PayloadCodec::Lz4);
     EXPECT_EQ(GetU32(lz4.data() + kOffVersion), kFormatVersion);
     EXPECT_EQ(FirstEntry(lz4)[9], 1);
+}
+
+// Newer files start every payload on a 16-byte boundary with zeros between, so stored arrays are
+// block-copied; the version 1 layout keeps them back to back. Either way the index covers the rest.
+TEST(BundleFile, PayloadsOfNewerFilesStartAligned) {
+    for (const PayloadCodec codec : {PayloadCodec::Stored, PayloadCodec::Lz4, PayloadCodec::Zlib}) {
+        const Bytes bytes = SampleBundle(codec);
+        std::string error;
+        auto file = OpenBytes(bytes, &error);
+        ASSERT_TRUE(file) << error;
+        const bool packed = codec == PayloadCodec::Zlib;
+        std::uint64_t end = kHeaderSize;
+        for (const auto& e : file->entries()) {
+            if (packed)
+                EXPECT_EQ(e.offset, end) << e.name;
+            else
+                EXPECT_EQ(e.offset % kPayloadAlignment, 0u) << e.name;
+            EXPECT_TRUE(std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(end),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(e.offset),
+                                    [](unsigned char c) { return c == 0; }));
+            EXPECT_LT(e.offset - end, packed ? 1u : kPayloadAlignment);
+            end = e.offset + e.storedSize;
+        }
+        EXPECT_EQ(GetU64(bytes.data() + kOffIndexOffset), end);
+        EXPECT_EQ(Inflate(*file, *file->FindByName("track_items")[0]), "{}");
+    }
 }
 
 TEST(BundleFile, RawSizeBoundFollowsTheCodec) {
