@@ -62,26 +62,6 @@ std::pair<std::optional<AssetType>, std::string_view> SplitTypedName(std::string
     return {std::nullopt, name};
 }
 
-// Texts in a template's component fields that may name other assets.
-// The texts stay in the template's tree, which outlives the look-ups made with them.
-void CollectTexts(const nlohmann::json& j, std::vector<const std::string*>& out, int depth) {
-    if (depth > 64 || out.size() > 4096) return;
-    if (j.is_string()) {
-        out.push_back(&j.get_ref<const std::string&>());
-    } else if (j.is_object() || j.is_array()) {
-        for (const auto& v : j) CollectTexts(v, out, depth + 1);
-    }
-}
-void CollectNodeTexts(const nlohmann::json& node, std::vector<const std::string*>& out, int depth) {
-    if (depth > 64 || !node.is_object()) return;
-    if (const auto c = node.find("components"); c != node.end() && c->is_array())
-        for (const auto& comp : *c)
-            if (comp.is_object())
-                if (const auto f = comp.find("fields"); f != comp.end()) CollectTexts(*f, out, 0);
-    if (const auto ch = node.find("children"); ch != node.end() && ch->is_array())
-        for (const auto& child : *ch) CollectNodeTexts(child, out, depth + 1);
-}
-
 // Asynchronous work: `work` runs on a worker thread at once; `finish` runs on the main
 // thread at the start of the next frame, waiting there for the worker if it is not done
 // yet. So a request always completes exactly one frame after it was made: the same frame
@@ -385,11 +365,13 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
         }
         case AssetType::Template: {
             // The assets a template's fields name are loaded with it and kept by it, so it
-            // still instantiates whole after the bundle is closed.
+            // still instantiates whole after the bundle is closed. The check lists the fields'
+            // texts (in the kept tree, which the template holds while they are looked up).
+            std::vector<const std::string*> texts;
+            auto tpl = Template::FromJson(std::move(name), std::move(d.templateJson), &texts);
+            if (!tpl) return nullptr;
             auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
             loading_.insert(e.id);
-            std::vector<const std::string*> texts;
-            CollectNodeTexts(d.templateJson, texts, 0);
             for (const std::string* textOfTree : texts) {
                 const std::string& text = *textOfTree;
                 const auto [kind, refName] = SplitTypedName(text);
@@ -399,8 +381,6 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                 }
             }
             loading_.erase(e.id);
-            auto tpl = Template::FromJson(std::move(name), std::move(d.templateJson));
-            if (!tpl) return nullptr;
             std::weak_ptr<AssetBundle> weak = weak_from_this();
             tpl->assetResolver = [refs, weak](std::string_view text) -> Object* {
                 if (const auto it = refs->find(std::string(text)); it != refs->end()) return it->second.get();

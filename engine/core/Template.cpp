@@ -106,8 +106,10 @@ std::shared_ptr<Template> Template::FromJson(std::string name, const nlohmann::j
     return std::make_shared<Template>(std::move(name), nlohmann::json(description), Checked());
 }
 
-std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& description) {
-    if (std::string problem = TemplateSchema::Check(description); !problem.empty()) {
+std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& description,
+                                             std::vector<const std::string*>* fieldTexts) {
+    // The texts point into nodes below the root, which moving the root into the template keeps.
+    if (std::string problem = TemplateSchema::Check(description, fieldTexts); !problem.empty()) {
         Debug::LogError("Template '" + name + "': " + problem);
         return nullptr;
     }

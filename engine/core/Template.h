@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -64,8 +65,10 @@ public:
     // Null with an error line when the description is not a well-formed template (TemplateSchema):
     // a field of the wrong type refuses the whole template.
     static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
-    // The same, keeping the description itself rather than a copy of it.
-    static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json&& description);
+    // The same, keeping the description itself rather than a copy of it; `fieldTexts`, when given,
+    // lists the texts of its components' fields (TemplateSchema::Check), pointing into the kept tree.
+    static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json&& description,
+                                              std::vector<const std::string*>* fieldTexts = nullptr);
     // Null with an error line when the text is not valid JSON or not a well-formed template.
     static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
 

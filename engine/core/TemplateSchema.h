@@ -5,6 +5,7 @@
 // builder. Keys the engine does not read are left alone, so a newer bundle still loads.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,7 +23,9 @@ public:
 
     // Empty when the description is a well-formed template; otherwise what is wrong and where
     // ("object 'Bike/Wheels': \"quaternion\" must be an array of 4 numbers").
-    static std::string Check(const nlohmann::json& description);
+    // When `fieldTexts` is given, every text in the components' fields (which may name other assets)
+    // is listed there too, as the check passes them: they point into `description`.
+    static std::string Check(const nlohmann::json& description, std::vector<const std::string*>* fieldTexts = nullptr);
 };
 
 }  // namespace engine
