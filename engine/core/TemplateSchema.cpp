@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,42 +75,23 @@ struct Walker {
                    *rotation = nullptr, *scale = nullptr, *quaternion = nullptr, *components = nullptr,
                    *children = nullptr;
         explicit NodeKeys(const json& node) {
-            for (const auto& [key, value] : node.get_ref<const json::object_t&>()) {
-                const json* v = &value;
-                switch (key.size()) {
-                    case 3:
-                        if (key == "tag") tag = v;
+            static constexpr std::pair<std::string_view, const json * NodeKeys::*> kKeys[] = {
+                {"name", &NodeKeys::name},
+                {"active", &NodeKeys::active},
+                {"layer", &NodeKeys::layer},
+                {"tag", &NodeKeys::tag},
+                {"position", &NodeKeys::position},
+                {"rotation", &NodeKeys::rotation},
+                {"scale", &NodeKeys::scale},
+                {"quaternion", &NodeKeys::quaternion},
+                {"components", &NodeKeys::components},
+                {"children", &NodeKeys::children}};
+            for (const auto& [key, value] : node.get_ref<const json::object_t&>())
+                for (const auto& [known, slot] : kKeys)
+                    if (key == known) {
+                        this->*slot = &value;
                         break;
-                    case 4:
-                        if (key == "name") name = v;
-                        break;
-                    case 5:
-                        if (key == "layer")
-                            layer = v;
-                        else if (key == "scale")
-                            scale = v;
-                        break;
-                    case 6:
-                        if (key == "active") active = v;
-                        break;
-                    case 8:
-                        if (key == "position")
-                            position = v;
-                        else if (key == "rotation")
-                            rotation = v;
-                        else if (key == "children")
-                            children = v;
-                        break;
-                    case 10:
-                        if (key == "quaternion")
-                            quaternion = v;
-                        else if (key == "components")
-                            components = v;
-                        break;
-                    default:
-                        break;
-                }
-            }
+                    }
         }
     };
 

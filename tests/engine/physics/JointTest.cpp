@@ -42,6 +42,21 @@ TEST_F(PhysicsTest, HingeLimitsHoldTheAngle) {
     EXPECT_NEAR(std::abs(hinge->angle()), 20.0f, 1.5f);
 }
 
+namespace {
+
+// A joint to the world that leaves the body only its vertical travel.
+ConfigurableJoint* VerticalOnlyJoint(Rigidbody& body) {
+    auto* joint = body.gameObject()->AddComponent<ConfigurableJoint>();
+    joint->set_xMotion(ConfigurableJointMotion::Locked);
+    joint->set_zMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularXMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularYMotion(ConfigurableJointMotion::Locked);
+    joint->set_angularZMotion(ConfigurableJointMotion::Locked);
+    return joint;
+}
+
+}  // namespace
+
 struct SpringCase {
     bool useDrive;  // drive on y, or a zero linear limit made soft by the limit spring
     float k;
@@ -53,12 +68,7 @@ class LinearSpringTable : public PhysicsTest, public ::testing::WithParamInterfa
 TEST_P(LinearSpringTable, AConfigurableJointSpringHoldsAMassWhereKxEqualsMg) {
     const SpringCase c = GetParam();
     Rigidbody* weight = Ball({0.0f, 5.0f, 0.0f}, 0.2f, c.mass);
-    auto* joint = weight->gameObject()->AddComponent<ConfigurableJoint>();
-    joint->set_xMotion(ConfigurableJointMotion::Locked);
-    joint->set_zMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularXMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularYMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularZMotion(ConfigurableJointMotion::Locked);
+    auto* joint = VerticalOnlyJoint(*weight);
     if (c.useDrive) {
         joint->set_yMotion(ConfigurableJointMotion::Free);
         joint->set_yDrive(JointDrive{c.k, 2.0f * std::sqrt(c.k * c.mass), Mathf::Infinity});
@@ -84,12 +94,7 @@ class CappedDriveTable : public PhysicsTest, public ::testing::WithParamInterfac
 
 TEST_P(CappedDriveTable, TheCapFollowsTheMassOfASettledBody) {
     Rigidbody* weight = Ball({0.0f, 5.0f, 0.0f}, 0.2f, 1.0f);
-    auto* joint = weight->gameObject()->AddComponent<ConfigurableJoint>();
-    joint->set_xMotion(ConfigurableJointMotion::Locked);
-    joint->set_zMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularXMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularYMotion(ConfigurableJointMotion::Locked);
-    joint->set_angularZMotion(ConfigurableJointMotion::Locked);
+    auto* joint = VerticalOnlyJoint(*weight);
     joint->set_yMotion(ConfigurableJointMotion::Free);
     joint->set_yDrive(JointDrive{1.0e6f, 1.0e4f, Mathf::Infinity});
     const float sag = 9.81f * kDt * kDt;
