@@ -125,12 +125,13 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     // arrays are decoded with block copies; readers go by the index's offsets, so any gap is fine.
     // The version 1 layout keeps its payloads back to back, as older builds wrote it.
     const std::uint64_t align = zlibOnly ? 1 : kPayloadAlignment;
-    auto aligned = [align](std::uint64_t at) { return (at + align - 1) / align * align; };
 
     std::vector<unsigned char> index;
+    std::vector<std::uint64_t> offsets(entries_.size());
     std::uint64_t offset = kHeaderSize;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        offset = aligned(offset);
+        offset = (offset + align - 1) / align * align;
+        offsets[i] = offset;
         const BundleIndexEntry& e = entries_[i];
         unsigned char fixed[kEntryFixedSize];
         PutU32(fixed + 0, e.id);
@@ -160,12 +161,8 @@ std::vector<unsigned char> BundleWriter::Serialize() const {
     PutU64(file.data() + kOffIndexChecksum, Checksum(index.data(), index.size()));
     PutU64(file.data() + kOffFileSize, fileSize);
     PutU64(file.data() + kOffHeaderChecksum, Checksum(file.data(), kOffHeaderChecksum));
-    std::uint64_t at = kHeaderSize;
-    for (const auto& s : stored_) {
-        at = aligned(at);
-        if (!s.empty()) std::memcpy(file.data() + at, s.data(), s.size());
-        at += s.size();
-    }
+    for (std::size_t i = 0; i < stored_.size(); ++i)
+        if (!stored_[i].empty()) std::memcpy(file.data() + offsets[i], stored_[i].data(), stored_[i].size());
     if (!index.empty()) std::memcpy(file.data() + indexOffset, index.data(), index.size());
     return file;
 }
