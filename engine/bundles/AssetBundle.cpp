@@ -30,14 +30,6 @@ std::vector<std::weak_ptr<AssetBundle>>& Registry() {
     return *list;
 }
 
-std::string_view ShortNameView(std::string_view name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-std::string ShortName(std::string_view name) {
-    return std::string(ShortNameView(name));
-}
-
 // The same file under any path (links, "..", another spelling): its device and inode, one stat
 // where resolving the canonical path took a call per path part.
 std::string FileKey(const std::string& path) {
@@ -207,7 +199,7 @@ std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view nam
     const BundleIndexEntry* first = nullptr;
     for (const BundleIndexEntry* e : file_->FindByName(name)) {
         if (kind && e->type != *kind) continue;
-        if (e->name == name || ShortNameView(e->name) == name) return {e};
+        if (e->name == name || e->shortName() == name) return {e};
         if (!first) first = e;
     }
     if (first) return {first};
@@ -283,10 +275,12 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
             if (const auto* parent = file_->FindById(static_cast<std::uint32_t>(e->parent))) want(parent);
         want(e);
     }
-    std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) {
+    const auto before = [](const auto* a, const auto* b) {
         const bool ta = a->type == AssetType::Template, tb = b->type == AssetType::Template;
         return ta != tb ? tb : a < b;
-    });
+    };
+    // A whole bundle of textures and sprites asks in that order already.
+    if (!std::is_sorted(out.begin(), out.end(), before)) std::sort(out.begin(), out.end(), before);
     return out;
 }
 
@@ -304,15 +298,18 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
         Debug::LogError("AssetBundle: " + d.error);
         return nullptr;
     }
-    std::string name = ShortName(e.name);  // each kind below takes it once
+    std::string name(e.shortName());  // each kind below takes it once
     std::shared_ptr<Object> made;
     switch (e.type) {
         case AssetType::Text:
             made = TextAsset::Create(std::move(name), std::move(d.text));
             break;
         case AssetType::Texture: {
-            auto tex = Texture2D::FromPixels(static_cast<int>(d.texture.width), static_cast<int>(d.texture.height),
-                                             std::move(d.texture.pixels));
+            const int w = static_cast<int>(d.texture.width), h = static_cast<int>(d.texture.height);
+            // Pixels stored as they are stay in the bundle's bytes, which the texture keeps.
+            auto tex = !d.texture.inPlace.empty()
+                           ? Texture2D::FromSharedPixels(w, h, d.texture.inPlace, file_->bytesOwner())
+                           : Texture2D::FromPixels(w, h, std::move(d.texture.pixels));
             if (!tex) return nullptr;
             tex->set_name(std::move(name));
             tex->set_wrapMode(d.texture.wrapMode == 1 ? TextureWrapMode::Clamp : TextureWrapMode::Repeat);
@@ -322,7 +319,10 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
         }
         case AssetType::Sprite: {
             const BundleIndexEntry* parent = file_->FindById(static_cast<std::uint32_t>(e.parent));
-            auto tex = parent ? std::dynamic_pointer_cast<Texture2D>(LoadEntry(*parent)) : nullptr;
+            // A texture entry is only ever made into a Texture2D.
+            auto tex = parent && parent->type == AssetType::Texture
+                           ? std::static_pointer_cast<Texture2D>(LoadEntry(*parent))
+                           : nullptr;
             if (!tex) {
                 Debug::LogError("AssetBundle: sprite '" + e.name + "' in bundle '" + this->name() +
                                 "' has no loadable texture");

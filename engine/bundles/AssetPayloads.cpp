@@ -211,7 +211,7 @@ std::vector<unsigned char> EncodeTexture(const TextureImage& image) {
     return std::move(out.bytes);
 }
 
-bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error) {
+bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error, bool inPlace) {
     std::uint32_t h[6];
     if (!in.Read(h, sizeof h)) return Fail(error, "texture header: " + in.error());
     if (h[2] != kFormatRgba8) return Fail(error, "texture has unknown pixel format " + std::to_string(h[2]));
@@ -224,10 +224,16 @@ bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error) {
     out.wrapMode = h[3];
     out.filterMode = h[4];
     static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1 && std::is_trivially_copyable_v<Color32>);
+    out.inPlace = {};
     if (const unsigned char* at = in.Take(static_cast<std::size_t>(bytes))) {
-        // Stored pixels are copied once, where a resize would first have cleared them all.
         const auto* first = reinterpret_cast<const Color32*>(at);
-        out.pixels.assign(first, first + bytes / 4);
+        if (inPlace) {
+            out.inPlace = {first, static_cast<std::size_t>(bytes / 4)};
+            out.pixels.clear();
+        } else {
+            // Stored pixels are copied once, where a resize would first have cleared them all.
+            out.pixels.assign(first, first + bytes / 4);
+        }
     } else {
         out.pixels.resize(static_cast<std::size_t>(bytes / 4));
         if (!in.Read(out.pixels.data(), static_cast<std::size_t>(bytes)))

@@ -32,7 +32,8 @@ inline constexpr std::uint32_t kMaxMeshStreams = 7;
 inline constexpr std::uint32_t kMaxMeshVertices = 0x7FFFFFFF;
 
 std::vector<unsigned char> EncodeTexture(const TextureImage& image);
-bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error);
+// With `inPlace`, stored pixels are viewed where they lie rather than copied.
+bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error, bool inPlace = false);
 
 std::vector<unsigned char> EncodeSprite(const SpriteFrame& frame);
 bool DecodeSprite(PayloadInflater& in, SpriteFrame& out, std::string* error);

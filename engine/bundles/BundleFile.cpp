@@ -113,7 +113,7 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         }
         if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label() + " has a bad name length");
         if (index.size() - at < nameLength) return fail(label() + " name runs past the index");
-        e.name.assign(reinterpret_cast<const char*>(index.data() + at), nameLength);
+        e.SetName(std::string(reinterpret_cast<const char*>(index.data() + at), nameLength));
         at += nameLength;
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
             return fail(label() + " ('" + e.name + "') points outside the payload area");
@@ -180,6 +180,7 @@ const BundleIndexEntry* BundleFile::FindById(std::uint32_t id) const {
 
 std::vector<const BundleIndexEntry*> BundleFile::FindByName(std::string_view name) const {
     std::vector<const BundleIndexEntry*> out;
+    std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
     for (std::size_t i : lookup_.FindName(name)) out.push_back(&entries_[i]);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
     bool StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned char>& scratch,
                      std::span<const unsigned char>& out, std::string* error) const;
 
+    // Keeps the bytes StoredBytes views alive, for objects that go on reading them in place.
+    std::shared_ptr<const void> bytesOwner() const { return source_; }
+
     // Checks every payload's checksum; false with the first bad asset named.
     bool VerifyPayloads(std::string* error) const;
 
@@ -62,7 +66,9 @@ private:
     std::shared_ptr<ByteSource> source_;
     std::uint32_t formatVersion_ = 0;
     std::vector<BundleIndexEntry> entries_;
-    BundleLookup lookup_;
+    // The name table is made on the first look-up by name: a bundle read whole never needs it.
+    mutable std::once_flag namesOnce_;
+    mutable BundleLookup lookup_;
 };
 
 }  // namespace engine

@@ -78,8 +78,21 @@ std::string_view BundleLookup::Key(std::uint32_t slot) const {
 
 void BundleLookup::Finish(const std::vector<BundleIndexEntry>& entries, const std::vector<std::size_t>& parentIndex) {
     const std::size_t n = entries.size();
+    childStart_.assign(n + 1, 0);
+    for (std::size_t p : parentIndex)
+        if (p != kNone) ++childStart_[p + 1];
+    for (std::size_t i = 0; i < n; ++i) childStart_[i + 1] += childStart_[i];
+    children_.resize(childStart_[n]);
+    std::vector<std::uint32_t> fill(childStart_.begin(), childStart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (parentIndex[i] != kNone) children_[fill[parentIndex[i]]++] = static_cast<std::uint32_t>(i);
+}
+
+void BundleLookup::IndexNames(const std::vector<BundleIndexEntry>& entries) {
+    const std::size_t n = entries.size();
     std::size_t bytes = 0;
     for (const BundleIndexEntry& e : entries) bytes += e.name.size();
+    folded_.clear();
     folded_.reserve(bytes);
     foldedStart_.resize(n + 1);
     shortStart_.resize(n);
@@ -87,8 +100,7 @@ void BundleLookup::Finish(const std::vector<BundleIndexEntry>& entries, const st
     for (std::size_t i = 0; i < n; ++i) {
         foldedStart_[i] = static_cast<std::uint32_t>(folded_.size());
         Fold(entries[i].name, folded_);
-        const auto slash = entries[i].name.find_last_of('/');
-        shortStart_[i] = foldedStart_[i] + (slash == std::string::npos ? 0 : static_cast<std::uint32_t>(slash + 1));
+        shortStart_[i] = foldedStart_[i] + entries[i].shortNameAt;
         keys += shortStart_[i] != foldedStart_[i] ? 2 : 1;
     }
     foldedStart_[n] = static_cast<std::uint32_t>(folded_.size());
@@ -107,15 +119,6 @@ void BundleLookup::Finish(const std::vector<BundleIndexEntry>& entries, const st
         insert(static_cast<std::uint32_t>((i << 1) + 1));
         if (shortStart_[i] != foldedStart_[i]) insert(static_cast<std::uint32_t>((i << 1 | 1) + 1));
     }
-
-    childStart_.assign(n + 1, 0);
-    for (std::size_t p : parentIndex)
-        if (p != kNone) ++childStart_[p + 1];
-    for (std::size_t i = 0; i < n; ++i) childStart_[i + 1] += childStart_[i];
-    children_.resize(childStart_[n]);
-    std::vector<std::uint32_t> fill(childStart_.begin(), childStart_.end() - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        if (parentIndex[i] != kNone) children_[fill[parentIndex[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {

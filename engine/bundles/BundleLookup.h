@@ -20,11 +20,13 @@ public:
     // order, then Finish.
     void Reserve(std::size_t count);
     bool AddId(std::uint32_t id, std::size_t index);
-    // Names, sub-asset lists; `parentIndex` gives each entry's parent index or kNone.
+    // Sub-asset lists; `parentIndex` gives each entry's parent index or kNone.
     void Finish(const std::vector<BundleIndexEntry>& entries, const std::vector<std::size_t>& parentIndex);
+    // The name table, which FindName needs: built apart, as loading by position never asks for it.
+    void IndexNames(const std::vector<BundleIndexEntry>& entries);
 
     std::size_t FindId(std::uint32_t id) const;
-    // Indices of the entries answering to `name`, ascending, each once.
+    // Indices of the entries answering to `name`, ascending, each once (none before IndexNames).
     std::vector<std::size_t> FindName(std::string_view name) const;
     // Indices of the sub-assets of the entry at `index`, ascending.
     std::vector<std::size_t> Children(std::size_t index) const;

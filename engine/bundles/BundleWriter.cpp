@@ -109,7 +109,7 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
     e.parent = parent;
     e.type = type;
     e.codec = codec_;
-    e.name = std::move(name);
+    e.SetName(std::move(name));
     e.storedSize = out.size();
     e.rawSize = raw.size();
     e.checksum = Checksum(out.data(), out.size());

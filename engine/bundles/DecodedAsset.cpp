@@ -76,7 +76,8 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 break;
             }
         case AssetType::Texture:
-            ok = asset_payloads::DecodeTexture(in, out.texture, &error);
+            // Pixels in the bundle's own memory (not the scratch copy) stay there.
+            ok = asset_payloads::DecodeTexture(in, out.texture, &error, bytes.data() != stored.data());
             break;
         case AssetType::Sprite:
             ok = asset_payloads::DecodeSprite(in, out.sprite, &error);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -14,6 +15,9 @@ struct TextureImage {
     std::uint32_t wrapMode = 0;    // 0 repeat, 1 clamp
     std::uint32_t filterMode = 1;  // 0 point, 1 bilinear
     std::vector<Color32> pixels;   // width * height
+    // Set by a decode that may leave the pixels where they are stored, instead of `pixels`; valid
+    // while the bundle's bytes are.
+    std::span<const Color32> inPlace;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/GlTextures.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/render/RenderTexture.h"
@@ -38,20 +39,20 @@ GlTextures::~GlTextures() {
 
 GLuint GlTextures::Get(const Texture* texture) {
     if (!texture) return white_;
-    const std::vector<Color32>* pixels = nullptr;
+    std::span<const Color32> pixels;
     std::uint64_t version = 0;
     if (const auto* t2 = dynamic_cast<const Texture2D*>(texture)) {
-        pixels = &t2->pixels32();
+        pixels = t2->pixels32();
         version = t2->version();
     } else if (const auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
         if (!rt->IsCreated()) return white_;
-        pixels = &rt->pixels();
+        pixels = rt->pixels();
         version = rt->version();
     } else {
         return white_;
     }
     const int w = texture->width(), h = texture->height();
-    if (w <= 0 || h <= 0 || pixels->size() != static_cast<size_t>(w) * h) return white_;
+    if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h) return white_;
     auto [it, fresh] = entries_.try_emplace(texture->GetInstanceID());
     Entry& e = it->second;
     e.lastFrame = frame_;
@@ -61,9 +62,9 @@ GLuint GlTextures::Get(const Texture* texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Our pixel rows run bottom first, as GL's do.
     if (fresh || e.width != w || e.height != h) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     ApplySampling(*texture);
     e.version = version;

@@ -53,24 +53,62 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     height_ = height;
     // New textures start as opaque white-ish grey like the engine's default.
     pixels_.assign(static_cast<size_t>(width) * height, Color32(205, 205, 205, 255));
+    ViewOwn();
 }
+
+Texture2D::Texture2D(Adopt, int width, int height, std::vector<Color32> pixels)
+    : format_(TextureFormat::RGBA32), mipChain_(false), pixels_(std::move(pixels)) {
+    width_ = width;
+    height_ = height;
+    ViewOwn();
+}
+
+Texture2D::Texture2D(const Texture2D& other)
+    : Texture(other),
+      format_(other.format_),
+      mipChain_(other.mipChain_),
+      pixels_(other.pixels_),
+      shared_(other.shared_),
+      view_(shared_ ? other.view_ : std::span<const Color32>(pixels_)),
+      applyCount_(other.applyCount_),
+      version_(other.version_) {}
+
+namespace {
+bool FitsTexture(const char* what, int width, int height, std::size_t pixels) {
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+        pixels == static_cast<size_t>(width) * static_cast<size_t>(height))
+        return true;
+    Debug::LogError(std::string("Texture2D.") + what + ": " + std::to_string(pixels) + " pixels do not make a " +
+                    std::to_string(width) + "x" + std::to_string(height) + " texture");
+    return false;
+}
+}  // namespace
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
     return std::make_shared<Texture2D>(width, height, format, mipChain);
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vector<Color32> pixels) {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        Debug::LogError("Texture2D.FromPixels: " + std::to_string(pixels.size()) + " pixels do not make a " +
-                        std::to_string(width) + "x" + std::to_string(height) + " texture");
-        return nullptr;
-    }
-    auto t = std::make_shared<Texture2D>(1, 1);
-    t->width_ = width;
-    t->height_ = height;
-    t->pixels_ = std::move(pixels);
+    if (!FitsTexture("FromPixels", width, height, pixels.size())) return nullptr;
+    return std::make_shared<Texture2D>(Adopt{}, width, height, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromSharedPixels(int width, int height, std::span<const Color32> pixels,
+                                                       std::shared_ptr<const void> owner) {
+    if (!FitsTexture("FromSharedPixels", width, height, pixels.size())) return nullptr;
+    auto t = std::make_shared<Texture2D>(Adopt{}, width, height, std::vector<Color32>());
+    t->shared_ = owner ? std::move(owner) : std::make_shared<int>(0);
+    t->view_ = pixels;
     return t;
+}
+
+std::vector<Color32>& Texture2D::Writable() {
+    if (shared_) {
+        pixels_.assign(view_.begin(), view_.end());
+        shared_.reset();
+        ViewOwn();
+    }
+    return pixels_;
 }
 
 std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
@@ -86,13 +124,13 @@ int Texture2D::Index(int x, int y) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return pixels_[Index(x, y)].ToColor();
+    return view_[Index(x, y)].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     ++version_;
-    pixels_[static_cast<size_t>(y) * width_ + x] = ToC32(c);
+    Writable()[static_cast<size_t>(y) * width_ + x] = ToC32(c);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -109,8 +147,8 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
-    out.reserve(pixels_.size());
-    for (const auto& p : pixels_) out.push_back(p.ToColor());
+    out.reserve(view_.size());
+    for (const auto& p : view_) out.push_back(p.ToColor());
     return out;
 }
 
@@ -125,21 +163,25 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> c
         return;
     }
     ++version_;
+    std::vector<Color32>& pixels = Writable();
     for (int row = 0; row < bh; ++row) {
         for (int col = 0; col < bw; ++col) {
-            pixels_[static_cast<size_t>(y + row) * width_ + (x + col)] =
+            pixels[static_cast<size_t>(y + row) * width_ + (x + col)] =
                 ToC32(colors[static_cast<size_t>(row) * bw + col]);
         }
     }
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (colors.size() != pixels_.size()) {
+    if (colors.size() != view_.size()) {
         Debug::LogError("Texture2D.SetPixels32: wrong pixel count for texture '" + name() + "'");
         return;
     }
     ++version_;
-    std::copy(colors.begin(), colors.end(), pixels_.begin());
+    // Replaced whole: shared pixels are let go, not copied first.
+    shared_.reset();
+    pixels_.assign(colors.begin(), colors.end());
+    ViewOwn();
 }
 
 void Texture2D::Apply(bool, bool) {
@@ -152,7 +194,9 @@ bool Texture2D::Reinitialize(int width, int height) {
     ++version_;
     width_ = width;
     height_ = height;
+    shared_.reset();
     pixels_.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 255));
+    ViewOwn();
     return true;
 }
 
@@ -163,6 +207,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
         return;
     }
     ++version_;
+    std::vector<Color32>& pixels = Writable();
     const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     for (int row = 0; row < h; ++row) {
@@ -171,7 +216,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
             const int rx = sx + col, ry = sy + row;
             if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
             if (rx < 0 || ry < 0 || rx >= rt->width() || ry >= rt->height()) continue;
-            pixels_[static_cast<size_t>(ty) * width_ + tx] = rt->GetPixel32(rx, ry);
+            pixels[static_cast<size_t>(ty) * width_ + tx] = rt->GetPixel32(rx, ry);
         }
     }
 }
@@ -186,7 +231,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> data, bool) {
     ++version_;
     width_ = img.width;
     height_ = img.height;
+    shared_.reset();
     pixels_.resize(static_cast<size_t>(width_) * height_);
+    ViewOwn();
     for (int y = 0; y < height_; ++y) {
         const uint8_t* row = img.pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
         for (int x = 0; x < width_; ++x) {
@@ -206,7 +253,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     for (int y = 0; y < height_; ++y) {
         uint8_t* row = img.pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
         for (int x = 0; x < width_; ++x) {
-            const Color32& p = pixels_[static_cast<size_t>(y) * width_ + x];
+            const Color32& p = view_[static_cast<size_t>(y) * width_ + x];
             row[x * 4] = p.r;
             row[x * 4 + 1] = p.g;
             row[x * 4 + 2] = p.b;

@@ -249,30 +249,51 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     }
 }
 
-// Small files are read whole at open, larger ones a payload at a time: both load the same.
+// Small files are read whole at open, larger ones (over 5 MiB) a payload at a time: both load the
+// same. Stored pixels of a file read whole are read where they lie, and stay readable after the
+// bundle is gone; a change copies them and leaves the bundle's bytes as they were.
 TEST(AssetBundleFormats, SmallAndLargeFilesLoadFromDisk) {
     Runtime runtime;
     ScratchFolder dir("sizes");
     std::mt19937 rng(5);
-    for (std::uint32_t side : {4u, 400u}) {
-        SCOPED_TRACE("side " + std::to_string(side));
+    const struct {
+        std::uint32_t side;
+        PayloadCodec codec;
+        bool inPlace;
+    } cases[] = {{4, PayloadCodec::Lz4, false},
+                 {4, PayloadCodec::Stored, true},
+                 {400, PayloadCodec::Lz4, false},
+                 {1200, PayloadCodec::Stored, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("side " + std::to_string(c.side) + " " + std::string(PayloadCodecName(c.codec)));
         TextureImage image;
-        image.width = image.height = side;
-        for (std::uint32_t i = 0; i < side * side; ++i) image.pixels.emplace_back(rng(), rng(), rng(), 255);
-        BundleWriter w;
+        image.width = image.height = c.side;
+        for (std::uint32_t i = 0; i < c.side * c.side; ++i) image.pixels.emplace_back(rng(), rng(), rng(), 255);
+        BundleWriter w(6, c.codec);
         w.Add("noise", AssetType::Texture, asset_payloads::EncodeTexture(image));
         w.Add("note", AssetType::Text, std::string_view("hello"));
-        const std::string path = dir.path("s" + std::to_string(side) + ".bundle").string();
+        const std::string path = dir.path("s" + std::to_string(c.side) + ".bundle").string();
         ASSERT_TRUE(w.WriteToFile(path, nullptr));
         auto bundle = AssetBundle::LoadFromFile(path);
         ASSERT_TRUE(bundle);
         auto tex = bundle->LoadAsset<Texture2D>("noise");
         ASSERT_TRUE(tex);
-        EXPECT_EQ(tex->GetPixels32(), image.pixels);
+        EXPECT_EQ(tex->ownsPixels(), !c.inPlace);
         auto note = bundle->LoadAsset<TextAsset>("note");
         ASSERT_TRUE(note);
         EXPECT_EQ(note->text(), "hello");
-        bundle->Unload(true);
+        bundle->Unload(false);
+        bundle.reset();
+        EXPECT_EQ(tex->GetPixels32(), image.pixels);
+
+        tex->SetPixel(0, 0, Color::white());
+        EXPECT_TRUE(tex->ownsPixels());
+        EXPECT_EQ(tex->GetPixels32()[0], Color32(255, 255, 255, 255));
+        EXPECT_EQ(tex->GetPixels32()[1], image.pixels[1]);
+        auto again = AssetBundle::LoadFromFile(path);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->LoadAsset<Texture2D>("noise")->GetPixels32(), image.pixels);
+        again->Unload(true);
     }
 }
 
