@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 
 // Opening checks the header and the whole index; each payload's checksum is checked when that
-// asset is loaded, so opening a large bundle to take one asset does not read all of it.
+// asset is loaded, so opening a large bundle to take one asset does not read all of it (a small
+// file, read whole anyway, has its payloads checked right after the read).
 constexpr bool kVerifyPayloadsAtOpen = false;
 
 // Never destroyed: bundles held by other statics (the built-in resources) unload during exit, after
@@ -188,7 +189,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> out;
     if (!file_) return out;
     for (const auto& e : file_->entries())
-        if (!e.isSubAsset()) out.push_back(e.name);
+        if (!e.isSubAsset()) out.emplace_back(e.name);
     return out;
 }
 
@@ -324,7 +325,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                            ? std::static_pointer_cast<Texture2D>(LoadEntry(*parent))
                            : nullptr;
             if (!tex) {
-                Debug::LogError("AssetBundle: sprite '" + e.name + "' in bundle '" + this->name() +
+                Debug::LogError("AssetBundle: sprite '" + std::string(e.name) + "' in bundle '" + this->name() +
                                 "' has no loadable texture");
                 return nullptr;
             }
@@ -356,7 +357,7 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             }
             // The one check of the indices against the vertices (set_vertices has computed the bounds).
             if (!mesh->SetTrianglesIfValid(std::move(d.mesh.triangles))) {
-                Debug::LogError("AssetBundle: bundle '" + file_->description() + "': asset '" + e.name +
+                Debug::LogError("AssetBundle: bundle '" + file_->description() + "': asset '" + std::string(e.name) +
                                 "' (Mesh) is damaged: mesh triangle index is outside the vertices");
                 return nullptr;
             }

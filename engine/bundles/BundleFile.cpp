@@ -72,12 +72,19 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
     if (indexSize > kMaxIndexSize) return fail("index is larger than any bundle index may be");
     if (count > indexSize / kEntryFixedSize) return fail("index is too small for its asset count");
 
-    std::vector<unsigned char> index(static_cast<std::size_t>(indexSize));
-    if (!source->ReadAt(indexOffset, index.data(), index.size())) return fail("cannot read the index");
+    // The index stays with the file: the entries' names point into it. A source in memory holds it
+    // already.
+    std::shared_ptr<BundleFile> file(new BundleFile());
+    std::span<const unsigned char> index = source->View(indexOffset, static_cast<std::size_t>(indexSize));
+    if (index.size() != indexSize) {
+        file->index_.resize(static_cast<std::size_t>(indexSize));
+        if (!source->ReadAt(indexOffset, file->index_.data(), file->index_.size()))
+            return fail("cannot read the index");
+        index = file->index_;
+    }
     if (GetU64(header + kOffIndexChecksum) != Checksum(index.data(), index.size()))
         return fail("index checksum mismatch");
 
-    std::shared_ptr<BundleFile> file(new BundleFile());
     file->source_ = std::move(source);
     file->formatVersion_ = version;
     file->entries_.reserve(count);
@@ -113,15 +120,15 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         }
         if (nameLength == 0 || nameLength > kMaxNameLength) return fail(label() + " has a bad name length");
         if (index.size() - at < nameLength) return fail(label() + " name runs past the index");
-        e.SetName(std::string(reinterpret_cast<const char*>(index.data() + at), nameLength));
+        e.SetName(std::string_view(reinterpret_cast<const char*>(index.data() + at), nameLength));
         at += nameLength;
         if (e.offset < kHeaderSize || e.offset > indexOffset || e.storedSize > indexOffset - e.offset)
-            return fail(label() + " ('" + e.name + "') points outside the payload area");
+            return fail(label() + " ('" + std::string(e.name) + "') points outside the payload area");
         if (e.codec == PayloadCodec::Stored && e.rawSize != e.storedSize)
-            return fail(label() + " ('" + e.name +
+            return fail(label() + " ('" + std::string(e.name) +
                         "') is stored as it is but its raw size differs from its stored size");
         if (e.rawSize > kMaxRawAssetSize || e.rawSize > MaxRawSize(e.codec, e.storedSize))
-            return fail(label() + " ('" + e.name + "') claims an impossible raw size");
+            return fail(label() + " ('" + std::string(e.name) + "') claims an impossible raw size");
         if (!file->lookup_.AddId(e.id, file->entries_.size()))
             return fail(label() + " repeats id " + std::to_string(e.id));
         file->entries_.push_back(std::move(e));
@@ -134,12 +141,29 @@ std::shared_ptr<BundleFile> BundleFile::Open(std::shared_ptr<ByteSource> source,
         if (!e.isSubAsset()) continue;
         const std::size_t p = file->lookup_.FindId(static_cast<std::uint32_t>(e.parent));
         if (e.parent < 0 || p == BundleLookup::kNone || file->entries_[p].isSubAsset() || p == i)
-            return fail("asset '" + e.name + "' names a parent that is not a top-level asset");
+            return fail("asset '" + std::string(e.name) + "' names a parent that is not a top-level asset");
         parents[i] = p;
     }
     file->lookup_.Finish(file->entries_, parents);
     if (verifyPayloads && !file->VerifyPayloads(error)) return nullptr;
+    file->CheckPayloadsInMemory();
     return file;
+}
+
+void BundleFile::CheckPayloadsInMemory() {
+    // A small file held in memory has every payload's checksum taken now, in one pass in file
+    // order while its bytes stream through the cache once: checked at each load, they were read
+    // from memory again between the objects made of the others, which cost a bundle of a
+    // thousand small textures a third of its load. A mismatch still fails only that asset's load.
+    if (source_->size() > kCheckInMemoryUpTo || entries_.empty()) return;
+    std::vector<PayloadCheck> checks(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BundleIndexEntry& e = entries_[i];
+        const auto bytes = source_->View(e.offset, static_cast<std::size_t>(e.storedSize));
+        if (bytes.size() != e.storedSize) return;  // not in memory: checked at load
+        checks[i] = Checksum(bytes.data(), bytes.size()) == e.checksum ? PayloadCheck::Good : PayloadCheck::Bad;
+    }
+    checks_ = std::move(checks);
 }
 
 bool BundleFile::VerifyPayloads(std::string* error) const {
@@ -161,11 +185,12 @@ bool BundleFile::VerifyPayloads(std::string* error) const {
             left -= n;
         }
         if (!ok) {
-            SetError(error, "bundle '" + description() + "': cannot read asset '" + e.name + "'");
+            SetError(error, "bundle '" + description() + "': cannot read asset '" + std::string(e.name) + "'");
             break;
         }
         if (XXH3_64bits_digest(state) != e.checksum) {
-            ok = SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + e.name + "'");
+            ok = SetError(error,
+                          "bundle '" + description() + "': checksum mismatch in asset '" + std::string(e.name) + "'");
             break;
         }
     }
@@ -196,9 +221,10 @@ std::vector<const BundleIndexEntry*> BundleFile::Children(std::uint32_t id) cons
 bool BundleFile::ReadStored(const BundleIndexEntry& entry, std::vector<unsigned char>& out, std::string* error) const {
     out.resize(static_cast<std::size_t>(entry.storedSize));
     if (!source_->ReadAt(entry.offset, out.data(), out.size()))
-        return SetError(error, "bundle '" + description() + "': cannot read asset '" + entry.name + "'");
+        return SetError(error, "bundle '" + description() + "': cannot read asset '" + std::string(entry.name) + "'");
     if (Checksum(out.data(), out.size()) != entry.checksum)
-        return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
+        return SetError(error,
+                        "bundle '" + description() + "': checksum mismatch in asset '" + std::string(entry.name) + "'");
     return true;
 }
 
@@ -210,8 +236,13 @@ bool BundleFile::StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned
         out = scratch;
         return true;
     }
-    if (Checksum(out.data(), out.size()) != entry.checksum)
-        return SetError(error, "bundle '" + description() + "': checksum mismatch in asset '" + entry.name + "'");
+    PayloadCheck check = PayloadCheck::Unknown;
+    if (!checks_.empty() && &entry >= entries_.data() && &entry < entries_.data() + entries_.size())
+        check = checks_[static_cast<std::size_t>(&entry - entries_.data())];
+    if (check == PayloadCheck::Good) return true;
+    if (check == PayloadCheck::Bad || Checksum(out.data(), out.size()) != entry.checksum)
+        return SetError(error,
+                        "bundle '" + description() + "': checksum mismatch in asset '" + std::string(entry.name) + "'");
     return true;
 }
 

@@ -62,8 +62,15 @@ public:
 
 private:
     BundleFile() = default;
+    void CheckPayloadsInMemory();
+
+    // Files of up to this size held in memory have their payloads checked at open.
+    static constexpr std::uint64_t kCheckInMemoryUpTo = 5u << 20;
+    enum class PayloadCheck : std::uint8_t { Unknown, Good, Bad };
 
     std::shared_ptr<ByteSource> source_;
+    std::vector<unsigned char> index_;  // the index when the source does not hold it in memory
+    std::vector<PayloadCheck> checks_;  // per entry, when checked at open
     std::uint32_t formatVersion_ = 0;
     std::vector<BundleIndexEntry> entries_;
     // The name table is made on the first look-up by name: a bundle read whole never needs it.

@@ -65,7 +65,7 @@ std::optional<BundleWriter> BundleWriter::Repack(PayloadCodec codec, int compres
     BundleWriter out(compressionLevel, codec, version_);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BundleIndexEntry& e = entries_[i];
-        if (!out.Add(e.name, e.type, stored_[i], e.parent, error)) return std::nullopt;
+        if (!out.Add(std::string(e.name), e.type, stored_[i], e.parent, error)) return std::nullopt;
     }
     return out;
 }
@@ -109,7 +109,7 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
     e.parent = parent;
     e.type = type;
     e.codec = codec_;
-    e.SetName(std::move(name));
+    e.SetName(names_.emplace_back(std::move(name)));
     e.storedSize = out.size();
     e.rawSize = raw.size();
     e.checksum = Checksum(out.data(), out.size());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,11 @@ class BundleWriter {
 public:
     explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4,
                           std::uint32_t formatVersion = bundle_format::kFormatVersion);
+    // Entries name their assets in names_: a copy would point into the original.
+    BundleWriter(const BundleWriter&) = delete;
+    BundleWriter& operator=(const BundleWriter&) = delete;
+    BundleWriter(BundleWriter&&) = default;
+    BundleWriter& operator=(BundleWriter&&) = default;
 
     // Adds an asset and returns its id (ids run from 0 in the order of adding). `parent`
     // is the id of the asset this one is a sub-asset of (the texture of a sprite).
@@ -53,6 +59,7 @@ private:
     PayloadCodec codec_;
     std::uint32_t version_;  // of a bundle that is not zlib only
     std::vector<BundleIndexEntry> entries_;
+    std::deque<std::string> names_;  // the entries' names; a deque never moves them, nor does a move of it
     std::vector<std::vector<unsigned char>> stored_;
 };
 

@@ -89,7 +89,7 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
             break;
     }
     if (!ok)
-        out.error = "bundle '" + file.description() + "': asset '" + entry.name + "' (" +
+        out.error = "bundle '" + file.description() + "': asset '" + std::string(entry.name) + "' (" +
                     std::string(AssetTypeName(entry.type)) + ") is damaged: " + (error.empty() ? in.error() : error);
 }
 
@@ -116,7 +116,7 @@ void DecodeInto(const BundleFile& file, const BundleIndexEntry& entry, std::vect
     } catch (const std::exception& ex) {
         out = DecodedAsset{};
         out.entry = &entry;
-        out.error = std::string("bundle '") + file.description() + "': asset '" + entry.name +
+        out.error = std::string("bundle '") + file.description() + "': asset '" + std::string(entry.name) +
                     "' could not be decoded: " + ex.what();
     }
 }

@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 struct SharedPixels {
-    std::shared_ptr<std::vector<Color32>> bytes = std::make_shared<std::vector<Color32>>(
-        std::vector<Color32>{Color32(1, 2, 3, 4), Color32(5, 6, 7, 8), Color32(9, 10, 11, 12), Color32(13, 14, 15, 16)});
+    std::shared_ptr<std::vector<Color32>> bytes = std::make_shared<std::vector<Color32>>(std::vector<Color32>{
+        Color32(1, 2, 3, 4), Color32(5, 6, 7, 8), Color32(9, 10, 11, 12), Color32(13, 14, 15, 16)});
     std::shared_ptr<Texture2D> Texture() const { return Texture2D::FromSharedPixels(2, 2, *bytes, bytes); }
     std::vector<Color32> original = *bytes;
 };

@@ -28,7 +28,7 @@ int List(const std::string& path) {
                 static_cast<unsigned long long>(file->fileSize()));
     for (const auto& e : file->entries())
         std::printf("  %4u %-8s %-40s %-4s raw %10llu stored %10llu%s\n", e.id,
-                    std::string(engine::AssetTypeName(e.type)).c_str(), e.name.c_str(),
+                    std::string(engine::AssetTypeName(e.type)).c_str(), std::string(e.name).c_str(),
                     std::string(engine::PayloadCodecName(e.codec)).c_str(), static_cast<unsigned long long>(e.rawSize),
                     static_cast<unsigned long long>(e.storedSize),
                     e.isSubAsset() ? (" (in " + std::to_string(e.parent) + ")").c_str() : "");

@@ -79,9 +79,9 @@ Source Classify(const fs::path& root, const fs::path& path) {
     return s;
 }
 
-std::string ShortName(const std::string& name) {
+std::string ShortName(std::string_view name) {
     const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
 // The same document without its layout: a template is parsed at every load, never read by a person.
