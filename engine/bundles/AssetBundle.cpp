@@ -182,7 +182,9 @@ bool AssetBundle::CheckLoaded(const char* operation) const {
 }
 
 bool AssetBundle::Contains(std::string_view name) const {
-    return file_ && !file_->FindByName(name).empty();
+    bool found = false;
+    if (file_) file_->VisitByName(name, [&](const BundleIndexEntry&) { found = true; });
+    return found;
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -193,17 +195,23 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     return out;
 }
 
+const BundleIndexEntry* AssetBundle::PickOne(std::string_view name, std::optional<AssetType> kind) const {
+    // Several assets may answer to one name (a template "Ground" and a mesh "ground"): the
+    // one spelled exactly as asked wins, else the first in index order. Nothing is gathered: a
+    // template looks up every text in its fields this way when it loads.
+    const BundleIndexEntry* exact = nullptr;
+    const BundleIndexEntry* first = nullptr;
+    file_->VisitByName(name, [&](const BundleIndexEntry& e) {
+        if (kind && e.type != *kind) return;
+        const BundleIndexEntry*& best = e.name == name || e.shortName() == name ? exact : first;
+        if (!best || &e < best) best = &e;
+    });
+    return exact ? exact : first;
+}
+
 std::vector<const BundleIndexEntry*> AssetBundle::SelectOne(std::string_view name,
                                                             std::optional<AssetType> kind) const {
-    // Several assets may answer to one name (a template "Ground" and a mesh "ground"): the
-    // one spelled exactly as asked wins, else the first in index order.
-    const BundleIndexEntry* first = nullptr;
-    for (const BundleIndexEntry* e : file_->FindByName(name)) {
-        if (kind && e->type != *kind) continue;
-        if (e->name == name || e->shortName() == name) return {e};
-        if (!first) first = e;
-    }
-    if (first) return {first};
+    if (const BundleIndexEntry* e = PickOne(name, kind)) return {e};
     return {};
 }
 
@@ -229,8 +237,8 @@ std::vector<const BundleIndexEntry*> AssetBundle::SelectAll(std::optional<AssetT
 
 std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view name, std::optional<AssetType> kind) {
     if (!CheckLoaded("LoadAsset")) return nullptr;
-    const auto hit = SelectOne(name, kind);
-    return hit.empty() ? nullptr : LoadEntry(*hit.front());
+    const BundleIndexEntry* hit = PickOne(name, kind);
+    return hit ? LoadEntry(*hit) : nullptr;
 }
 
 std::vector<std::shared_ptr<Object>> AssetBundle::LoadAssetWithSubAssets(std::string_view name,
@@ -376,10 +384,9 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             for (const std::string* textOfTree : texts) {
                 const std::string& text = *textOfTree;
                 const auto [kind, refName] = SplitTypedName(text);
-                for (const BundleIndexEntry* hit : SelectOne(refName, kind)) {
-                    if (hit->id == e.id || loading_.count(hit->id)) continue;
+                if (const BundleIndexEntry* hit = PickOne(refName, kind);
+                    hit && hit->id != e.id && !loading_.count(hit->id))
                     if (auto obj = LoadEntry(*hit)) (*refs)[text] = std::move(obj);
-                }
             }
             loading_.erase(e.id);
             std::weak_ptr<AssetBundle> weak = weak_from_this();

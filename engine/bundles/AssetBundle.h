@@ -103,6 +103,7 @@ private:
     static std::shared_ptr<AssetBundle> Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive);
 
     std::vector<const BundleIndexEntry*> SelectOne(std::string_view name, std::optional<AssetType> kind) const;
+    const BundleIndexEntry* PickOne(std::string_view name, std::optional<AssetType> kind) const;
     std::vector<const BundleIndexEntry*> SelectWithSubAssets(std::string_view name,
                                                              std::optional<AssetType> kind) const;
     std::vector<const BundleIndexEntry*> SelectAll(std::optional<AssetType> kind) const;

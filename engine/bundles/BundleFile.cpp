@@ -206,7 +206,7 @@ const BundleIndexEntry* BundleFile::FindById(std::uint32_t id) const {
 std::vector<const BundleIndexEntry*> BundleFile::FindByName(std::string_view name) const {
     std::vector<const BundleIndexEntry*> out;
     std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
-    for (std::size_t i : lookup_.FindName(name)) out.push_back(&entries_[i]);
+    for (std::size_t i : lookup_.FindName(name)) out.push_back(&entries_[i]);  // ascending
     return out;
 }
 

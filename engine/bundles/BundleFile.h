@@ -39,6 +39,12 @@ public:
     // Entries whose full name or final path part (without folders) equals `name`
     // regardless of letter case, in index order.
     std::vector<const BundleIndexEntry*> FindByName(std::string_view name) const;
+    // `visit(entry)` for each entry FindByName would give, in no particular order, gathering none.
+    template <class Visit>
+    void VisitByName(std::string_view name, Visit&& visit) const {
+        std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
+        lookup_.VisitName(name, [&](std::size_t i) { visit(entries_[i]); });
+    }
     // The sub-assets of an entry, in index order.
     std::vector<const BundleIndexEntry*> Children(std::uint32_t id) const;
 

@@ -121,18 +121,18 @@ void BundleLookup::IndexNames(const std::vector<BundleIndexEntry>& entries) {
     }
 }
 
-std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {
-    std::vector<std::size_t> hits;
-    // No asset's name is longer than an index allows, so a longer text names none.
-    if (nameSlots_.empty() || name.size() > bundle_format::kMaxNameLength) return hits;
+std::pair<std::string_view, std::uint64_t> BundleLookup::Folded(std::string_view name) {
     // Reused: a template's every field text is looked up when it loads, and most name nothing.
     thread_local std::string key;
     key.clear();
     Fold(name, key);
-    const std::uint64_t h = NameHash(key);
-    const std::size_t mask = nameSlots_.size() - 1;
-    for (std::size_t s = static_cast<std::size_t>(h) & mask; nameSlots_[s] != 0; s = (s + 1) & mask)
-        if (nameHashes_[s] == h && Key(nameSlots_[s]) == key) hits.push_back((nameSlots_[s] - 1) >> 1);
+    return {key, NameHash(key)};
+}
+
+std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {
+    std::vector<std::size_t> hits;
+    // No asset's name is longer than an index allows, so a longer text names none.
+    VisitName(name, [&](std::size_t i) { hits.push_back(i); });
     std::sort(hits.begin(), hits.end());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     return hits;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/bundles/BundleIndexEntry.h"
@@ -28,6 +29,16 @@ public:
     std::size_t FindId(std::uint32_t id) const;
     // Indices of the entries answering to `name`, ascending, each once (none before IndexNames).
     std::vector<std::size_t> FindName(std::string_view name) const;
+    // The same, in no particular order and without gathering them: `visit(index)` for each.
+    template <class Visit>
+    void VisitName(std::string_view name, Visit&& visit) const {
+        if (nameSlots_.empty() || name.size() > bundle_format::kMaxNameLength) return;
+        const auto [key, h] = Folded(name);
+        const std::size_t mask = nameSlots_.size() - 1;
+        for (std::size_t s = static_cast<std::size_t>(h) & mask; nameSlots_[s] != 0; s = (s + 1) & mask)
+            if (nameHashes_[s] == h && Key(nameSlots_[s]) == key)
+                visit(static_cast<std::size_t>((nameSlots_[s] - 1) >> 1));
+    }
     // Indices of the sub-assets of the entry at `index`, ascending.
     std::vector<std::size_t> Children(std::size_t index) const;
 
@@ -36,6 +47,8 @@ public:
 
 private:
     std::string_view Key(std::uint32_t slot) const;
+    // `name` folded (in a buffer of this thread's, reused) and its hash.
+    static std::pair<std::string_view, std::uint64_t> Folded(std::string_view name);
 
     // Open addressing, power-of-two sized, 0 for empty: id slots hold index + 1; name slots hold
     // (index << 1 | short-name bit) + 1 beside the key's hash.
