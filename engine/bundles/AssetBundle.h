@@ -7,7 +7,9 @@
 // Names are matched without regard to letter case, against the full asset name
 // ("Brands/BrandPreviewQuor_white") or its last part ("BrandPreviewQuor_white").
 // Loads never throw and never log a plain miss: a missing asset is null / empty.
-// A bundle stays open until Unload, or until the last shared_ptr to it is dropped.
+// A bundle stays open until Unload, or until the last shared_ptr to it is dropped. A texture from a
+// small file (read whole) reads its pixels in the file's bytes and keeps those alive until it is
+// destroyed or first changed.
 #include <memory>
 #include <mutex>
 #include <optional>

@@ -96,8 +96,10 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vec
 std::shared_ptr<Texture2D> Texture2D::FromSharedPixels(int width, int height, std::span<const Color32> pixels,
                                                        std::shared_ptr<const void> owner) {
     if (!FitsTexture("FromSharedPixels", width, height, pixels.size())) return nullptr;
+    // Without an owner nothing keeps them: the texture takes a copy.
+    if (!owner) return FromPixels(width, height, std::vector<Color32>(pixels.begin(), pixels.end()));
     auto t = std::make_shared<Texture2D>(Adopt{}, width, height, std::vector<Color32>());
-    t->shared_ = owner ? std::move(owner) : std::make_shared<int>(0);
+    t->shared_ = std::move(owner);
     t->view_ = pixels;
     return t;
 }

@@ -64,11 +64,15 @@ TEST(Texture2DSharedPixels, CopiesViewTheirOwnStorage) {
     EXPECT_EQ(sharedCopy.GetPixels32(), shared.original);
 }
 
-TEST(Texture2DSharedPixels, SizeMismatchIsRefused) {
+TEST(Texture2DSharedPixels, BadSizesAreRefusedAndPixelsWithoutAnOwnerCopied) {
     const SharedPixels shared;
     LogCapture log;
     EXPECT_FALSE(Texture2D::FromSharedPixels(3, 2, *shared.bytes, shared.bytes));
     EXPECT_FALSE(Texture2D::FromPixels(0, 4, *shared.bytes));
+    auto copied = Texture2D::FromSharedPixels(2, 2, *shared.bytes, nullptr);
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->ownsPixels()) << "nothing would keep the pixels: they are copied";
+    EXPECT_EQ(copied->GetPixels32(), shared.original);
     EXPECT_TRUE(log.Contains(LogType::Error, "do not make a 3x2 texture"));
 }
 
