@@ -211,20 +211,68 @@ std::vector<unsigned char> EncodeTexture(const TextureImage& image) {
     return std::move(out.bytes);
 }
 
-bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error, bool inPlace) {
-    std::uint32_t h[6];
-    if (!in.Read(h, sizeof h)) return Fail(error, "texture header: " + in.error());
+namespace {
+
+constexpr std::size_t kTextureHeaderSize = 6 * sizeof(std::uint32_t);
+constexpr std::size_t kSpriteSize = 11 * sizeof(float);
+
+// The header's checks; `pixelBytes` is what the payload holds after it.
+bool TextureFromHeader(const std::uint32_t (&h)[6], std::uint64_t pixelBytes, TextureImage& out, std::string* error) {
     if (h[2] != kFormatRgba8) return Fail(error, "texture has unknown pixel format " + std::to_string(h[2]));
     if (h[0] == 0 || h[1] == 0 || h[0] > kMaxTextureSide || h[1] > kMaxTextureSide)
         return Fail(error, "texture size " + std::to_string(h[0]) + "x" + std::to_string(h[1]) + " is out of range");
-    const std::uint64_t bytes = std::uint64_t{h[0]} * h[1] * 4;
-    if (bytes != in.remaining()) return Fail(error, "texture pixel data does not match its size");
+    if (std::uint64_t{h[0]} * h[1] * 4 != pixelBytes) return Fail(error, "texture pixel data does not match its size");
     out.width = h[0];
     out.height = h[1];
     out.wrapMode = h[3];
     out.filterMode = h[4];
-    static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1 && std::is_trivially_copyable_v<Color32>);
     out.inPlace = {};
+    return true;
+}
+
+bool SpriteFromValues(const float (&v)[11], SpriteFrame& f, std::string* error) {
+    for (float x : v)
+        if (!std::isfinite(x)) return Fail(error, "sprite holds a non-finite number");
+    if (v[2] < 0 || v[3] < 0 || v[6] <= 0) return Fail(error, "sprite rect or pixels-per-unit is invalid");
+    f.rect = Rect(v[0], v[1], v[2], v[3]);
+    f.pivot = {v[4], v[5]};
+    f.pixelsPerUnit = v[6];
+    f.border = {v[7], v[8], v[9], v[10]};
+    return true;
+}
+
+}  // namespace
+
+bool DecodeStoredTexture(std::span<const unsigned char> payload, TextureImage& out, std::string* error, bool inPlace) {
+    std::uint32_t h[6];
+    if (payload.size() < kTextureHeaderSize)
+        return Fail(error, "texture header: payload is shorter than its contents claim");
+    std::memcpy(h, payload.data(), sizeof h);
+    const std::size_t bytes = payload.size() - kTextureHeaderSize;
+    if (!TextureFromHeader(h, bytes, out, error)) return false;
+    const auto* first = reinterpret_cast<const Color32*>(payload.data() + kTextureHeaderSize);
+    if (inPlace) {
+        out.inPlace = {first, bytes / 4};
+        out.pixels.clear();
+    } else {
+        out.pixels.assign(first, first + bytes / 4);
+    }
+    return true;
+}
+
+bool DecodeStoredSprite(std::span<const unsigned char> payload, SpriteFrame& f, std::string* error) {
+    float v[11];
+    if (payload.size() != kSpriteSize) return Fail(error, "sprite payload has the wrong size");
+    std::memcpy(v, payload.data(), sizeof v);
+    return SpriteFromValues(v, f, error);
+}
+
+bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error, bool inPlace) {
+    std::uint32_t h[6];
+    if (!in.Read(h, sizeof h)) return Fail(error, "texture header: " + in.error());
+    if (!TextureFromHeader(h, in.remaining(), out, error)) return false;
+    const std::uint64_t bytes = in.remaining();
+    static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1 && std::is_trivially_copyable_v<Color32>);
     if (const unsigned char* at = in.Take(static_cast<std::size_t>(bytes))) {
         const auto* first = reinterpret_cast<const Color32*>(at);
         if (inPlace) {
@@ -255,14 +303,7 @@ bool DecodeSprite(PayloadInflater& in, SpriteFrame& f, std::string* error) {
     float v[11];
     if (in.remaining() != sizeof v) return Fail(error, "sprite payload has the wrong size");
     if (!in.Read(v, sizeof v) || !in.Finish()) return Fail(error, "sprite: " + in.error());
-    for (float x : v)
-        if (!std::isfinite(x)) return Fail(error, "sprite holds a non-finite number");
-    if (v[2] < 0 || v[3] < 0 || v[6] <= 0) return Fail(error, "sprite rect or pixels-per-unit is invalid");
-    f.rect = Rect(v[0], v[1], v[2], v[3]);
-    f.pivot = {v[4], v[5]};
-    f.pixelsPerUnit = v[6];
-    f.border = {v[7], v[8], v[9], v[10]};
-    return true;
+    return SpriteFromValues(v, f, error);
 }
 
 bool ValidateMesh(const MeshData& m, std::string* error) {

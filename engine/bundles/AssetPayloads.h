@@ -34,9 +34,14 @@ inline constexpr std::uint32_t kMaxMeshVertices = 0x7FFFFFFF;
 std::vector<unsigned char> EncodeTexture(const TextureImage& image);
 // With `inPlace`, stored pixels are viewed where they lie rather than copied.
 bool DecodeTexture(PayloadInflater& in, TextureImage& out, std::string* error, bool inPlace = false);
+// The same for a payload stored as it is, read straight from its bytes (no inflater to set up: a
+// bundle of a thousand small textures and sprites spent a tenth of its load on those).
+bool DecodeStoredTexture(std::span<const unsigned char> payload, TextureImage& out, std::string* error,
+                         bool inPlace = false);
 
 std::vector<unsigned char> EncodeSprite(const SpriteFrame& frame);
 bool DecodeSprite(PayloadInflater& in, SpriteFrame& out, std::string* error);
+bool DecodeStoredSprite(std::span<const unsigned char> payload, SpriteFrame& out, std::string* error);
 
 // Empty result (and *error) when the mesh is inconsistent (array sizes, indices).
 std::vector<unsigned char> EncodeMesh(const MeshData& mesh, std::string* error);

@@ -40,6 +40,19 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
         out.error = error;
         return;
     }
+    // Pixels in the bundle's own memory (not the scratch copy) stay there.
+    const bool inPlace = bytes.data() != stored.data();
+    const auto damaged = [&](const std::string& why) {
+        out.error = "bundle '" + file.description() + "': asset '" + std::string(entry.name) + "' (" +
+                    std::string(AssetTypeName(entry.type)) + ") is damaged: " + why;
+    };
+    if (entry.codec == PayloadCodec::Stored && (entry.type == AssetType::Texture || entry.type == AssetType::Sprite)) {
+        const bool ok = entry.type == AssetType::Texture
+                            ? asset_payloads::DecodeStoredTexture(bytes, out.texture, &error, inPlace)
+                            : asset_payloads::DecodeStoredSprite(bytes, out.sprite, &error);
+        if (!ok) damaged(error);
+        return;
+    }
     PayloadInflater in(bytes, entry.rawSize, entry.codec);
     bool ok = false;
     switch (entry.type) {
@@ -76,8 +89,7 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 break;
             }
         case AssetType::Texture:
-            // Pixels in the bundle's own memory (not the scratch copy) stay there.
-            ok = asset_payloads::DecodeTexture(in, out.texture, &error, bytes.data() != stored.data());
+            ok = asset_payloads::DecodeTexture(in, out.texture, &error, inPlace);
             break;
         case AssetType::Sprite:
             ok = asset_payloads::DecodeSprite(in, out.sprite, &error);
@@ -88,9 +100,7 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                                             file.formatVersion() >= bundle_format::kDeltaMeshFormatVersion);
             break;
     }
-    if (!ok)
-        out.error = "bundle '" + file.description() + "': asset '" + std::string(entry.name) + "' (" +
-                    std::string(AssetTypeName(entry.type)) + ") is damaged: " + (error.empty() ? in.error() : error);
+    if (!ok) damaged(error.empty() ? in.error() : error);
 }
 
 namespace {

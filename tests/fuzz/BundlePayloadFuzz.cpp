@@ -87,6 +87,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bundle_format::PutU64(bytes.data() + bundle_format::kOffHeaderChecksum,
                               bundle_format::Checksum(bytes.data(), bundle_format::kOffHeaderChecksum));
     }
+    // A texture or sprite stored as it is takes a decoder of its own: it must agree with the
+    // streaming one on every payload.
+    if (type == AssetType::Texture || type == AssetType::Sprite) {
+        PayloadInflater in(contents, contents.size(), PayloadCodec::Stored);
+        std::string streamed, direct;
+        if (type == AssetType::Texture) {
+            TextureImage a, b;
+            const bool ok = asset_payloads::DecodeTexture(in, a, &streamed);
+            if (ok != asset_payloads::DecodeStoredTexture(contents, b, &direct) ||
+                (ok && (a.pixels != b.pixels || a.width != b.width || a.height != b.height)))
+                __builtin_trap();
+        } else {
+            SpriteFrame a, b;
+            const bool ok = asset_payloads::DecodeSprite(in, a, &streamed);
+            if (ok != asset_payloads::DecodeStoredSprite(contents, b, &direct) || (ok && !(a.rect == b.rect)))
+                __builtin_trap();
+        }
+        if (streamed.empty() != direct.empty()) __builtin_trap();
+    }
     auto bundle = AssetBundle::LoadFromMemory(std::move(bytes), "fuzz");
     if (!bundle) return 0;
     bundle->LoadAllAssets<Object>();

@@ -354,6 +354,12 @@ TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
     };
     auto outside = tri;
     outside[outside.size() - 4] = 3;  // the last index names a fourth vertex
+    auto format = tex;
+    format[8] = 7;  // a pixel format that is not RGBA8
+    SpriteFrame frame;
+    frame.rect = Rect(0, 0, 2, 2);
+    auto noUnits = asset_payloads::EncodeSprite(frame);
+    std::fill(noUnits.begin() + 24, noUnits.begin() + 28, 0);  // zero pixels per unit
     const struct {
         const char* name;
         AssetType type;
@@ -362,7 +368,11 @@ TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
     } cases[] = {{"mesh_cut", AssetType::Mesh, cut(tri, 4), "run past the payload"},
                  {"mesh_header_cut", AssetType::Mesh, cut(tri, tri.size() - 8), "mesh header"},
                  {"mesh_outside", AssetType::Mesh, outside, "outside the vertices"},
-                 {"texture_cut", AssetType::Texture, cut(tex, 1), "does not match its size"}};
+                 {"texture_cut", AssetType::Texture, cut(tex, 1), "does not match its size"},
+                 {"texture_header_cut", AssetType::Texture, cut(tex, tex.size() - 10), "texture header"},
+                 {"texture_format", AssetType::Texture, format, "unknown pixel format 7"},
+                 {"sprite_cut", AssetType::Sprite, cut(asset_payloads::EncodeSprite(frame), 4), "wrong size"},
+                 {"sprite_units", AssetType::Sprite, noUnits, "pixels-per-unit is invalid"}};
     BundleWriter w(6, PayloadCodec::Stored);
     for (const auto& c : cases) w.Add(c.name, c.type, c.payload);
     w.Add("tri", AssetType::Mesh, tri);
