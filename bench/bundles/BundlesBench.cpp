@@ -226,7 +226,7 @@ void BM_OpenAndLoadOne(benchmark::State& state, const char* name) {
 void BM_OpenAndLoadAll(benchmark::State& state) {
     Runtime runtime;
     const BenchBundle& b = Bundle(CodecArg(state));
-    const double plain = PlainReadSeconds(b.path(), b.size());
+    const double before = PlainReadSeconds(b.path(), b.size());
     std::size_t count = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -238,6 +238,7 @@ void BM_OpenAndLoadAll(benchmark::State& state) {
     }
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                         static_cast<double>(state.iterations());
+    const double plain = (before + PlainReadSeconds(b.path(), b.size())) / 2;
     Label(state, b);
     state.counters["assets"] = static_cast<double>(count);
     state.counters["plain_read_ms"] = plain * 1e3;
@@ -280,7 +281,7 @@ void BM_ShippedOpenAndLoadOne(benchmark::State& state, const ShippedBundle& b) {
 
 void BM_ShippedOpenAndLoadAll(benchmark::State& state, const ShippedBundle& b) {
     Runtime runtime;
-    const double plain = PlainReadSeconds(b.path, b.size);
+    const double before = PlainReadSeconds(b.path, b.size);
     std::size_t count = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -292,6 +293,9 @@ void BM_ShippedOpenAndLoadAll(benchmark::State& state, const ShippedBundle& b) {
     }
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
                         static_cast<double>(state.iterations());
+    // Read again after the loads and averaged: one read before them alone swung by a third between
+    // runs, and the ratio with it.
+    const double plain = (before + PlainReadSeconds(b.path, b.size)) / 2;
     state.counters["file_KB"] = static_cast<double>(b.size) / 1024;
     state.counters["assets"] = static_cast<double>(count);
     state.counters["plain_read_ms"] = plain * 1e3;
