@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 #include "engine/bundles/DecodedAsset.h"
 #include "engine/core/Debug.h"
@@ -29,18 +28,6 @@ std::mutex& RegistryMutex() {
 std::vector<std::weak_ptr<AssetBundle>>& Registry() {
     static auto* list = new std::vector<std::weak_ptr<AssetBundle>>;
     return *list;
-}
-
-// The same file under any path (links, "..", another spelling): its device and inode, one stat
-// where resolving the canonical path took a call per path part.
-std::string FileKey(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
-               std::to_string(static_cast<unsigned long long>(st.st_ino));
-    std::error_code ec;
-    auto canonical = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : canonical.string();
 }
 
 // "Sprite:Left" names the sprite Left; a plain name takes the first asset of any kind.
@@ -85,11 +72,9 @@ AssetBundle::AssetBundle(std::string path, std::shared_ptr<BundleFile> file)
 
 std::size_t AssetBundle::SlotOf(const BundleIndexEntry& entry) const {
     if (!file_) return kNoSlot;
-    const auto& entries = file_->entries();
-    if (!entries.empty() && &entry >= entries.data() && &entry < entries.data() + entries.size())
-        return static_cast<std::size_t>(&entry - entries.data());
+    if (const std::size_t at = file_->PositionOf(entry); at != BundleLookup::kNone) return at;
     const BundleIndexEntry* same = file_->FindById(entry.id);  // an entry copied out of the index
-    return same ? static_cast<std::size_t>(same - entries.data()) : kNoSlot;
+    return same ? static_cast<std::size_t>(same - file_->entries().data()) : kNoSlot;
 }
 
 const std::shared_ptr<Object>* AssetBundle::Loaded(const BundleIndexEntry& entry) const {
@@ -104,10 +89,9 @@ AssetBundle::~AssetBundle() {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Register(std::string path, std::shared_ptr<BundleFile> file, bool exclusive) {
-    // The opened file's own device and inode, taken when it was opened: no second look-up of the path.
-    const std::string key = !exclusive                      ? std::string()
-                            : !file->fileIdentity().empty() ? file->fileIdentity()
-                                                            : FileKey(path);
+    // The same file under any path (links, "..", another spelling): the device and inode the file
+    // was opened with, no second look-up of the path.
+    const std::string key = exclusive ? file->fileIdentity() : std::string();
     std::lock_guard lock(RegistryMutex());
     auto& list = Registry();
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());

@@ -205,8 +205,7 @@ const BundleIndexEntry* BundleFile::FindById(std::uint32_t id) const {
 
 std::vector<const BundleIndexEntry*> BundleFile::FindByName(std::string_view name) const {
     std::vector<const BundleIndexEntry*> out;
-    std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
-    for (std::size_t i : lookup_.FindName(name)) out.push_back(&entries_[i]);  // ascending
+    for (std::size_t i : Names().FindName(name)) out.push_back(&entries_[i]);  // ascending
     return out;
 }
 
@@ -237,8 +236,7 @@ bool BundleFile::StoredBytes(const BundleIndexEntry& entry, std::vector<unsigned
         return true;
     }
     PayloadCheck check = PayloadCheck::Unknown;
-    if (!checks_.empty() && &entry >= entries_.data() && &entry < entries_.data() + entries_.size())
-        check = checks_[static_cast<std::size_t>(&entry - entries_.data())];
+    if (const std::size_t at = PositionOf(entry); !checks_.empty() && at != BundleLookup::kNone) check = checks_[at];
     if (check == PayloadCheck::Good) return true;
     if (check == PayloadCheck::Bad || Checksum(out.data(), out.size()) != entry.checksum)
         return SetError(error,

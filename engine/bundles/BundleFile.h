@@ -36,14 +36,19 @@ public:
 
     // Entry by id; nullptr when absent.
     const BundleIndexEntry* FindById(std::uint32_t id) const;
+    // Where an entry of this file's index stands in entries(); BundleLookup::kNone for any other
+    // entry (a copy of one included).
+    std::size_t PositionOf(const BundleIndexEntry& entry) const {
+        const bool ours = !entries_.empty() && &entry >= entries_.data() && &entry < entries_.data() + entries_.size();
+        return ours ? static_cast<std::size_t>(&entry - entries_.data()) : BundleLookup::kNone;
+    }
     // Entries whose full name or final path part (without folders) equals `name`
     // regardless of letter case, in index order.
     std::vector<const BundleIndexEntry*> FindByName(std::string_view name) const;
     // `visit(entry)` for each entry FindByName would give, in no particular order, gathering none.
     template <class Visit>
     void VisitByName(std::string_view name, Visit&& visit) const {
-        std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
-        lookup_.VisitName(name, [&](std::size_t i) { visit(entries_[i]); });
+        Names().VisitName(name, [&](std::size_t i) { visit(entries_[i]); });
     }
     // The sub-assets of an entry, in index order.
     std::vector<const BundleIndexEntry*> Children(std::uint32_t id) const;
@@ -69,6 +74,11 @@ public:
 private:
     BundleFile() = default;
     void CheckPayloadsInMemory();
+    // The lookups with their name table, made on the first call.
+    const BundleLookup& Names() const {
+        std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
+        return lookup_;
+    }
 
     // Files of up to this size held in memory have their payloads checked at open.
     static constexpr std::uint64_t kCheckInMemoryUpTo = 5u << 20;

@@ -131,7 +131,6 @@ std::pair<std::string_view, std::uint64_t> BundleLookup::Folded(std::string_view
 
 std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {
     std::vector<std::size_t> hits;
-    // No asset's name is longer than an index allows, so a longer text names none.
     VisitName(name, [&](std::size_t i) { hits.push_back(i); });
     std::sort(hits.begin(), hits.end());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());

@@ -32,6 +32,7 @@ public:
     // The same, in no particular order and without gathering them: `visit(index)` for each.
     template <class Visit>
     void VisitName(std::string_view name, Visit&& visit) const {
+        // No asset's name is longer than an index allows, so a longer text names none.
         if (nameSlots_.empty() || name.size() > bundle_format::kMaxNameLength) return;
         const auto [key, h] = Folded(name);
         const std::size_t mask = nameSlots_.size() - 1;
