@@ -358,11 +358,15 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
         }
         case AssetType::Template: {
             // The assets a template's fields name are loaded with it and kept by it, so it
-            // still instantiates whole after the bundle is closed. The check lists the fields'
-            // texts (in the kept tree, which the template holds while they are looked up).
+            // still instantiates whole after the bundle is closed. The fields' texts point into
+            // the template's own tree.
+            if (!d.templateTree) {
+                Debug::LogError("Template '" + name + "': " + d.templateProblem);
+                return nullptr;
+            }
+            auto tpl = Template::FromTree(std::move(name), std::move(*d.templateTree));
             std::vector<const std::string*> texts;
-            auto tpl = Template::FromJson(std::move(name), std::move(d.templateJson), &texts);
-            if (!tpl) return nullptr;
+            tpl->tree()->FieldTexts(texts);
             auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
             loading_.insert(e.id);
             for (const std::string* textOfTree : texts) {

@@ -2,7 +2,6 @@
 
 #include "engine/bundles/AssetPayloads.h"
 #include "engine/bundles/PayloadInflater.h"
-#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,7 +27,8 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
     out.entry = &entry;
     out.error.clear();
     out.text.clear();
-    out.templateJson = nullptr;
+    out.templateTree.reset();
+    out.templateProblem.clear();
     // Every other field is set whole by its kind's decoder, but a mesh's optional arrays.
     out.mesh.normals.clear();
     out.mesh.colors.clear();
@@ -79,11 +79,14 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 if (!ok) {
                     error = in.error();
                 } else if (entry.type == AssetType::Template) {
-                    out.templateJson = JsonReader::Read<nlohmann::json>(text);
-                    if (out.templateJson.is_discarded() || !out.templateJson.is_object()) {
+                    TemplateTree::ReadResult read = TemplateTree::Read(text);
+                    if (read.outcome == TemplateTree::Outcome::NotJson ||
+                        read.outcome == TemplateTree::Outcome::NotObject) {
                         ok = false;
                         error = "template is not a JSON object";
                     }
+                    out.templateTree = std::move(read.tree);
+                    out.templateProblem = std::move(read.problem);
                     out.text.clear();
                 }
                 break;

@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/MeshData.h"
 #include "engine/bundles/SpriteFrame.h"
 #include "engine/bundles/TextureImage.h"
+#include "engine/core/TemplateTree.h"
 
 namespace engine {
 
@@ -21,8 +21,9 @@ struct DecodedAsset {
     TextureImage texture;
     SpriteFrame sprite;
     MeshData mesh;
-    nlohmann::json templateJson;
-    std::string error;  // empty when decoding succeeded
+    std::optional<TemplateTree> templateTree;  // a well-formed template, read and checked
+    std::string templateProblem;               // why a template that is JSON is refused
+    std::string error;                         // empty when decoding succeeded
 
     bool ok() const { return error.empty(); }
 

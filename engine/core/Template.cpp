@@ -5,9 +5,9 @@
 #include "engine/core/BuildScope.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
-#include "engine/core/JsonReader.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/TemplateSchema.h"
+#include "engine/core/TemplateTree.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/RuntimeImpl.h"
 
@@ -55,42 +55,16 @@ Component* TemplateReadContext::ResolveComponent(const nlohmann::json& ref) cons
 
 // ---------------------------------------------------------------- templates
 
-namespace {
-
-// Empties a tree from its leaves up: the library's own teardown first moves every level of a tree
-// onto a heap stack, which took as long as reading the description. Deeper than a checked template
-// goes, the library's teardown takes over.
-void EmptyFromLeaves(nlohmann::json& j, int depth) {
-    if (depth > 64) return;
-    if (j.is_array()) {
-        for (nlohmann::json& child : j) EmptyFromLeaves(child, depth + 1);
-        j.get_ref<nlohmann::json::array_t&>().clear();
-    } else if (j.is_object()) {
-        for (auto& [key, child] : j.get_ref<nlohmann::json::object_t&>()) EmptyFromLeaves(child, depth + 1);
-        j.get_ref<nlohmann::json::object_t&>().clear();
-    }
-}
-
-std::shared_ptr<const nlohmann::json> KeepDescription(nlohmann::json&& description) {
-    return std::shared_ptr<const nlohmann::json>(new nlohmann::json(std::move(description)),
-                                                 [](const nlohmann::json* j) {
-                                                     auto* tree = const_cast<nlohmann::json*>(j);
-                                                     EmptyFromLeaves(*tree, 0);
-                                                     delete tree;
-                                                 });
-}
-
-}  // namespace
-
 Template::Template(std::string name, Builder builder) : Object(std::move(name)), builder_(std::move(builder)) {}
 Template::Template(std::string name, const nlohmann::json& description)
     : Object(std::move(name)), problem_(TemplateSchema::Check(description)) {
     // A malformed description is not kept (copying one nested without bound would recurse without
     // bound); Build reports the problem instead.
-    if (problem_.empty()) description_ = KeepDescription(nlohmann::json(description));
+    if (problem_.empty())
+        tree_ = std::make_shared<const TemplateTree>(TemplateTree::FromChecked(nlohmann::json(description)));
 }
-Template::Template(std::string name, nlohmann::json&& description, Checked)
-    : Object(std::move(name)), description_(KeepDescription(std::move(description))) {}
+Template::Template(std::string name, TemplateTree&& tree, Checked)
+    : Object(std::move(name)), tree_(std::make_shared<const TemplateTree>(std::move(tree))) {}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromBuilder(std::string name, Builder builder) {
@@ -103,75 +77,85 @@ std::shared_ptr<Template> Template::FromJson(std::string name, const nlohmann::j
         Debug::LogError("Template '" + name + "': " + problem);
         return nullptr;
     }
-    return std::make_shared<Template>(std::move(name), nlohmann::json(description), Checked());
+    return FromTree(std::move(name), TemplateTree::FromChecked(nlohmann::json(description)));
 }
 
-std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& description,
-                                             std::vector<const std::string*>* fieldTexts) {
-    // The texts point into nodes below the root, which moving the root into the template keeps.
-    if (std::string problem = TemplateSchema::Check(description, fieldTexts); !problem.empty()) {
+std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json&& description) {
+    if (std::string problem = TemplateSchema::Check(description); !problem.empty()) {
         Debug::LogError("Template '" + name + "': " + problem);
         return nullptr;
     }
-    return std::make_shared<Template>(std::move(name), std::move(description), Checked());
+    return FromTree(std::move(name), TemplateTree::FromChecked(std::move(description)));
 }
 
 std::shared_ptr<Template> Template::FromJsonText(std::string name, std::string_view text) {
-    nlohmann::json j = JsonReader::Read<nlohmann::json>(text);
-    if (j.is_discarded()) {
-        Debug::LogError("Template '" + name + "': the description is not valid JSON");
-        return nullptr;
+    TemplateTree::ReadResult read = TemplateTree::Read(text);
+    switch (read.outcome) {
+        case TemplateTree::Outcome::Read:
+            return FromTree(std::move(name), std::move(*read.tree));
+        case TemplateTree::Outcome::NotJson:
+            Debug::LogError("Template '" + name + "': the description is not valid JSON");
+            return nullptr;
+        case TemplateTree::Outcome::NotObject:
+        case TemplateTree::Outcome::Refused:
+            break;
     }
-    return FromJson(std::move(name), std::move(j));
+    Debug::LogError("Template '" + name + "': " + read.problem);
+    return nullptr;
+}
+
+std::shared_ptr<Template> Template::FromTree(std::string name, TemplateTree&& tree) {
+    return std::make_shared<Template>(std::move(name), std::move(tree), Checked());
+}
+
+const nlohmann::json* Template::description() const {
+    if (!tree_) return nullptr;
+    std::call_once(descriptionOnce_, [&] { description_ = std::make_unique<const nlohmann::json>(tree_->ToJson()); });
+    return description_.get();
 }
 
 namespace {
 
-Vector3 ReadVec3(const nlohmann::json& j, const char* key, Vector3 def) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 3) return def;
-    Vector3 v = def;
-    for (int i = 0; i < 3; ++i)
-        if ((*it)[static_cast<std::size_t>(i)].is_number()) v[i] = (*it)[static_cast<std::size_t>(i)].get<float>();
-    return v;
+Vector3 ToVector(const double (&v)[3]) {
+    return Vector3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
 }
 
 struct PendingFields {
     Ref<Component> component;
-    std::string type;
+    const std::string* type;
     const nlohmann::json* fields;
 };
 
-GameObject* BuildNode(const nlohmann::json& node, Transform* parent, std::vector<PendingFields>& pending) {
-    std::string name = node.value("name", std::string("GameObject"));
-    GameObject* go = GameObject::Create(name);
+GameObject* BuildNode(const TemplateTree& tree, std::int32_t index, Transform* parent,
+                      std::vector<PendingFields>& pending) {
+    using Key = TemplateNodeData::Key;
+    const TemplateNodeData& node = tree.nodes[static_cast<std::size_t>(index)];
+    GameObject* go = GameObject::Create(node.name);
     if (!go) return nullptr;
-    if (node.contains("active") && node["active"].is_boolean()) go->SetActive(node["active"].get<bool>());
-    if (node.contains("layer") && node["layer"].is_number_integer()) go->set_layer(node["layer"].get<int>());
-    if (node.contains("tag") && node["tag"].is_string()) go->set_tag(node["tag"].get<std::string>());
+    if (node.Has(Key::kActive)) go->SetActive(node.active);
+    if (node.Has(Key::kLayer)) go->set_layer(node.layer);
+    if (node.Has(Key::kTag)) go->set_tag(node.tag);
     Transform* t = go->transform();
     if (parent) t->SetParent(parent, false);
-    t->set_localPosition(ReadVec3(node, "position", Vector3(0.0f)));
-    if (auto q = node.find("quaternion"); q != node.end() && q->is_array() && q->size() == 4) {
-        t->set_localRotation(
-            Quaternion((*q)[3].get<float>(), (*q)[0].get<float>(), (*q)[1].get<float>(), (*q)[2].get<float>()));
+    t->set_localPosition(ToVector(node.position));
+    if (node.Has(Key::kQuaternion)) {
+        const double* q = node.quaternion;
+        t->set_localRotation(Quaternion(static_cast<float>(q[3]), static_cast<float>(q[0]), static_cast<float>(q[1]),
+                                        static_cast<float>(q[2])));
     } else {
-        t->set_localEulerAngles(ReadVec3(node, "rotation", Vector3(0.0f)));
+        t->set_localEulerAngles(ToVector(node.rotation));
     }
-    t->set_localScale(ReadVec3(node, "scale", Vector3(1.0f)));
-    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
-        for (const auto& cj : *comps) {
-            std::string type = cj["type"].get<std::string>();
-            Component* c = ComponentRegistry::Create(*go, type);
-            if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && cj.contains("enabled") && cj["enabled"].is_boolean())
-                b->set_enabled(cj["enabled"].get<bool>());
-            if (auto f = cj.find("fields"); f != cj.end()) pending.push_back({Ref<Component>(c), type, &*f});
-        }
+    t->set_localScale(ToVector(node.scale));
+    for (std::uint32_t i = 0; i < node.componentCount; ++i) {
+        const TemplateComponentData& cd = tree.components[node.firstComponent + i];
+        Component* c = ComponentRegistry::Create(*go, cd.type);
+        if (!c) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && cd.hasEnabled) b->set_enabled(cd.enabled);
+        if (cd.hasFields) pending.push_back({Ref<Component>(c), &cd.type, &cd.fields});
     }
-    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-        for (const auto& k : *kids)
-            if (k.is_object()) BuildNode(k, t, pending);
+    for (std::int32_t child = node.firstChild; child >= 0;
+         child = tree.nodes[static_cast<std::size_t>(child)].nextSibling)
+        BuildNode(tree, child, t, pending);
     return go;
 }
 
@@ -195,19 +179,19 @@ GameObject* Template::Build(std::function<Object*(std::string_view)> resolver) c
         Debug::LogError("Template '" + name() + "': " + problem_);
         return nullptr;
     }
-    if (!description_) {
+    if (!tree_ || tree_->nodes.empty()) {
         Debug::LogError("Template '" + name() + "' is empty");
         return nullptr;
     }
     std::vector<PendingFields> pending;
     GameObject* root = nullptr;
     try {
-        root = BuildNode(*description_, nullptr, pending);
+        root = BuildNode(*tree_, 0, nullptr, pending);
         if (!root) return nullptr;
         TemplateReadContext ctx(root);
         ctx.assetResolver = std::move(resolver);
         for (auto& p : pending)
-            if (Component* c = p.component.Get()) ComponentRegistry::ReadFields(*c, p.type, *p.fields, ctx);
+            if (Component* c = p.component.Get()) ComponentRegistry::ReadFields(*c, *p.type, *p.fields, ctx);
     } catch (const std::exception& e) {
         // The description was checked, so this is out of memory or a fault of ours: no half copy.
         Debug::LogException(e, "template '" + name() + "'");

@@ -14,6 +14,7 @@
 // Everything is woken after the whole copy is built (BuildScope).
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+
+class TemplateTree;
 
 class TemplateReadContext {
 public:
@@ -65,22 +68,23 @@ public:
     // Null with an error line when the description is not a well-formed template (TemplateSchema):
     // a field of the wrong type refuses the whole template.
     static std::shared_ptr<Template> FromJson(std::string name, const nlohmann::json& description);
-    // The same, keeping the description itself rather than a copy of it; `fieldTexts`, when given,
-    // lists the texts of its components' fields (TemplateSchema::Check), pointing into the kept tree.
-    static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json&& description,
-                                              std::vector<const std::string*>* fieldTexts = nullptr);
+    static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json&& description);
     // Null with an error line when the text is not valid JSON or not a well-formed template.
     static std::shared_ptr<Template> FromJsonText(std::string name, std::string_view text);
+    // Around a tree already read and checked (TemplateTree::Read).
+    static std::shared_ptr<Template> FromTree(std::string name, TemplateTree&& tree);
 
     Template(std::string name, Builder builder);
     Template(std::string name, const nlohmann::json& description);
-    Template(std::string name, nlohmann::json&& description, Checked);
+    Template(std::string name, TemplateTree&& tree, Checked);
     ~Template() override;
 
-    bool isData() const { return static_cast<bool>(description_) || !problem_.empty(); }
+    bool isData() const { return static_cast<bool>(tree_) || !problem_.empty(); }
     // The JSON description of a data template (null for a builder template or one that failed to
-    // read); builders of derived templates start from it.
-    const nlohmann::json* description() const { return description_.get(); }
+    // read); builders of derived templates start from it. Written out of the tree when first asked.
+    const nlohmann::json* description() const;
+    // The checked description a data template builds from (null as for description()).
+    const TemplateTree* tree() const { return tree_.get(); }
     // Builds a copy (root keeps the template's own root name); null with an error line on failure.
     GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
     std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates
@@ -92,7 +96,9 @@ public:
 
 private:
     Builder builder_;
-    std::shared_ptr<const nlohmann::json> description_;
+    std::shared_ptr<const TemplateTree> tree_;
+    mutable std::once_flag descriptionOnce_;
+    mutable std::unique_ptr<const nlohmann::json> description_;
     std::string problem_;  // why the description is refused; empty when it is well-formed
 };
 

@@ -42,22 +42,11 @@ bool NestingWithin(const json& root, std::size_t limit) {
     return true;
 }
 
-// Texts in a component's fields, in key order, within a bounded depth and count.
-void CollectTexts(const json& j, std::vector<const std::string*>& out, int depth) {
-    if (depth > 64 || out.size() > 4096) return;
-    if (j.is_string()) {
-        out.push_back(&j.get_ref<const std::string&>());
-    } else if (j.is_object() || j.is_array()) {
-        for (const auto& v : j) CollectTexts(v, out, depth + 1);
-    }
-}
-
 // The messages name the object by its path; they are put together only when something is wrong,
 // as a well-formed template (every one the game loads) needs none of them.
 struct Walker {
     std::size_t objects = 0;
-    std::vector<const std::string*> names;                  // the path to the node being checked; null: unnamed
-    std::vector<const std::string*>* fieldTexts = nullptr;  // where the fields' texts go, if asked
+    std::vector<const std::string*> names;  // the path to the node being checked; null: unnamed
 
     std::string Path(std::size_t count) const {
         std::string path;
@@ -147,7 +136,6 @@ struct Walker {
                 auto label = [&] { return where() + ": component " + type->get<std::string>(); };
                 if (enabled && !enabled->is_boolean()) return label() + " \"enabled\" must be true or false";
                 if (fields && !fields->is_object()) return label() + " \"fields\" must be an object";
-                if (fields && fieldTexts) CollectTexts(*fields, *fieldTexts, 0);
             }
         }
         if (const json* kids = keys.children) {
@@ -161,12 +149,10 @@ struct Walker {
 
 }  // namespace
 
-std::string TemplateSchema::Check(const json& description, std::vector<const std::string*>* fieldTexts) {
+std::string TemplateSchema::Check(const json& description) {
     if (!description.is_object()) return "the description is not a JSON object";
     if (!NestingWithin(description, kMaxNesting)) return "the description is nested too deeply";
-    Walker walker;
-    walker.fieldTexts = fieldTexts;
-    return walker.Node(description, 0);
+    return Walker().Node(description, 0);
 }
 
 }  // namespace engine

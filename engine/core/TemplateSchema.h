@@ -5,7 +5,6 @@
 // builder. Keys the engine does not read are left alone, so a newer bundle still loads.
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,9 +22,7 @@ public:
 
     // Empty when the description is a well-formed template; otherwise what is wrong and where
     // ("object 'Bike/Wheels': \"quaternion\" must be an array of 4 numbers").
-    // When `fieldTexts` is given, every text in the components' fields (which may name other assets)
-    // is listed there too, as the check passes them: they point into `description`.
-    static std::string Check(const nlohmann::json& description, std::vector<const std::string*>* fieldTexts = nullptr);
+    static std::string Check(const nlohmann::json& description);
 };
 
 }  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/core/TemplateTree.h"
+
+#include <utility>
+
+#include "engine/core/JsonReader.h"
+#include "engine/core/TemplateSchema.h"
+#include "engine/core/detail/TemplateTextReader.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Empties a tree from its leaves up: the library's own teardown first moves every level of a tree
+// onto a heap stack, an allocation for each object of the fields. Deeper than a checked template
+// goes, the library's teardown takes over.
+void EmptyFromLeaves(json& j, int depth) {
+    if (depth > 64) return;
+    if (j.is_array()) {
+        for (json& child : j) EmptyFromLeaves(child, depth + 1);
+        j.get_ref<json::array_t&>().clear();
+    } else if (j.is_object()) {
+        for (auto& [key, child] : j.get_ref<json::object_t&>()) EmptyFromLeaves(child, depth + 1);
+        j.get_ref<json::object_t&>().clear();
+    }
+}
+
+// Texts in a component's fields, in key order, within a bounded depth and count.
+void CollectTexts(const json& j, std::vector<const std::string*>& out, int depth) {
+    if (depth > 64 || out.size() > 4096) return;
+    if (j.is_string()) {
+        out.push_back(&j.get_ref<const std::string&>());
+    } else if (j.is_object() || j.is_array()) {
+        for (const auto& v : j) CollectTexts(v, out, depth + 1);
+    }
+}
+
+template <std::size_t N>
+void ReadNumbers(const json& v, double (&out)[N]) {
+    for (std::size_t i = 0; i < N; ++i) out[i] = v[i].get<double>();
+}
+
+// Recursion is bounded by the check's hierarchy depth.
+std::int32_t AddNode(TemplateTree& tree, json& node) {
+    using Key = TemplateNodeData::Key;
+    const auto index = static_cast<std::int32_t>(tree.nodes.size());
+    tree.nodes.emplace_back();
+    json* components = nullptr;
+    json* children = nullptr;
+    {
+        TemplateNodeData& n = tree.nodes.back();
+        for (auto& [key, v] : node.get_ref<json::object_t&>()) {
+            if (key == "name") {
+                n.name = std::move(v.get_ref<std::string&>());
+                n.keys |= Key::kName;
+            } else if (key == "active") {
+                n.active = v.get<bool>();
+                n.keys |= Key::kActive;
+            } else if (key == "layer") {
+                n.layer = static_cast<std::uint8_t>(v.get<int>());
+                n.keys |= Key::kLayer;
+            } else if (key == "tag") {
+                n.tag = std::move(v.get_ref<std::string&>());
+                n.keys |= Key::kTag;
+            } else if (key == "position") {
+                ReadNumbers(v, n.position);
+                n.keys |= Key::kPosition;
+            } else if (key == "rotation") {
+                ReadNumbers(v, n.rotation);
+                n.keys |= Key::kRotation;
+            } else if (key == "scale") {
+                ReadNumbers(v, n.scale);
+                n.keys |= Key::kScale;
+            } else if (key == "quaternion") {
+                ReadNumbers(v, n.quaternion);
+                n.keys |= Key::kQuaternion;
+            } else if (key == "components") {
+                components = &v;
+                n.keys |= Key::kComponents;
+            } else if (key == "children") {
+                children = &v;
+                n.keys |= Key::kChildren;
+            }
+        }
+    }
+    if (components) {
+        tree.nodes[index].firstComponent = static_cast<std::uint32_t>(tree.components.size());
+        for (json& c : *components) {
+            TemplateComponentData& d = tree.components.emplace_back();
+            for (auto& [key, v] : c.get_ref<json::object_t&>()) {
+                if (key == "type") {
+                    d.type = std::move(v.get_ref<std::string&>());
+                } else if (key == "enabled") {
+                    d.enabled = v.get<bool>();
+                    d.hasEnabled = true;
+                } else if (key == "fields") {
+                    d.fields = std::move(v);
+                    d.hasFields = true;
+                }
+            }
+        }
+        tree.nodes[index].componentCount =
+            static_cast<std::uint32_t>(tree.components.size()) - tree.nodes[index].firstComponent;
+    }
+    if (children) {
+        std::int32_t last = -1;
+        for (json& k : *children) {
+            const std::int32_t child = AddNode(tree, k);
+            (last < 0 ? tree.nodes[index].firstChild : tree.nodes[last].nextSibling) = child;
+            last = child;
+        }
+    }
+    return index;
+}
+
+json VectorJson(const double (&v)[3]) {
+    return json::array({v[0], v[1], v[2]});
+}
+
+json NodeJson(const TemplateTree& tree, std::int32_t index) {
+    using Key = TemplateNodeData::Key;
+    const TemplateNodeData& n = tree.nodes[index];
+    json out = json::object();
+    if (n.Has(Key::kName)) out["name"] = n.name;
+    if (n.Has(Key::kActive)) out["active"] = n.active;
+    if (n.Has(Key::kLayer)) out["layer"] = n.layer;
+    if (n.Has(Key::kTag)) out["tag"] = n.tag;
+    if (n.Has(Key::kPosition)) out["position"] = VectorJson(n.position);
+    if (n.Has(Key::kRotation)) out["rotation"] = VectorJson(n.rotation);
+    if (n.Has(Key::kScale)) out["scale"] = VectorJson(n.scale);
+    if (n.Has(Key::kQuaternion))
+        out["quaternion"] = json::array({n.quaternion[0], n.quaternion[1], n.quaternion[2], n.quaternion[3]});
+    if (n.Has(Key::kComponents)) {
+        json list = json::array();
+        for (std::uint32_t i = 0; i < n.componentCount; ++i) {
+            const TemplateComponentData& c = tree.components[n.firstComponent + i];
+            json entry = {{"type", c.type}};
+            if (c.hasEnabled) entry["enabled"] = c.enabled;
+            if (c.hasFields) entry["fields"] = c.fields;
+            list.push_back(std::move(entry));
+        }
+        out["components"] = std::move(list);
+    }
+    if (n.Has(Key::kChildren)) {
+        json list = json::array();
+        for (std::int32_t child = n.firstChild; child >= 0; child = tree.nodes[child].nextSibling)
+            list.push_back(NodeJson(tree, child));
+        out["children"] = std::move(list);
+    }
+    return out;
+}
+
+void NodeTexts(const TemplateTree& tree, std::int32_t index, std::vector<const std::string*>& out) {
+    const TemplateNodeData& n = tree.nodes[index];
+    for (std::uint32_t i = 0; i < n.componentCount; ++i)
+        if (const TemplateComponentData& c = tree.components[n.firstComponent + i]; c.hasFields)
+            CollectTexts(c.fields, out, 0);
+    for (std::int32_t child = n.firstChild; child >= 0; child = tree.nodes[child].nextSibling)
+        NodeTexts(tree, child, out);
+}
+
+}  // namespace
+
+TemplateTree::~TemplateTree() {
+    for (TemplateComponentData& c : components) EmptyFromLeaves(c.fields, 0);
+}
+
+TemplateTree::ReadResult TemplateTree::Read(std::string_view text) {
+    ReadResult result;
+    TemplateTree tree;
+    if (detail::ReadTemplateText(text, tree)) {
+        result.outcome = Outcome::Read;
+        result.tree = std::move(tree);
+        return result;
+    }
+    // What the quick reader leaves (a fault, or a text it does not take) is read and checked as a
+    // parsed description is, so both give the same templates and the same messages.
+    json description = JsonReader::Read<json>(text);
+    if (description.is_discarded()) return result;
+    result.problem = TemplateSchema::Check(description);
+    if (!description.is_object()) {
+        result.outcome = Outcome::NotObject;
+    } else if (!result.problem.empty()) {
+        result.outcome = Outcome::Refused;
+    } else {
+        result.outcome = Outcome::Read;
+        result.tree = FromChecked(std::move(description));
+    }
+    return result;
+}
+
+TemplateTree TemplateTree::FromChecked(json&& description) {
+    TemplateTree tree;
+    AddNode(tree, description);
+    return tree;
+}
+
+json TemplateTree::ToJson() const {
+    return nodes.empty() ? json::object() : NodeJson(*this, 0);
+}
+
+void TemplateTree::FieldTexts(std::vector<const std::string*>& out) const {
+    if (!nodes.empty()) NodeTexts(*this, 0, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// TemplateTree: a data template (see Template.h) as the engine builds it, once its description has
+// been checked. Each object's keys are read into plain members, and only the components' fields stay
+// JSON, as their readers take them. Objects and components sit in two flat arrays (nodes[0] is the
+// root). A template's JSON tree took most of a level bundle's load to make and free, while building
+// a copy reads only these members.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct TemplateComponentData {
+    std::string type;
+    bool hasEnabled = false;
+    bool enabled = true;
+    bool hasFields = false;
+    nlohmann::json fields;  // an object when hasFields
+};
+
+struct TemplateNodeData {
+    // The keys the description gave, so it can be written back as it came.
+    enum Key : std::uint16_t {
+        kName = 1 << 0,
+        kActive = 1 << 1,
+        kLayer = 1 << 2,
+        kTag = 1 << 3,
+        kPosition = 1 << 4,
+        kRotation = 1 << 5,
+        kScale = 1 << 6,
+        kQuaternion = 1 << 7,
+        kComponents = 1 << 8,
+        kChildren = 1 << 9,
+    };
+    std::uint16_t keys = 0;
+    bool active = true;
+    std::uint8_t layer = 0;
+    std::string name = "GameObject";
+    std::string tag;
+    // As the description gave them (so it can be written back exactly); a copy takes them as floats.
+    double position[3] = {0, 0, 0};
+    double rotation[3] = {0, 0, 0};  // Euler degrees; the quaternion wins when given
+    double scale[3] = {1, 1, 1};
+    double quaternion[4] = {0, 0, 0, 1};  // x, y, z, w
+    std::uint32_t firstComponent = 0;
+    std::uint32_t componentCount = 0;
+    std::int32_t firstChild = -1;
+    std::int32_t nextSibling = -1;
+
+    bool Has(Key k) const { return (keys & k) != 0; }
+};
+
+class TemplateTree {
+public:
+    std::vector<TemplateNodeData> nodes;
+    std::vector<TemplateComponentData> components;
+
+    TemplateTree() = default;
+    TemplateTree(TemplateTree&&) noexcept = default;
+    TemplateTree& operator=(TemplateTree&&) noexcept = default;
+    TemplateTree(const TemplateTree&) = delete;
+    TemplateTree& operator=(const TemplateTree&) = delete;
+    ~TemplateTree();
+
+    enum class Outcome { Read, NotJson, NotObject, Refused };
+    struct ReadResult;
+    // A description's text, checked as TemplateSchema checks a parsed one and with its messages.
+    static ReadResult Read(std::string_view text);
+    // A description that TemplateSchema::Check accepted; its fields are moved out of it.
+    static TemplateTree FromChecked(nlohmann::json&& description);
+
+    // The description again, in the shape it came in (keys the engine does not read are gone).
+    nlohmann::json ToJson() const;
+    // Every text in the components' fields (which may name other assets), in the order the schema
+    // check meets them: an object's components, then its children's.
+    void FieldTexts(std::vector<const std::string*>& out) const;
+};
+
+struct TemplateTree::ReadResult {
+    Outcome outcome = Outcome::NotJson;
+    std::optional<TemplateTree> tree;  // set when Read
+    std::string problem;               // TemplateSchema's message, for NotObject and Refused
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/core/detail/TemplateTextReader.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TemplateSchema.h"
+#include "engine/core/TemplateTree.h"
+#include "engine/core/detail/JsonQuickParser.h"
+
+namespace engine::detail {
+
+namespace {
+
+using nlohmann::json;
+using Key = TemplateNodeData::Key;
+
+class TextReader {
+public:
+    TextReader(std::string_view text, TemplateTree& tree) : p_(text), tree_(tree) {}
+
+    bool Document() {
+        p_.SkipSpace();
+        if (p_.Peek() != '{' || Node(0, 1) < 0) return false;
+        p_.SkipSpace();
+        return p_.AtEnd();
+    }
+
+private:
+    // After an object's '{' or a ',': a key and its ':'.
+    bool MemberKey() {
+        if (p_.Peek() != '"') return false;
+        key_.clear();
+        if (!p_.StringText(key_)) return false;
+        p_.SkipSpace();
+        if (!p_.Take(':')) return false;
+        p_.SkipSpace();
+        return true;
+    }
+
+    // The members of the object starting here: `member` reads the value of `key_`.
+    template <class Member>
+    bool Members(Member&& member) {
+        if (!p_.Take('{')) return false;
+        p_.SkipSpace();
+        if (p_.Take('}')) return true;
+        for (;;) {
+            if (!MemberKey() || !member()) return false;
+            p_.SkipSpace();
+            if (p_.Take('}')) return true;
+            if (!p_.Take(',')) return false;
+            p_.SkipSpace();
+        }
+    }
+
+    template <class Element>
+    bool Elements(Element&& element) {
+        if (!p_.Take('[')) return false;
+        p_.SkipSpace();
+        if (p_.Take(']')) return true;
+        for (;;) {
+            if (!element()) return false;
+            p_.SkipSpace();
+            if (p_.Take(']')) return true;
+            if (!p_.Take(',')) return false;
+            p_.SkipSpace();
+        }
+    }
+
+    // A value the engine does not read, inside a container at `nesting`.
+    bool Skip(int nesting) { return p_.Value(scratch_, nesting); }
+
+    bool Bool(bool& out) {
+        out = p_.Peek() == 't';
+        return p_.Literal(out ? "true" : "false");
+    }
+
+    bool Text(std::string& out) {
+        if (p_.Peek() != '"') return false;
+        out.clear();
+        return p_.StringText(out);
+    }
+
+    bool Number() {
+        const char c = p_.Peek();
+        return (c == '-' || (c >= '0' && c <= '9')) && p_.Number(scratch_);
+    }
+
+    // As the schema takes a transform's number: finite and within a float's range.
+    bool Float(double& out) {
+        if (!Number()) return false;
+        out = scratch_.get<double>();
+        return std::isfinite(out) && std::fabs(out) <= FLT_MAX;
+    }
+
+    template <std::size_t N>
+    bool Floats(double (&out)[N]) {
+        std::size_t n = 0;
+        return Elements([&] { return n < N && Float(out[n++]); }) && n == N;
+    }
+
+    bool Layer(std::uint8_t& out) {
+        if (!Number()) return false;
+        const bool ok = (scratch_.is_number_unsigned() && scratch_.get<std::uint64_t>() < 32) ||
+                        (scratch_.is_number_integer() && scratch_.get<std::int64_t>() >= 0 &&
+                         scratch_.get<std::int64_t>() < 32);
+        out = ok ? static_cast<std::uint8_t>(scratch_.get<int>()) : 0;
+        return ok;
+    }
+
+    // The object starting here, `depth` levels below the root; its index, or -1.
+    std::int32_t Node(int depth, int nesting) {
+        if (depth > TemplateSchema::kMaxDepth || ++objects_ > TemplateSchema::kMaxObjects) return -1;
+        const auto index = static_cast<std::int32_t>(tree_.nodes.size());
+        tree_.nodes.emplace_back();
+        const bool ok = Members([&] {
+            // Fetched again for each key: the children grow the array.
+            TemplateNodeData& n = tree_.nodes[static_cast<std::size_t>(index)];
+            const auto first = [&](Key k) {
+                if (n.Has(k)) return false;
+                n.keys |= k;
+                return true;
+            };
+            const std::string_view key = key_;
+            if (key == "name") return first(Key::kName) && Text(n.name);
+            if (key == "components") return first(Key::kComponents) && Components(index, nesting + 1);
+            if (key == "children") return first(Key::kChildren) && Children(index, depth, nesting + 1);
+            if (key == "position") return first(Key::kPosition) && Floats(n.position);
+            if (key == "rotation") return first(Key::kRotation) && Floats(n.rotation);
+            if (key == "scale") return first(Key::kScale) && Floats(n.scale);
+            if (key == "quaternion") return first(Key::kQuaternion) && Floats(n.quaternion);
+            if (key == "active") return first(Key::kActive) && Bool(n.active);
+            if (key == "layer") return first(Key::kLayer) && Layer(n.layer);
+            if (key == "tag") return first(Key::kTag) && Text(n.tag);
+            return Skip(nesting);
+        });
+        return ok ? index : -1;
+    }
+
+    bool Components(std::int32_t index, int nesting) {
+        if (p_.Peek() != '[') return false;
+        const auto first = static_cast<std::uint32_t>(tree_.components.size());
+        const bool ok = Elements([&] {
+            if (p_.Peek() != '{') return false;
+            tree_.components.emplace_back();
+            bool type = false;
+            return Members([&] {
+                TemplateComponentData& c = tree_.components.back();
+                const std::string_view key = key_;
+                if (key == "type") return !std::exchange(type, true) && Text(c.type);
+                if (key == "fields")
+                    return !std::exchange(c.hasFields, true) && p_.Peek() == '{' && p_.Value(c.fields, nesting + 1);
+                if (key == "enabled") return !std::exchange(c.hasEnabled, true) && Bool(c.enabled);
+                return Skip(nesting + 1);
+            }) && type;
+        });
+        TemplateNodeData& n = tree_.nodes[static_cast<std::size_t>(index)];
+        n.firstComponent = first;
+        n.componentCount = static_cast<std::uint32_t>(tree_.components.size()) - first;
+        return ok;
+    }
+
+    bool Children(std::int32_t index, int depth, int nesting) {
+        if (p_.Peek() != '[') return false;
+        std::int32_t last = -1;
+        return Elements([&] {
+            if (p_.Peek() != '{') return false;
+            const std::int32_t child = Node(depth + 1, nesting + 1);
+            if (child < 0) return false;
+            (last < 0 ? tree_.nodes[static_cast<std::size_t>(index)].firstChild
+                      : tree_.nodes[static_cast<std::size_t>(last)].nextSibling) = child;
+            last = child;
+            return true;
+        });
+    }
+
+    JsonQuickParser<json> p_;
+    TemplateTree& tree_;
+    std::string key_;
+    json scratch_;
+    std::size_t objects_ = 0;
+};
+
+}  // namespace
+
+bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
+    return TextReader(text, tree).Document();
+}
+
+}  // namespace engine::detail
