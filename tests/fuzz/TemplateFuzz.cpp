@@ -1,13 +1,21 @@
 // Data templates as a downloaded bundle hands them over: any text, read and instantiated with the
 // engine's component types and their field readers (physics bodies, colliders and joints, animators
 // and IK, cameras, lights and renderers). A probe component resolves the references its fields name.
+// Whatever text the direct template reader takes must read the same through the JSON path.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationComponentTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Core.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/TemplateSchema.h"
+#include "engine/core/TemplateTree.h"
+#include "engine/core/detail/TemplateTextReader.h"
 #include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -30,6 +38,25 @@ Runtime& TheRuntime() {
     return *runtime;
 }
 
+std::vector<std::string> Texts(const TemplateTree& tree) {
+    std::vector<const std::string*> at;
+    tree.FieldTexts(at);
+    std::vector<std::string> out;
+    for (const std::string* s : at) out.push_back(*s);
+    return out;
+}
+
+// The direct reader never takes a text the JSON path refuses, nor reads one differently.
+void CheckDirectReader(std::string_view text) {
+    TemplateTree quick;
+    if (!detail::ReadTemplateText(text, quick)) return;
+    nlohmann::json parsed = JsonReader::Read<nlohmann::json>(text);
+    if (parsed.is_discarded() || !TemplateSchema::Check(parsed).empty()) std::abort();
+    const TemplateTree reference = TemplateTree::FromChecked(std::move(parsed));
+    // Written out, numbers keep their bits (a zero its sign).
+    if (quick.ToJson().dump() != reference.ToJson().dump() || Texts(quick) != Texts(reference)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -47,6 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CheckDirectReader(fuzz::Text(data, size));
     auto tpl = Template::FromJsonText("Fuzz", fuzz::Text(data, size));
     if (!tpl) return 0;
     tpl->assetResolver = [](std::string_view) -> Object* { return nullptr; };

@@ -1,5 +1,6 @@
 #include "engine/core/detail/TemplateTextReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -105,9 +106,9 @@ private:
 
     bool Layer(std::uint8_t& out) {
         if (!Number()) return false;
-        const bool ok = (scratch_.is_number_unsigned() && scratch_.get<std::uint64_t>() < 32) ||
-                        (scratch_.is_number_integer() && scratch_.get<std::int64_t>() >= 0 &&
-                         scratch_.get<std::int64_t>() < 32);
+        const bool ok =
+            (scratch_.is_number_unsigned() && scratch_.get<std::uint64_t>() < 32) ||
+            (scratch_.is_number_integer() && scratch_.get<std::int64_t>() >= 0 && scratch_.get<std::int64_t>() < 32);
         out = ok ? static_cast<std::uint8_t>(scratch_.get<int>()) : 0;
         return ok;
     }
@@ -149,14 +150,16 @@ private:
             tree_.components.emplace_back();
             bool type = false;
             return Members([&] {
-                TemplateComponentData& c = tree_.components.back();
-                const std::string_view key = key_;
-                if (key == "type") return !std::exchange(type, true) && Text(c.type);
-                if (key == "fields")
-                    return !std::exchange(c.hasFields, true) && p_.Peek() == '{' && p_.Value(c.fields, nesting + 1);
-                if (key == "enabled") return !std::exchange(c.hasEnabled, true) && Bool(c.enabled);
-                return Skip(nesting + 1);
-            }) && type;
+                       TemplateComponentData& c = tree_.components.back();
+                       const std::string_view key = key_;
+                       if (key == "type") return !std::exchange(type, true) && Text(c.type);
+                       if (key == "fields")
+                           return !std::exchange(c.hasFields, true) && p_.Peek() == '{' &&
+                                  p_.Value(c.fields, nesting + 1);
+                       if (key == "enabled") return !std::exchange(c.hasEnabled, true) && Bool(c.enabled);
+                       return Skip(nesting + 1);
+                   }) &&
+                   type;
         });
         TemplateNodeData& n = tree_.nodes[static_cast<std::size_t>(index)];
         n.firstComponent = first;
@@ -188,6 +191,11 @@ private:
 }  // namespace
 
 bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
+    // Every object and component is an object of the text, so its count bounds both arrays: one
+    // allocation each instead of growing them an element at a time.
+    const auto objects = static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
+    tree.nodes.reserve(std::min<std::size_t>(objects, TemplateSchema::kMaxObjects));
+    tree.components.reserve(objects);
     return TextReader(text, tree).Document();
 }
 
