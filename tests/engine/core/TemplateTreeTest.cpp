@@ -55,16 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"enabled":false,"type":"Spin"}],"name":"Surface","position":[0.1,-0.0025,-0],"scale":[2,2,2]}],)"
                  R"("active":false,"layer":8,"name":"Ramp","quaternion":[0,0.7071068,0,0.7071068],"tag":"Ground"})",
                  true},
-        TreeText{"AnyKeyOrderAndSpaces",
-                 "{ \"name\" : \"A\",\n  \"children\" : [ { \"name\" : \"B\" }, { \"rotation\" : [ 0 , 90 , 1e2 ] } ],"
-                 "\n  \"components\" : [ { \"type\" : \"X\" , \"fields\" : { \"b\" : \"two\", \"a\" : [\"one\"] } } ] }",
-                 true},
+        TreeText{
+            "AnyKeyOrderAndSpaces",
+            "{ \"name\" : \"A\",\n  \"children\" : [ { \"name\" : \"B\" }, { \"rotation\" : [ 0 , 90 , 1e2 ] } ],"
+            "\n  \"components\" : [ { \"type\" : \"X\" , \"fields\" : { \"b\" : \"two\", \"a\" : [\"one\"] } } ] }",
+            true},
         TreeText{"UnknownKeysAreSkipped",
                  R"({"future":{"x":[1,{"y":null}]},"name":"A","components":[{"later":true,"type":"X"}]})", true},
         TreeText{"EscapedKeysAndTexts", R"({"na\u006de":"caf\u00e9 \"x\"","components":[{"type":"T\/U"}]})", true},
-        TreeText{"LargeIntegers",
-                 R"({"name":"A","position":[18446744073709551615,-9223372036854775808,123456789012345678901234567890]})",
-                 true},
+        TreeText{
+            "LargeIntegers",
+            R"({"name":"A","position":[18446744073709551615,-9223372036854775808,123456789012345678901234567890]})",
+            true},
         // A repeated key takes its last value, as the JSON reader has it: left to that path.
         TreeText{"RepeatedName", R"({"name":5,"name":"A"})", false},
         TreeText{"RepeatedType", R"({"components":[{"type":3,"type":"X"}]})", false},
