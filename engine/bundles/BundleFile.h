@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -76,7 +77,15 @@ private:
     void CheckPayloadsInMemory();
     // The lookups with their name table, made on the first call.
     const BundleLookup& Names() const {
-        std::call_once(namesOnce_, [this] { lookup_.IndexNames(entries_); });
+        // Made under a lock and then read without one (glibc's call_once makes a system call to
+        // wake waiters every time it runs).
+        if (!namesMade_.load(std::memory_order_acquire)) {
+            const std::lock_guard lock(namesMutex_);
+            if (!namesMade_.load(std::memory_order_relaxed)) {
+                lookup_.IndexNames(entries_);
+                namesMade_.store(true, std::memory_order_release);
+            }
+        }
         return lookup_;
     }
 
@@ -90,7 +99,8 @@ private:
     std::uint32_t formatVersion_ = 0;
     std::vector<BundleIndexEntry> entries_;
     // The name table is made on the first look-up by name: a bundle read whole never needs it.
-    mutable std::once_flag namesOnce_;
+    mutable std::atomic<bool> namesMade_{false};
+    mutable std::mutex namesMutex_;
     mutable BundleLookup lookup_;
 };
 

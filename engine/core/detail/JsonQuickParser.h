@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/JsonReader.h"
 
 namespace engine::detail {
@@ -270,11 +274,7 @@ public:
         ++p_;  // '"'
         for (;;) {
             const char* run = p_;
-            while (p_ != end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++p_;
-            }
+            SkipPlainText();
             s.append(run, static_cast<std::size_t>(p_ - run));
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -295,7 +295,54 @@ public:
     }
 
 private:
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+    // Past the characters a string holds as they are, up to a quote, a backslash, a control
+    // character or a byte of a longer UTF-8 sequence: sixteen at a time where the text allows.
+    void SkipPlainText() {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+        while (end_ - p_ >= 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            // Unsigned c < 0x20 or c >= 0x80: exactly the bytes whose signed value is below 0x20.
+            const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, quote), _mm_cmpeq_epi8(c, backslash)),
+                                              _mm_cmplt_epi8(c, space));
+            if (const int mask = _mm_movemask_epi8(stop); mask != 0) {
+                p_ += __builtin_ctz(static_cast<unsigned>(mask));
+                return;
+            }
+            p_ += 16;
+        }
+#endif
+        while (p_ != end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) return;
+            ++p_;
+        }
+    }
+
+    static bool Digit(char c) {
+        return c >= '0' && c <= '9';
+    }
+
+    // A decimal of at most 15 digits and no exponent ("60.0", "0.35"): its digits and the power
+    // of ten they are divided by are both exact doubles, so the one division rounds the value as
+    // from_chars does, in a fraction of its time.
+    static bool ShortDecimal(const char* begin, const char* end, double& out) {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        int count = 0, fraction = -1;
+        for (const char* c = begin; c != end; ++c) {
+            if (*c == '.') {
+                fraction = 0;
+                continue;
+            }
+            if (!Digit(*c) || ++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+            if (fraction >= 0) ++fraction;
+        }
+        out = static_cast<double>(digits) / kPow10[fraction < 0 ? 0 : fraction];
+        return true;
+    }
 
 public:
     // The library's number kinds: an integer text is unsigned, or signed when negative, while it
@@ -342,6 +389,10 @@ public:
             }
         }
         double d = 0;
+        if (ShortDecimal(negative ? start + 1 : start, p_, d)) {
+            out = static_cast<typename BasicJson::number_float_t>(negative ? -d : d);
+            return true;
+        }
         const auto [ptr, ec] = std::from_chars(start, p_, d);
         // Out of range (overflow or underflow) is left to the library, which decides either.
         if (ec != std::errc() || ptr != p_) return false;

@@ -1,6 +1,5 @@
 #include "engine/core/detail/TemplateTextReader.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -191,11 +190,10 @@ private:
 }  // namespace
 
 bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
-    // Every object and component is an object of the text, so its count bounds both arrays: one
-    // allocation each instead of growing them an element at a time.
-    const auto objects = static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
-    tree.nodes.reserve(std::min<std::size_t>(objects, TemplateSchema::kMaxObjects));
-    tree.components.reserve(objects);
+    // Room for about as many objects and components as the shipped templates hold for their size,
+    // so the arrays seldom grow.
+    tree.nodes.reserve(text.size() / 80 + 1);
+    tree.components.reserve(text.size() / 64 + 1);
     return TextReader(text, tree).Document();
 }
 

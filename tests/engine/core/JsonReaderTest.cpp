@@ -25,6 +25,9 @@ const char* const kReadable[] = {
     "-2.5e+10",
     "0.1",
     "105.0211",
+    // Fifteen digits are divided out directly; more go to the full conversion.
+    "-12345.6789012345",
+    "0.30000000000000004",
     "3.4028234663852886e38",
     "4.9e-324",
     "18446744073709551615",
