@@ -1,5 +1,6 @@
 #include "engine/core/detail/TemplateTextReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -191,9 +192,10 @@ private:
 
 bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
     // Room for about as many objects and components as the shipped templates hold for their size,
-    // so the arrays seldom grow.
-    tree.nodes.reserve(text.size() / 80 + 1);
-    tree.components.reserve(text.size() / 64 + 1);
+    // so the arrays seldom grow; bounded, so a huge text is not answered with memory up front.
+    constexpr std::size_t kMostReserved = 256;
+    tree.nodes.reserve(std::min(text.size() / 80 + 1, kMostReserved));
+    tree.components.reserve(std::min(text.size() / 64 + 1, kMostReserved));
     return TextReader(text, tree).Document();
 }
 
