@@ -4,8 +4,6 @@
 // Whatever text the direct template reader takes must read the same through the JSON path.
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +17,7 @@
 #include "engine/physics/PhysicsComponentTypes.h"
 #include "engine/render/RenderComponentTypes.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/SameTemplateTree.h"
 
 using namespace engine;
 
@@ -38,14 +37,6 @@ Runtime& TheRuntime() {
     return *runtime;
 }
 
-std::vector<std::string> Texts(const TemplateTree& tree) {
-    std::vector<const std::string*> at;
-    tree.FieldTexts(at);
-    std::vector<std::string> out;
-    for (const std::string* s : at) out.push_back(*s);
-    return out;
-}
-
 // The direct reader never takes a text the JSON path refuses, nor reads one differently.
 void CheckDirectReader(std::string_view text) {
     TemplateTree quick;
@@ -53,8 +44,7 @@ void CheckDirectReader(std::string_view text) {
     nlohmann::json parsed = JsonReader::Read<nlohmann::json>(text);
     if (parsed.is_discarded() || !TemplateSchema::Check(parsed).empty()) std::abort();
     const TemplateTree reference = TemplateTree::FromChecked(std::move(parsed));
-    // Written out, numbers keep their bits (a zero its sign).
-    if (quick.ToJson().dump() != reference.ToJson().dump() || Texts(quick) != Texts(reference)) std::abort();
+    if (!mx::test::SameTemplateTree(quick, reference)) std::abort();
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/detail/TemplateTextReader.h"
-#include "tests/support/SameJsonTree.h"
+#include "tests/support/SameTemplateTree.h"
 
 namespace {
 
@@ -21,14 +20,6 @@ struct TreeText {
     const char* text;
     bool quick;  // whether the direct reader takes it, rather than handing it to the JSON path
 };
-
-std::vector<std::string> Texts(const TemplateTree& tree) {
-    std::vector<const std::string*> at;
-    tree.FieldTexts(at);
-    std::vector<std::string> out;
-    for (const std::string* s : at) out.push_back(*s);
-    return out;
-}
 
 class TemplateTreeRead : public ::testing::TestWithParam<TreeText> {};
 
@@ -43,8 +34,7 @@ TEST_P(TemplateTreeRead, GivesTheTreeOfTheParsedDescription) {
     ASSERT_EQ(engine::TemplateSchema::Check(parsed), "");
     const TemplateTree reference = TemplateTree::FromChecked(std::move(parsed));
 
-    EXPECT_TRUE(mx::test::SameJsonTree(read.tree->ToJson(), reference.ToJson())) << read.tree->ToJson().dump();
-    EXPECT_EQ(Texts(*read.tree), Texts(reference));
+    EXPECT_TRUE(mx::test::SameTemplateTree(*read.tree, reference)) << read.tree->ToJson().dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
