@@ -13,17 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-bool IsFloat(const json& v) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
-    // Transforms hold floats: a finite double beyond their range would turn into infinity.
-    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
-}
-
 bool IsNumbers(const json& v, std::size_t count) {
     if (!v.is_array() || v.size() != count) return false;
     for (const json& x : v)
-        if (!IsFloat(x)) return false;
+        if (!TemplateSchema::IsTransformNumber(x)) return false;
     return true;
 }
 
@@ -106,11 +99,8 @@ struct Walker {
     std::string Fields(const NodeKeys& keys, int depth) {
         auto where = [&] { return "object '" + Path(names.size()) + "'"; };
         if (keys.active && !keys.active->is_boolean()) return where() + ": \"active\" must be true or false";
-        if (const json* v = keys.layer) {
-            const bool ok = (v->is_number_unsigned() && v->get<std::uint64_t>() < 32) ||
-                            (v->is_number_integer() && v->get<std::int64_t>() >= 0 && v->get<std::int64_t>() < 32);
-            if (!ok) return where() + ": \"layer\" must be a layer number 0..31";
-        }
+        if (keys.layer && !TemplateSchema::IsLayerNumber(*keys.layer))
+            return where() + ": \"layer\" must be a layer number 0..31";
         if (keys.tag && !keys.tag->is_string()) return where() + ": \"tag\" must be text";
         const std::pair<const char*, const json*> vectors[] = {
             {"position", keys.position}, {"rotation", keys.rotation}, {"scale", keys.scale}};
@@ -148,6 +138,18 @@ struct Walker {
 };
 
 }  // namespace
+
+bool TemplateSchema::IsTransformNumber(const json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    // Transforms hold floats: a finite double beyond their range would turn into infinity.
+    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
+}
+
+bool TemplateSchema::IsLayerNumber(const json& v) {
+    return (v.is_number_unsigned() && v.get<std::uint64_t>() < 32) ||
+           (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < 32);
+}
 
 std::string TemplateSchema::Check(const json& description) {
     if (!description.is_object()) return "the description is not a JSON object";

@@ -23,6 +23,12 @@ public:
     // Empty when the description is a well-formed template; otherwise what is wrong and where
     // ("object 'Bike/Wheels': \"quaternion\" must be an array of 4 numbers").
     static std::string Check(const nlohmann::json& description);
+
+    // The rules for single values, shared with the reader that takes a template's text directly.
+    // A position, rotation, scale or quaternion number: finite and within a float's range.
+    static bool IsTransformNumber(const nlohmann::json& v);
+    // A layer: an integer 0..31.
+    static bool IsLayerNumber(const nlohmann::json& v);
 };
 
 }  // namespace engine

@@ -33,8 +33,7 @@ public:
         return p_ == end_;
     }
 
-    // The cursor, for readers that walk a document of a known shape and take its values from here.
-    const char* position() const { return p_; }
+    // For readers that walk a document of a known shape and take its values from here.
     bool AtEnd() const { return p_ == end_; }
     // The next character (at the end: NUL, which starts no value).
     char Peek() const { return p_ == end_ ? '\0' : *p_; }

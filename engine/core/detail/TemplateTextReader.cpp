@@ -1,8 +1,6 @@
 #include "engine/core/detail/TemplateTextReader.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -91,11 +89,10 @@ private:
         return (c == '-' || (c >= '0' && c <= '9')) && p_.Number(scratch_);
     }
 
-    // As the schema takes a transform's number: finite and within a float's range.
     bool Float(double& out) {
-        if (!Number()) return false;
+        if (!Number() || !TemplateSchema::IsTransformNumber(scratch_)) return false;
         out = scratch_.get<double>();
-        return std::isfinite(out) && std::fabs(out) <= FLT_MAX;
+        return true;
     }
 
     template <std::size_t N>
@@ -105,12 +102,9 @@ private:
     }
 
     bool Layer(std::uint8_t& out) {
-        if (!Number()) return false;
-        const bool ok =
-            (scratch_.is_number_unsigned() && scratch_.get<std::uint64_t>() < 32) ||
-            (scratch_.is_number_integer() && scratch_.get<std::int64_t>() >= 0 && scratch_.get<std::int64_t>() < 32);
-        out = ok ? static_cast<std::uint8_t>(scratch_.get<int>()) : 0;
-        return ok;
+        if (!Number() || !TemplateSchema::IsLayerNumber(scratch_)) return false;
+        out = static_cast<std::uint8_t>(scratch_.get<int>());
+        return true;
     }
 
     // The object starting here, `depth` levels below the root; its index, or -1.
