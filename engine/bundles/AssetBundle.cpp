@@ -365,16 +365,15 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                 return nullptr;
             }
             auto tpl = Template::FromTree(std::move(name), std::move(*d.templateTree));
-            std::vector<const std::string*> texts;
+            std::vector<std::string_view> texts;
             tpl->tree()->FieldTexts(texts);
             auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
             loading_.insert(e.id);
-            for (const std::string* textOfTree : texts) {
-                const std::string& text = *textOfTree;
+            for (const std::string_view text : texts) {
                 const auto [kind, refName] = SplitTypedName(text);
                 if (const BundleIndexEntry* hit = PickOne(refName, kind);
                     hit && hit->id != e.id && !loading_.count(hit->id))
-                    if (auto obj = LoadEntry(*hit)) (*refs)[text] = std::move(obj);
+                    if (auto obj = LoadEntry(*hit)) (*refs)[std::string(text)] = std::move(obj);
             }
             loading_.erase(e.id);
             std::weak_ptr<AssetBundle> weak = weak_from_this();

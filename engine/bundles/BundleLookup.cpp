@@ -1,7 +1,7 @@
 #include "engine/bundles/BundleLookup.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,8 +20,27 @@ std::size_t IdHash(std::uint32_t id) {
     return static_cast<std::size_t>((std::uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
-std::uint64_t NameHash(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+// Eight bytes at once, 'A'..'Z' to lower case and the rest as they are (what Fold does): a letter's
+// low seven bits reach 0x80 when 0x3F is added and stay below it with 0x25, and a byte from 0x80 on
+// is left alone.
+std::uint64_t FoldWord(std::uint64_t w) {
+    const std::uint64_t low = w & (0x7F * kOnes);
+    const std::uint64_t upper = (low + (0x80 - 'A') * kOnes) & ~(low + (0x80 - 'Z' - 1) * kOnes) & ~w & (0x80 * kOnes);
+    return w | upper >> 2;
+}
+
+// The eight bytes of `s` from `i`, the last ones padded with zeros (byte by byte: a copy of a
+// length not known here is a call).
+std::uint64_t Word(std::string_view s, std::size_t i) {
+    std::uint64_t w = 0;
+    if (s.size() - i >= 8) {
+        std::memcpy(&w, s.data() + i, 8);
+    } else {
+        for (std::size_t k = s.size(); k-- > i;) w = w << 8 | static_cast<unsigned char>(s[k]);
+    }
+    return w;
 }
 
 }  // namespace
@@ -109,7 +128,7 @@ void BundleLookup::IndexNames(const std::vector<BundleIndexEntry>& entries) {
     nameHashes_.assign(nameSlots_.size(), 0);
     const std::size_t mask = nameSlots_.size() - 1;
     auto insert = [&](std::uint32_t slot) {
-        const std::uint64_t h = NameHash(Key(slot));
+        const std::uint64_t h = FoldedHash(Key(slot));
         std::size_t s = static_cast<std::size_t>(h) & mask;
         while (nameSlots_[s] != 0) s = (s + 1) & mask;
         nameSlots_[s] = slot;
@@ -121,12 +140,22 @@ void BundleLookup::IndexNames(const std::vector<BundleIndexEntry>& entries) {
     }
 }
 
-std::pair<std::string_view, std::uint64_t> BundleLookup::Folded(std::string_view name) {
-    // Reused: a template's every field text is looked up when it loads, and most name nothing.
-    thread_local std::string key;
-    key.clear();
-    Fold(name, key);
-    return {key, NameHash(key)};
+std::uint64_t BundleLookup::FoldedHash(std::string_view name) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    for (std::size_t i = 0; i < name.size(); i += 8) {
+        h = (h ^ FoldWord(Word(name, i))) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+    }
+    // The table takes the low bits: every byte reaches them.
+    h *= 0x94D049BB133111EBull;
+    return h ^ h >> 32;
+}
+
+bool BundleLookup::FoldedEqual(std::string_view name, std::string_view folded) {
+    if (name.size() != folded.size()) return false;
+    for (std::size_t i = 0; i < name.size(); i += 8)
+        if (FoldWord(Word(name, i)) != Word(folded, i)) return false;
+    return true;
 }
 
 std::vector<std::size_t> BundleLookup::FindName(std::string_view name) const {

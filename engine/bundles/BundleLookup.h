@@ -34,10 +34,10 @@ public:
     void VisitName(std::string_view name, Visit&& visit) const {
         // No asset's name is longer than an index allows, so a longer text names none.
         if (nameSlots_.empty() || name.size() > bundle_format::kMaxNameLength) return;
-        const auto [key, h] = Folded(name);
+        const std::uint64_t h = FoldedHash(name);
         const std::size_t mask = nameSlots_.size() - 1;
         for (std::size_t s = static_cast<std::size_t>(h) & mask; nameSlots_[s] != 0; s = (s + 1) & mask)
-            if (nameHashes_[s] == h && Key(nameSlots_[s]) == key)
+            if (nameHashes_[s] == h && FoldedEqual(name, Key(nameSlots_[s])))
                 visit(static_cast<std::size_t>((nameSlots_[s] - 1) >> 1));
     }
     // Indices of the sub-assets of the entry at `index`, ascending.
@@ -48,8 +48,10 @@ public:
 
 private:
     std::string_view Key(std::uint32_t slot) const;
-    // `name` folded (in a buffer of this thread's, reused) and its hash.
-    static std::pair<std::string_view, std::uint64_t> Folded(std::string_view name);
+    // The hash of `name` folded, and whether `name` folded is `folded`, both without a folded copy:
+    // a template looks up every text of its fields when it loads, and most name nothing.
+    static std::uint64_t FoldedHash(std::string_view name);
+    static bool FoldedEqual(std::string_view name, std::string_view folded);
 
     // Open addressing, power-of-two sized, 0 for empty: id slots hold index + 1; name slots hold
     // (index << 1 | short-name bit) + 1 beside the key's hash.

@@ -151,7 +151,7 @@ GameObject* BuildNode(const TemplateTree& tree, std::int32_t index, Transform* p
         Component* c = ComponentRegistry::Create(*go, cd.type);
         if (!c) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c); b && cd.hasEnabled) b->set_enabled(cd.enabled);
-        if (cd.hasFields) pending.push_back({Ref<Component>(c), &cd.type, &cd.fields});
+        if (cd.hasFields) pending.push_back({Ref<Component>(c), &cd.type, &tree.Fields(cd)});
     }
     for (std::int32_t child = node.firstChild; child >= 0;
          child = tree.nodes[static_cast<std::size_t>(child)].nextSibling)

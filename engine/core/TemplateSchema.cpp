@@ -140,8 +140,10 @@ struct Walker {
 }  // namespace
 
 bool TemplateSchema::IsTransformNumber(const json& v) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
+    return v.is_number() && IsTransformNumber(v.get<double>());
+}
+
+bool TemplateSchema::IsTransformNumber(double d) {
     // Transforms hold floats: a finite double beyond their range would turn into infinity.
     return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
 }

@@ -27,6 +27,7 @@ public:
     // The rules for single values, shared with the reader that takes a template's text directly.
     // A position, rotation, scale or quaternion number: finite and within a float's range.
     static bool IsTransformNumber(const nlohmann::json& v);
+    static bool IsTransformNumber(double v);
     // A layer: an integer 0..31.
     static bool IsLayerNumber(const nlohmann::json& v);
 };

@@ -1,9 +1,12 @@
 #include "engine/core/TemplateTree.h"
 
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/JsonReader.h"
 #include "engine/core/TemplateSchema.h"
+#include "engine/core/detail/JsonQuickParser.h"
 #include "engine/core/detail/TemplateTextReader.h"
 
 namespace engine {
@@ -27,10 +30,10 @@ void EmptyFromLeaves(json& j, int depth) {
 }
 
 // Texts in a component's fields, in key order, within a bounded depth and count.
-void CollectTexts(const json& j, std::vector<const std::string*>& out, int depth) {
+void CollectTexts(const json& j, std::vector<std::string_view>& out, int depth) {
     if (depth > 64 || out.size() > 4096) return;
     if (j.is_string()) {
-        out.push_back(&j.get_ref<const std::string&>());
+        out.push_back(j.get_ref<const std::string&>());
     } else if (j.is_object() || j.is_array()) {
         for (const auto& v : j) CollectTexts(v, out, depth + 1);
     }
@@ -41,8 +44,98 @@ void ReadNumbers(const json& v, double (&out)[N]) {
     for (std::size_t i = 0; i < N; ++i) out[i] = v[i].get<double>();
 }
 
+json VectorJson(const double (&v)[3]) {
+    return json::array({v[0], v[1], v[2]});
+}
+
+json NodeJson(const TemplateTree& tree, std::int32_t index) {
+    using Key = TemplateNodeData::Key;
+    const TemplateNodeData& n = tree.nodes[index];
+    json out = json::object();
+    if (n.Has(Key::kName)) out["name"] = n.name;
+    if (n.Has(Key::kActive)) out["active"] = n.active;
+    if (n.Has(Key::kLayer)) out["layer"] = n.layer;
+    if (n.Has(Key::kTag)) out["tag"] = n.tag;
+    if (n.Has(Key::kPosition)) out["position"] = VectorJson(n.position);
+    if (n.Has(Key::kRotation)) out["rotation"] = VectorJson(n.rotation);
+    if (n.Has(Key::kScale)) out["scale"] = VectorJson(n.scale);
+    if (n.Has(Key::kQuaternion))
+        out["quaternion"] = json::array({n.quaternion[0], n.quaternion[1], n.quaternion[2], n.quaternion[3]});
+    if (n.Has(Key::kComponents)) {
+        json list = json::array();
+        for (std::uint32_t i = 0; i < n.componentCount; ++i) {
+            const TemplateComponentData& c = tree.components[n.firstComponent + i];
+            json entry = {{"type", c.type}};
+            if (c.hasEnabled) entry["enabled"] = c.enabled;
+            if (c.hasFields) entry["fields"] = tree.Fields(c);
+            list.push_back(std::move(entry));
+        }
+        out["components"] = std::move(list);
+    }
+    if (n.Has(Key::kChildren)) {
+        json list = json::array();
+        for (std::int32_t child = n.firstChild; child >= 0; child = tree.nodes[child].nextSibling)
+            list.push_back(NodeJson(tree, child));
+        out["children"] = std::move(list);
+    }
+    return out;
+}
+
+// Each tree's fields are built once at most, so one lock serves them all.
+std::mutex& FieldsBuildMutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+TemplateTree::TemplateTree(TemplateTree&& other) noexcept
+    : nodes(std::move(other.nodes)),
+      components(std::move(other.components)),
+      text_(std::move(other.text_)),
+      texts_(std::move(other.texts_)),
+      fieldsBuilt_(other.fieldsBuilt_.load(std::memory_order_acquire)) {}
+
+TemplateTree& TemplateTree::operator=(TemplateTree&& other) noexcept {
+    nodes = std::move(other.nodes);
+    components = std::move(other.components);
+    text_ = std::move(other.text_);
+    texts_ = std::move(other.texts_);
+    fieldsBuilt_.store(other.fieldsBuilt_.load(std::memory_order_acquire), std::memory_order_release);
+    return *this;
+}
+
+TemplateTree::~TemplateTree() {
+    if (fieldsBuilt_.load(std::memory_order_acquire))
+        for (TemplateComponentData& c : components) EmptyFromLeaves(c.fields_, 0);
+}
+
+TemplateTree::ReadResult TemplateTree::Read(std::string_view text) {
+    ReadResult result;
+    TemplateTree tree;
+    if (detail::ReadTemplateText(text, tree)) {
+        result.outcome = Outcome::Read;
+        result.tree = std::move(tree);
+        return result;
+    }
+    // What the quick reader leaves (a fault, or a text it does not take) is read and checked as a
+    // parsed description is, so both give the same templates and the same messages.
+    json description = JsonReader::Read<json>(text);
+    if (description.is_discarded()) return result;
+    result.problem = TemplateSchema::Check(description);
+    if (!description.is_object()) {
+        result.outcome = Outcome::NotObject;
+    } else if (!result.problem.empty()) {
+        result.outcome = Outcome::Refused;
+    } else {
+        result.outcome = Outcome::Read;
+        result.tree = FromChecked(std::move(description));
+    }
+    return result;
+}
+
 // Recursion is bounded by the check's hierarchy depth.
-std::int32_t AddNode(TemplateTree& tree, json& node) {
+std::int32_t TemplateTree::AddNode(TemplateTree& tree, json& node) {
     using Key = TemplateNodeData::Key;
     const auto index = static_cast<std::int32_t>(tree.nodes.size());
     tree.nodes.emplace_back();
@@ -95,7 +188,7 @@ std::int32_t AddNode(TemplateTree& tree, json& node) {
                     d.enabled = v.get<bool>();
                     d.hasEnabled = true;
                 } else if (key == "fields") {
-                    d.fields = std::move(v);
+                    d.fields_ = std::move(v);
                     d.hasFields = true;
                 }
             }
@@ -114,82 +207,6 @@ std::int32_t AddNode(TemplateTree& tree, json& node) {
     return index;
 }
 
-json VectorJson(const double (&v)[3]) {
-    return json::array({v[0], v[1], v[2]});
-}
-
-json NodeJson(const TemplateTree& tree, std::int32_t index) {
-    using Key = TemplateNodeData::Key;
-    const TemplateNodeData& n = tree.nodes[index];
-    json out = json::object();
-    if (n.Has(Key::kName)) out["name"] = n.name;
-    if (n.Has(Key::kActive)) out["active"] = n.active;
-    if (n.Has(Key::kLayer)) out["layer"] = n.layer;
-    if (n.Has(Key::kTag)) out["tag"] = n.tag;
-    if (n.Has(Key::kPosition)) out["position"] = VectorJson(n.position);
-    if (n.Has(Key::kRotation)) out["rotation"] = VectorJson(n.rotation);
-    if (n.Has(Key::kScale)) out["scale"] = VectorJson(n.scale);
-    if (n.Has(Key::kQuaternion))
-        out["quaternion"] = json::array({n.quaternion[0], n.quaternion[1], n.quaternion[2], n.quaternion[3]});
-    if (n.Has(Key::kComponents)) {
-        json list = json::array();
-        for (std::uint32_t i = 0; i < n.componentCount; ++i) {
-            const TemplateComponentData& c = tree.components[n.firstComponent + i];
-            json entry = {{"type", c.type}};
-            if (c.hasEnabled) entry["enabled"] = c.enabled;
-            if (c.hasFields) entry["fields"] = c.fields;
-            list.push_back(std::move(entry));
-        }
-        out["components"] = std::move(list);
-    }
-    if (n.Has(Key::kChildren)) {
-        json list = json::array();
-        for (std::int32_t child = n.firstChild; child >= 0; child = tree.nodes[child].nextSibling)
-            list.push_back(NodeJson(tree, child));
-        out["children"] = std::move(list);
-    }
-    return out;
-}
-
-void NodeTexts(const TemplateTree& tree, std::int32_t index, std::vector<const std::string*>& out) {
-    const TemplateNodeData& n = tree.nodes[index];
-    for (std::uint32_t i = 0; i < n.componentCount; ++i)
-        if (const TemplateComponentData& c = tree.components[n.firstComponent + i]; c.hasFields)
-            CollectTexts(c.fields, out, 0);
-    for (std::int32_t child = n.firstChild; child >= 0; child = tree.nodes[child].nextSibling)
-        NodeTexts(tree, child, out);
-}
-
-}  // namespace
-
-TemplateTree::~TemplateTree() {
-    for (TemplateComponentData& c : components) EmptyFromLeaves(c.fields, 0);
-}
-
-TemplateTree::ReadResult TemplateTree::Read(std::string_view text) {
-    ReadResult result;
-    TemplateTree tree;
-    if (detail::ReadTemplateText(text, tree)) {
-        result.outcome = Outcome::Read;
-        result.tree = std::move(tree);
-        return result;
-    }
-    // What the quick reader leaves (a fault, or a text it does not take) is read and checked as a
-    // parsed description is, so both give the same templates and the same messages.
-    json description = JsonReader::Read<json>(text);
-    if (description.is_discarded()) return result;
-    result.problem = TemplateSchema::Check(description);
-    if (!description.is_object()) {
-        result.outcome = Outcome::NotObject;
-    } else if (!result.problem.empty()) {
-        result.outcome = Outcome::Refused;
-    } else {
-        result.outcome = Outcome::Read;
-        result.tree = FromChecked(std::move(description));
-    }
-    return result;
-}
-
 TemplateTree TemplateTree::FromChecked(json&& description) {
     TemplateTree tree;
     AddNode(tree, description);
@@ -200,8 +217,53 @@ json TemplateTree::ToJson() const {
     return nodes.empty() ? json::object() : NodeJson(*this, 0);
 }
 
-void TemplateTree::FieldTexts(std::vector<const std::string*>& out) const {
-    if (!nodes.empty()) NodeTexts(*this, 0, out);
+void TemplateTree::FieldTexts(std::vector<std::string_view>& out) const {
+    if (!nodes.empty()) NodeTexts(0, out);
+}
+
+void TemplateTree::NodeTexts(std::int32_t index, std::vector<std::string_view>& out) const {
+    const TemplateNodeData& n = nodes[index];
+    for (std::uint32_t i = 0; i < n.componentCount; ++i) {
+        const TemplateComponentData& c = components[n.firstComponent + i];
+        if (!c.hasFields) continue;
+        if (text_) {
+            const auto first = texts_.begin() + c.firstText_;
+            out.insert(out.end(), first, first + c.textCount_);
+        } else {
+            CollectTexts(c.fields_, out, 0);
+        }
+    }
+    for (std::int32_t child = n.firstChild; child >= 0; child = nodes[child].nextSibling) NodeTexts(child, out);
+}
+
+const json& TemplateTree::Fields(const TemplateComponentData& c) const {
+    if (!fieldsBuilt_.load(std::memory_order_acquire)) BuildFields();
+    return c.fields_;
+}
+
+void TemplateTree::BuildFields() const {
+    std::lock_guard<std::mutex> lock(FieldsBuildMutex());
+    if (fieldsBuilt_.load(std::memory_order_relaxed)) return;
+    for (const TemplateComponentData& c : components) {
+        if (!c.hasFields) continue;
+        // The text was checked as this parser reads it when it was kept, so it builds.
+        detail::JsonQuickParser<json> parser(c.fieldsText_);
+        if (!parser.Document(c.fields_)) c.fields_ = JsonReader::Read<json>(c.fieldsText_);
+    }
+    fieldsBuilt_.store(true, std::memory_order_release);
+}
+
+std::string_view TemplateTree::KeepText(std::string_view text) {
+    text_ = std::make_unique_for_overwrite<char[]>(text.size());
+    std::memcpy(text_.get(), text.data(), text.size());
+    fieldsBuilt_.store(false, std::memory_order_relaxed);
+    return std::string_view(text_.get(), text.size());
+}
+
+void TemplateTree::KeepFieldsText(TemplateComponentData& c, std::string_view fields, std::size_t firstText) {
+    c.fieldsText_ = fields;
+    c.firstText_ = static_cast<std::uint32_t>(firstText);
+    c.textCount_ = static_cast<std::uint32_t>(texts_.size() - firstText);
 }
 
 }  // namespace engine

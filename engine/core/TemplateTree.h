@@ -4,7 +4,12 @@
 // JSON, as their readers take them. Objects and components sit in two flat arrays (nodes[0] is the
 // root). A template's JSON tree took most of a level bundle's load to make and free, while building
 // a copy reads only these members.
+//
+// Fields read from a text stay that text, checked, until a copy is first built or the description
+// is asked for: a bundle loads every template it holds, and a track places only some of them.
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,15 +19,28 @@
 
 namespace engine {
 
+class TemplateTree;
+
 struct TemplateComponentData {
+    // Each member has its value already: the reader makes one per component, and zeroing the whole
+    // first took a tenth of its time.
+    TemplateComponentData() {}
+
     std::string type;
     bool hasEnabled = false;
     bool enabled = true;
-    bool hasFields = false;
-    nlohmann::json fields;  // an object when hasFields
+    bool hasFields = false;  // its fields (an object) are read through TemplateTree::Fields
+
+private:
+    friend class TemplateTree;
+    std::string_view fieldsText_;  // in the tree's copy of its text, until they are built
+    std::uint32_t firstText_ = 0;  // its field texts in the tree's list of them
+    std::uint32_t textCount_ = 0;
+    mutable nlohmann::json fields_;
 };
 
 struct TemplateNodeData {
+    TemplateNodeData() {}  // as TemplateComponentData's
     // The keys the description gave, so it can be written back as it came.
     enum Key : std::uint16_t {
         kName = 1 << 0,
@@ -60,8 +78,8 @@ public:
     std::vector<TemplateComponentData> components;
 
     TemplateTree() = default;
-    TemplateTree(TemplateTree&&) noexcept = default;
-    TemplateTree& operator=(TemplateTree&&) noexcept = default;
+    TemplateTree(TemplateTree&& other) noexcept;
+    TemplateTree& operator=(TemplateTree&& other) noexcept;
     TemplateTree(const TemplateTree&) = delete;
     TemplateTree& operator=(const TemplateTree&) = delete;
     ~TemplateTree();
@@ -73,11 +91,28 @@ public:
     // A description that TemplateSchema::Check accepted; its fields are moved out of it.
     static TemplateTree FromChecked(nlohmann::json&& description);
 
+    // A component's fields, built from their text when first asked for (safe from any thread).
+    const nlohmann::json& Fields(const TemplateComponentData& component) const;
     // The description again, in the shape it came in (keys the engine does not read are gone).
     nlohmann::json ToJson() const;
     // Every text in the components' fields (which may name other assets), in the order the schema
-    // check meets them: an object's components, then its children's.
-    void FieldTexts(std::vector<const std::string*>& out) const;
+    // check meets them: an object's components, then its children's. Valid while the tree is.
+    void FieldTexts(std::vector<std::string_view>& out) const;
+
+    // For the text reader: the copy of the text it reads, which the fields' texts point into, and
+    // a component's fields kept as their checked text with the texts found in them.
+    std::string_view KeepText(std::string_view text);
+    void KeepFieldsText(TemplateComponentData& component, std::string_view fields, std::size_t firstText);
+    std::vector<std::string_view>& keptTexts() { return texts_; }
+
+private:
+    static std::int32_t AddNode(TemplateTree& tree, nlohmann::json& node);
+    void NodeTexts(std::int32_t index, std::vector<std::string_view>& out) const;
+    void BuildFields() const;
+
+    std::unique_ptr<char[]> text_;
+    std::vector<std::string_view> texts_;  // the kept fields' texts, component after component
+    mutable std::atomic<bool> fieldsBuilt_{true};
 };
 
 struct TemplateTree::ReadResult {

@@ -2,6 +2,7 @@
 // Two template trees alike: the same description written out (numbers to the bit, a zero its sign)
 // and the same field texts in the same order.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/TemplateTree.h"
@@ -9,12 +10,9 @@
 namespace mx::test {
 
 inline std::vector<std::string> FieldTextsOf(const engine::TemplateTree& tree) {
-    std::vector<const std::string*> at;
+    std::vector<std::string_view> at;
     tree.FieldTexts(at);
-    std::vector<std::string> out;
-    out.reserve(at.size());
-    for (const std::string* s : at) out.push_back(*s);
-    return out;
+    return std::vector<std::string>(at.begin(), at.end());
 }
 
 inline bool SameTemplateTree(const engine::TemplateTree& a, const engine::TemplateTree& b) {

@@ -35,6 +35,8 @@ public:
 
     // For readers that walk a document of a known shape and take its values from here.
     bool AtEnd() const { return p_ == end_; }
+    // Where the parser stands in the text.
+    const char* Position() const { return p_; }
     // The next character (at the end: NUL, which starts no value).
     char Peek() const { return p_ == end_ ? '\0' : *p_; }
     // Steps over `c` when it is next.
@@ -293,7 +295,120 @@ public:
         }
     }
 
+    // The string starting at the quote: seen where it stands in the text, or decoded into `scratch`
+    // when it holds an escape.
+    bool StringView(std::string_view& out, String& scratch) {
+        const char* begin = p_ + 1;
+        if (PlainString(out)) return true;
+        if (p_ == end_ || *p_ != '\\') return false;
+        scratch.assign(begin, static_cast<std::size_t>(p_ - begin));
+        for (;;) {
+            if (!Escape(scratch)) return false;
+            const char* run = p_;
+            SkipPlainText();
+            scratch.append(run, static_cast<std::size_t>(p_ - run));
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                out = scratch;
+                return true;
+            }
+            if (c >= 0x80) {
+                const char* start = p_;
+                if (!Utf8Sequence()) return false;
+                scratch.append(start, static_cast<std::size_t>(p_ - start));
+            } else if (c != '\\') {
+                return false;  // a control character must be escaped
+            }
+        }
+    }
+
+    // A string without escapes, seen where it stands in the text and checked as StringText checks
+    // it; false at an escape as well as at a fault.
+    bool PlainString(std::string_view& out) {
+        const char* begin = ++p_;  // '"'
+        for (;;) {
+            SkipPlainText();
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                out = std::string_view(begin, static_cast<std::size_t>(p_ - begin));
+                ++p_;
+                return true;
+            }
+            if (c < 0x80 || !Utf8Sequence()) return false;
+        }
+    }
+
+    // Past the value starting here, checked as Value checks it but built into nothing, each string
+    // handed to `text` in the order the built value would hold it. True only where Value would
+    // build the same value from this text, so a reader may keep the text and build it later: it
+    // also gives up on an escape and on an object whose keys do not ascend (a map holds them so,
+    // and a repeated key keeps only its last value).
+    template <class Text>
+    bool SkipValue(int depth, Text&& text) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{':
+                return SkipObject(depth + 1, text);
+            case '[':
+                return SkipArray(depth + 1, text);
+            case '"': {
+                std::string_view s;
+                if (!PlainString(s)) return false;
+                text(s);
+                return true;
+            }
+            case 't':
+                return Literal("true");
+            case 'f':
+                return Literal("false");
+            case 'n':
+                return Literal("null");
+            default:
+                return Number(skipped_);
+        }
+    }
+
 private:
+    template <class Text>
+    bool SkipObject(int depth, Text& text) {
+        if (depth > JsonReader::kMaxDepth) return false;
+        ++p_;  // '{'
+        SkipSpace();
+        if (Take('}')) return true;
+        std::string_view previous;
+        for (bool first = true;; first = false) {
+            std::string_view key;
+            if (Peek() != '"' || !PlainString(key) || (!first && !(previous < key))) return false;
+            previous = key;
+            SkipSpace();
+            if (!Take(':')) return false;
+            SkipSpace();
+            if (!SkipValue(depth, text)) return false;
+            SkipSpace();
+            if (Take('}')) return true;
+            if (!Take(',')) return false;
+            SkipSpace();
+        }
+    }
+
+    template <class Text>
+    bool SkipArray(int depth, Text& text) {
+        if (depth > JsonReader::kMaxDepth) return false;
+        ++p_;  // '['
+        SkipSpace();
+        if (Take(']')) return true;
+        for (;;) {
+            if (!SkipValue(depth, text)) return false;
+            SkipSpace();
+            if (Take(']')) return true;
+            if (!Take(',')) return false;
+            SkipSpace();
+        }
+    }
+
     // Past the characters a string holds as they are, up to a quote, a backslash, a control
     // character or a byte of a longer UTF-8 sequence: sixteen at a time where the text allows.
     void SkipPlainText() {
@@ -347,6 +462,18 @@ public:
     // The library's number kinds: an integer text is unsigned, or signed when negative, while it
     // fits 64 bits; anything else (fraction, exponent, too large) is a double.
     bool Number(BasicJson& out) {
+        return NumberAs([&](auto v) { out = v; });
+    }
+
+    // A number as a double, as the library's get<double>() gives it from the value Number builds.
+    bool Number(double& out) {
+        return NumberAs([&](auto v) { out = static_cast<double>(v); });
+    }
+
+private:
+    // `take` is given the number as the kind of value it is.
+    template <class Take>
+    bool NumberAs(Take&& take) {
         const char* start = p_;
         const bool negative = *p_ == '-';
         if (negative) ++p_;
@@ -377,32 +504,32 @@ public:
             const auto [ptr, ec] = std::from_chars(digits, integerEnd, v);
             if (ec == std::errc() && ptr == integerEnd) {
                 if (!negative) {
-                    out = static_cast<typename BasicJson::number_unsigned_t>(v);
+                    take(static_cast<typename BasicJson::number_unsigned_t>(v));
                     return true;
                 }
                 if (v <= std::uint64_t{1} << 63) {
-                    out = static_cast<typename BasicJson::number_integer_t>(
-                        v == std::uint64_t{1} << 63 ? INT64_MIN : -static_cast<std::int64_t>(v));
+                    take(static_cast<typename BasicJson::number_integer_t>(
+                        v == std::uint64_t{1} << 63 ? INT64_MIN : -static_cast<std::int64_t>(v)));
                     return true;
                 }
             }
         }
         double d = 0;
         if (ShortDecimal(negative ? start + 1 : start, p_, d)) {
-            out = static_cast<typename BasicJson::number_float_t>(negative ? -d : d);
+            take(static_cast<typename BasicJson::number_float_t>(negative ? -d : d));
             return true;
         }
         const auto [ptr, ec] = std::from_chars(start, p_, d);
         // Out of range (overflow or underflow) is left to the library, which decides either.
         if (ec != std::errc() || ptr != p_) return false;
-        out = static_cast<typename BasicJson::number_float_t>(d);
+        take(static_cast<typename BasicJson::number_float_t>(d));
         return true;
     }
 
-private:
     const char* p_;
     const char* end_;
     std::vector<BasicJson> elements_;
+    BasicJson skipped_;  // a number SkipValue reads (numbers take no memory)
 };
 
 }  // namespace engine::detail

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/TemplateTree.h"
 #include "engine/core/detail/JsonQuickParser.h"
@@ -32,9 +33,7 @@ public:
 private:
     // After an object's '{' or a ',': a key and its ':'.
     bool MemberKey() {
-        if (p_.Peek() != '"') return false;
-        key_.clear();
-        if (!p_.StringText(key_)) return false;
+        if (p_.Peek() != '"' || !p_.StringView(key_, keyScratch_)) return false;
         p_.SkipSpace();
         if (!p_.Take(':')) return false;
         p_.SkipSpace();
@@ -90,9 +89,8 @@ private:
     }
 
     bool Float(double& out) {
-        if (!Number() || !TemplateSchema::IsTransformNumber(scratch_)) return false;
-        out = scratch_.get<double>();
-        return true;
+        const char c = p_.Peek();
+        return (c == '-' || (c >= '0' && c <= '9')) && p_.Number(out) && TemplateSchema::IsTransformNumber(out);
     }
 
     template <std::size_t N>
@@ -147,9 +145,7 @@ private:
                        TemplateComponentData& c = tree_.components.back();
                        const std::string_view key = key_;
                        if (key == "type") return !std::exchange(type, true) && Text(c.type);
-                       if (key == "fields")
-                           return !std::exchange(c.hasFields, true) && p_.Peek() == '{' &&
-                                  p_.Value(c.fields, nesting + 1);
+                       if (key == "fields") return !std::exchange(c.hasFields, true) && Fields(c, nesting + 1);
                        if (key == "enabled") return !std::exchange(c.hasEnabled, true) && Bool(c.enabled);
                        return Skip(nesting + 1);
                    }) &&
@@ -175,9 +171,31 @@ private:
         });
     }
 
+    // Checked and kept as text with the texts in them, built when first asked for. Left to the
+    // parsed description where the two could differ: past the depth and count of texts that the
+    // tree's walk of built fields takes (TemplateTree::FieldTexts), and wherever SkipValue gives up.
+    bool Fields(TemplateComponentData& c, int nesting) {
+        if (p_.Peek() != '{') return false;
+        std::vector<std::string_view>& texts = tree_.keptTexts();
+        const std::size_t firstText = texts.size();
+        const char* begin = p_.Position();
+        constexpr int kTextDepth = 64;
+        if (!p_.SkipValue(std::max(nesting, JsonReader::kMaxDepth - kTextDepth),
+                          [&](std::string_view s) { texts.push_back(s); }) ||
+            texts.size() > kMostTexts)
+            return false;
+        tree_.KeepFieldsText(c, std::string_view(begin, static_cast<std::size_t>(p_.Position() - begin)), firstText);
+        return true;
+    }
+
+    static constexpr std::size_t kMostTexts = 4096;
+
     JsonQuickParser<json> p_;
     TemplateTree& tree_;
-    std::string key_;
+    // The last key read: a view of the text, or of keyScratch_ for a key with an escape, so each
+    // member takes what it needs of it before reading its value.
+    std::string_view key_;
+    std::string keyScratch_;
     json scratch_;
     std::size_t objects_ = 0;
 };
@@ -190,7 +208,7 @@ bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
     constexpr std::size_t kMostReserved = 256;
     tree.nodes.reserve(std::min(text.size() / 80 + 1, kMostReserved));
     tree.components.reserve(std::min(text.size() / 64 + 1, kMostReserved));
-    return TextReader(text, tree).Document();
+    return TextReader(tree.KeepText(text), tree).Document();
 }
 
 }  // namespace engine::detail

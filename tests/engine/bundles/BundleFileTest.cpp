@@ -90,6 +90,41 @@ TEST(BundleFile, NamesFoldOnlyAsciiCapitals) {
     EXPECT_EQ(BundleFile::FoldName(""), "");
 }
 
+// Lookups fold the asked name eight bytes at a time: every byte value, at every place in a word and
+// in a short tail, must find its asset in any ASCII case and nothing else.
+TEST(BundleFile, LookupFoldsEveryByteAsFoldNameDoes) {
+    BundleWriter w(6, PayloadCodec::Stored);
+    std::vector<std::string> names;
+    const auto at = [](int b) { return static_cast<std::size_t>(b % 9); };  // where byte b sits in its name
+    for (int b = 1; b < 256; ++b) {
+        std::string name = std::string(at(b), 'p') + static_cast<char>(b) + "k" + std::to_string(b) +
+                           std::string(static_cast<std::size_t>(b % 11), 'Q');
+        ASSERT_TRUE(w.Add(name, AssetType::Text, std::string_view("x")));
+        names.push_back(name);
+    }
+    std::string error;
+    auto file = OpenBytes(w.Serialize(), &error);
+    ASSERT_TRUE(file) << error;
+    for (const std::string& name : names) {
+        const std::string folded = BundleFile::FoldName(name);
+        std::string upper = name;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (const std::string& asked : {name, folded, upper}) {
+            const auto hits = file->FindByName(asked);
+            ASSERT_EQ(hits.size(), 1u) << asked;
+            EXPECT_EQ(hits[0]->name, name);
+        }
+    }
+    // Only letters have a case: '@' is not '`', nor '[' '{', nor a byte from 0x80 on another.
+    for (int b = 1; b < 256; ++b) {
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) continue;
+        std::string other = names[static_cast<std::size_t>(b - 1)];
+        other[at(b)] = static_cast<char>(b ^ 0x20);
+        EXPECT_TRUE(file->FindByName(other).empty()) << b;
+    }
+}
+
 TEST(BundleFile, WriterRejectsBadInput) {
     BundleWriter w;
     std::string error;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/detail/TemplateTextReader.h"
@@ -20,6 +22,13 @@ struct TreeText {
     const char* text;
     bool quick;  // whether the direct reader takes it, rather than handing it to the JSON path
 };
+
+// A field's text 70 arrays down, deeper than the texts' walk goes.
+const char* DeepFields() {
+    static const std::string text = R"({"components":[{"fields":{"a":)" + std::string(70, '[') + R"("deep")" +
+                                    std::string(70, ']') + R"(},"type":"X"}]})";
+    return text.c_str();
+}
 
 class TemplateTreeRead : public ::testing::TestWithParam<TreeText> {};
 
@@ -48,8 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         TreeText{
             "AnyKeyOrderAndSpaces",
             "{ \"name\" : \"A\",\n  \"children\" : [ { \"name\" : \"B\" }, { \"rotation\" : [ 0 , 90 , 1e2 ] } ],"
-            "\n  \"components\" : [ { \"type\" : \"X\" , \"fields\" : { \"b\" : \"two\", \"a\" : [\"one\"] } } ] }",
+            "\n  \"components\" : [ { \"type\" : \"X\" , \"fields\" : { \"a\" : [\"one\"], \"b\" : \"two\" } } ] }",
             true},
+        // Fields are kept as their text only where building them later gives the same value and
+        // texts: keys out of order, an escape and nesting past the texts' walk go the JSON way.
+        TreeText{"FieldKeysOutOfOrder", R"({"components":[{"fields":{"b":"two","a":["one"],"b":"three"},"type":"X"}]})",
+                 false},
+        TreeText{"EscapedFieldText", R"({"components":[{"fields":{"mesh":"ro\u0061d"},"type":"X"}]})", false},
+        TreeText{"DeepFields", DeepFields(), false},
         TreeText{"UnknownKeysAreSkipped",
                  R"({"future":{"x":[1,{"y":null}]},"name":"A","components":[{"later":true,"type":"X"}]})", true},
         TreeText{"EscapedKeysAndTexts", R"({"na\u006de":"caf\u00e9 \"x\"","components":[{"type":"T\/U"}]})", true},
@@ -80,6 +95,25 @@ TEST(TemplateTreeRead, FaultsAreTheSchemaChecksOwn) {
             EXPECT_EQ(read.problem, engine::TemplateSchema::Check(json::parse(c.text))) << c.text;
         }
     }
+}
+
+TEST(TemplateTreeFields, BuiltOnceWhicheverThreadAsksFirst) {
+    const char* text =
+        R"({"children":[{"components":[{"fields":{"mesh":"a","size":[1,2]},"type":"M"}],"name":"C"}],)"
+        R"("components":[{"fields":{"n":{"deep":[true,null,"b"]}},"type":"T"},{"type":"U"}],"name":"R"})";
+    TemplateTree::ReadResult read = TemplateTree::Read(text);
+    ASSERT_TRUE(read.tree);
+    const TemplateTree& tree = *read.tree;
+    std::vector<std::string> dumps(8);
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < dumps.size(); ++i)
+            threads.emplace_back([&, i] { dumps[i] = tree.ToJson().dump(); });
+        for (auto& t : threads) t.join();
+    }
+    for (const std::string& d : dumps) EXPECT_EQ(d, json::parse(text).dump());
+    EXPECT_EQ(tree.Fields(tree.components[tree.nodes[0].firstComponent]),
+              json::parse(R"({"n":{"deep":[true,null,"b"]}})"));
 }
 
 }  // namespace
