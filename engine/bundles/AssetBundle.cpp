@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <future>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/bundles/DecodedAsset.h"
+#include "engine/bundles/TemplateAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
 
@@ -28,18 +28,6 @@ std::mutex& RegistryMutex() {
 std::vector<std::weak_ptr<AssetBundle>>& Registry() {
     static auto* list = new std::vector<std::weak_ptr<AssetBundle>>;
     return *list;
-}
-
-// "Sprite:Left" names the sprite Left; a plain name takes the first asset of any kind.
-std::pair<std::optional<AssetType>, std::string_view> SplitTypedName(std::string_view name) {
-    const auto colon = name.find(':');
-    if (colon != std::string_view::npos) {
-        const std::string_view prefix = name.substr(0, colon);
-        for (AssetType t :
-             {AssetType::Text, AssetType::Texture, AssetType::Sprite, AssetType::Mesh, AssetType::Template})
-            if (prefix == AssetTypeName(t)) return {t, name.substr(colon + 1)};
-    }
-    return {std::nullopt, name};
 }
 
 // Asynchronous work: `work` runs on a worker thread at once; `finish` runs on the main
@@ -365,29 +353,17 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
                 return nullptr;
             }
             auto tpl = Template::FromTree(std::move(name), std::move(*d.templateTree));
-            std::vector<std::string_view> texts;
-            tpl->tree()->FieldTexts(texts);
-            auto refs = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Object>>>();
-            loading_.insert(e.id);
-            for (const std::string_view text : texts) {
-                const auto [kind, refName] = SplitTypedName(text);
+            auto assets = std::make_shared<TemplateAssets>(tpl->tree(), weak_from_this());
+            loading_.push_back(e.id);
+            tpl->tree()->VisitFieldTexts([&](std::string_view text) {
+                const auto [kind, refName] = TemplateAssets::SplitTypedName(text);
                 if (const BundleIndexEntry* hit = PickOne(refName, kind);
-                    hit && hit->id != e.id && !loading_.count(hit->id))
-                    if (auto obj = LoadEntry(*hit)) (*refs)[std::string(text)] = std::move(obj);
-            }
-            loading_.erase(e.id);
-            std::weak_ptr<AssetBundle> weak = weak_from_this();
-            tpl->assetResolver = [refs, weak](std::string_view text) -> Object* {
-                if (const auto it = refs->find(std::string(text)); it != refs->end()) return it->second.get();
-                auto bundle = weak.lock();
-                if (!bundle || !bundle->isLoaded()) return nullptr;
-                const auto [kind, refName] = SplitTypedName(text);
-                auto obj = bundle->LoadAsset(refName, kind);
-                if (!obj) return nullptr;
-                Object* raw = obj.get();
-                (*refs)[std::string(text)] = std::move(obj);
-                return raw;
-            };
+                    hit && hit->id != e.id && std::find(loading_.begin(), loading_.end(), hit->id) == loading_.end())
+                    if (auto obj = LoadEntry(*hit)) assets->Add(text, std::move(obj));
+            });
+            loading_.pop_back();
+            assets->Finish();
+            tpl->assetResolver = [assets](std::string_view text) { return assets->Resolve(text); };
             made = std::move(tpl);
             break;
         }

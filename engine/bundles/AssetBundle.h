@@ -15,8 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/bundles/AssetBundleRequest.h"
@@ -135,7 +133,7 @@ private:
     // making them.
     std::vector<std::shared_ptr<Object>> loaded_;
     std::size_t loadedCount_ = 0;
-    std::unordered_set<std::uint32_t> loading_;  // templates being made (reference cycles)
+    std::vector<std::uint32_t> loading_;  // templates being made, innermost last (reference cycles)
 };
 
 }  // namespace engine

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace engine {
 namespace {
 
@@ -31,6 +27,19 @@ std::uint64_t FoldWord(std::uint64_t w) {
     return w | upper >> 2;
 }
 
+// `name` folded into `out` (as many bytes), eight at a time.
+void FoldInto(std::string_view name, char* out) {
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, name.data() + i, 8);
+        w = FoldWord(w);
+        std::memcpy(out + i, &w, 8);
+    }
+    for (; i < name.size(); ++i)
+        out[i] = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] | 0x20) : name[i];
+}
+
 // The eight bytes of `s` from `i`, the last ones padded with zeros (byte by byte: a copy of a
 // length not known here is a call).
 std::uint64_t Word(std::string_view s, std::size_t i) {
@@ -47,29 +56,31 @@ std::uint64_t Word(std::string_view s, std::size_t i) {
 
 void BundleLookup::Fold(std::string_view name, std::string& out) {
     const std::size_t at = out.size();
-    out.append(name);
-    char* dst = out.data() + at;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen at a time (opening a bundle folds every asset name): bytes from 0x80 on are negative
-    // to the signed compares, so only 'A'..'Z' gain the lower-case bit.
-    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1), bit = _mm_set1_epi8(0x20);
-    for (; i + 16 <= name.size(); i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(c, beforeA), _mm_cmplt_epi8(c, afterZ));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(c, _mm_and_si128(upper, bit)));
-    }
-#endif
-    for (; i < name.size(); ++i)
-        if (dst[i] >= 'A' && dst[i] <= 'Z') dst[i] = static_cast<char>(dst[i] - 'A' + 'a');
+    out.resize(at + name.size());
+    FoldInto(name, out.data() + at);
 }
 
 void BundleLookup::Reserve(std::size_t count) {
-    idSlots_.assign(TableSize(count), 0);
-    idKeys_.assign(idSlots_.size(), 0);
+    reserve_ = count;
 }
 
 bool BundleLookup::AddId(std::uint32_t id, std::size_t index) {
+    if (dense_) {
+        if (index == 0) firstId_ = id;
+        if (std::uint64_t{firstId_} + index == id) {
+            ++idCount_;
+            return true;
+        }
+        // An id out of the run: every one so far goes into the table.
+        dense_ = false;
+        idSlots_.assign(TableSize(std::max(reserve_, index + 1)), 0);
+        idKeys_.assign(idSlots_.size(), 0);
+        for (std::size_t i = 0; i < index; ++i) InsertId(static_cast<std::uint32_t>(firstId_ + i), i);
+    }
+    return InsertId(id, index);
+}
+
+bool BundleLookup::InsertId(std::uint32_t id, std::size_t index) {
     const std::size_t mask = idSlots_.size() - 1;
     for (std::size_t s = IdHash(id) & mask;; s = (s + 1) & mask) {
         if (idSlots_[s] == 0) {
@@ -82,7 +93,7 @@ bool BundleLookup::AddId(std::uint32_t id, std::size_t index) {
 }
 
 std::size_t BundleLookup::FindId(std::uint32_t id) const {
-    if (idSlots_.empty()) return kNone;
+    if (dense_) return std::uint64_t{id} - firstId_ < idCount_ ? static_cast<std::size_t>(id - firstId_) : kNone;
     const std::size_t mask = idSlots_.size() - 1;
     for (std::size_t s = IdHash(id) & mask; idSlots_[s] != 0; s = (s + 1) & mask)
         if (idKeys_[s] == id) return idSlots_[s] - 1;
@@ -111,18 +122,18 @@ void BundleLookup::IndexNames(const std::vector<BundleIndexEntry>& entries) {
     const std::size_t n = entries.size();
     std::size_t bytes = 0;
     for (const BundleIndexEntry& e : entries) bytes += e.name.size();
-    folded_.clear();
-    folded_.reserve(bytes);
+    folded_.resize(bytes);
     foldedStart_.resize(n + 1);
     shortStart_.resize(n);
-    std::size_t keys = 0;
+    std::size_t keys = 0, at = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        foldedStart_[i] = static_cast<std::uint32_t>(folded_.size());
-        Fold(entries[i].name, folded_);
+        foldedStart_[i] = static_cast<std::uint32_t>(at);
+        FoldInto(entries[i].name, folded_.data() + at);
+        at += entries[i].name.size();
         shortStart_[i] = foldedStart_[i] + entries[i].shortNameAt;
         keys += shortStart_[i] != foldedStart_[i] ? 2 : 1;
     }
-    foldedStart_[n] = static_cast<std::uint32_t>(folded_.size());
+    foldedStart_[n] = static_cast<std::uint32_t>(at);
 
     nameSlots_.assign(TableSize(keys), 0);
     nameHashes_.assign(nameSlots_.size(), 0);

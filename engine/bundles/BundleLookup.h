@@ -47,12 +47,19 @@ public:
     static void Fold(std::string_view name, std::string& out);
 
 private:
+    bool InsertId(std::uint32_t id, std::size_t index);
     std::string_view Key(std::uint32_t slot) const;
     // The hash of `name` folded, and whether `name` folded is `folded`, both without a folded copy:
     // a template looks up every text of its fields when it loads, and most name nothing.
     static std::uint64_t FoldedHash(std::string_view name);
     static bool FoldedEqual(std::string_view name, std::string_view folded);
 
+    // Ids that run on by one from the first entry's (as the bundler writes them) need no table: an
+    // id's entry is its distance from the first.
+    bool dense_ = true;
+    std::uint32_t firstId_ = 0;
+    std::size_t idCount_ = 0;
+    std::size_t reserve_ = 0;
     // Open addressing, power-of-two sized, 0 for empty: id slots hold index + 1; name slots hold
     // (index << 1 | short-name bit) + 1 beside the key's hash.
     std::vector<std::uint32_t> idSlots_;

@@ -67,8 +67,10 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 // A stored text is taken where it lies: copied once into the asset, or parsed in place.
                 const std::size_t size = static_cast<std::size_t>(entry.rawSize);
                 std::string_view text;
+                std::shared_ptr<const void> textOwner;  // set while the text lies in the bundle's memory
                 if (const unsigned char* at = in.Take(size)) {
                     text = std::string_view(reinterpret_cast<const char*>(at), size);
+                    if (inPlace) textOwner = file.bytesOwner();
                     ok = in.Finish();
                     if (ok && entry.type == AssetType::Text) out.text.assign(text);
                 } else {
@@ -79,7 +81,7 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 if (!ok) {
                     error = in.error();
                 } else if (entry.type == AssetType::Template) {
-                    TemplateTree::ReadResult read = TemplateTree::Read(text);
+                    TemplateTree::ReadResult read = TemplateTree::Read(text, std::move(textOwner));
                     if (read.outcome == TemplateTree::Outcome::NotJson ||
                         read.outcome == TemplateTree::Outcome::NotObject) {
                         ok = false;

@@ -30,7 +30,7 @@ struct Registry {
     std::mutex mutex;
     std::uint32_t nextSlot = 1;  // slot 0 stays empty
     std::uint32_t freeHead = 0;
-    std::atomic<int> nextInstanceId{1};
+    int nextInstanceId = 1;  // under the mutex, which registration takes anyway
 
     Slot& At(std::uint32_t slot) {
         return chunks[slot >> kChunkBits].load(std::memory_order_acquire)[slot & (kChunkSize - 1)];
@@ -58,8 +58,8 @@ Object* ResolveObject(std::uint32_t slot, std::uint32_t gen) noexcept {
 
 std::pair<std::uint32_t, std::uint32_t> RegisterObject(Object* obj, int& instanceId) {
     Registry& r = Reg();
-    instanceId = r.nextInstanceId.fetch_add(1);
     std::lock_guard<std::mutex> lock(r.mutex);
+    instanceId = r.nextInstanceId++;
     std::uint32_t slot;
     if (r.freeHead != 0) {
         slot = r.freeHead;

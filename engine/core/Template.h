@@ -84,7 +84,7 @@ public:
     // read); builders of derived templates start from it. Written out of the tree when first asked.
     const nlohmann::json* description() const;
     // The checked description a data template builds from (null as for description()).
-    const TemplateTree* tree() const { return tree_.get(); }
+    const std::shared_ptr<const TemplateTree>& tree() const { return tree_; }
     // Builds a copy (root keeps the template's own root name); null with an error line on failure.
     GameObject* Build(std::function<Object*(std::string_view)> assetResolver = {}) const;
     std::function<Object*(std::string_view)> assetResolver;  // used by Instantiate for data templates

@@ -92,14 +92,18 @@ std::mutex& FieldsBuildMutex() {
 TemplateTree::TemplateTree(TemplateTree&& other) noexcept
     : nodes(std::move(other.nodes)),
       components(std::move(other.components)),
+      keptText_(other.keptText_),
       text_(std::move(other.text_)),
+      textOwner_(std::move(other.textOwner_)),
       texts_(std::move(other.texts_)),
       fieldsBuilt_(other.fieldsBuilt_.load(std::memory_order_acquire)) {}
 
 TemplateTree& TemplateTree::operator=(TemplateTree&& other) noexcept {
     nodes = std::move(other.nodes);
     components = std::move(other.components);
+    keptText_ = other.keptText_;
     text_ = std::move(other.text_);
+    textOwner_ = std::move(other.textOwner_);
     texts_ = std::move(other.texts_);
     fieldsBuilt_.store(other.fieldsBuilt_.load(std::memory_order_acquire), std::memory_order_release);
     return *this;
@@ -110,10 +114,10 @@ TemplateTree::~TemplateTree() {
         for (TemplateComponentData& c : components) EmptyFromLeaves(c.fields_, 0);
 }
 
-TemplateTree::ReadResult TemplateTree::Read(std::string_view text) {
+TemplateTree::ReadResult TemplateTree::Read(std::string_view text, std::shared_ptr<const void> owner) {
     ReadResult result;
     TemplateTree tree;
-    if (detail::ReadTemplateText(text, tree)) {
+    if (detail::ReadTemplateText(text, tree, std::move(owner))) {
         result.outcome = Outcome::Read;
         result.tree = std::move(tree);
         return result;
@@ -218,6 +222,7 @@ json TemplateTree::ToJson() const {
 }
 
 void TemplateTree::FieldTexts(std::vector<std::string_view>& out) const {
+    if (keptText_) out.reserve(out.size() + texts_.size());
     if (!nodes.empty()) NodeTexts(0, out);
 }
 
@@ -226,7 +231,7 @@ void TemplateTree::NodeTexts(std::int32_t index, std::vector<std::string_view>& 
     for (std::uint32_t i = 0; i < n.componentCount; ++i) {
         const TemplateComponentData& c = components[n.firstComponent + i];
         if (!c.hasFields) continue;
-        if (text_) {
+        if (keptText_) {
             const auto first = texts_.begin() + c.firstText_;
             out.insert(out.end(), first, first + c.textCount_);
         } else {
@@ -253,10 +258,15 @@ void TemplateTree::BuildFields() const {
     fieldsBuilt_.store(true, std::memory_order_release);
 }
 
-std::string_view TemplateTree::KeepText(std::string_view text) {
+std::string_view TemplateTree::KeepText(std::string_view text, std::shared_ptr<const void> owner) {
+    keptText_ = true;
+    fieldsBuilt_.store(false, std::memory_order_relaxed);
+    if (owner) {
+        textOwner_ = std::move(owner);
+        return text;
+    }
     text_ = std::make_unique_for_overwrite<char[]>(text.size());
     std::memcpy(text_.get(), text.data(), text.size());
-    fieldsBuilt_.store(false, std::memory_order_relaxed);
     return std::string_view(text_.get(), text.size());
 }
 

@@ -87,7 +87,8 @@ public:
     enum class Outcome { Read, NotJson, NotObject, Refused };
     struct ReadResult;
     // A description's text, checked as TemplateSchema checks a parsed one and with its messages.
-    static ReadResult Read(std::string_view text);
+    // With an owner that keeps the text's bytes, the tree points into them rather than copying it.
+    static ReadResult Read(std::string_view text, std::shared_ptr<const void> owner = {});
     // A description that TemplateSchema::Check accepted; its fields are moved out of it.
     static TemplateTree FromChecked(nlohmann::json&& description);
 
@@ -98,10 +99,13 @@ public:
     // Every text in the components' fields (which may name other assets), in the order the schema
     // check meets them: an object's components, then its children's. Valid while the tree is.
     void FieldTexts(std::vector<std::string_view>& out) const;
+    // The same texts handed to `visit` one by one, gathered into nothing for a tree read from text.
+    template <class Visit>
+    void VisitFieldTexts(Visit&& visit) const;
 
     // For the text reader: the copy of the text it reads, which the fields' texts point into, and
     // a component's fields kept as their checked text with the texts found in them.
-    std::string_view KeepText(std::string_view text);
+    std::string_view KeepText(std::string_view text, std::shared_ptr<const void> owner);
     void KeepFieldsText(TemplateComponentData& component, std::string_view fields, std::size_t firstText);
     std::vector<std::string_view>& keptTexts() { return texts_; }
 
@@ -110,10 +114,28 @@ private:
     void NodeTexts(std::int32_t index, std::vector<std::string_view>& out) const;
     void BuildFields() const;
 
-    std::unique_ptr<char[]> text_;
-    std::vector<std::string_view> texts_;  // the kept fields' texts, component after component
+    bool keptText_ = false;
+    std::unique_ptr<char[]> text_;           // a copy of the text, or
+    std::shared_ptr<const void> textOwner_;  // what keeps the text where it lies
+    std::vector<std::string_view> texts_;    // the kept fields' texts, component after component
     mutable std::atomic<bool> fieldsBuilt_{true};
 };
+
+template <class Visit>
+void TemplateTree::VisitFieldTexts(Visit&& visit) const {
+    if (!keptText_) {
+        std::vector<std::string_view> texts;
+        FieldTexts(texts);
+        for (const std::string_view text : texts) visit(text);
+        return;
+    }
+    // Objects are held parent first, each one's children after it: their order is FieldTexts'.
+    for (const TemplateNodeData& n : nodes)
+        for (std::uint32_t i = 0; i < n.componentCount; ++i) {
+            const TemplateComponentData& c = components[n.firstComponent + i];
+            for (std::uint32_t k = 0; k < c.textCount_; ++k) visit(texts_[c.firstText_ + k]);
+        }
+}
 
 struct TemplateTree::ReadResult {
     Outcome outcome = Outcome::NotJson;

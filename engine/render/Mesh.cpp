@@ -12,9 +12,10 @@
 #endif
 
 namespace engine {
-namespace {
-const std::vector<Vector4> kNoUV4;
-}
+
+// Out of line, so a new mesh is not zeroed whole before each member sets itself: a bundle of small
+// props makes one per asset.
+Mesh::Mesh() = default;
 
 std::shared_ptr<Mesh> Mesh::Create(const std::string& name) {
     auto m = std::make_shared<Mesh>();
@@ -84,10 +85,7 @@ void Mesh::SetUVs(int channel, std::vector<Vector2>&& uvs) {
         Debug::LogError("Mesh.SetUVs: channel " + std::to_string(channel) + " is out of range");
         return;
     }
-    auto& four = uv4Channels_[channel];
-    four.clear();
-    four.reserve(uvs.size());
-    for (const auto& u : uvs) four.emplace_back(u.x, u.y, 0.0f, 0.0f);
+    uv4Channels_[channel].clear();
     uvChannels_[channel] = std::move(uvs);
 }
 
@@ -104,9 +102,13 @@ void Mesh::SetUVs(int channel, std::vector<Vector4>&& uvs) {
     uv4Channels_[channel] = std::move(uvs);
 }
 
-const std::vector<Vector4>& Mesh::GetUVs4(int channel) const {
-    if (channel < 0 || channel >= 8) return kNoUV4;
-    return uv4Channels_[channel];
+std::vector<Vector4> Mesh::GetUVs4(int channel) const {
+    if (channel < 0 || channel >= 8) return {};
+    if (!uv4Channels_[channel].empty() || uvChannels_[channel].empty()) return uv4Channels_[channel];
+    std::vector<Vector4> four;
+    four.reserve(uvChannels_[channel].size());
+    for (const auto& u : uvChannels_[channel]) four.emplace_back(u.x, u.y, 0.0f, 0.0f);
+    return four;
 }
 
 void Mesh::set_triangles(std::vector<int> t) {

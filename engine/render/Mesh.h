@@ -20,7 +20,7 @@ struct BoneWeight {
 
 class Mesh : public Object {
 public:
-    Mesh() = default;
+    Mesh();
     static std::shared_ptr<Mesh> Create(const std::string& name = {});
 
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
@@ -44,7 +44,9 @@ public:
     void SetUVs(int channel, const std::vector<Vector4>& uvs);
     void SetUVs(int channel, std::vector<Vector2>&& uvs);
     void SetUVs(int channel, std::vector<Vector4>&& uvs);
-    const std::vector<Vector4>& GetUVs4(int channel) const;
+    // A channel as four components, made when asked for a channel given as two (no game part reads
+    // them so, and keeping both forms of every mesh's coordinates cost a copy per mesh loaded).
+    std::vector<Vector4> GetUVs4(int channel) const;
 
     const std::vector<int>& triangles() const { return triangles_; }
     // Indices outside the vertex range are rejected with an error.
@@ -75,7 +77,7 @@ private:
     std::vector<Vector4> tangents_;
     std::vector<Color> colors_;
     std::array<std::vector<Vector2>, 8> uvChannels_;
-    std::array<std::vector<Vector4>, 8> uv4Channels_;
+    std::array<std::vector<Vector4>, 8> uv4Channels_;  // a channel given as four components
     std::vector<int> triangles_;
     std::vector<Matrix4x4> bindposes_;
     std::vector<BoneWeight> boneWeights_;

@@ -366,8 +366,10 @@ public:
                 return Literal("false");
             case 'n':
                 return Literal("null");
-            default:
-                return Number(skipped_);
+            default: {
+                double number = 0;
+                return Number(number);
+            }
         }
     }
 
@@ -529,7 +531,6 @@ private:
     const char* p_;
     const char* end_;
     std::vector<BasicJson> elements_;
-    BasicJson skipped_;  // a number SkipValue reads (numbers take no memory)
 };
 
 }  // namespace engine::detail

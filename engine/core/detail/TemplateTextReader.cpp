@@ -202,13 +202,14 @@ private:
 
 }  // namespace
 
-bool ReadTemplateText(std::string_view text, TemplateTree& tree) {
-    // Room for about as many objects and components as the shipped templates hold for their size,
+bool ReadTemplateText(std::string_view text, TemplateTree& tree, std::shared_ptr<const void> owner) {
+    // Room for about as many objects, components and field texts as the shipped templates hold for their size,
     // so the arrays seldom grow; bounded, so a huge text is not answered with memory up front.
     constexpr std::size_t kMostReserved = 256;
     tree.nodes.reserve(std::min(text.size() / 80 + 1, kMostReserved));
     tree.components.reserve(std::min(text.size() / 64 + 1, kMostReserved));
-    return TextReader(tree.KeepText(text), tree).Document();
+    tree.keptTexts().reserve(std::min(text.size() / 64 + 1, kMostReserved));
+    return TextReader(tree.KeepText(text, std::move(owner)), tree).Document();
 }
 
 }  // namespace engine::detail

@@ -270,6 +270,43 @@ const Damage kDamages[] = {
      "parent"},
 };
 
+// Sets the ids of SampleBundle's five entries (and the sprites' parent to the atlas's new id).
+void RenumberIds(Bytes& b, const std::uint32_t (&ids)[5]) {
+    unsigned char* e = FirstEntry(b);
+    for (const std::uint32_t id : ids) {
+        PutU32(e, id);
+        if (GetU32(e + 4) != static_cast<std::uint32_t>(kNoParent)) PutU32(e + 4, ids[1]);
+        e += kEntryFixedSize + GetU16(e + 10);
+    }
+    ResealIndex(b);
+}
+
+// The bundler numbers assets from 0 one after another, which needs no id table; any other numbering
+// (older or other writers) is looked up through one, and both answer alike.
+TEST(BundleFile, IdsInARunOrScatteredAreFound) {
+    const struct {
+        std::uint32_t ids[5];
+    } cases[] = {{{0, 1, 2, 3, 4}}, {{5, 6, 7, 8, 9}}, {{100, 7, 55, 3, 1000}}, {{4, 3, 2, 1, 0}}};
+    for (const auto& c : cases) {
+        Bytes bytes = SampleBundle();
+        RenumberIds(bytes, c.ids);
+        std::string error;
+        auto file = OpenBytes(bytes, &error);
+        ASSERT_TRUE(file) << error;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const BundleIndexEntry* e = file->FindById(c.ids[i]);
+            ASSERT_TRUE(e) << c.ids[i];
+            EXPECT_EQ(e, &file->entries()[i]);
+        }
+        const auto children = file->Children(c.ids[1]);
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[1]->name, "Right");
+        const std::uint32_t past = *std::max_element(std::begin(c.ids), std::end(c.ids)) + 1;
+        for (const std::uint32_t absent : {past, 11u, 999u, 0xFFFFFFFFu})
+            EXPECT_EQ(file->FindById(absent), nullptr) << absent;
+    }
+}
+
 TEST(BundleFile, DamagedFilesOpenNothingAndSayWhy) {
     for (const Damage& d : kDamages) {
         Bytes bytes = SampleBundle(d.sample);

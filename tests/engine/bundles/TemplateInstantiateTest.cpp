@@ -96,11 +96,14 @@ TEST_F(TemplateInstantiate, StillWholeAfterTheBundleCloses) {
     ASSERT_TRUE(tpl);
     auto mesh = bundle->LoadAsset<Mesh>("road");
     bundle->Unload(false);
+    bundle.reset();  // the fields are first built below, from the text the template kept
     GameObject* root = Object::Instantiate(*tpl);
     ASSERT_TRUE(root);
     auto* holder = root->transform()->Find("Holder")->gameObject()->GetComponent<MeshHolderForTest>();
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->mesh, mesh.get());
+    EXPECT_FLOAT_EQ(holder->speed, 2.5f);
+    EXPECT_EQ(holder->target.Get(), root->transform()->Find("Hidden")->gameObject());
 }
 
 TEST_F(TemplateInstantiate, UnknownComponentTypeIsLoggedNotFatal) {
