@@ -1,7 +1,6 @@
 #include "engine/bundles/AssetBundle.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <future>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +29,12 @@ std::vector<std::weak_ptr<AssetBundle>>& Registry() {
     return *list;
 }
 
+// The path's last part, as std::filesystem::path::filename gives it ("" after a final '/'), without
+// building a path: every bundle opened is named so.
+std::string FileNameOf(std::string_view path) {
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
 // Asynchronous work: `work` runs on a worker thread at once; `finish` runs on the main
 // thread at the start of the next frame, waiting there for the worker if it is not done
 // yet. So a request always completes exactly one frame after it was made: the same frame
@@ -54,7 +59,7 @@ void RunThenFinishNextFrame(Work work, Finish finish) {
 }  // namespace
 
 AssetBundle::AssetBundle(std::string path, std::shared_ptr<BundleFile> file)
-    : Object(std::filesystem::path(path).filename().string()), path_(std::move(path)), file_(std::move(file)) {
+    : Object(FileNameOf(path)), path_(std::move(path)), file_(std::move(file)) {
     loaded_.resize(file_->entries().size());
 }
 

@@ -14,13 +14,14 @@ void TemplateAssets::Finish() {
     // A text named twice found the same asset twice, so which of the two stays does not matter.
     const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(found_.begin(), found_.end(), before)) std::sort(found_.begin(), found_.end(), before);
-    found_.erase(std::unique(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                 found_.end());
+    found_.erase(
+        std::unique(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        found_.end());
 }
 
 Object* TemplateAssets::Resolve(std::string_view text) {
-    const auto at =
-        std::lower_bound(found_.begin(), found_.end(), text, [](const auto& e, std::string_view t) { return e.first < t; });
+    const auto at = std::lower_bound(found_.begin(), found_.end(), text,
+                                     [](const auto& e, std::string_view t) { return e.first < t; });
     if (at != found_.end() && at->first == text) return at->second.get();
     if (const auto it = later_.find(text); it != later_.end()) return it->second.get();
     auto bundle = bundle_.lock();

@@ -154,7 +154,7 @@ TEST_F(BundlerRoundTrip, CodecFollowsTheSizeUnlessAskedAndTemplatesAreCompact) {
         ASSERT_TRUE(tpl->description());
         EXPECT_EQ(*tpl->description(), nlohmann::json::parse(ramp));
         const BundleIndexEntry* entry = bundle->file()->FindByName("Ramp")[0];
-        EXPECT_EQ(entry->rawSize, nlohmann::ordered_json::parse(ramp).dump().size());
+        EXPECT_EQ(entry->rawSize, nlohmann::json::parse(ramp).dump().size());
         auto road = bundle->LoadAsset<Mesh>("road");
         ASSERT_TRUE(road);
         EXPECT_EQ(road->GetUVs4(2)[2], Vector4(9, 10, 11, 12));

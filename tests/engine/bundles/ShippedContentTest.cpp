@@ -5,10 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/PayloadInflater.h"
 #include "engine/bundles/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TemplateTree.h"
+#include "engine/core/detail/TemplateTextReader.h"
 #include "engine/core/Transform.h"
 #if defined(MX_HAVE_PHYSICS)
 #include "engine/physics/MeshCollider.h"
@@ -47,6 +54,32 @@ TEST(ShippedContent, ATrackBundleOpensAndItsTrackBuilds) {
     EXPECT_TRUE(bundle->LoadAsset<Mesh>(trackName + "_ground"));
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("bundle_items"));
     bundle->Unload(true);
+}
+
+// The bundler writes templates so that each is read straight into its tree; one the direct reader
+// handed to the parse-and-check path would load several times slower.
+TEST(ShippedContent, EveryTemplateIsReadStraightIntoItsTree) {
+    std::vector<std::filesystem::path> bundles{kShipped + "/Resources/resources.bundle"};
+    for (const auto& f : std::filesystem::recursive_directory_iterator(kShipped + "/assetbundles"))
+        if (f.is_regular_file()) bundles.push_back(f.path());
+    std::size_t templates = 0;
+    for (const auto& path : bundles) {
+        std::string error;
+        auto file = BundleFile::OpenPath(path.string(), &error);
+        if (!file) continue;  // not a bundle (a manifest beside them)
+        for (const BundleIndexEntry& e : file->entries()) {
+            if (e.type != AssetType::Template) continue;
+            std::vector<unsigned char> stored;
+            std::string text(static_cast<std::size_t>(e.rawSize), '\0');
+            ASSERT_TRUE(file->ReadStored(e, stored, &error)) << error;
+            PayloadInflater in(stored, e.rawSize, e.codec);
+            ASSERT_TRUE(in.Read(text.data(), text.size()) && in.Finish()) << e.name;
+            TemplateTree tree;
+            EXPECT_TRUE(detail::ReadTemplateText(text, tree)) << path << ": " << e.name;
+            ++templates;
+        }
+    }
+    EXPECT_GT(templates, 20u);
 }
 
 TEST(ShippedContent, BuiltInResourcesHoldTheDefaultBrandSprite) {

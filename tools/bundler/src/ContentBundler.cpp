@@ -85,10 +85,12 @@ std::string ShortName(std::string_view name) {
 }
 
 // The same document without its layout: a template is parsed at every load, never read by a person.
-// Key order is kept; a text the JSON library cannot write back (bad UTF-8) stays as it is.
+// Its keys are sorted, as the engine holds fields anyway: a template whose fields' keys ascend is read
+// straight into its tree, any other the slow way. A text the JSON library cannot write back (bad
+// UTF-8) stays as it is.
 std::string CompactJson(const std::string& text) {
     try {
-        return nlohmann::ordered_json::parse(text).dump();
+        return nlohmann::json::parse(text).dump();
     } catch (const nlohmann::json::exception&) {
         return text;
     }
