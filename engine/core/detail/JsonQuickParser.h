@@ -296,32 +296,16 @@ public:
     }
 
     // The string starting at the quote: seen where it stands in the text, or decoded into `scratch`
-    // when it holds an escape.
+    // when it holds an escape (read again from its quote, as StringText reads it).
     bool StringView(std::string_view& out, String& scratch) {
-        const char* begin = p_ + 1;
+        const char* quote = p_;
         if (PlainString(out)) return true;
         if (p_ == end_ || *p_ != '\\') return false;
-        scratch.assign(begin, static_cast<std::size_t>(p_ - begin));
-        for (;;) {
-            if (!Escape(scratch)) return false;
-            const char* run = p_;
-            SkipPlainText();
-            scratch.append(run, static_cast<std::size_t>(p_ - run));
-            if (p_ == end_) return false;
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
-                ++p_;
-                out = scratch;
-                return true;
-            }
-            if (c >= 0x80) {
-                const char* start = p_;
-                if (!Utf8Sequence()) return false;
-                scratch.append(start, static_cast<std::size_t>(p_ - start));
-            } else if (c != '\\') {
-                return false;  // a control character must be escaped
-            }
-        }
+        p_ = quote;
+        scratch.clear();
+        if (!StringText(scratch)) return false;
+        out = scratch;
+        return true;
     }
 
     // A string without escapes, seen where it stands in the text and checked as StringText checks
