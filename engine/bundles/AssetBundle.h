@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/bundles/AssetBundleRequest.h"
@@ -117,13 +118,19 @@ private:
     const std::shared_ptr<Object>* Loaded(const BundleIndexEntry& entry) const;
     bool CheckLoaded(const char* operation) const;
 
+    // The objects moved, not copied: a copy of a shared_ptr is an atomic count each way, and a whole
+    // bundle hands out every object it holds.
     template <class T>
-    static std::vector<std::shared_ptr<T>> Cast(const std::vector<std::shared_ptr<Object>>& in) {
-        std::vector<std::shared_ptr<T>> out;
-        out.reserve(in.size());
-        for (const auto& o : in)
-            if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(std::move(t));
-        return out;
+    static std::vector<std::shared_ptr<T>> Cast(std::vector<std::shared_ptr<Object>>&& in) {
+        if constexpr (std::is_same_v<T, Object>) {
+            return std::move(in);
+        } else {
+            std::vector<std::shared_ptr<T>> out;
+            out.reserve(in.size());
+            for (auto& o : in)
+                if (auto t = std::dynamic_pointer_cast<T>(std::move(o))) out.push_back(std::move(t));
+            return out;
+        }
     }
 
     std::string path_;
