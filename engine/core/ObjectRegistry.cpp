@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,12 +26,27 @@ struct Slot {
     std::uint32_t nextFree = 0;
 };
 
+// Held for a few instructions at a time, by every object made and destroyed: a spin lock's release
+// is a plain store, where a mutex's is another atomic operation and a call (a bundle of a thousand
+// sprites spent a twentieth of its load in them). A thread that finds it held yields.
+class SpinLock {
+public:
+    void lock() {
+        while (held_.exchange(true, std::memory_order_acquire))
+            while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() { held_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> held_{false};
+};
+
 struct Registry {
     std::array<std::atomic<Slot*>, kMaxChunks> chunks{};
-    std::mutex mutex;
+    SpinLock mutex;
     std::uint32_t nextSlot = 1;  // slot 0 stays empty
     std::uint32_t freeHead = 0;
-    int nextInstanceId = 1;  // under the mutex, which registration takes anyway
+    int nextInstanceId = 1;  // under the lock, which registration takes anyway
 
     Slot& At(std::uint32_t slot) {
         return chunks[slot >> kChunkBits].load(std::memory_order_acquire)[slot & (kChunkSize - 1)];
@@ -58,7 +74,7 @@ Object* ResolveObject(std::uint32_t slot, std::uint32_t gen) noexcept {
 
 std::pair<std::uint32_t, std::uint32_t> RegisterObject(Object* obj, int& instanceId) {
     Registry& r = Reg();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    std::lock_guard<SpinLock> lock(r.mutex);
     instanceId = r.nextInstanceId++;
     std::uint32_t slot;
     if (r.freeHead != 0) {
@@ -82,7 +98,7 @@ std::pair<std::uint32_t, std::uint32_t> RegisterObject(Object* obj, int& instanc
 void UnregisterObject(std::uint32_t slot) {
     if (slot == 0) return;
     Registry& r = Reg();
-    std::lock_guard<std::mutex> lock(r.mutex);
+    std::lock_guard<SpinLock> lock(r.mutex);
     Slot& s = r.At(slot);
     s.obj.store(nullptr, std::memory_order_release);
     std::uint32_t g = s.gen.load(std::memory_order_relaxed) + 1;
