@@ -92,7 +92,6 @@ std::mutex& FieldsBuildMutex() {
 TemplateTree::TemplateTree(TemplateTree&& other) noexcept
     : nodes(std::move(other.nodes)),
       components(std::move(other.components)),
-      keptText_(other.keptText_),
       text_(std::move(other.text_)),
       textOwner_(std::move(other.textOwner_)),
       texts_(std::move(other.texts_)),
@@ -101,7 +100,6 @@ TemplateTree::TemplateTree(TemplateTree&& other) noexcept
 TemplateTree& TemplateTree::operator=(TemplateTree&& other) noexcept {
     nodes = std::move(other.nodes);
     components = std::move(other.components);
-    keptText_ = other.keptText_;
     text_ = std::move(other.text_);
     textOwner_ = std::move(other.textOwner_);
     texts_ = std::move(other.texts_);
@@ -222,23 +220,17 @@ json TemplateTree::ToJson() const {
 }
 
 void TemplateTree::FieldTexts(std::vector<std::string_view>& out) const {
-    if (keptText_) out.reserve(out.size() + texts_.size());
-    if (!nodes.empty()) NodeTexts(0, out);
-}
-
-void TemplateTree::NodeTexts(std::int32_t index, std::vector<std::string_view>& out) const {
-    const TemplateNodeData& n = nodes[index];
-    for (std::uint32_t i = 0; i < n.componentCount; ++i) {
-        const TemplateComponentData& c = components[n.firstComponent + i];
-        if (!c.hasFields) continue;
-        if (keptText_) {
-            const auto first = texts_.begin() + c.firstText_;
-            out.insert(out.end(), first, first + c.textCount_);
-        } else {
-            CollectTexts(c.fields_, out, 0);
-        }
+    if (readFromText()) {
+        out.reserve(out.size() + texts_.size());
+        VisitFieldTexts([&](std::string_view text) { out.push_back(text); });
+        return;
     }
-    for (std::int32_t child = n.firstChild; child >= 0; child = nodes[child].nextSibling) NodeTexts(child, out);
+    // Objects are held parent first, each one's children after it: index order is an object's
+    // components, then its children's.
+    for (const TemplateNodeData& n : nodes)
+        for (std::uint32_t i = 0; i < n.componentCount; ++i)
+            if (const TemplateComponentData& c = components[n.firstComponent + i]; c.hasFields)
+                CollectTexts(c.fields_, out, 0);
 }
 
 const json& TemplateTree::Fields(const TemplateComponentData& c) const {
@@ -259,7 +251,6 @@ void TemplateTree::BuildFields() const {
 }
 
 std::string_view TemplateTree::KeepText(std::string_view text, std::shared_ptr<const void> owner) {
-    keptText_ = true;
     fieldsBuilt_.store(false, std::memory_order_relaxed);
     if (owner) {
         textOwner_ = std::move(owner);

@@ -111,10 +111,9 @@ public:
 
 private:
     static std::int32_t AddNode(TemplateTree& tree, nlohmann::json& node);
-    void NodeTexts(std::int32_t index, std::vector<std::string_view>& out) const;
     void BuildFields() const;
+    bool readFromText() const { return text_ || textOwner_; }  // the fields kept as their text
 
-    bool keptText_ = false;
     std::unique_ptr<char[]> text_;           // a copy of the text, or
     std::shared_ptr<const void> textOwner_;  // what keeps the text where it lies
     std::vector<std::string_view> texts_;    // the kept fields' texts, component after component
@@ -123,13 +122,13 @@ private:
 
 template <class Visit>
 void TemplateTree::VisitFieldTexts(Visit&& visit) const {
-    if (!keptText_) {
+    if (!readFromText()) {
         std::vector<std::string_view> texts;
         FieldTexts(texts);
         for (const std::string_view text : texts) visit(text);
         return;
     }
-    // Objects are held parent first, each one's children after it: their order is FieldTexts'.
+    // Objects are held parent first, each one's children after it, so index order is FieldTexts'.
     for (const TemplateNodeData& n : nodes)
         for (std::uint32_t i = 0; i < n.componentCount; ++i) {
             const TemplateComponentData& c = components[n.firstComponent + i];
