@@ -163,20 +163,60 @@ void ReadWhole(const std::string& path, std::vector<char>& buffer) {
     benchmark::DoNotOptimize(buffer.data());
 }
 
-// The yardstick: the file read into fresh memory, as opening a bundle reads it, from the same warm
-// cache, and averaged over at least 20 ms as the loads set against it are (the fastest of a few
-// reads into memory already touched made every load look slower than it is).
-double PlainReadSeconds(const std::string& path, std::uint64_t size) {
+// Plain reads of the file into fresh memory, as opening a bundle reads it, back to back from the
+// same warm cache for at least `seconds` and 20 reads (the fastest of a few reads into memory
+// already touched made every load look slower than it is): their time and count.
+struct PlainReads {
+    double seconds = 0;
+    std::int64_t count = 0;
+};
+
+PlainReads ReadFor(const std::string& path, std::uint64_t size, double seconds) {
     const auto t0 = std::chrono::steady_clock::now();
-    double elapsed = 0;
-    int reads = 0;
+    PlainReads r;
     do {
         std::vector<char> buffer(size);
         ReadWhole(path, buffer);
-        ++reads;
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    } while (elapsed < 0.02 || reads < 20);
-    return elapsed / reads;
+        ++r.count;
+        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } while (r.seconds < seconds || r.count < 20);
+    return r;
+}
+
+// The yardstick: `load` timed against plain reads of the same file taken in the same stretch of
+// time. Blocks of loads and blocks of reads, 10 ms or more each, alternate, and x_plain_read is the
+// mean load over the mean read. Timed apart (20 ms of reads before the loads and 20 after), a slow
+// spell of this shared machine that fell on the loads alone put a whole run's ratio a fifth higher.
+template <class Load>
+void TimeAgainstPlainReads(benchmark::State& state, const std::string& path, std::uint64_t size, Load&& load) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kBlockSeconds = 0.01;
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+    PlainReads reads;
+    const auto readBlock = [&] {
+        const PlainReads r = ReadFor(path, size, kBlockSeconds);
+        reads.seconds += r.seconds;
+        reads.count += r.count;
+    };
+    readBlock();
+    double loadSeconds = 0;
+    std::int64_t loads = 0;
+    auto block = Clock::now();
+    for (auto _ : state) {
+        load();
+        ++loads;
+        if (since(block) < kBlockSeconds) continue;
+        loadSeconds += since(block);
+        state.PauseTiming();
+        readBlock();
+        state.ResumeTiming();
+        block = Clock::now();
+    }
+    loadSeconds += since(block);
+    readBlock();
+    const double plain = reads.seconds / static_cast<double>(reads.count);
+    state.counters["plain_read_ms"] = plain * 1e3;
+    state.counters["x_plain_read"] = loadSeconds / static_cast<double>(std::max<std::int64_t>(loads, 1)) / plain;
 }
 
 void Label(benchmark::State& state, const BenchBundle& b) {
@@ -226,23 +266,16 @@ void BM_OpenAndLoadOne(benchmark::State& state, const char* name) {
 void BM_OpenAndLoadAll(benchmark::State& state) {
     Runtime runtime;
     const BenchBundle& b = Bundle(CodecArg(state));
-    const double before = PlainReadSeconds(b.path(), b.size());
     std::size_t count = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    TimeAgainstPlainReads(state, b.path(), b.size(), [&] {
         auto bundle = AssetBundle::LoadFromFile(b.path());
         auto all = bundle->LoadAllAssets<Object>();
         count = all.size();
         bundle->Unload(false);
         benchmark::DoNotOptimize(all.data());
-    }
-    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                        static_cast<double>(state.iterations());
-    const double plain = (before + PlainReadSeconds(b.path(), b.size())) / 2;
+    });
     Label(state, b);
     state.counters["assets"] = static_cast<double>(count);
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["x_plain_read"] = each / plain;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.size()));
 }
 
@@ -281,25 +314,16 @@ void BM_ShippedOpenAndLoadOne(benchmark::State& state, const ShippedBundle& b) {
 
 void BM_ShippedOpenAndLoadAll(benchmark::State& state, const ShippedBundle& b) {
     Runtime runtime;
-    const double before = PlainReadSeconds(b.path, b.size);
     std::size_t count = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    TimeAgainstPlainReads(state, b.path, b.size, [&] {
         auto bundle = AssetBundle::LoadFromFile(b.path);
         auto all = bundle->LoadAllAssets<Object>();
         count = all.size();
         bundle->Unload(false);
         benchmark::DoNotOptimize(all.data());
-    }
-    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                        static_cast<double>(state.iterations());
-    // Read again after the loads and averaged: one read before them alone swung by a third between
-    // runs, and the ratio with it.
-    const double plain = (before + PlainReadSeconds(b.path, b.size)) / 2;
+    });
     state.counters["file_KB"] = static_cast<double>(b.size) / 1024;
     state.counters["assets"] = static_cast<double>(count);
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["x_plain_read"] = each / plain;
 }
 
 // Arg 0: LZ4 (the bundler's output); arg 1: zlib, version 1 layout.

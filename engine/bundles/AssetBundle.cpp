@@ -233,8 +233,7 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
     // Inflate what is not loaded yet in one batch (sprites' textures first), then make the
     // objects here in index order.
     std::vector<const BundleIndexEntry*> missing = Missing(entries);
-    if (missing.size() > 1)
-        DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Materialize(std::move(d)); });
+    if (missing.size() > 1) DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Keep(std::move(d)); });
     std::vector<std::shared_ptr<Object>> out;
     out.reserve(entries.size());
     for (const BundleIndexEntry* e : entries)
@@ -280,6 +279,25 @@ std::shared_ptr<Object> AssetBundle::LoadEntry(const BundleIndexEntry& entry) {
 std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
     const BundleIndexEntry& e = *d.entry;
     if (const auto* have = Loaded(e)) return *have;
+    std::shared_ptr<Object> made = Make(std::move(d));
+    if (const std::size_t slot = SlotOf(e); made && slot != kNoSlot) {
+        loaded_[slot] = made;
+        ++loadedCount_;
+    }
+    return made;
+}
+
+void AssetBundle::Keep(DecodedAsset&& d) {
+    const BundleIndexEntry& e = *d.entry;
+    if (const std::size_t slot = SlotOf(e); slot != kNoSlot && !loaded_[slot])
+        if (std::shared_ptr<Object> made = Make(std::move(d))) {
+            loaded_[slot] = std::move(made);
+            ++loadedCount_;
+        }
+}
+
+std::shared_ptr<Object> AssetBundle::Make(DecodedAsset&& d) {
+    const BundleIndexEntry& e = *d.entry;
     if (!d.ok()) {
         Debug::LogError("AssetBundle: " + d.error);
         return nullptr;
@@ -373,10 +391,6 @@ std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
             break;
         }
     }
-    if (const std::size_t slot = SlotOf(e); made && slot != kNoSlot) {
-        loaded_[slot] = made;
-        ++loadedCount_;
-    }
     return made;
 }
 
@@ -417,7 +431,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::StartAsync(std::vector<const Bu
                 request->Finish({});
                 return;
             }
-            for (DecodedAsset& d : batch.decoded) bundle->Materialize(std::move(d));
+            for (DecodedAsset& d : batch.decoded) bundle->Keep(std::move(d));
             request->Finish(bundle->LoadEntries(entries));
         });
     return request;

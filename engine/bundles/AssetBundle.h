@@ -112,6 +112,11 @@ private:
     std::vector<const BundleIndexEntry*> Missing(const std::vector<const BundleIndexEntry*>& entries) const;
     std::shared_ptr<AssetBundleRequest> StartAsync(std::vector<const BundleIndexEntry*> entries);
     std::shared_ptr<Object> Materialize(DecodedAsset&& decoded);
+    // The same for a batch, which hands out its objects afterwards: kept in its slot and not
+    // returned, which saved a count up and down of every object's shared pointer.
+    void Keep(DecodedAsset&& decoded);
+    // The object a decoded asset makes, or null (the failure logged).
+    std::shared_ptr<Object> Make(DecodedAsset&& decoded);
     // Where an entry's object is kept in loaded_; kNoSlot when the entry is not this bundle's.
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     std::size_t SlotOf(const BundleIndexEntry& entry) const;

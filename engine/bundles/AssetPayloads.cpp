@@ -375,7 +375,7 @@ std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh, bool 
     if (at != mesh.size()) return same;
 
     std::vector<std::uint32_t> all(static_cast<std::size_t>(words));
-    std::memcpy(all.data(), mesh.data() + sizeof h, static_cast<std::size_t>(4 * base));
+    if (base > 0) std::memcpy(all.data(), mesh.data() + sizeof h, static_cast<std::size_t>(4 * base));
     std::size_t w = static_cast<std::size_t>(base);
     std::vector<unsigned char> out(sizeof h);
     h[2] |= kPlanar | (deltas ? kDeltas : 0);
@@ -383,7 +383,7 @@ std::vector<unsigned char> PlanarMesh(std::span<const unsigned char> mesh, bool 
     for (const auto& [offset, count] : streams) {
         out.push_back(mesh[offset]);
         out.push_back(mesh[offset + 1]);
-        std::memcpy(all.data() + w, mesh.data() + offset + 2, static_cast<std::size_t>(4 * count));
+        if (count > 0) std::memcpy(all.data() + w, mesh.data() + offset + 2, static_cast<std::size_t>(4 * count));
         w += static_cast<std::size_t>(count);
     }
     if (deltas) {

@@ -45,12 +45,14 @@ namespace bundle_format {
 
 inline constexpr char kMagic[8] = {'M', 'X', 'B', 'U', 'N', 'D', 'L', 'E'};
 // The newest version this build reads and writes, and the version of files without LZ4 payloads.
-inline constexpr std::uint32_t kFormatVersion = 5;
+inline constexpr std::uint32_t kFormatVersion = 6;
 inline constexpr std::uint32_t kZlibOnlyFormatVersion = 1;
 inline constexpr std::uint32_t kCodecFormatVersion = 2;
 inline constexpr std::uint32_t kPlanarMeshFormatVersion = 3;
 inline constexpr std::uint32_t kDeltaMeshFormatVersion = 4;
 inline constexpr std::uint32_t kStoredCodecFormatVersion = 5;
+// Templates in the binary form of their tree (TemplateTree::ToBinary) where the writer could make it.
+inline constexpr std::uint32_t kBinaryTemplateFormatVersion = 6;
 inline constexpr std::size_t kHeaderSize = 64;
 // Where the writer starts each payload of a file newer than the version 1 layout (readers take any offset).
 inline constexpr std::uint64_t kPayloadAlignment = 16;

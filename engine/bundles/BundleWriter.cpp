@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/bundles/AssetPayloads.h"
+#include "engine/core/TemplateTree.h"
 
 namespace engine {
 
@@ -95,6 +96,15 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
     if (type == AssetType::Mesh && codec_ == PayloadCodec::Lz4 && version_ >= kPlanarMeshFormatVersion) {
         planar = asset_payloads::PlanarMesh(raw, version_ >= kDeltaMeshFormatVersion);
         raw = planar;
+    }
+    // A template its reader takes straight is held as its tree, which loads without parsing JSON;
+    // any other text stays as it is, so the reader gives the same template or the same fault.
+    std::optional<std::string> tree;
+    if (type == AssetType::Template && codec_ != PayloadCodec::Zlib && version_ >= kBinaryTemplateFormatVersion) {
+        const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
+        if (TemplateTree::ReadResult read = TemplateTree::Read(text); read.tree && !TemplateTree::IsBinary(text))
+            tree = read.tree->ToBinary();
+        if (tree) raw = std::span(reinterpret_cast<const unsigned char*>(tree->data()), tree->size());
     }
     std::vector<unsigned char> out;
     bool packed = true;

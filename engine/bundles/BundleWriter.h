@@ -20,7 +20,8 @@ namespace engine {
 // is written in the version 1 layout that older builds read. LZ4 bundles store meshes in the
 // planar layout as deltas unless `formatVersion` asks for an older layout (3: planar without
 // deltas, 2: interleaved). Stored payloads (the raw bytes as they are, meshes in the plain
-// interleaved layout: planes and deltas only help a compressor) need version 5 and get it.
+// interleaved layout: planes and deltas only help a compressor) need version 5 and get it. From
+// version 6 on, LZ4 and stored bundles hold templates in the binary form of their tree.
 class BundleWriter {
 public:
     explicit BundleWriter(int compressionLevel = 6, PayloadCodec codec = PayloadCodec::Lz4,

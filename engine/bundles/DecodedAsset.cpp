@@ -80,6 +80,14 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
                 }
                 if (!ok) {
                     error = in.error();
+                } else if (entry.type == AssetType::Template &&
+                           file.formatVersion() >= bundle_format::kBinaryTemplateFormatVersion &&
+                           TemplateTree::IsBinary(text)) {
+                    out.templateTree = TemplateTree::ReadBinary(text, std::move(textOwner));
+                    if (!out.templateTree) {
+                        ok = false;
+                        error = "its tree is cut off or malformed";
+                    }
                 } else if (entry.type == AssetType::Template) {
                     TemplateTree::ReadResult read = TemplateTree::Read(text, std::move(textOwner));
                     if (read.outcome == TemplateTree::Outcome::NotJson ||

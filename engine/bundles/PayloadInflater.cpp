@@ -45,6 +45,7 @@ PayloadInflater::PayloadInflater(std::span<const unsigned char> stored, std::uin
         lz4_ = TakeLz4Context();
         initialized_ = lz4_ != nullptr;
     } else {
+        stream_ = z_stream{};
         initialized_ = inflateInit(&stream_) == Z_OK;
     }
     ok_ = initialized_;

@@ -257,7 +257,7 @@ std::string_view TemplateTree::KeepText(std::string_view text, std::shared_ptr<c
         return text;
     }
     text_ = std::make_unique_for_overwrite<char[]>(text.size());
-    std::memcpy(text_.get(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(text_.get(), text.data(), text.size());  // an empty view may hold no pointer
     return std::string_view(text_.get(), text.size());
 }
 

@@ -92,6 +92,16 @@ public:
     // A description that TemplateSchema::Check accepted; its fields are moved out of it.
     static TemplateTree FromChecked(nlohmann::json&& description);
 
+    // The binary form a bundle holds a template in: the tree as it is, so that loading it parses
+    // no JSON but the components' fields, which stay their checked text. Given only for a tree
+    // read straight from its text (every component's fields kept so); nothing otherwise.
+    std::optional<std::string> ToBinary() const;
+    static bool IsBinary(std::string_view bytes);
+    // The tree a binary form holds, checked as Read checks a text: nothing when it is damaged,
+    // and only the very bytes ToBinary writes for the tree it gives. With an owner that keeps the
+    // bytes, the tree points into them rather than copying them.
+    static std::optional<TemplateTree> ReadBinary(std::string_view bytes, std::shared_ptr<const void> owner = {});
+
     // A component's fields, built from their text when first asked for (safe from any thread).
     const nlohmann::json& Fields(const TemplateComponentData& component) const;
     // The description again, in the shape it came in (keys the engine does not read are gone).
@@ -108,6 +118,8 @@ public:
     std::string_view KeepText(std::string_view text, std::shared_ptr<const void> owner);
     void KeepFieldsText(TemplateComponentData& component, std::string_view fields, std::size_t firstText);
     std::vector<std::string_view>& keptTexts() { return texts_; }
+    // A component's fields as the checked text they were read from; empty where they were not kept so.
+    std::string_view KeptFieldsText(const TemplateComponentData& component) const { return component.fieldsText_; }
 
 private:
     static std::int32_t AddNode(TemplateTree& tree, nlohmann::json& node);

@@ -1,9 +1,12 @@
 // Data templates as a downloaded bundle hands them over: any text, read and instantiated with the
 // engine's component types and their field readers (physics bodies, colliders and joints, animators
 // and IK, cameras, lights and renderers). A probe component resolves the references its fields name.
-// Whatever text the direct template reader takes must read the same through the JSON path.
+// Whatever text the direct template reader takes must read the same through the JSON path and
+// through its binary form; the same bytes are also read as a binary form.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +48,23 @@ void CheckDirectReader(std::string_view text) {
     if (parsed.is_discarded() || !TemplateSchema::Check(parsed).empty()) std::abort();
     const TemplateTree reference = TemplateTree::FromChecked(std::move(parsed));
     if (!mx::test::SameTemplateTree(quick, reference)) std::abort();
+    // Its binary form reads back to the same tree.
+    const std::optional<std::string> binary = quick.ToBinary();
+    if (!binary) std::abort();
+    const std::optional<TemplateTree> again = TemplateTree::ReadBinary(*binary);
+    if (!again || !mx::test::SameTemplateTree(*again, reference)) std::abort();
+}
+
+// Any bytes after the binary form's header: refused, or exactly the form of the tree they read to,
+// which then builds as any template does.
+void CheckBinaryReader(std::string_view bytes) {
+    const std::string form = std::string("\0MXT\1", 5) + std::string(bytes);
+    const std::optional<TemplateTree> tree = TemplateTree::ReadBinary(form);
+    if (!tree) return;
+    if (tree->ToBinary() != form) std::abort();
+    auto tpl = Template::FromTree("FuzzBinary", TemplateTree::ReadBinary(form).value());
+    tpl->assetResolver = [](std::string_view) -> Object* { return nullptr; };
+    if (GameObject* root = Object::Instantiate(*tpl)) Object::DestroyImmediate(root);
 }
 
 }  // namespace
@@ -65,6 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CheckDirectReader(fuzz::Text(data, size));
+    CheckBinaryReader(fuzz::Text(data, size));
     auto tpl = Template::FromJsonText("Fuzz", fuzz::Text(data, size));
     if (!tpl) return 0;
     tpl->assetResolver = [](std::string_view) -> Object* { return nullptr; };

@@ -4,6 +4,7 @@
 // give the text back to the library parser; `depth` counts the arrays and objects around a value.
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,21 @@ public:
 
     // For readers that walk a document of a known shape and take its values from here.
     bool AtEnd() const { return p_ == end_; }
+    // Whether `s` is well-formed UTF-8 by the rule the strings of a text are held to.
+    static bool IsUtf8(std::string_view s) {
+        JsonQuickParser p(s);
+        // Eight bytes at a time while they are ASCII, as names mostly are.
+        for (std::uint64_t word = 0; p.end_ - p.p_ >= 8; p.p_ += 8) {
+            std::memcpy(&word, p.p_, 8);
+            if ((word & 0x8080808080808080u) != 0) break;
+        }
+        while (p.p_ != p.end_)
+            if (static_cast<unsigned char>(*p.p_) < 0x80)
+                ++p.p_;
+            else if (!p.Utf8Sequence())
+                return false;
+        return true;
+    }
     // Where the parser stands in the text.
     const char* Position() const { return p_; }
     // The next character (at the end: NUL, which starts no value).

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TemplateTree.h"
 #include "tests/engine/bundles/BundleTestSupport.h"
 
 namespace engine {
@@ -184,7 +185,8 @@ TEST_F(AssetBundleTest, DamagedPayloadFailsOnlyItsOwnAsset) {
 // Bundles of every container version load alike: players keep older builds' bundles in their
 // persistent folder across an update. Version 1 holds zlib payloads, version 2 LZ4 payloads,
 // version 3 LZ4 payloads with planar meshes, version 4 planar meshes stored as deltas, version 5
-// (what the bundler writes now) adds payloads stored as they are, meshes in the plain layout.
+// adds payloads stored as they are, meshes in the plain layout, and version 6 (what the bundler
+// writes now) holds templates as their trees.
 TEST(AssetBundleFormats, EveryContainerVersionLoads) {
     Runtime runtime;
     TextureImage image;
@@ -217,8 +219,10 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
                  {PayloadCodec::Lz4, 2, 2},
                  {PayloadCodec::Lz4, 3, 3},
                  {PayloadCodec::Lz4, 4, 4},
-                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 5},
-                 {PayloadCodec::Stored, bundle_format::kFormatVersion, 5},
+                 {PayloadCodec::Lz4, 5, 5},
+                 {PayloadCodec::Lz4, bundle_format::kFormatVersion, 6},
+                 {PayloadCodec::Stored, 5, 5},
+                 {PayloadCodec::Stored, bundle_format::kFormatVersion, 6},
                  {PayloadCodec::Stored, 4, 5}};  // stored payloads need version 5, whatever is asked
     for (const auto& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.written) + " " + std::string(PayloadCodecName(c.codec)));
@@ -234,7 +238,12 @@ TEST(AssetBundleFormats, EveryContainerVersionLoads) {
         auto sprite = bundle->LoadAsset<Sprite>("flag");
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->texture()->GetPixels32(), image.pixels);
-        EXPECT_TRUE(bundle->LoadAsset<Template>("tree"));
+        EXPECT_EQ(TemplateTree::IsBinary(test::RawPayload(*bundle->file(), *bundle->file()->FindByName("tree")[0])),
+                  c.written >= bundle_format::kBinaryTemplateFormatVersion);
+        auto tree = bundle->LoadAsset<Template>("tree");
+        ASSERT_TRUE(tree);
+        ASSERT_TRUE(tree->description());
+        EXPECT_EQ(*tree->description(), nlohmann::json::parse(R"({"name":"Tree"})"));
         auto road = bundle->LoadAsset<Mesh>("road");
         ASSERT_TRUE(road);
         EXPECT_EQ(road->vertices(), mesh.positions);
@@ -359,6 +368,8 @@ TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
     SpriteFrame frame;
     frame.rect = Rect(0, 0, 2, 2);
     auto noUnits = asset_payloads::EncodeSprite(frame);
+    const std::string tree = *TemplateTree::Read(R"({"components":[{"fields":{"a":1},"type":"X"}]})").tree->ToBinary();
+    const std::vector<unsigned char> treeBytes(tree.begin(), tree.end());
     std::fill(noUnits.begin() + 24, noUnits.begin() + 28, 0);  // zero pixels per unit
     const struct {
         const char* name;
@@ -372,7 +383,8 @@ TEST(AssetBundleFormats, StoredPayloadsCutShortOrOutOfRangeAreDamaged) {
                  {"texture_header_cut", AssetType::Texture, cut(tex, tex.size() - 10), "texture header"},
                  {"texture_format", AssetType::Texture, format, "unknown pixel format 7"},
                  {"sprite_cut", AssetType::Sprite, cut(asset_payloads::EncodeSprite(frame), 4), "wrong size"},
-                 {"sprite_units", AssetType::Sprite, noUnits, "pixels-per-unit is invalid"}};
+                 {"sprite_units", AssetType::Sprite, noUnits, "pixels-per-unit is invalid"},
+                 {"template_cut", AssetType::Template, cut(treeBytes, 1), "its tree is cut off or malformed"}};
     BundleWriter w(6, PayloadCodec::Stored);
     for (const auto& c : cases) w.Add(c.name, c.type, c.payload);
     w.Add("tri", AssetType::Mesh, tri);

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/PayloadInflater.h"
 #include "engine/codec/Png.h"
 #include "tools/bundler/src/ContentBundler.h"
 
@@ -60,6 +62,16 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// An asset's payload as it was written, inflated.
+inline std::string RawPayload(const BundleFile& file, const BundleIndexEntry& entry) {
+    std::vector<unsigned char> stored;
+    std::string raw(static_cast<std::size_t>(entry.rawSize), '\0');
+    EXPECT_TRUE(file.ReadStored(entry, stored, nullptr)) << entry.name;
+    PayloadInflater inflater(stored, entry.rawSize, entry.codec);
+    EXPECT_TRUE(inflater.Read(raw.data(), raw.size()) && inflater.Finish()) << entry.name;
+    return raw;
+}
 
 inline std::string Joined(const std::vector<std::string>& lines) {
     std::string out;

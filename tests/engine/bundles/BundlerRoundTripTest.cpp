@@ -7,6 +7,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TemplateTree.h"
 #include "tests/engine/bundles/BundleTestSupport.h"
 
 namespace engine {
@@ -113,7 +114,8 @@ TEST_F(BundlerRoundTrip, EveryAssetKindSurvives) {
 }
 
 // A small bundle is stored as it is, a large one packed with LZ4, unless a codec is asked for;
-// every way loads the same assets. Templates are written as compact JSON of the same document.
+// every way loads the same assets. Templates are written as their trees, or as compact JSON of the
+// same document in the zlib layout of older builds.
 TEST_F(BundlerRoundTrip, CodecFollowsTheSizeUnlessAskedAndTemplatesAreCompact) {
     using tools::bundler::BundleCodec;
     const std::string ramp = R"({
@@ -129,10 +131,10 @@ TEST_F(BundlerRoundTrip, CodecFollowsTheSizeUnlessAskedAndTemplatesAreCompact) {
         bool large;
         PayloadCodec written;
         std::uint32_t version;
-    } cases[] = {{BundleCodec::Auto, false, PayloadCodec::Stored, 5},
-                 {BundleCodec::Auto, true, PayloadCodec::Lz4, 5},
-                 {BundleCodec::Stored, true, PayloadCodec::Stored, 5},
-                 {BundleCodec::Lz4, false, PayloadCodec::Lz4, 5},
+    } cases[] = {{BundleCodec::Auto, false, PayloadCodec::Stored, 6},
+                 {BundleCodec::Auto, true, PayloadCodec::Lz4, 6},
+                 {BundleCodec::Stored, true, PayloadCodec::Stored, 6},
+                 {BundleCodec::Lz4, false, PayloadCodec::Lz4, 6},
                  {BundleCodec::Zlib, false, PayloadCodec::Zlib, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(PayloadCodecName(c.written)) + (c.large ? " large" : " small"));
@@ -154,7 +156,11 @@ TEST_F(BundlerRoundTrip, CodecFollowsTheSizeUnlessAskedAndTemplatesAreCompact) {
         ASSERT_TRUE(tpl->description());
         EXPECT_EQ(*tpl->description(), nlohmann::json::parse(ramp));
         const BundleIndexEntry* entry = bundle->file()->FindByName("Ramp")[0];
-        EXPECT_EQ(entry->rawSize, nlohmann::json::parse(ramp).dump().size());
+        const std::string payload = test::RawPayload(*bundle->file(), *entry);
+        if (c.written == PayloadCodec::Zlib)
+            EXPECT_EQ(payload, nlohmann::json::parse(ramp).dump());
+        else
+            EXPECT_TRUE(TemplateTree::IsBinary(payload));
         auto road = bundle->LoadAsset<Mesh>("road");
         ASSERT_TRUE(road);
         EXPECT_EQ(road->GetUVs4(2)[2], Vector4(9, 10, 11, 12));

@@ -10,13 +10,14 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleFile.h"
-#include "engine/bundles/PayloadInflater.h"
 #include "engine/bundles/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateTree.h"
 #include "engine/core/detail/TemplateTextReader.h"
 #include "engine/core/Transform.h"
+#include "tests/engine/bundles/BundleTestSupport.h"
+#include "tests/support/SameTemplateTree.h"
 #if defined(MX_HAVE_PHYSICS)
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponentTypes.h"
@@ -58,24 +59,27 @@ TEST(ShippedContent, ATrackBundleOpensAndItsTrackBuilds) {
 
 // The bundler writes templates so that each is read straight into its tree; one the direct reader
 // handed to the parse-and-check path would load several times slower.
-TEST(ShippedContent, EveryTemplateIsReadStraightIntoItsTree) {
+// Every template ships as its tree, which loads without parsing JSON: the bundler made it from a
+// text the direct reader takes, and the tree's description read again as text gives the same tree.
+TEST(ShippedContent, EveryTemplateShipsAsItsTree) {
     std::vector<std::filesystem::path> bundles{kShipped + "/Resources/resources.bundle"};
     for (const auto& f : std::filesystem::recursive_directory_iterator(kShipped + "/assetbundles"))
         if (f.is_regular_file()) bundles.push_back(f.path());
     std::size_t templates = 0;
     for (const auto& path : bundles) {
-        std::string error;
-        auto file = BundleFile::OpenPath(path.string(), &error);
+        auto file = BundleFile::OpenPath(path.string(), nullptr);
         if (!file) continue;  // not a bundle (a manifest beside them)
         for (const BundleIndexEntry& e : file->entries()) {
             if (e.type != AssetType::Template) continue;
-            std::vector<unsigned char> stored;
-            std::string text(static_cast<std::size_t>(e.rawSize), '\0');
-            ASSERT_TRUE(file->ReadStored(e, stored, &error)) << error;
-            PayloadInflater in(stored, e.rawSize, e.codec);
-            ASSERT_TRUE(in.Read(text.data(), text.size()) && in.Finish()) << e.name;
-            TemplateTree tree;
-            EXPECT_TRUE(detail::ReadTemplateText(text, tree)) << path << ": " << e.name;
+            SCOPED_TRACE(path.string() + ": " + std::string(e.name));
+            const std::string payload = test::RawPayload(*file, e);
+            ASSERT_TRUE(TemplateTree::IsBinary(payload));
+            const std::optional<TemplateTree> tree = TemplateTree::ReadBinary(payload);
+            ASSERT_TRUE(tree);
+            EXPECT_EQ(tree->ToBinary(), payload);
+            TemplateTree fromText;
+            EXPECT_TRUE(detail::ReadTemplateText(tree->ToJson().dump(), fromText));
+            EXPECT_TRUE(mx::test::SameTemplateTree(fromText, *tree));
             ++templates;
         }
     }

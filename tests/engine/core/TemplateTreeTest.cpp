@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,17 @@ TEST_P(TemplateTreeRead, GivesTheTreeOfTheParsedDescription) {
     const TemplateTree reference = TemplateTree::FromChecked(std::move(parsed));
 
     EXPECT_TRUE(mx::test::SameTemplateTree(*read.tree, reference)) << read.tree->ToJson().dump();
+
+    // A tree read straight has a binary form, which reads back to the same tree and is written
+    // again byte for byte; one from the JSON path has none.
+    const std::optional<std::string> binary = read.tree->ToBinary();
+    ASSERT_EQ(binary.has_value(), c.quick);
+    if (!binary) return;
+    EXPECT_TRUE(TemplateTree::IsBinary(*binary));
+    const std::optional<TemplateTree> again = TemplateTree::ReadBinary(*binary);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(mx::test::SameTemplateTree(*again, reference)) << again->ToJson().dump();
+    EXPECT_EQ(again->ToBinary(), binary);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +107,66 @@ TEST(TemplateTreeRead, FaultsAreTheSchemaChecksOwn) {
             EXPECT_EQ(read.problem, engine::TemplateSchema::Check(json::parse(c.text))) << c.text;
         }
     }
+}
+
+// A binary form that is cut short or has any byte changed is refused, or is exactly what the tree
+// it reads to writes: no damage reads as a different tree than its bytes say.
+TEST(TemplateTreeBinary, DamagedFormsAreRefusedOrReadAsWhatTheySay) {
+    const TemplateTree::ReadResult read = TemplateTree::Read(
+        R"({"children":[{"components":[{"fields":{"mesh":"road","size":[1,2.5]},"type":"Holder"},)"
+        R"({"enabled":false,"type":"Spin"}],"name":"Surface","position":[0.1,-0.0025,0],"scale":[2,2,2]}],)"
+        R"("active":false,"layer":8,"name":"Ramp","quaternion":[0,0.7071068,0,0.7071068],"tag":"Ground"})");
+    ASSERT_TRUE(read.tree);
+    const std::string binary = *read.tree->ToBinary();
+    for (std::size_t n = 0; n < binary.size(); ++n) EXPECT_FALSE(TemplateTree::ReadBinary(binary.substr(0, n))) << n;
+    EXPECT_FALSE(TemplateTree::ReadBinary(binary + '\0'));
+    for (std::size_t at = 0; at < binary.size(); ++at)
+        for (const unsigned char flip : {0x01, 0x20, 0x80, 0xFF}) {
+            std::string damaged = binary;
+            damaged[at] = static_cast<char>(damaged[at] ^ flip);
+            if (const std::optional<TemplateTree> tree = TemplateTree::ReadBinary(damaged)) {
+                EXPECT_EQ(tree->ToBinary(), damaged) << at;
+            }
+        }
+}
+
+// Hostile claims in a binary form: a hierarchy deeper than any template may be (the reader
+// recurses once per level), counts far beyond the bytes, values no text could give.
+TEST(TemplateTreeBinary, HostileFormsAreRefused) {
+    const auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    const auto header = [&](std::uint32_t nodes, std::uint32_t components) {
+        return std::string("\0MXT\1", 5) + u32(nodes) + u32(components);
+    };
+    // A chain of `levels` objects, each the only child of the one above it.
+    const auto chain = [&](std::uint32_t levels) {
+        std::string out = header(levels, 0);
+        for (std::uint32_t i = 1; i < levels; ++i) out += std::string("\0\2\1\0", 4) + u32(1);
+        return out + std::string("\0\0\1\0", 4);
+    };
+    const auto deepest = static_cast<std::uint32_t>(engine::TemplateSchema::kMaxDepth) + 1;
+    EXPECT_TRUE(TemplateTree::ReadBinary(chain(deepest)));
+    EXPECT_FALSE(TemplateTree::ReadBinary(chain(deepest + 1)));
+
+    const std::string one = std::string("\0\0\1\0", 4);
+    const std::string nan = std::string("\0\0\0\0\0\0\xF8\x7F", 8), zero(8, '\0');
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"MoreObjectsClaimed", header(0xFFFFFFFF, 0) + one},
+        {"ChildrenClaimedBeyondTheBytes", header(2, 0) + std::string("\0\2\1\0", 4) + u32(0xFFFFFFFF) + one},
+        {"UnknownKey", header(1, 0) + std::string("\0\4\1\0", 4)},
+        {"LayerOutOfRange", header(1, 0) + std::string("\4\0\1\x20", 4)},
+        {"NotANumber", header(1, 0) + std::string("\x10\0\1\0", 4) + nan + zero + zero},
+        {"NameNotUtf8", header(1, 0) + std::string("\1\0\1\0", 4) + u32(2) + "\xC0\xAF"},
+        {"FieldsNotAnObject", header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(2) + "[]"},
+        {"FieldsWithTrailingBytes",
+         header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(3) + "{} "},
+        {"Version2", std::string("\0MXT\2", 5) + u32(1) + u32(0) + one},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(TemplateTree::ReadBinary(c.bytes)) << c.label;
+    const std::string good = header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(2) + "{}";
+    EXPECT_TRUE(TemplateTree::ReadBinary(good));
 }
 
 TEST(TemplateTreeFields, BuiltOnceWhicheverThreadAsksFirst) {
