@@ -236,9 +236,25 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadEntries(const std::vector<
     if (missing.size() > 1) DecodedAsset::DecodeMany(*file_, missing, [this](DecodedAsset& d) { Keep(std::move(d)); });
     std::vector<std::shared_ptr<Object>> out;
     out.reserve(entries.size());
+    if (WholeIndex(entries)) {
+        // The slots are the entries: each one's object straight from its slot.
+        for (std::size_t i = 0; i < loaded_.size(); ++i)
+            if (loaded_[i])
+                out.push_back(loaded_[i]);
+            else if (auto o = LoadEntry(file_->entries()[i]))
+                out.push_back(std::move(o));
+        return out;
+    }
     for (const BundleIndexEntry* e : entries)
         if (auto o = LoadEntry(*e)) out.push_back(std::move(o));
     return out;
+}
+
+bool AssetBundle::WholeIndex(const std::vector<const BundleIndexEntry*>& entries) const {
+    if (!file_ || entries.size() != file_->entries().size()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] != &file_->entries()[i]) return false;
+    return true;
 }
 
 std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<const BundleIndexEntry*>& entries) const {
@@ -249,6 +265,14 @@ std::vector<const BundleIndexEntry*> AssetBundle::Missing(const std::vector<cons
     std::vector<const BundleIndexEntry*> out;
     if (!file_) return out;
     const BundleIndexEntry* first = file_->entries().data();
+    if (WholeIndex(entries)) {
+        // Every entry, a sprite's texture with it: no parents to gather, nothing to sort.
+        out.reserve(entries.size());
+        for (const bool templates : {false, true})
+            for (std::size_t i = 0; i < loaded_.size(); ++i)
+                if (!loaded_[i] && (first[i].type == AssetType::Template) == templates) out.push_back(first + i);
+        return out;
+    }
     std::vector<bool> seen(file_->entries().size());
     auto want = [&](const BundleIndexEntry* e) {
         if (seen[static_cast<std::size_t>(e - first)]) return;

@@ -110,6 +110,8 @@ private:
     std::vector<const BundleIndexEntry*> SelectAll(std::optional<AssetType> kind) const;
     std::vector<std::shared_ptr<Object>> LoadEntries(const std::vector<const BundleIndexEntry*>& entries);
     std::vector<const BundleIndexEntry*> Missing(const std::vector<const BundleIndexEntry*>& entries) const;
+    // Whether `entries` are every entry of the index, in its order (a whole bundle loaded).
+    bool WholeIndex(const std::vector<const BundleIndexEntry*>& entries) const;
     std::shared_ptr<AssetBundleRequest> StartAsync(std::vector<const BundleIndexEntry*> entries);
     std::shared_ptr<Object> Materialize(DecodedAsset&& decoded);
     // The same for a batch, which hands out its objects afterwards: kept in its slot and not

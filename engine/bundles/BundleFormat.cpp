@@ -29,11 +29,6 @@ std::string_view AssetTypeName(AssetType type) {
     return "Unknown";
 }
 
-bool IsKnownAssetType(std::uint8_t value) {
-    return value >= static_cast<std::uint8_t>(AssetType::Text) &&
-           value <= static_cast<std::uint8_t>(AssetType::Template);
-}
-
 std::string_view PayloadCodecName(PayloadCodec codec) {
     switch (codec) {
         case PayloadCodec::Zlib:
@@ -50,13 +45,6 @@ namespace bundle_format {
 
 static_assert(std::endian::native == std::endian::little, "bundles are little-endian");
 
-std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize) {
-    if (codec == PayloadCodec::Stored) return std::min(kMaxRawAssetSize, storedSize);
-    const std::uint64_t ratio = codec == PayloadCodec::Lz4 ? kMaxLz4Ratio : kMaxInflateRatio;
-    if (storedSize > (kMaxRawAssetSize - kInflateSlack) / ratio) return kMaxRawAssetSize;
-    return std::min(kMaxRawAssetSize, storedSize * ratio + kInflateSlack);
-}
-
 std::uint64_t Checksum(const void* data, std::size_t size) {
     return XXH3_64bits(data, size);
 }
@@ -71,22 +59,5 @@ void PutU32(unsigned char* out, std::uint32_t v) {
 void PutU64(unsigned char* out, std::uint64_t v) {
     for (int i = 0; i < 8; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
 }
-// Bundles are little-endian like every machine we ship on (AssetPayloads checks it): one load each.
-std::uint16_t GetU16(const unsigned char* in) {
-    std::uint16_t v;
-    std::memcpy(&v, in, sizeof v);
-    return v;
-}
-std::uint32_t GetU32(const unsigned char* in) {
-    std::uint32_t v;
-    std::memcpy(&v, in, sizeof v);
-    return v;
-}
-std::uint64_t GetU64(const unsigned char* in) {
-    std::uint64_t v;
-    std::memcpy(&v, in, sizeof v);
-    return v;
-}
-
 }  // namespace bundle_format
 }  // namespace engine

@@ -15,8 +15,10 @@
 // Version 4 (LZ4 bundles from then on) may hold planar meshes stored as deltas. Version 5 adds
 // the stored codec (2): the raw payload as it is, for bundles small enough that compressing them
 // saves a few kilobytes and costs most of their load.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -31,7 +33,11 @@ enum class AssetType : std::uint8_t {
 
 // Human-readable name for log lines ("Text", "Texture", ...); "Unknown" otherwise.
 std::string_view AssetTypeName(AssetType type);
-bool IsKnownAssetType(std::uint8_t value);
+// Inline, as the readers below: opening a bundle asks them of every index entry.
+inline bool IsKnownAssetType(std::uint8_t value) {
+    return value >= static_cast<std::uint8_t>(AssetType::Text) &&
+           value <= static_cast<std::uint8_t>(AssetType::Template);
+}
 
 // How one payload is compressed (the index entry's flags byte from version 2 on).
 enum class PayloadCodec : std::uint8_t {
@@ -71,7 +77,12 @@ inline constexpr std::uint64_t kMaxRawAssetSize = 1ull << 30;
 inline constexpr std::uint64_t kMaxInflateRatio = 1032;
 inline constexpr std::uint64_t kMaxLz4Ratio = 256;
 inline constexpr std::uint64_t kInflateSlack = 1024;
-std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize);
+inline std::uint64_t MaxRawSize(PayloadCodec codec, std::uint64_t storedSize) {
+    if (codec == PayloadCodec::Stored) return std::min(kMaxRawAssetSize, storedSize);
+    const std::uint64_t ratio = codec == PayloadCodec::Lz4 ? kMaxLz4Ratio : kMaxInflateRatio;
+    if (storedSize > (kMaxRawAssetSize - kInflateSlack) / ratio) return kMaxRawAssetSize;
+    return std::min(kMaxRawAssetSize, storedSize * ratio + kInflateSlack);
+}
 
 // Header field offsets.
 inline constexpr std::size_t kOffMagic = 0;
@@ -89,9 +100,23 @@ std::uint64_t Checksum(const void* data, std::size_t size);
 void PutU16(unsigned char* out, std::uint16_t v);
 void PutU32(unsigned char* out, std::uint32_t v);
 void PutU64(unsigned char* out, std::uint64_t v);
-std::uint16_t GetU16(const unsigned char* in);
-std::uint32_t GetU32(const unsigned char* in);
-std::uint64_t GetU64(const unsigned char* in);
+// Bundles are little-endian like every machine we ship on (BundleFormat.cpp checks it): one load
+// each, inline, as an open reads seven fields of every index entry.
+inline std::uint16_t GetU16(const unsigned char* in) {
+    std::uint16_t v;
+    std::memcpy(&v, in, sizeof v);
+    return v;
+}
+inline std::uint32_t GetU32(const unsigned char* in) {
+    std::uint32_t v;
+    std::memcpy(&v, in, sizeof v);
+    return v;
+}
+inline std::uint64_t GetU64(const unsigned char* in) {
+    std::uint64_t v;
+    std::memcpy(&v, in, sizeof v);
+    return v;
+}
 
 }  // namespace bundle_format
 }  // namespace engine

@@ -26,14 +26,18 @@ void DecodedAsset::DecodeAgain(const BundleFile& file, const BundleIndexEntry& e
     DecodedAsset& out = *this;
     out.entry = &entry;
     out.error.clear();
-    out.text.clear();
-    out.templateTree.reset();
-    out.templateProblem.clear();
-    // Every other field is set whole by its kind's decoder, but a mesh's optional arrays.
-    out.mesh.normals.clear();
-    out.mesh.colors.clear();
-    out.mesh.uv.clear();
-    out.mesh.streams.clear();
+    // Only the fields of the entry's kind are read: each is set whole by its kind's decoder, but
+    // text, a template's outcome and a mesh's optional arrays, which are emptied first.
+    if (entry.type == AssetType::Text || entry.type == AssetType::Template) {
+        out.text.clear();
+        out.templateTree.reset();
+        out.templateProblem.clear();
+    } else if (entry.type == AssetType::Mesh) {
+        out.mesh.normals.clear();
+        out.mesh.colors.clear();
+        out.mesh.uv.clear();
+        out.mesh.streams.clear();
+    }
     std::string error;
     std::span<const unsigned char> bytes;
     if (!file.StoredBytes(entry, stored, bytes, &error)) {

@@ -109,7 +109,7 @@ std::shared_ptr<Template> Template::FromTree(std::string name, TemplateTree&& tr
 }
 
 const nlohmann::json* Template::description() const {
-    if (!tree_) return nullptr;
+    if (!tree_ || !tree_->FieldsProblem().empty()) return nullptr;
     std::call_once(descriptionOnce_, [&] { description_ = std::make_unique<const nlohmann::json>(tree_->ToJson()); });
     return description_.get();
 }
@@ -181,6 +181,10 @@ GameObject* Template::Build(std::function<Object*(std::string_view)> resolver) c
     }
     if (!tree_ || tree_->nodes.empty()) {
         Debug::LogError("Template '" + name() + "' is empty");
+        return nullptr;
+    }
+    if (const std::string& problem = tree_->FieldsProblem(); !problem.empty()) {
+        Debug::LogError("Template '" + name() + "': " + problem);
         return nullptr;
     }
     std::vector<PendingFields> pending;

@@ -81,7 +81,8 @@ public:
 
     bool isData() const { return static_cast<bool>(tree_) || !problem_.empty(); }
     // The JSON description of a data template (null for a builder template or one that failed to
-    // read); builders of derived templates start from it. Written out of the tree when first asked.
+    // read, or whose fields do not build); builders of derived templates start from it. Written out
+    // of the tree when first asked.
     const nlohmann::json* description() const;
     // The checked description a data template builds from (null as for description()).
     const std::shared_ptr<const TemplateTree>& tree() const { return tree_; }

@@ -95,7 +95,8 @@ TemplateTree::TemplateTree(TemplateTree&& other) noexcept
       text_(std::move(other.text_)),
       textOwner_(std::move(other.textOwner_)),
       texts_(std::move(other.texts_)),
-      fieldsBuilt_(other.fieldsBuilt_.load(std::memory_order_acquire)) {}
+      fieldsBuilt_(other.fieldsBuilt_.load(std::memory_order_acquire)),
+      fieldsProblem_(std::move(other.fieldsProblem_)) {}
 
 TemplateTree& TemplateTree::operator=(TemplateTree&& other) noexcept {
     nodes = std::move(other.nodes);
@@ -104,6 +105,7 @@ TemplateTree& TemplateTree::operator=(TemplateTree&& other) noexcept {
     textOwner_ = std::move(other.textOwner_);
     texts_ = std::move(other.texts_);
     fieldsBuilt_.store(other.fieldsBuilt_.load(std::memory_order_acquire), std::memory_order_release);
+    fieldsProblem_ = std::move(other.fieldsProblem_);
     return *this;
 }
 
@@ -238,14 +240,24 @@ const json& TemplateTree::Fields(const TemplateComponentData& c) const {
     return c.fields_;
 }
 
+const std::string& TemplateTree::FieldsProblem() const {
+    if (!fieldsBuilt_.load(std::memory_order_acquire)) BuildFields();
+    return fieldsProblem_;
+}
+
 void TemplateTree::BuildFields() const {
     std::lock_guard<std::mutex> lock(FieldsBuildMutex());
     if (fieldsBuilt_.load(std::memory_order_relaxed)) return;
     for (const TemplateComponentData& c : components) {
         if (!c.hasFields) continue;
-        // The text was checked as this parser reads it when it was kept, so it builds.
+        // A text kept from a text was checked as this parser reads it, so it builds; one kept
+        // from a binary form is checked here, and a fault refuses the whole template.
         detail::JsonQuickParser<json> parser(c.fieldsText_);
         if (!parser.Document(c.fields_)) c.fields_ = JsonReader::Read<json>(c.fieldsText_);
+        if (!c.fields_.is_object()) {
+            if (fieldsProblem_.empty()) fieldsProblem_ = "component " + c.type + " \"fields\" must be a JSON object";
+            c.fields_ = json::object();
+        }
     }
     fieldsBuilt_.store(true, std::memory_order_release);
 }

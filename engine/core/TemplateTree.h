@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,8 +119,15 @@ public:
     std::string_view KeepText(std::string_view text, std::shared_ptr<const void> owner);
     void KeepFieldsText(TemplateComponentData& component, std::string_view fields, std::size_t firstText);
     std::vector<std::string_view>& keptTexts() { return texts_; }
-    // A component's fields as the checked text they were read from; empty where they were not kept so.
+    // A component's fields as the text they were read from, and the texts in them; empty where
+    // they were not kept so.
     std::string_view KeptFieldsText(const TemplateComponentData& component) const { return component.fieldsText_; }
+    std::span<const std::string_view> KeptTexts(const TemplateComponentData& component) const {
+        return std::span<const std::string_view>(texts_).subspan(component.firstText_, component.textCount_);
+    }
+    // Why the fields of a tree read from its binary form cannot be built (they are built to find
+    // out); empty when they can, as for every tree read from a text, whose fields were checked.
+    const std::string& FieldsProblem() const;
 
 private:
     static std::int32_t AddNode(TemplateTree& tree, nlohmann::json& node);
@@ -130,6 +138,7 @@ private:
     std::shared_ptr<const void> textOwner_;  // what keeps the text where it lies
     std::vector<std::string_view> texts_;    // the kept fields' texts, component after component
     mutable std::atomic<bool> fieldsBuilt_{true};
+    mutable std::string fieldsProblem_;  // set while the fields are built
 };
 
 template <class Visit>

@@ -1,7 +1,9 @@
 // The binary form of a template tree, as bundles hold templates. Reading a template's JSON text was
 // most of loading a bundle of small props: every key matched, every number parsed, for trees whose
-// members this form holds as they are. The components' fields stay their JSON text, checked at
-// read time as the text reader checks them, so both forms give the same tree.
+// members this form holds as they are. The components' fields stay their JSON text, with the texts
+// in them listed beside it (which may name assets, loaded with the template). The fields are built,
+// and so checked, when a copy is first built: a form whose fields do not build refuses the template
+// then (TemplateTree::FieldsProblem), as a refused text does at load.
 //
 // Little-endian throughout; a text is a u32 byte count and its UTF-8 bytes.
 //   magic "\0MXT" (no JSON text starts with a NUL), version u8, node count u32, component count u32
@@ -10,7 +12,9 @@
 //     name text if kName, tag text if kTag, position, rotation, scale f64 x3 and quaternion f64 x4
 //     where their keys are set,
 //     if kChildren: a u32 count and the children, if kComponents: a u32 count and per component
-//     its type text, flags u8 (1 enabled given, 2 enabled, 4 fields given) and the fields' text.
+//     its type text, flags u8 (1 enabled given, 2 enabled, 4 fields given) and, with fields, their
+//     text (an object: "{" to "}"), a u32 count of the texts in it and each one's u32 offset into
+//     the fields' text and u32 length.
 // Children come before components, as they do in a text with sorted keys, so both readers fill
 // the tree's arrays in the same order.
 #include <bit>
@@ -19,7 +23,6 @@
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/TemplateTree.h"
 #include "engine/core/detail/JsonQuickParser.h"
-#include "engine/core/detail/TemplateTextReader.h"
 
 namespace engine {
 
@@ -141,7 +144,7 @@ private:
             (n.Has(Key::kScale) && !Doubles(n.scale)) || (n.Has(Key::kQuaternion) && !Doubles(n.quaternion)))
             return -1;
         if (n.Has(Key::kChildren) && !Children(index, depth)) return -1;
-        if (node().Has(Key::kComponents) && !Components(index, depth)) return -1;
+        if (node().Has(Key::kComponents) && !Components(index)) return -1;
         return index;
     }
 
@@ -159,7 +162,7 @@ private:
         return true;
     }
 
-    bool Components(std::int32_t index, int depth) {
+    bool Components(std::int32_t index) {
         std::uint32_t count = 0;
         if (!Unsigned(count)) return false;
         const auto first = static_cast<std::uint32_t>(tree_.components.size());
@@ -172,20 +175,34 @@ private:
             c.enabled = (flags & kEnabled) != 0;
             c.hasFields = (flags & kFieldsGiven) != 0;
             if (!c.hasEnabled && !c.enabled) return false;
-            if (c.hasFields) {
-                std::string_view fields;
-                if (!Text(fields)) return false;
-                // As deep in the description as a text would hold them: the object, each level's
-                // "children" and object, "components" and the component.
-                Parser p(fields);
-                if (!detail::KeepFields(p, tree_, c, 3 + 2 * depth) || !p.AtEnd()) return false;
-            }
+            if (c.hasFields && !Fields(c)) return false;
         }
         TemplateNodeData& n = tree_.nodes[static_cast<std::size_t>(index)];
         n.firstComponent = first;
         n.componentCount = count;
         return true;
     }
+
+    bool Fields(TemplateComponentData& c) {
+        std::string_view fields;
+        std::uint32_t count = 0;
+        if (!Text(fields) || fields.size() < 2 || fields.front() != '{' || fields.back() != '}' || !Unsigned(count))
+            return false;
+        std::vector<std::string_view>& texts = tree_.keptTexts();
+        const std::size_t first = texts.size();
+        if (count > kMostTexts - first) return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint32_t offset = 0, length = 0;
+            if (!Unsigned(offset) || !Unsigned(length) || offset > fields.size() || length > fields.size() - offset)
+                return false;
+            texts.push_back(fields.substr(offset, length));
+        }
+        tree_.KeepFieldsText(c, fields, first);
+        return true;
+    }
+
+    // As many as a text's fields may hold.
+    static constexpr std::size_t kMostTexts = 4096;
 
     const char* p_;
     const char* end_;
@@ -218,7 +235,15 @@ void WriteNode(const TemplateTree& tree, std::int32_t index, BinaryWriter& w) {
             w.Text(c.type);
             w.Unsigned(static_cast<std::uint8_t>((c.hasEnabled ? kEnabledGiven : 0) | (c.enabled ? kEnabled : 0) |
                                                  (c.hasFields ? kFieldsGiven : 0)));
-            if (c.hasFields) w.Text(tree.KeptFieldsText(c));
+            if (!c.hasFields) continue;
+            const std::string_view fields = tree.KeptFieldsText(c);
+            w.Text(fields);
+            const std::span<const std::string_view> texts = tree.KeptTexts(c);
+            w.Count(texts.size());
+            for (const std::string_view text : texts) {
+                w.Count(static_cast<std::size_t>(text.data() - fields.data()));
+                w.Count(text.size());
+            }
         }
     }
 }

@@ -171,7 +171,24 @@ private:
         });
     }
 
-    bool Fields(TemplateComponentData& c, int nesting) { return KeepFields(p_, tree_, c, nesting); }
+    // Checked and kept as text with the texts in them, built when first asked for. Left to the
+    // parsed description where the two could differ: past the depth and count of texts that the
+    // tree's walk of built fields takes (TemplateTree::FieldTexts), and wherever SkipValue gives up.
+    bool Fields(TemplateComponentData& c, int nesting) {
+        if (p_.Peek() != '{') return false;
+        std::vector<std::string_view>& texts = tree_.keptTexts();
+        const std::size_t firstText = texts.size();
+        const char* begin = p_.Position();
+        constexpr int kTextDepth = 64;
+        if (!p_.SkipValue(std::max(nesting, JsonReader::kMaxDepth - kTextDepth),
+                          [&](std::string_view s) { texts.push_back(s); }) ||
+            texts.size() > kMostTexts)
+            return false;
+        tree_.KeepFieldsText(c, std::string_view(begin, static_cast<std::size_t>(p_.Position() - begin)), firstText);
+        return true;
+    }
+
+    static constexpr std::size_t kMostTexts = 4096;
 
     JsonQuickParser<json> p_;
     TemplateTree& tree_;
@@ -184,23 +201,6 @@ private:
 };
 
 }  // namespace
-
-// Left to the parsed description where the two could differ: past the depth and count of texts that
-// the tree's walk of built fields takes (TemplateTree::FieldTexts), and wherever SkipValue gives up.
-bool KeepFields(JsonQuickParser<json>& p, TemplateTree& tree, TemplateComponentData& c, int nesting) {
-    if (p.Peek() != '{') return false;
-    std::vector<std::string_view>& texts = tree.keptTexts();
-    const std::size_t firstText = texts.size();
-    const char* begin = p.Position();
-    constexpr int kTextDepth = 64;
-    constexpr std::size_t kMostTexts = 4096;
-    if (!p.SkipValue(std::max(nesting, JsonReader::kMaxDepth - kTextDepth),
-                     [&](std::string_view s) { texts.push_back(s); }) ||
-        texts.size() > kMostTexts)
-        return false;
-    tree.KeepFieldsText(c, std::string_view(begin, static_cast<std::size_t>(p.Position() - begin)), firstText);
-    return true;
-}
 
 bool ReadTemplateText(std::string_view text, TemplateTree& tree, std::shared_ptr<const void> owner) {
     // Room for about as many objects, components and field texts as the shipped templates hold for their size,

@@ -6,24 +6,14 @@
 #include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/detail/JsonQuickParser.h"
-
 namespace engine {
 class TemplateTree;
-struct TemplateComponentData;
-}  // namespace engine
+}
 
 namespace engine::detail {
 
 // True with `tree` filled when the text is a well-formed template; false leaves `tree` partly filled.
 // The tree points into the text where `owner` keeps it, else into a copy of its own.
 bool ReadTemplateText(std::string_view text, TemplateTree& tree, std::shared_ptr<const void> owner = {});
-
-// A component's fields where `p` stands, `nesting` arrays and objects deep in the description:
-// checked and kept in `tree` as their text, with the texts in them, to be built when first asked
-// for (TemplateTree::Fields). False where the text is not one the tree may keep so.
-bool KeepFields(JsonQuickParser<nlohmann::json>& p, TemplateTree& tree, TemplateComponentData& c, int nesting);
 
 }  // namespace engine::detail

@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
 #include "engine/core/TemplateSchema.h"
 #include "engine/core/detail/TemplateTextReader.h"
 #include "tests/support/SameTemplateTree.h"
@@ -132,11 +136,22 @@ TEST(TemplateTreeBinary, DamagedFormsAreRefusedOrReadAsWhatTheySay) {
 
 // Hostile claims in a binary form: a hierarchy deeper than any template may be (the reader
 // recurses once per level), counts far beyond the bytes, values no text could give.
+std::string u32(std::uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+
+std::string header(std::uint32_t nodes, std::uint32_t components) {
+    return std::string("\0MXT\1", 5) + u32(nodes) + u32(components);
+}
+
+// One object with one component "X" whose fields are `fields`, then `texts` (their count and each
+// one's offset and length).
+std::string withFields(std::string_view fields, const std::string& texts) {
+    return header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" +
+           u32(static_cast<std::uint32_t>(fields.size())) + std::string(fields) + texts;
+}
+
 TEST(TemplateTreeBinary, HostileFormsAreRefused) {
-    const auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    const auto header = [&](std::uint32_t nodes, std::uint32_t components) {
-        return std::string("\0MXT\1", 5) + u32(nodes) + u32(components);
-    };
     // A chain of `levels` objects, each the only child of the one above it.
     const auto chain = [&](std::uint32_t levels) {
         std::string out = header(levels, 0);
@@ -159,14 +174,34 @@ TEST(TemplateTreeBinary, HostileFormsAreRefused) {
         {"LayerOutOfRange", header(1, 0) + std::string("\4\0\1\x20", 4)},
         {"NotANumber", header(1, 0) + std::string("\x10\0\1\0", 4) + nan + zero + zero},
         {"NameNotUtf8", header(1, 0) + std::string("\1\0\1\0", 4) + u32(2) + "\xC0\xAF"},
-        {"FieldsNotAnObject", header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(2) + "[]"},
-        {"FieldsWithTrailingBytes",
-         header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(3) + "{} "},
+        {"FieldsNotAnObject", withFields("[]", u32(0))},
+        {"FieldsWithTrailingBytes", withFields("{} ", u32(0))},
+        {"TextPastTheFields", withFields(R"({"a":"b"})", u32(1) + u32(6) + u32(4))},
+        {"MoreTextsThanAnyFieldsHold", withFields("{}", u32(5000))},
         {"Version2", std::string("\0MXT\2", 5) + u32(1) + u32(0) + one},
     };
     for (const auto& c : cases) EXPECT_FALSE(TemplateTree::ReadBinary(c.bytes)) << c.label;
-    const std::string good = header(1, 1) + std::string("\0\1\1\0", 4) + u32(1) + u32(1) + "X" + "\6" + u32(2) + "{}";
-    EXPECT_TRUE(TemplateTree::ReadBinary(good));
+    const std::optional<TemplateTree> good =
+        TemplateTree::ReadBinary(withFields(R"({"a":"b"})", u32(1) + u32(6) + u32(1)));
+    ASSERT_TRUE(good);
+    EXPECT_EQ(mx::test::FieldTextsOf(*good), std::vector<std::string>{"b"});
+    EXPECT_EQ(good->FieldsProblem(), "");
+}
+
+// Fields are built, and so checked, when a copy is first built: fields that do not build refuse
+// the whole template then, with an error line and no copy, and it has no description.
+TEST(TemplateTreeBinary, FieldsThatDoNotBuildRefuseTheTemplate) {
+    engine::Runtime runtime;
+    for (const char* fields : {R"({"a":})", R"({"a":[}})", R"({"a":1}})"}) {
+        std::optional<TemplateTree> tree = TemplateTree::ReadBinary(withFields(fields, u32(0)));
+        ASSERT_TRUE(tree) << fields;
+        const auto tpl = engine::Template::FromTree("Broken", std::move(*tree));
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::Object::Instantiate(*tpl)) << fields;
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Error, "Template 'Broken': component X \"fields\" must be a JSON object"));
+        EXPECT_FALSE(tpl->description());
+    }
 }
 
 TEST(TemplateTreeFields, BuiltOnceWhicheverThreadAsksFirst) {
