@@ -301,14 +301,10 @@ std::shared_ptr<Object> AssetBundle::LoadEntry(const BundleIndexEntry& entry) {
 }
 
 std::shared_ptr<Object> AssetBundle::Materialize(DecodedAsset&& d) {
-    const BundleIndexEntry& e = *d.entry;
-    if (const auto* have = Loaded(e)) return *have;
-    std::shared_ptr<Object> made = Make(std::move(d));
-    if (const std::size_t slot = SlotOf(e); made && slot != kNoSlot) {
-        loaded_[slot] = made;
-        ++loadedCount_;
-    }
-    return made;
+    const std::size_t slot = SlotOf(*d.entry);
+    if (slot == kNoSlot) return Make(std::move(d));
+    Keep(std::move(d));
+    return loaded_[slot];
 }
 
 void AssetBundle::Keep(DecodedAsset&& d) {

@@ -102,8 +102,8 @@ std::optional<std::uint32_t> BundleWriter::Add(std::string name, AssetType type,
     std::optional<std::string> tree;
     if (type == AssetType::Template && codec_ != PayloadCodec::Zlib && version_ >= kBinaryTemplateFormatVersion) {
         const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
-        if (TemplateTree::ReadResult read = TemplateTree::Read(text); read.tree && !TemplateTree::IsBinary(text))
-            tree = read.tree->ToBinary();
+        if (!TemplateTree::IsBinary(text))
+            if (TemplateTree::ReadResult read = TemplateTree::Read(text); read.tree) tree = read.tree->ToBinary();
         if (tree) raw = std::span(reinterpret_cast<const unsigned char*>(tree->data()), tree->size());
     }
     std::vector<unsigned char> out;

@@ -50,7 +50,7 @@ private:
     bool Step(unsigned char* dst, std::size_t room, std::size_t* got);
 
     PayloadCodec codec_;
-    z_stream stream_;  // set up for zlib only: zeroing it for every stored payload was a tenth of its decoding
+    z_stream stream_;  // set up for zlib only: stored payloads, most of a small bundle's, never use it
     LZ4F_dctx_s* lz4_ = nullptr;
     std::span<const unsigned char> stored_;
     std::size_t fed_ = 0;

@@ -93,14 +93,15 @@ public:
     // A description that TemplateSchema::Check accepted; its fields are moved out of it.
     static TemplateTree FromChecked(nlohmann::json&& description);
 
-    // The binary form a bundle holds a template in: the tree as it is, so that loading it parses
-    // no JSON but the components' fields, which stay their checked text. Given only for a tree
-    // read straight from its text (every component's fields kept so); nothing otherwise.
+    // The binary form a bundle holds a template in: the tree as it is, each component's fields
+    // their text with the texts in them listed, so that loading it parses no JSON. Given only for
+    // a tree whose fields are all kept as text (read straight from a text or a binary form).
     std::optional<std::string> ToBinary() const;
     static bool IsBinary(std::string_view bytes);
-    // The tree a binary form holds, checked as Read checks a text: nothing when it is damaged,
-    // and only the very bytes ToBinary writes for the tree it gives. With an owner that keeps the
-    // bytes, the tree points into them rather than copying them.
+    // The tree a binary form holds, its values checked as Read checks a text's (the fields are
+    // checked when first built, see FieldsProblem): nothing when it is damaged, and only the very
+    // bytes ToBinary writes for the tree it gives. With an owner that keeps the bytes, the tree
+    // points into them rather than copying them.
     static std::optional<TemplateTree> ReadBinary(std::string_view bytes, std::shared_ptr<const void> owner = {});
 
     // A component's fields, built from their text when first asked for (safe from any thread).

@@ -59,10 +59,10 @@ void CheckDirectReader(std::string_view text) {
 // which then builds as any template does.
 void CheckBinaryReader(std::string_view bytes) {
     const std::string form = std::string("\0MXT\1", 5) + std::string(bytes);
-    const std::optional<TemplateTree> tree = TemplateTree::ReadBinary(form);
+    std::optional<TemplateTree> tree = TemplateTree::ReadBinary(form);
     if (!tree) return;
     if (tree->ToBinary() != form) std::abort();
-    auto tpl = Template::FromTree("FuzzBinary", TemplateTree::ReadBinary(form).value());
+    auto tpl = Template::FromTree("FuzzBinary", std::move(*tree));
     tpl->assetResolver = [](std::string_view) -> Object* { return nullptr; };
     if (GameObject* root = Object::Instantiate(*tpl)) Object::DestroyImmediate(root);
 }

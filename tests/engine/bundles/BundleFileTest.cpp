@@ -12,6 +12,7 @@
 #include "engine/bundles/BundleFile.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/PayloadInflater.h"
+#include "tests/engine/bundles/BundleTestSupport.h"
 
 namespace engine {
 namespace {
@@ -31,15 +32,6 @@ Bytes SampleBundle(PayloadCodec codec = PayloadCodec::Lz4) {
 
 std::shared_ptr<BundleFile> OpenBytes(Bytes bytes, std::string* error) {
     return BundleFile::Open(ByteSource::FromMemory(std::move(bytes), "test"), error);
-}
-
-std::string Inflate(const BundleFile& file, const BundleIndexEntry& e) {
-    Bytes stored;
-    if (!file.ReadStored(e, stored, nullptr)) return "<unreadable>";
-    std::string out(static_cast<std::size_t>(e.rawSize), '\0');
-    PayloadInflater in(stored, e.rawSize, e.codec);
-    if (!in.Read(out.data(), out.size()) || !in.Finish()) return "<corrupt>";
-    return out;
 }
 
 // Re-seals the header after a test edits fields in it, so the edit itself is what gets
@@ -74,12 +66,12 @@ TEST(BundleFile, IndexRoundTripWithNamesParentsAndPayloads) {
     EXPECT_TRUE(file->FindByName("missing").empty());
 
     const auto* atlas = file->FindByName("atlas")[0];
-    EXPECT_EQ(Inflate(*file, *atlas), std::string(4096, 'x'));
+    EXPECT_EQ(test::RawPayload(*file, *atlas), std::string(4096, 'x'));
     auto children = file->Children(atlas->id);
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0]->name, "Left");
     EXPECT_EQ(children[1]->name, "Right");
-    EXPECT_EQ(Inflate(*file, *file->FindByName("BUNDLE_ITEMS")[0]), "{\"BundleItems\":[]}");
+    EXPECT_EQ(test::RawPayload(*file, *file->FindByName("BUNDLE_ITEMS")[0]), "{\"BundleItems\":[]}");
 }
 
 // Only ASCII capitals fold: their neighbours and the bytes of other letters stay, in the sixteen-wide
@@ -148,7 +140,7 @@ TEST(BundleFile, FileRoundTripOnDisk) {
     ASSERT_TRUE(w.WriteToFile(path, &error)) << error;
     auto file = BundleFile::OpenPath(path, &error);
     ASSERT_TRUE(file) << error;
-    EXPECT_EQ(Inflate(*file, file->entries()[0]), "world");
+    EXPECT_EQ(test::RawPayload(*file, file->entries()[0]), "world");
     EXPECT_FALSE(BundleFile::OpenPath(path + ".missing", &error));
     EXPECT_NE(error.find("cannot open"), std::string::npos);
 }
@@ -413,14 +405,14 @@ TEST(BundleFile, ZlibOnlyBundlesKeepTheVersionOneLayout) {
     ASSERT_TRUE(file) << error;
     EXPECT_EQ(file->formatVersion(), 1u);
     for (const auto& e : file->entries()) EXPECT_EQ(e.codec, PayloadCodec::Zlib);
-    EXPECT_EQ(Inflate(*file, *file->FindByName("atlas")[0]), std::string(4096, 'x'));
+    EXPECT_EQ(test::RawPayload(*file, *file->FindByName("atlas")[0]), std::string(4096, 'x'));
 
     // Version 1 never read its flags byte: whatever a writer left there, the payload is zlib.
     FirstEntry(bytes)[9] = 7;
     ResealIndex(bytes);
     file = OpenBytes(bytes, &error);
     ASSERT_TRUE(file) << error;
-    EXPECT_EQ(Inflate(*file, file->entries()[0]), "{\"BundleItems\":[]}");
+    EXPECT_EQ(test::RawPayload(*file, file->entries()[0]), "{\"BundleItems\":[]}");
 
     Bytes lz4 = SampleBundle(PayloadCodec::Lz4);
     EXPECT_EQ(GetU32(lz4.data() + kOffVersion), kFormatVersion);
@@ -449,7 +441,7 @@ TEST(BundleFile, PayloadsOfNewerFilesStartAligned) {
             end = e.offset + e.storedSize;
         }
         EXPECT_EQ(GetU64(bytes.data() + kOffIndexOffset), end);
-        EXPECT_EQ(Inflate(*file, *file->FindByName("track_items")[0]), "{}");
+        EXPECT_EQ(test::RawPayload(*file, *file->FindByName("track_items")[0]), "{}");
     }
 }
 
@@ -468,7 +460,7 @@ TEST(BundleFile, RawSizeBoundFollowsTheCodec) {
     w.Add("zeros", AssetType::Text, std::string(1 << 20, '\0'));
     auto file = OpenBytes(w.Serialize(), &error);
     ASSERT_TRUE(file) << error;
-    EXPECT_EQ(Inflate(*file, file->entries()[0]), std::string(1 << 20, '\0'));
+    EXPECT_EQ(test::RawPayload(*file, file->entries()[0]), std::string(1 << 20, '\0'));
 }
 
 // Random damage to a real file must only ever fail cleanly: Open either rejects it or
@@ -514,7 +506,7 @@ TEST(BundleFile, BoundedFuzzNeverReadsOutOfBounds) {
         ++opened;
         for (const auto& e : file->entries()) {
             EXPECT_LE(e.offset + e.storedSize, file->fileSize());
-            Inflate(*file, e);
+            test::RawPayload(*file, e);
         }
     }
     EXPECT_GT(opened, 0);

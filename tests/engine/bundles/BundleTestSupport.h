@@ -63,13 +63,13 @@ private:
     std::filesystem::path root_;
 };
 
-// An asset's payload as it was written, inflated.
+// An asset's payload as it was written, inflated; "<unreadable>" or "<corrupt>" when it is not.
 inline std::string RawPayload(const BundleFile& file, const BundleIndexEntry& entry) {
     std::vector<unsigned char> stored;
+    if (!file.ReadStored(entry, stored, nullptr)) return "<unreadable>";
     std::string raw(static_cast<std::size_t>(entry.rawSize), '\0');
-    EXPECT_TRUE(file.ReadStored(entry, stored, nullptr)) << entry.name;
-    PayloadInflater inflater(stored, entry.rawSize, entry.codec);
-    EXPECT_TRUE(inflater.Read(raw.data(), raw.size()) && inflater.Finish()) << entry.name;
+    PayloadInflater in(stored, entry.rawSize, entry.codec);
+    if (!in.Read(raw.data(), raw.size()) || !in.Finish()) return "<corrupt>";
     return raw;
 }
 
